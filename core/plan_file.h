@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/plan.h"
+
+// The private copy leaves out the journal and the contact list.
+enum class PlanCopy { Full, Private };
+
+struct DocumentSettings {
+  std::int32_t categoryIdCounter = 0;
+  std::int32_t showNickNames = 0;
+  std::int32_t actionView = 3008;
+};
+
+std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings,
+                                        PlanCopy copy = PlanCopy::Full);
+
+struct LoadedPlan {
+  Plan plan;
+  int version = 0;
+  // Only files that hold them replace the document's values.
+  std::optional<std::int32_t> categoryIdCounter;
+  std::int32_t showNickNames = 0;
+  std::int32_t actionView = 3008;
+};
+
+// Throws velm::ArchiveError when the bytes are not a plan this program reads.
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,129 @@
+#include "core/velm_doc.h"
+
+#include "core/file_messages.h"
+#include "platform/file_io.h"
+
+namespace {
+
+CVELMDoc* mainWindowDocument = nullptr;
+CVELMDoc* currentDocument = nullptr;
+
+const velm::FileDialogRequest& PlanFileDialog() {
+  static const velm::FileDialogRequest request{"Velm Wendrel Files (*.kvx)|*.KVX||", ".KVX", "", "", true};
+  return request;
+}
+
+}  // namespace
+
+CVELMDoc::CVELMDoc(velm::Ui& ui, velm::Profile& profile)
+    : dailyDate(velm::GetToday()), weeklyDate(velm::WeekKey(velm::GetToday())), ui_(ui), profile_(profile) {}
+
+CVELMDoc::~CVELMDoc() {
+  if (mainWindowDocument == this) mainWindowDocument = nullptr;
+  if (currentDocument == this) currentDocument = nullptr;
+}
+
+CVELMDoc* CVELMDoc::GetDoc() { return mainWindowDocument; }
+void CVELMDoc::SetMainWindowDocument(CVELMDoc* doc) { mainWindowDocument = doc; }
+CVELMDoc* CVELMDoc::CurrentDocument() { return currentDocument; }
+
+bool CVELMDoc::FileNew() {
+  if (!SaveModified()) return false;
+  return OnNewDocument();
+}
+
+bool CVELMDoc::FileOpen() {
+  velm::FileDialogRequest request = PlanFileDialog();
+  request.overwritePrompt = false;
+  const auto chosen = ui_.OpenFile(request);
+  return chosen && OpenFile(*chosen);
+}
+
+bool CVELMDoc::OpenFile(const std::string& path) {
+  if (!path_.empty() && path == path_) return true;
+  if (!SaveModified()) return false;
+  if (!OnOpenDocument(path)) return false;
+  path_ = path;
+  return true;
+}
+
+bool CVELMDoc::FileSave() { return path_.empty() ? SaveAs() : OnSaveDocument(path_); }
+
+bool CVELMDoc::SaveAs() {
+  const auto chosen = ui_.SaveFile(PlanFileDialog());
+  if (!chosen || !OnSaveDocument(*chosen)) return false;
+  path_ = *chosen;
+  return true;
+}
+
+bool CVELMDoc::OnNewDocument() {
+  printOption = 0;
+  const auto chosen = ui_.SaveFile(PlanFileDialog());
+  if (!chosen) return false;
+  DeleteContents();
+  // An existing file is emptied by the first save, not here, so choosing it
+  // by mistake loses nothing until the user saves.
+  velm::CreateEmptyFile(*chosen);
+  path_ = *chosen;
+  modified_ = true;
+  currentDocument = this;
+  return true;
+}
+
+bool CVELMDoc::OnOpenDocument(const std::string& path) {
+  loadedPath_ = path;
+  const velm::ReadResult file = velm::ReadWholeFile(path);
+  if (file.error) {
+    ui_.Message(velm::ReadFailureMessage(*file.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+    return false;
+  }
+  if (file.bytes.empty()) {
+    DeleteContents();
+  } else {
+    LoadedPlan loaded;
+    try {
+      loaded = ReadPlanFile(file.bytes);
+    } catch (const velm::ArchiveError&) {
+      ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+      return false;
+    }
+    plan_ = std::move(loaded.plan);
+    if (loaded.categoryIdCounter) categoryIdCounter = *loaded.categoryIdCounter;
+    showNickNames = loaded.showNickNames;
+    actionView = loaded.actionView;
+  }
+  printOption = 0;
+  modified_ = true;
+  currentDocument = this;
+  return true;
+}
+
+bool CVELMDoc::OnSaveDocument(const std::string& path) {
+  profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
+  profile_.WriteString(velm::kSettingsSection, "Plan path", path);
+  if (const auto error = velm::WriteFileAtomically(path, SavePlan())) {
+    ui_.Message(velm::WriteFailureMessage(*error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+    ui_.Message(velm::kSaveFailed);
+    return false;
+  }
+  modified_ = false;
+  return true;
+}
+
+bool CVELMDoc::SaveModified() {
+  if (path_.empty()) return !modified_ || SaveAs();
+  return OnSaveDocument(path_);
+}
+
+void CVELMDoc::DeleteContents() {
+  plan_ = Plan{};
+}
+
+DocumentSettings CVELMDoc::Settings() const { return {categoryIdCounter, showNickNames, actionView}; }
+
+std::vector<std::uint8_t> CVELMDoc::SavePlan(PlanCopy copy) const { return WritePlanFile(plan_, Settings(), copy); }
+
+void CVELMDoc::RemoveTopGoal(int index) {
+  if (index < 0 || index >= GetTopGoalCount()) return;
+  plan_.topGoals.erase(plan_.topGoals.begin() + index);
+}

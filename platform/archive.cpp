@@ -1,0 +1,182 @@
+#include "platform/archive.h"
+
+#include <bit>
+#include <cstring>
+
+#include "platform/cp1252.h"
+
+namespace velm {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "stored forms are little-endian");
+
+constexpr std::uint8_t kLongLength = 0xFF;
+constexpr std::uint16_t kVeryLongLength = 0xFFFF;
+constexpr std::uint16_t kUtf16Marker = 0xFFFE;
+
+std::u16string ToUtf16(std::string_view utf8) {
+  std::u16string out;
+  for (char32_t c : DecodeUtf8(utf8)) {
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+  std::string out;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t c = units[i];
+    const bool highSurrogate = c >= 0xD800 && c < 0xDC00;
+    if (highSurrogate && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+}  // namespace
+
+void ArchiveWriter::WriteRaw(const void* data, std::size_t size) {
+  const auto* first = static_cast<const std::uint8_t*>(data);
+  bytes_.insert(bytes_.end(), first, first + size);
+}
+
+void ArchiveWriter::WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
+void ArchiveWriter::WriteFloat(float value) { WriteRaw(&value, sizeof value); }
+void ArchiveWriter::WriteDouble(double value) { WriteRaw(&value, sizeof value); }
+void ArchiveWriter::WriteTime(Time value) { WriteInt(static_cast<std::int32_t>(value)); }
+void ArchiveWriter::WriteSpan(TimeSpan value) { WriteInt(static_cast<std::int32_t>(value)); }
+void ArchiveWriter::WriteCount(std::size_t count) { WriteInt(static_cast<std::int32_t>(count)); }
+
+void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
+  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+}
+
+void ArchiveWriter::WriteLengthPrefix(std::size_t length) {
+  if (length < kLongLength) {
+    bytes_.push_back(static_cast<std::uint8_t>(length));
+    return;
+  }
+  bytes_.push_back(kLongLength);
+  if (length < kUtf16Marker) {
+    const auto shortLength = static_cast<std::uint16_t>(length);
+    WriteRaw(&shortLength, sizeof shortLength);
+    return;
+  }
+  WriteRaw(&kVeryLongLength, sizeof kVeryLongLength);
+  const auto longLength = static_cast<std::uint32_t>(length);
+  WriteRaw(&longLength, sizeof longLength);
+}
+
+void ArchiveWriter::WriteString(std::string_view utf8) {
+  if (const auto ansi = EncodeCp1252(utf8)) {
+    WriteLengthPrefix(ansi->size());
+    WriteRaw(ansi->data(), ansi->size());
+    return;
+  }
+  const std::u16string units = ToUtf16(utf8);
+  bytes_.push_back(kLongLength);
+  WriteRaw(&kUtf16Marker, sizeof kUtf16Marker);
+  WriteLengthPrefix(units.size());
+  for (const char16_t unit : units) WriteRaw(&unit, sizeof unit);
+}
+
+void ArchiveWriter::WriteIdList(const IdList& ids) {
+  WriteCount(ids.size());
+  for (const std::int32_t id : ids) WriteInt(id);
+}
+
+std::span<const std::uint8_t> ArchiveReader::Take(std::size_t size) {
+  if (size > remaining()) {
+    throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends before a value is complete");
+  }
+  const auto taken = bytes_.subspan(position_, size);
+  position_ += size;
+  return taken;
+}
+
+std::uint8_t ArchiveReader::ReadUInt8() { return Take(1)[0]; }
+
+std::uint16_t ArchiveReader::ReadUInt16() {
+  std::uint16_t value;
+  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+  return value;
+}
+
+std::uint32_t ArchiveReader::ReadUInt32() {
+  std::uint32_t value;
+  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+  return value;
+}
+
+std::int32_t ArchiveReader::ReadInt() { return static_cast<std::int32_t>(ReadUInt32()); }
+
+float ArchiveReader::ReadFloat() {
+  float value;
+  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+  return value;
+}
+
+double ArchiveReader::ReadDouble() {
+  double value;
+  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+  return value;
+}
+
+Time ArchiveReader::ReadTime() { return ReadInt(); }
+TimeSpan ArchiveReader::ReadSpan() { return ReadInt(); }
+
+std::size_t ArchiveReader::ReadLengthPrefix() {
+  const std::uint8_t shortLength = ReadUInt8();
+  if (shortLength < kLongLength) return shortLength;
+  const std::uint16_t mediumLength = ReadUInt16();
+  if (mediumLength < kUtf16Marker) return mediumLength;
+  if (mediumLength == kUtf16Marker) {
+    throw ArchiveError(ArchiveError::Kind::Generic, "a UTF-16 marker inside a length");
+  }
+  return ReadUInt32();
+}
+
+std::string ArchiveReader::ReadString() {
+  const std::size_t mark = position_;
+  if (ReadUInt8() == kLongLength && ReadUInt16() == kUtf16Marker) {
+    const std::size_t units = ReadLengthPrefix();
+    const auto raw = Take(units * sizeof(char16_t));
+    std::u16string text(units, u'\0');
+    std::memcpy(text.data(), raw.data(), raw.size());
+    return FromUtf16(text);
+  }
+  position_ = mark;
+  const std::size_t length = ReadLengthPrefix();
+  const auto raw = Take(length);
+  return DecodeCp1252(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+}
+
+std::size_t ArchiveReader::ReadCount(std::size_t minItemBytes) {
+  const std::int32_t count = ReadInt();
+  if (count < 0) throw ArchiveError(ArchiveError::Kind::Generic, "a negative count");
+  const auto size = static_cast<std::size_t>(count);
+  if (minItemBytes > 0 && size > remaining() / minItemBytes) {
+    throw ArchiveError(ArchiveError::Kind::EndOfFile, "a count larger than the file");
+  }
+  return size;
+}
+
+IdList ArchiveReader::ReadIdList() {
+  const std::size_t count = ReadCount(sizeof(std::int32_t));
+  IdList ids;
+  ids.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) ids.push_back(ReadInt());
+  return ids;
+}
+
+}  // namespace velm

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dates.h"
+
+namespace velm {
+
+// A file that cannot be read raises one of these; the document turns any of
+// them into "Unexpected file format.".
+class ArchiveError : public std::runtime_error {
+ public:
+  enum class Kind { BadSchema, EndOfFile, Generic };
+  ArchiveError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+using IdList = std::vector<std::int32_t>;
+
+// Writes the stored forms of the program's files into memory, little-endian.
+class ArchiveWriter {
+ public:
+  void WriteInt(std::int32_t value);
+  void WriteBool(bool value) { WriteInt(value ? 1 : 0); }
+  void WriteFloat(float value);
+  void WriteDouble(double value);
+  void WriteTime(Time value);
+  void WriteSpan(TimeSpan value);
+  // UTF-8 in, Windows-1252 on disk; text that Windows-1252 cannot hold goes
+  // in the UTF-16 form so no typed character is lost.
+  void WriteString(std::string_view utf8);
+  void WriteIdList(const IdList& ids);
+  void WriteCount(std::size_t count);
+  void WriteBytes(std::span<const std::uint8_t> bytes);
+
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  void WriteRaw(const void* data, std::size_t size);
+  void WriteLengthPrefix(std::size_t length);
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Reads the stored forms from a byte buffer it does not own. Every count and
+// length is checked against the bytes that remain before anything is
+// allocated, so a damaged file fails cleanly.
+class ArchiveReader {
+ public:
+  explicit ArchiveReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  // The reader keeps no copy: its bytes must outlive it.
+  explicit ArchiveReader(std::vector<std::uint8_t>&&) = delete;
+
+  std::int32_t ReadInt();
+  bool ReadBool() { return ReadInt() != 0; }
+  float ReadFloat();
+  double ReadDouble();
+  Time ReadTime();
+  TimeSpan ReadSpan();
+  std::string ReadString();
+  IdList ReadIdList();
+  // A list's count; each item takes at least minItemBytes on disk.
+  std::size_t ReadCount(std::size_t minItemBytes);
+
+  std::size_t remaining() const { return bytes_.size() - position_; }
+  std::size_t position() const { return position_; }
+
+ private:
+  std::span<const std::uint8_t> Take(std::size_t size);
+  std::uint8_t ReadUInt8();
+  std::uint16_t ReadUInt16();
+  std::uint32_t ReadUInt32();
+  std::size_t ReadLengthPrefix();
+
+  std::span<const std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace velm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velm {
+
+// Files hold Windows-1252 text; the program holds UTF-8.
+// Every byte decodes to some character (the five unassigned bytes to the
+// C1 controls of the same value), so decoding loses nothing.
+std::string DecodeCp1252(std::string_view bytes);
+
+// nullopt when the text holds a character Windows-1252 cannot hold.
+std::optional<std::string> EncodeCp1252(std::string_view utf8);
+
+// Code points of a UTF-8 text; a malformed sequence yields U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace velm

@@ -1,0 +1,67 @@
+#include "platform/dates.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/clock.h"
+
+namespace velm {
+
+LocalTime ToLocal(Time time) {
+  const auto t = static_cast<std::time_t>(time);
+  std::tm parts{};
+  localtime_r(&t, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+          parts.tm_min,         parts.tm_sec,     parts.tm_wday + 1};
+}
+
+Time MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = -1;
+  return static_cast<Time>(std::mktime(&parts));
+}
+
+Time StripTime(Time time) {
+  const LocalTime local = ToLocal(time);
+  return MakeLocalTime(local.year, local.month, local.day);
+}
+
+Time GetToday() { return StripTime(Now()); }
+
+Time WeekKey(Time time) {
+  const LocalTime local = ToLocal(time);
+  return MakeLocalTime(local.year, local.month, local.day - (local.dayOfWeek - 1));
+}
+
+Time MonthKey(Time time) {
+  const LocalTime local = ToLocal(time);
+  return MakeLocalTime(local.year, local.month, 1);
+}
+
+Time AddDays(Time time, int days) {
+  const LocalTime local = ToLocal(time);
+  return MakeLocalTime(local.year, local.month, local.day + days, local.hour, local.minute, local.second);
+}
+
+Time WeekdayDate(Time sunday, int d) { return AddDays(sunday, d); }
+
+Time NormalizeWeekKey(Time storedKey) {
+  const Time candidate = WeekKey(storedKey + kSecondsPerHour);
+  const TimeSpan distance = storedKey > candidate ? storedKey - candidate : candidate - storedKey;
+  return distance <= kSecondsPerHour ? candidate : storedKey;
+}
+
+bool IsSameWeekKey(Time storedKey, Time sunday) { return NormalizeWeekKey(storedKey) == sunday; }
+
+std::int32_t TimeZoneOffset() {
+  tzset();
+  return static_cast<std::int32_t>(timezone);
+}
+
+}  // namespace velm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velm {
+
+// Texts of older plans may hold rich text. A text that begins with "{\rtf"
+// becomes its plain text (paragraphs joined by CR LF); any other text is
+// returned unchanged.
+std::string RtfToPlainText(std::string_view text);
+
+}  // namespace velm

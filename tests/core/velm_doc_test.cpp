@@ -1,0 +1,204 @@
+#include "core/velm_doc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/clock.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_ui.h"
+#include "tests/support/scoped_time_zone.h"
+#include "tests/support/temp_folder.h"
+
+namespace velm {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using testing::ElementsAre;
+
+class Document : public testing::Test {
+ protected:
+  Document() {
+    folder_.Write("mine.kvx", Bytes{});
+  }
+
+  // A plan on disk holding the given vision text.
+  void WritePlan(const std::string& name, const std::string& vision) {
+    Plan plan;
+    plan.vision = vision;
+    folder_.Write(name, WritePlanFile(plan, {}));
+  }
+
+  test::ScopedTimeZone zone_{test::kNewYork};
+  ScopedClock clock_{MakeLocalTime(2026, 12, 17, 9)};
+  test::TempFolder folder_;
+  ScriptedUi ui_;
+  MemoryProfile profile_;
+  CVELMDoc doc_{ui_, profile_};
+};
+
+TEST_F(Document, StartsOnTodayAndThisWeeksSunday) {
+  EXPECT_EQ(doc_.dailyDate, MakeLocalTime(2026, 12, 17));
+  EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2026, 12, 13));
+  EXPECT_EQ(doc_.actionView, 3008);
+  EXPECT_EQ(doc_.zuviScreen, 702);
+}
+
+TEST_F(Document, AZeroLengthFileOpensAsAnEmptyModifiedPlan) {
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.path(), folder_.Path("mine.kvx"));
+  EXPECT_EQ(CVELMDoc::CurrentDocument(), &doc_);
+  EXPECT_TRUE(ui_.messages().empty());
+
+  ASSERT_TRUE(doc_.FileSave());
+  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(folder_.Read("mine.kvx").size(), 178u);
+}
+
+TEST_F(Document, AFileThatIsNotAPlanLeavesTheOpenPlanUntouched) {
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  doc_.plan().identity = "edited";
+  folder_.Write("notes.txt", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 't', 'h', 'e', 'r', 'e'});
+  const Bytes savedBefore = folder_.Read("plan.kvx");
+
+  // Open saves the open plan first, then fails on the foreign file.
+  EXPECT_FALSE(doc_.OpenFile(folder_.Path("notes.txt")));
+
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("Unexpected file format."));
+  EXPECT_EQ(doc_.path(), folder_.Path("plan.kvx"));
+  EXPECT_EQ(doc_.plan().vision, "Mine");
+  EXPECT_EQ(doc_.plan().identity, "edited");
+  EXPECT_FALSE(doc_.IsModified()) << "the save before the open cleared it";
+  EXPECT_NE(folder_.Read("plan.kvx"), savedBefore);
+}
+
+TEST_F(Document, AFailedOpenKeepsTheModifiedFlagAndContents) {
+  folder_.Write("broken.kvx", Bytes{5, 'Z', 'U', 'V', 'A', 'N', 13, 'V'});
+  doc_.plan().vision = "unsaved";
+  doc_.SetModifiedFlag(false);
+  EXPECT_FALSE(doc_.OnOpenDocument(folder_.Path("broken.kvx")));
+  EXPECT_EQ(doc_.plan().vision, "unsaved");
+  EXPECT_FALSE(doc_.IsModified());
+  doc_.SetModifiedFlag(true);
+  EXPECT_FALSE(doc_.OnOpenDocument(folder_.Path("broken.kvx")));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("Unexpected file format.", "Unexpected file format."));
+}
+
+TEST_F(Document, OpeningAMissingFileSaysWhy) {
+  EXPECT_FALSE(doc_.OnOpenDocument(folder_.Path("gone.kvx")));
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].text, folder_.Path("gone.kvx") +
+                                        "\nCannot find this file.\nPlease verify that the correct path and file "
+                                        "name are given.");
+}
+
+TEST_F(Document, ChoosingTheOpenPlanAgainReloadsNothing) {
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  doc_.plan().vision = "changed in memory";
+  ui_.AnswerNextFileDialog(folder_.Path("plan.kvx"));
+  EXPECT_TRUE(doc_.FileOpen());
+  EXPECT_EQ(doc_.plan().vision, "changed in memory");
+}
+
+TEST_F(Document, SavingRecordsThePlanInTheProfile) {
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  ASSERT_TRUE(doc_.FileSave());
+  EXPECT_EQ(profile_.GetInt("Version 1.0", "Plan on disk", 0), 1);
+  EXPECT_EQ(profile_.GetString("Version 1.0", "Plan path"), folder_.Path("mine.kvx"));
+}
+
+TEST_F(Document, AReadOnlyPlanFailsToSaveWithBothMessagesAndStaysModified) {
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  const Bytes before = folder_.Read("plan.kvx");
+  ::chmod(folder_.Path("plan.kvx").c_str(), 0444);
+  doc_.plan().vision = "new";
+
+  EXPECT_FALSE(doc_.FileSave());
+
+  EXPECT_THAT(ui_.messageTexts(),
+              ElementsAre("Unable to write to " + folder_.Path("plan.kvx") +
+                              ", it is read-only or opened by someone else.",
+                          "Save Failed"));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(folder_.Read("plan.kvx"), before);
+}
+
+TEST_F(Document, NewAndOpenStopWhenTheSaveBeforeThemFails) {
+  WritePlan("plan.kvx", "Mine");
+  WritePlan("other.kvx", "Other");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  ::chmod(folder_.Path("plan.kvx").c_str(), 0444);
+
+  ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
+  EXPECT_FALSE(doc_.FileNew());
+  EXPECT_FALSE(doc_.OpenFile(folder_.Path("other.kvx")));
+
+  EXPECT_EQ(doc_.path(), folder_.Path("plan.kvx"));
+  EXPECT_EQ(doc_.plan().vision, "Mine");
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_TRUE(ui_.fileDialogs().empty()) << "New asks for no file name after the failed save";
+}
+
+TEST_F(Document, NewSavesFirstThenClearsThePlan) {
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  doc_.plan().identity = "Me";
+  doc_.plan().topGoals = {1, 2};
+  doc_.printOption = 3;
+  doc_.categoryIdCounter = 9;
+
+  ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+
+  ASSERT_EQ(ui_.fileDialogs().size(), 1u);
+  const auto& dialog = ui_.fileDialogs()[0];
+  EXPECT_TRUE(dialog.save);
+  EXPECT_EQ(dialog.request.filter, "Velm Wendrel Files (*.kvx)|*.KVX||");
+  EXPECT_EQ(dialog.request.defaultExtension, ".KVX");
+  EXPECT_TRUE(dialog.request.overwritePrompt);
+
+  EXPECT_EQ(doc_.path(), folder_.Path("fresh.kvx"));
+  EXPECT_TRUE(doc_.IsModified());
+  EXPECT_EQ(doc_.plan().identity, "");
+  EXPECT_EQ(doc_.plan().vision, "");
+  EXPECT_EQ(doc_.GetTopGoalCount(), 0);
+  EXPECT_EQ(doc_.printOption, 0);
+  EXPECT_EQ(doc_.categoryIdCounter, 9) << "clearing keeps the counter";
+  EXPECT_EQ(folder_.Read("fresh.kvx").size(), 0u);
+
+  // The old plan was saved before it was cleared.
+  CVELMDoc reader(ui_, profile_);
+  ASSERT_TRUE(reader.OpenFile(folder_.Path("plan.kvx")));
+  EXPECT_EQ(reader.plan().identity, "Me");
+}
+
+TEST_F(Document, CancellingNewKeepsTheOpenPlan) {
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  EXPECT_FALSE(doc_.FileNew());
+  EXPECT_EQ(doc_.path(), folder_.Path("plan.kvx"));
+  EXPECT_EQ(doc_.plan().vision, "Mine");
+}
+
+TEST_F(Document, ClearingEmptiesTheMonthlyMatrix) {
+  doc_.plan().monthlyMatrix.AddCell(0, 0)->text = "old";
+  doc_.DeleteContents();
+  EXPECT_EQ(doc_.plan().monthlyMatrix.GetCount(0), 0);
+}
+
+TEST_F(Document, RemoveTopGoalIgnoresIndexesOutOfRange) {
+  doc_.plan().topGoals = {4, 5, 6};
+  doc_.RemoveTopGoal(-1);
+  doc_.RemoveTopGoal(3);
+  EXPECT_EQ(doc_.plan().topGoals, (IdList{4, 5, 6}));
+  doc_.RemoveTopGoal(1);
+  EXPECT_EQ(doc_.plan().topGoals, (IdList{4, 6}));
+}
+
+}  // namespace
+}  // namespace velm

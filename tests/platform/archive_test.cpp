@@ -1,0 +1,125 @@
+#include "platform/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/byte_builder.h"
+
+namespace velm {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using test::ByteBuilder;
+
+Bytes Prefix(const Bytes& bytes, std::size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); }
+
+TEST(ArchiveWriter, WritesNumbersLittleEndian) {
+  ArchiveWriter out;
+  out.WriteInt(-2);
+  out.WriteBool(true);
+  out.WriteFloat(1.0f);
+  out.WriteDouble(-2.5);
+  out.WriteTime(0x01020304);
+  out.WriteSpan(-60);
+  EXPECT_EQ(out.bytes(), (Bytes{0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0x00, 0x00, 0x80, 0x3F,
+                                0, 0, 0, 0, 0, 0, 0x04, 0xC0, 0x04, 0x03, 0x02, 0x01, 0xC4, 0xFF, 0xFF, 0xFF}));
+}
+
+struct PrefixCase {
+  std::size_t length;
+  Bytes prefix;
+};
+
+class StringPrefix : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(StringPrefix, HasTheFormOfItsLength) {
+  const auto& [length, prefix] = GetParam();
+  const std::string text(length, 'x');
+  ArchiveWriter out;
+  out.WriteString(text);
+  ASSERT_EQ(out.bytes().size(), prefix.size() + length);
+  EXPECT_EQ(Prefix(out.bytes(), prefix.size()), prefix);
+
+  ArchiveReader in(out.bytes());
+  EXPECT_EQ(in.ReadString(), text);
+  EXPECT_EQ(in.remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StringPrefix,
+                         testing::Values(PrefixCase{0, {0x00}}, PrefixCase{254, {0xFE}},
+                                         PrefixCase{255, {0xFF, 0xFF, 0x00}},
+                                         PrefixCase{65533, {0xFF, 0xFD, 0xFF}},
+                                         PrefixCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
+
+TEST(ArchiveStrings, TextIsWindows1252OnDisk) {
+  ArchiveWriter out;
+  out.WriteString("caf\u00e9 \u20ac");
+  EXPECT_EQ(out.bytes(), (Bytes{6, 'c', 'a', 'f', 0xE9, ' ', 0x80}));
+  ArchiveReader in(out.bytes());
+  EXPECT_EQ(in.ReadString(), "caf\u00e9 \u20ac");
+}
+
+TEST(ArchiveStrings, TextBeyondWindows1252IsWrittenAsUtf16AndReadBack) {
+  const std::string text = "\u041c\u0438\u0440 \U0001F600";  // Cyrillic and an emoji
+  ArchiveWriter out;
+  out.WriteString(text);
+  // FF FEFF marker, then a prefix counting UTF-16 units (6: four letters, a surrogate pair).
+  EXPECT_EQ(Prefix(out.bytes(), 4), (Bytes{0xFF, 0xFE, 0xFF, 6}));
+  EXPECT_EQ(out.bytes().size(), 4u + 12u);
+  ArchiveReader in(out.bytes());
+  EXPECT_EQ(in.ReadString(), text);
+}
+
+TEST(ArchiveStrings, ReadsUtf16FormWithLongPrefix) {
+  ByteBuilder file;
+  file.Byte(0xFF).U16(0xFFFE).Byte(0xFF).U16(300);
+  for (int i = 0; i < 300; ++i) file.U16(u'\u00e9');
+  ArchiveReader in(file.bytes());
+  std::string expected;
+  for (int i = 0; i < 300; ++i) expected += "\u00e9";
+  EXPECT_EQ(in.ReadString(), expected);
+}
+
+TEST(ArchiveLists, IdListIsCountThenIds) {
+  ArchiveWriter out;
+  out.WriteIdList({7, -1});
+  EXPECT_EQ(out.bytes(), ByteBuilder().Ints({2, 7, -1}).bytes());
+  ArchiveReader in(out.bytes());
+  EXPECT_EQ(in.ReadIdList(), (IdList{7, -1}));
+}
+
+struct DamagedCase {
+  const char* name;
+  Bytes bytes;
+  bool (*read)(ArchiveReader&);
+};
+
+class DamagedInput : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedInput, FailsWithArchiveErrorAndNeverAllocatesTheClaimedSize) {
+  ArchiveReader in(GetParam().bytes);
+  EXPECT_THROW(GetParam().read(in), ArchiveError);
+}
+
+bool ReadString(ArchiveReader& in) { return !in.ReadString().empty(); }
+bool ReadIds(ArchiveReader& in) { return !in.ReadIdList().empty(); }
+bool ReadInt(ArchiveReader& in) { return in.ReadInt() != 0; }
+bool ReadCount(ArchiveReader& in) { return in.ReadCount(1) != 0; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInput,
+    testing::Values(
+        DamagedCase{"ShortInt", {1, 2, 3}, ReadInt},
+        DamagedCase{"StringLongerThanFile", {10, 'a', 'b'}, ReadString},
+        DamagedCase{"HugeFourByteLength", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, ReadString},
+        DamagedCase{"HugeUtf16Length", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, ReadString},
+        DamagedCase{"MarkerAsLength", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF}, ReadString},
+        DamagedCase{"IdCountBeyondFile", {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}, ReadIds},
+        DamagedCase{"NegativeCount", {0xFF, 0xFF, 0xFF, 0xFF}, ReadCount}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velm
