@@ -23,5 +23,13 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@$(BUILD)-bench/bench/velm-bench
 
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELM_BUILD_TESTS=OFF -DVELM_BUILD_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target velm-plan-fuzz
+	@mkdir -p $(BUILD)-fuzz/corpus
+	@$(BUILD)-fuzz/tests/fuzz/velm-plan-fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
+		$(BUILD)-fuzz/corpus tests/fuzz/seeds
+
 clean:
 	@rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

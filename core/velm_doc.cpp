@@ -91,6 +91,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     if (loaded.categoryIdCounter) categoryIdCounter = *loaded.categoryIdCounter;
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
+    WriteBackupCopy();
   }
   printOption = 0;
   modified_ = true;

@@ -42,6 +42,11 @@ class CVELMDoc {
   void DeleteContents();
 
   std::vector<std::uint8_t> SavePlan(PlanCopy copy = PlanCopy::Full) const;
+  // The plan as just read, in the current layout, beside it as name.bak.
+  void WriteBackupCopy();
+  // File > Export > "Wendrel(kvx) Backup..." and "W&endrel(kvx) Private...".
+  void ExportBackup();
+  void ExportPrivate();
 
   // Top 12 Goals: ids of actions, in display order.
   void RemoveTopGoal(int index);
@@ -65,6 +70,8 @@ class CVELMDoc {
  private:
   DocumentSettings Settings() const;
   bool SaveAs();
+  void ExportCopy(PlanCopy copy);
+  bool WriteCopy(const std::string& path, PlanCopy copy);
 
   velm::Ui& ui_;
   velm::Profile& profile_;
