@@ -1,0 +1,198 @@
+#include "palm/datebook.h"
+
+#include <map>
+#include <optional>
+
+#include "core/file_messages.h"
+#include "palm/file_replace.h"
+#include "palm/palm_debug.h"
+#include "palm/palm_messages.h"
+#include "platform/file_io.h"
+
+namespace velm::palm {
+namespace {
+
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kClassIndexTag = 0x8000;
+
+// Bytes of each repeat class's numbers after its name.
+std::optional<std::size_t> RepeatDataSize(const std::string& className) {
+  static const std::map<std::string, std::size_t> sizes{
+      {"CDayName", 20}, {"CDateOfMonth", 20}, {"CWeekly", 21}, {"CDayOfMonth", 24}, {"CDateOfYear", 24}};
+  const auto found = sizes.find(className);
+  if (found == sizes.end()) return std::nullopt;
+  return found->second;
+}
+
+// The repeat data is an archived object: a class is named once and later
+// objects of it refer to it by the archive's running index, which counts
+// classes and objects alike from 1. Following that index tells each
+// record's length for certain.
+class RepeatDataReader {
+ public:
+  void Read(PalmReader& reader) {
+    reader.Short();  // leading value, copied unread
+    const std::uint16_t classTag = reader.Short();
+    if ((classTag >> 8) == 0) return;
+    std::string className;
+    if (classTag == kNewClassTag) {
+      reader.Short();  // schema
+      std::uint16_t nameLength = reader.Short();
+      if (nameLength == 0xFFFF) {
+        reader.Short();
+        nameLength = reader.Short();
+      }
+      className = reader.Chars(nameLength);
+      classes_[nextIndex_++] = className;
+    } else if ((classTag & kClassIndexTag) != 0) {
+      const auto known = classes_.find(classTag & ~kClassIndexTag);
+      if (known == classes_.end()) throw DatebookRepeatError("A repeat refers to a class not named before.");
+      className = known->second;
+    } else {
+      throw DatebookRepeatError("A repeat refers back to an earlier object.");
+    }
+    ++nextIndex_;  // the object itself
+    const auto size = RepeatDataSize(className);
+    if (!size) throw DatebookRepeatError("Unknown repeat class " + className + ".");
+    reader.Skip(*size);
+  }
+
+ private:
+  std::map<std::uint32_t, std::string> classes_;
+  std::uint32_t nextIndex_ = 1;
+};
+
+void DumpRecord(int number, const DatebookEvent& event) {
+  if (!PalmDebugEnabled()) return;
+  const std::string stars(51, '*');
+  PalmDebugLine(stars);
+  PalmDebugLine(std::string(13, ' ') + "** Record " + std::to_string(number) + " Info **");
+  PalmDebugLine(stars);
+  PalmDebugLine("Start Time: " + std::to_string(event.start));
+  PalmDebugLine("End Time: " + std::to_string(event.end));
+  PalmDebugLine("Description: " + event.description);
+}
+
+std::int32_t ReadInteger(PalmReader& reader) {
+  reader.Long();
+  return reader.Long();
+}
+
+std::string ReadText(PalmReader& reader) {
+  reader.Long();
+  reader.Long();
+  return reader.ArchiveString();
+}
+
+void WriteNewRecord(PalmWriter& writer, const DatebookEvent& event) {
+  writer.Long(1).Long(0);                                  // record id
+  writer.Long(1).Long(1);                                  // status
+  writer.Long(1).Long(0x7FFFFFFF);                         // position
+  writer.Long(3).Long(static_cast<std::int32_t>(event.start));
+  writer.Long(1).Long(static_cast<std::int32_t>(event.end));
+  writer.Long(5).Long(0).ArchiveString(event.description);
+  writer.Long(1).Long(0);                                  // duration
+  writer.Long(5).Long(0).ArchiveString("");                // note
+  writer.Long(6).Long(0);                                  // untimed
+  writer.Long(6).Long(0);                                  // private
+  writer.Long(1).Long(0);                                  // category: Unfiled
+  writer.Long(6).Long(0);                                  // alarm set
+  writer.Long(1).Long(-1);                                 // alarm advance
+  writer.Long(1).Long(0);                                  // advance type
+  writer.Long(8).Long(0);                                  // no repeat
+}
+
+}  // namespace
+
+ParsedDatebook ParseDatebook(std::span<const std::uint8_t> bytes) {
+  PalmReader reader(bytes);
+  ParsedDatebook parsed;
+  parsed.header = ReadPalmFileHeader(reader, HeaderStrings::Archive);
+  const int count = parsed.header.entryCount / kDatebookFieldsPerRecord;
+  PalmDebugLine("Number of Entries(from DB): " + std::to_string(parsed.header.entryCount));
+  PalmDebugLine("Number of Entries(Actual): " + std::to_string(count));
+  RepeatDataReader repeats;
+  for (int i = 0; i < count && !reader.AtEnd(); ++i) {
+    DatebookRecord record;
+    record.begin = reader.offset();
+    ReadInteger(reader);  // record id
+    ReadInteger(reader);  // status
+    ReadInteger(reader);  // position
+    record.event.start = ReadInteger(reader);
+    record.event.end = ReadInteger(reader);
+    record.event.description = ReadText(reader);
+    ReadInteger(reader);  // duration
+    ReadText(reader);     // note
+    for (int field = 0; field < 6; ++field) ReadInteger(reader);  // untimed .. advance type
+    reader.Long();        // repeat tag
+    repeats.Read(reader);
+    record.end = reader.offset();
+    DumpRecord(i + 1, record.event);
+    parsed.records.push_back(std::move(record));
+  }
+  parsed.recordsEnd = reader.offset();
+  return parsed;
+}
+
+std::vector<std::uint8_t> AppendDatebookEvents(std::span<const std::uint8_t> bytes, const ParsedDatebook& parsed,
+                                               const std::vector<DatebookEvent>& newEvents) {
+  PalmWriter writer;
+  const auto recordCount = static_cast<std::int32_t>(parsed.records.size() + newEvents.size());
+  writer.Bytes(bytes.first(parsed.header.entryCountOffset));
+  writer.Long(recordCount * kDatebookFieldsPerRecord);
+  writer.Bytes(bytes.subspan(parsed.header.recordsOffset, parsed.recordsEnd - parsed.header.recordsOffset));
+  for (const DatebookEvent& event : newEvents) WriteNewRecord(writer, event);
+  return writer.bytes();
+}
+
+std::optional<std::vector<DatebookEvent>> ScanPalmDatebook(const std::string& path, Time windowStart,
+                                                           Time windowEnd, Ui& ui) {
+  const ReadResult read = ReadWholeFile(path);
+  if (read.error) {
+    ui.Message(ReadFailureMessage(*read.error));
+    return std::nullopt;
+  }
+  try {
+    const ParsedDatebook parsed = ParseDatebook(read.bytes);
+    std::vector<DatebookEvent> inWindow;
+    for (const DatebookRecord& record : parsed.records) {
+      if (record.event.start > windowStart && record.event.end < windowEnd) inWindow.push_back(record.event);
+    }
+    return inWindow;
+  } catch (const DatebookRepeatError& error) {
+    PalmDebugLine(error.what());
+    ui.Message(kDatebookRepeatReadFailed);
+  } catch (const PalmFormatError& error) {
+    PalmDebugLine(error.what());
+    ui.Message(DamagedPalmFileMessage(path));
+  }
+  return std::nullopt;
+}
+
+bool RewritePalmDatebook(const std::string& path, const std::vector<DatebookEvent>& newEvents, Ui& ui) {
+  const ReadResult read = ReadWholeFile(path);
+  if (read.error) {
+    ui.Message(kDatebookNotOpened);
+    return false;
+  }
+  std::vector<std::uint8_t> rewritten;
+  try {
+    rewritten = AppendDatebookEvents(read.bytes, ParseDatebook(read.bytes), newEvents);
+  } catch (const DatebookRepeatError& error) {
+    PalmDebugLine(error.what());
+    ui.Message(kDatebookRepeatWriteFailed);
+    return false;
+  } catch (const PalmFormatError& error) {
+    PalmDebugLine(error.what());
+    ui.Message(DamagedPalmFileMessage(path));
+    return false;
+  }
+  const std::string temporary = FolderOf(path) + "VELMdatebook.dat";
+  if (auto error = ReplaceKeepingBackup(path, "VELMdatebook.dat", "datebookBU.dat", rewritten)) {
+    ui.Message(error->path == temporary ? kDatebookCopyNotOpened : WriteFailureMessage(*error));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace velm::palm
