@@ -55,7 +55,8 @@ void CMonthlyMatrix::Save(velm::ArchiveWriter& archive) const {
   }
 }
 
-void CMonthlyMatrix::Load(velm::ArchiveReader& archive, int /*version*/) {
+void CMonthlyMatrix::Load(velm::ArchiveReader& archive, int version) {
+  if (version < 142) return;
   const std::int32_t savedIndex = archive.ReadInt();
   const int current = CurrentMonth() - 1;
   // Months that have passed since the file was saved fall off the front.

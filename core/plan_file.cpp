@@ -10,34 +10,34 @@ namespace {
 constexpr int kDefaultActionView = 3008;
 
 void WriteStores(ArchiveWriter& archive, const Plan& plan, const DocumentSettings& settings, PlanCopy copy) {
-  const UnbuiltStores& unbuilt = plan.unbuilt;
-  unbuilt.SaveActions(archive);
-  unbuilt.SaveBlocks(archive);
-  unbuilt.SaveDayPlans(archive);
-  unbuilt.SaveWeeks(archive);
-  unbuilt.SaveMonths(archive);
-  unbuilt.SaveProjects(archive);
+  plan.actions.Save(archive);
+  plan.blocks.Save(archive);
+  plan.dayPlans.Save(archive);
+  plan.weeks.Save(archive);
+  plan.months.Save(archive);
+  plan.projects.Save(archive);
   if (copy == PlanCopy::Private) {
     archive.WriteInt(0);
     archive.WriteInt(0);
   } else {
-    unbuilt.SaveJournal(archive);
-    unbuilt.SaveContacts(archive);
+    plan.journal.Save(archive);
+    plan.contacts.Save(archive);
   }
-  unbuilt.SaveAreas(archive);
+  plan.areas.Save(archive);
   archive.WriteString(plan.quickCapturePad);
   plan.monthlyMatrix.Save(archive);
-  unbuilt.SaveDecisions(archive);
-  unbuilt.SaveAssessments(archive);
-  unbuilt.SavePurposes(archive);
-  archive.WriteInt(settings.categoryIdCounter);
+  plan.decisions.Save(archive);
+  plan.assessments.Save(archive);
+  plan.purposes.Save(archive);
+  archive.WriteInt(settings.nextMustOutcomeId);
+  plan.fulfilment.Save(archive);
   archive.WriteString(plan.identity);
   archive.WriteString(plan.codeOfConduct);
   archive.WriteString(plan.vision);
   archive.WriteString(plan.purpose);
   archive.WriteIdList(plan.topGoals);
   archive.WriteString(plan.goalsWhy);
-  unbuilt.SaveOutcomeLists(archive);
+  plan.outcomeLists.Save(archive);
 }
 
 }  // namespace
@@ -55,19 +55,18 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
   LoadedPlan loaded;
   const int v = velm::ReadFileHeader(archive, velm::FileKind::Plan);
   loaded.version = v;
-  [[maybe_unused]] const velm::TimeSpan shift = velm::ReadTimeZoneShift(archive, v);
+  const velm::TimeSpan shift = velm::ReadTimeZoneShift(archive, v);
   Plan& plan = loaded.plan;
-  UnbuiltStores& unbuilt = plan.unbuilt;
 
-  unbuilt.LoadActions(archive, v);
-  unbuilt.LoadBlocks(archive, v);
-  unbuilt.LoadDayPlans(archive, v);
-  unbuilt.LoadWeeks(archive, v);
-  unbuilt.LoadMonths(archive, v);
-  unbuilt.LoadProjects(archive, v);
-  unbuilt.LoadJournal(archive, v);
-  unbuilt.LoadContacts(archive, v);
-  unbuilt.LoadAreas(archive, v);
+  plan.actions.Load(archive, v, shift);
+  plan.blocks.Load(archive, v, shift, plan.actions);
+  plan.dayPlans.Load(archive, v, shift);
+  plan.weeks.Load(archive, v, shift);
+  plan.months.Load(archive, v, shift);
+  plan.projects.Load(archive, v);
+  plan.journal.Load(archive, v, shift);
+  plan.contacts.Load(archive, v);
+  plan.areas.Load(archive, v);
   if (v >= 133) plan.quickCapturePad = archive.ReadString();
   if (v == 142) {
     loaded.showNickNames = archive.ReadInt();
@@ -77,12 +76,13 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
   }
   if (v >= 142) plan.monthlyMatrix.Load(archive, v);
   if (v >= 144) {
-    unbuilt.LoadDecisions(archive, v);
-    unbuilt.LoadAssessments(archive, v);
+    plan.decisions.Load(archive, v);
+    plan.assessments.Load(archive, v);
   }
-  if (v >= 145) unbuilt.LoadPurposes(archive, v);
+  if (v >= 145) plan.purposes.Load(archive, v);
   if (v >= 146) {
-    loaded.categoryIdCounter = archive.ReadInt();
+    loaded.nextMustOutcomeId = archive.ReadInt();
+    plan.fulfilment.Load(archive, v);
     plan.identity = archive.ReadString();
     plan.codeOfConduct = archive.ReadString();
     plan.vision = archive.ReadString();
@@ -90,6 +90,6 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
     plan.topGoals = archive.ReadIdList();
     plan.goalsWhy = archive.ReadString();
   }
-  if (v >= 147) unbuilt.LoadOutcomeLists(archive, v);
+  if (v >= 147) plan.outcomeLists.Load(archive, v);
   return loaded;
 }

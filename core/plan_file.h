@@ -11,7 +11,7 @@
 enum class PlanCopy { Full, Private };
 
 struct DocumentSettings {
-  std::int32_t categoryIdCounter = 0;
+  std::int32_t nextMustOutcomeId = 0;
   std::int32_t showNickNames = 0;
   std::int32_t actionView = 3008;
 };
@@ -23,7 +23,7 @@ struct LoadedPlan {
   Plan plan;
   int version = 0;
   // Only files that hold them replace the document's values.
-  std::optional<std::int32_t> categoryIdCounter;
+  std::optional<std::int32_t> nextMustOutcomeId;
   std::int32_t showNickNames = 0;
   std::int32_t actionView = 3008;
 };

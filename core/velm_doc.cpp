@@ -1,5 +1,7 @@
 #include "core/velm_doc.h"
 
+#include <algorithm>
+
 #include "core/file_messages.h"
 #include "platform/file_io.h"
 
@@ -88,7 +90,10 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
       return false;
     }
     plan_ = std::move(loaded.plan);
-    if (loaded.categoryIdCounter) categoryIdCounter = *loaded.categoryIdCounter;
+    TellPlanReplaced();
+    if (loaded.nextMustOutcomeId) nextMustOutcomeId = *loaded.nextMustOutcomeId;
+    // Older plans keep no counter: new must outcomes must still not take a stored id.
+    nextMustOutcomeId = std::max(nextMustOutcomeId, plan_.areas.HighestMustOutcomeId() + 1);
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
     WriteBackupCopy();
@@ -102,6 +107,9 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
 bool CVELMDoc::OnSaveDocument(const std::string& path) {
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
   profile_.WriteString(velm::kSettingsSection, "Plan path", path);
+  if (plan_.journal.RemoveEmptyEntries() > 0) {
+    for (PlanRecordHolder* holder : recordHolders_) holder->JournalEntriesDropped();
+  }
   if (const auto error = velm::WriteFileAtomically(path, SavePlan())) {
     ui_.Message(velm::WriteFailureMessage(*error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     ui_.Message(velm::kSaveFailed);
@@ -117,12 +125,43 @@ bool CVELMDoc::SaveModified() {
 }
 
 void CVELMDoc::DeleteContents() {
+  // The area counter and the areas the ZUVI screens show outlive a cleared plan.
+  CAreaOfManagementList areas = std::move(plan_.areas);
+  areas.RemoveAll();
+  // The decision and assessment id counters carry on as well, and the
+  // contact list keeps its current index.
+  CDecisionList decisions = std::move(plan_.decisions);
+  decisions.RemoveAll();
+  CAssessmentList assessments = std::move(plan_.assessments);
+  assessments.RemoveAll();
+  CContactList contacts = std::move(plan_.contacts);
+  contacts.RemoveAll();
   plan_ = Plan{};
+  plan_.areas = std::move(areas);
+  plan_.decisions = std::move(decisions);
+  plan_.assessments = std::move(assessments);
+  plan_.contacts = std::move(contacts);
+  TellPlanReplaced();
 }
 
-DocumentSettings CVELMDoc::Settings() const { return {categoryIdCounter, showNickNames, actionView}; }
+void CVELMDoc::TellPlanReplaced() {
+  for (PlanRecordHolder* holder : recordHolders_) holder->PlanReplaced();
+}
+
+DocumentSettings CVELMDoc::Settings() const { return {nextMustOutcomeId, showNickNames, actionView}; }
 
 std::vector<std::uint8_t> CVELMDoc::SavePlan(PlanCopy copy) const { return WritePlanFile(plan_, Settings(), copy); }
+
+CAction* CVELMDoc::AddTopGoal() {
+  CAction* goal = plan_.actions.NewAction();
+  plan_.topGoals.push_back(goal->id);
+  return goal;
+}
+
+CAction* CVELMDoc::GetTopGoal(int index) {
+  if (index < 0 || index >= GetTopGoalCount()) return nullptr;
+  return plan_.actions.FindById(plan_.topGoals[index]);
+}
 
 void CVELMDoc::RemoveTopGoal(int index) {
   if (index < 0 || index >= GetTopGoalCount()) return;

@@ -2,12 +2,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/plan.h"
 #include "core/plan_file.h"
 #include "platform/dates.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
+
+// A screen that keeps a record of the plan (the current decision,
+// assessment, journal entry or contact) and must let go of it when the
+// record goes.
+class PlanRecordHolder {
+ public:
+  virtual ~PlanRecordHolder() = default;
+  // The plan was cleared or replaced: every record taken from it is gone.
+  virtual void PlanReplaced() = 0;
+  // A save dropped journal entries that held nothing; look entries up again.
+  virtual void JournalEntriesDropped() {}
+};
 
 // The one document of the program: the whole plan of its user while the plan
 // file is open, with the steps that create, open, save and clear it.
@@ -49,11 +62,35 @@ class CVELMDoc {
   void ExportPrivate();
 
   // Top 12 Goals: ids of actions, in display order.
+  CAction* AddTopGoal();
   void RemoveTopGoal(int index);
   int GetTopGoalCount() const { return static_cast<int>(plan_.topGoals.size()); }
+  // nullptr for an index out of range or an id that names no action.
+  CAction* GetTopGoal(int index);
 
   Plan& plan() { return plan_; }
   const Plan& plan() const { return plan_; }
+  CActionStore& GetActionStore() { return plan_.actions; }
+  CDecisionList& GetDecisionList() { return plan_.decisions; }
+  CAssessmentList& GetAssessmentList() { return plan_.assessments; }
+  CJournal& GetJournal() { return plan_.journal; }
+  CContactList& GetContactList() { return plan_.contacts; }
+  CFulfillmentContext& GetFulfillmentContext() { return plan_.fulfilment; }
+  CAreaOfManagementList& GetAreaList() { return plan_.areas; }
+  // What the area tree's operations reach: the must-outcome counter, the
+  // action store and the projects that follow moved must outcomes.
+  PlanLinks GetAreaLinks() { return {nextMustOutcomeId, &plan_.actions, &plan_.projects}; }
+  // Holders are told when the plan is cleared or replaced; each removes
+  // itself before it goes.
+  void AddRecordHolder(PlanRecordHolder* holder) { recordHolders_.push_back(holder); }
+  void RemoveRecordHolder(PlanRecordHolder* holder) { std::erase(recordHolders_, holder); }
+  CBlockList& GetBlockList() { return plan_.blocks; }
+  CProjectList& GetProjectList() { return plan_.projects; }
+  CDayPlanList& GetDayPlanList() { return plan_.dayPlans; }
+  CWeekList& GetWeekList() { return plan_.weeks; }
+  CMonthStore& GetMonthStore() { return plan_.months; }
+  CPurposeList& GetPurposeList() { return plan_.purposes; }
+  COutcomeListStore& GetOutcomeListStore() { return plan_.outcomeLists; }
 
   const std::string& path() const { return path_; }
   bool IsModified() const { return modified_; }
@@ -65,7 +102,8 @@ class CVELMDoc {
   velm::Time dailyDate;
   velm::Time weeklyDate;
   std::int32_t zuviScreen = kDefaultZuviScreen;
-  std::int32_t categoryIdCounter = 0;
+  // Must-outcome ids are unique in the plan: each new one takes this and adds one.
+  std::int32_t nextMustOutcomeId = 0;
 
  private:
   DocumentSettings Settings() const;
@@ -73,6 +111,9 @@ class CVELMDoc {
   void ExportCopy(PlanCopy copy);
   bool WriteCopy(const std::string& path, PlanCopy copy);
 
+  void TellPlanReplaced();
+
+  std::vector<PlanRecordHolder*> recordHolders_;
   velm::Ui& ui_;
   velm::Profile& profile_;
   Plan plan_;

@@ -1,33 +1,124 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "platform/profile.h"
+#include "platform/ui.h"
+#include "shell/command_target.h"
+
+class CFixedPalette;
+class PrintDialogs;
 class CVELMDoc;
+class CVELMView;
 class QAction;
+class QMenu;
+struct MenuEntry;
 
-// The main window: it carries the document's commands until the screens
-// arrive.
-class CMainFrame : public QMainWindow {
+namespace velm {
+class SoundEffects;
+}
+
+// The program's one top-level window: the menus around the view, the user's
+// settings and window placement, the sounds, and the commands that are not a
+// screen's own.
+class CMainFrame : public QMainWindow, public CommandTarget {
   Q_OBJECT
 
  public:
-  static constexpr int kFileNew = 57600;
-  static constexpr int kFileOpen = 57601;
-  static constexpr int kFileSave = 4312;
-  static constexpr int kAppExit = 57665;
+  static constexpr int kMinimumClientWidth = 600;
+  static constexpr int kMinimumClientHeight = 410;
+  // Show commands kept with the placement, as the profile has always held them.
+  static constexpr int kShowNormal = 1;
+  static constexpr int kShowMinimized = 2;
+  static constexpr int kShowMaximized = 3;
 
-  explicit CMainFrame(CVELMDoc& doc, QWidget* parent = nullptr);
+  CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
-  // Runs a menu command by its id; false when the id is not one of ours.
-  bool OnCommand(int commandId);
+  // The application's commands come last on every command's route.
+  void SetApplicationCommands(CommandTarget* application) { application_ = application; }
+  // Tests answer the print dialogs themselves.
+  void SetPrintDialogs(PrintDialogs* dialogs) { printDialogs_ = dialogs; }
+  // Plan files dropped on the window are handed to this.
+  void SetFileDropHandler(std::function<void(const std::string&)> handler) { fileDropHandler_ = std::move(handler); }
+
+  // Sends a command along its route: the focused text-entry view, the frame,
+  // the application. A command no target knows, or one greyed, does nothing.
+  void RunCommand(int commandId);
+  CommandState StateOf(int commandId);
+  // Refreshes every menu item's enabled and checked state.
+  void UpdateCommandStates();
   QAction* actionFor(int commandId) const;
+
+  CVELMView* view() const { return view_; }
+  // Shows the window as the saved placement says.
+  void ShowAsPlaced();
+  void UpdateTitle();
+  QSize MinimumFrameSize() const;
+
+  void PlayCheckSound();
+  void PlayCelebrateSound();
+  bool playSounds() const { return playSounds_ != 0; }
+  bool largeFonts() const { return largeFonts_ != 0; }
+  bool printVelmJr() const { return printVelmJr_ != 0; }
+  bool largeJournalFonts() const { return largeJournalFonts_ != 0; }
+  const CFixedPalette* palette() const { return palette_.get(); }
+
+  bool OnUpdateCommand(int commandId, CommandState& state) override;
+  void OnCommand(int commandId) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
-  QAction* AddCommand(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut = {});
+  struct Handler {
+    std::function<bool()> enabled;
+    std::function<bool()> checked;
+    std::function<void()> run;
+  };
+
+  void BuildMenu(QMenu& menu, const std::vector<MenuEntry>& entries);
+  QAction* AddCommandAction(QMenu* menu, const QString& text, int commandId, bool checked);
+  void AddAccelerators();
+  void AddHandlers();
+  void AddGoHandlers();
+  void AddPrintHandlers();
+  void AddFileHandlers();
+  void AddEditHandlers();
+  void AddHandler(int commandId, Handler handler);
+  CommandTarget* FocusedCommandTarget() const;
+
+  void ReadSettings();
+  void WriteSettings();
+  void RestorePlacement();
+  void SavePlacement();
+  void CreatePalette();
+  void DeletePalette();
+  void PrintWith(int kind);
+  void TogglePrintVelmJr();
 
   CVELMDoc& doc_;
+  velm::Profile& profile_;
+  velm::Ui& ui_;
+  std::unique_ptr<CFixedPalette> palette_;
+  int playSounds_ = 1;
+  int largeFonts_ = 0;
+  int printVelmJr_ = 0;
+  int largeJournalFonts_ = 1;
+  int showCommand_ = kShowNormal;
+  CVELMView* view_;
+  CommandTarget* application_ = nullptr;
+  std::unique_ptr<velm::SoundEffects> sounds_;
+  std::map<int, Handler> handlers_;
+  std::map<int, QAction*> actions_;
+  std::function<void(const std::string&)> fileDropHandler_;
+  std::unique_ptr<PrintDialogs> qtPrintDialogs_;
+  PrintDialogs* printDialogs_;
 };

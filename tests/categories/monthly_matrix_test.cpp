@@ -56,6 +56,15 @@ TEST(MonthlyMatrix, CellsOutsideTheColumnsAreRefused) {
   EXPECT_EQ(matrix.GetCell(1, 3), nullptr);
 }
 
+TEST(MonthlyMatrix, PlansBefore142HoldNoMatrix) {
+  const auto saved = SavedMatrix(0);
+  ArchiveReader archive(saved);
+  CMonthlyMatrix matrix;
+  matrix.Load(archive, 141);
+  EXPECT_EQ(archive.position(), 0u);
+  EXPECT_EQ(matrix.GetCount(0), 0);
+}
+
 TEST(MonthlyMatrix, ADamagedColumnCountFailsTheLoad) {
   const auto bytes = ByteBuilder().Int(11).Int(0x7FFFFFFF).bytes();
   ArchiveReader archive(bytes);

@@ -46,7 +46,7 @@ TEST_F(PlanFile, AnEmptyPlanIsTheCompleteCurrentLayout) {
       .Ints({0, 0})  // decisions: count, next id
       .Ints({0, 0})  // assessments: count, next id
       .Int(0)        // purposes
-      .Int(0)        // category id counter
+      .Int(0)        // must-outcome id counter
       .Str("").Str("").Str("").Str("")
       .Int(0)        // Top 12 Goals
       .Str("")
@@ -76,7 +76,7 @@ TEST_F(PlanFile, TextsAndGoalsRoundTrip) {
   EXPECT_EQ(loaded.plan.purpose, "Serve");
   EXPECT_EQ(loaded.plan.topGoals, plan.topGoals);
   EXPECT_EQ(loaded.plan.goalsWhy, "Because");
-  EXPECT_EQ(loaded.categoryIdCounter, 5);
+  EXPECT_EQ(loaded.nextMustOutcomeId, 5);
   EXPECT_EQ(loaded.showNickNames, 0) << "only a 1.4.2 plan stores the flag";
   EXPECT_EQ(loaded.actionView, 3008);
   ASSERT_EQ(loaded.plan.monthlyMatrix.GetCount(2), 1);
@@ -98,7 +98,7 @@ TEST_F(PlanFile, ReadsTheItemsEachOldVersionHolds) {
     const auto loaded = ReadPlanFile(v132.bytes());
     EXPECT_EQ(loaded.version, 132);
     EXPECT_EQ(loaded.plan.quickCapturePad, "");
-    EXPECT_FALSE(loaded.categoryIdCounter);
+    EXPECT_FALSE(loaded.nextMustOutcomeId);
   }
   {
     ByteBuilder v100;
@@ -118,6 +118,41 @@ TEST_F(PlanFile, ReadsTheItemsEachOldVersionHolds) {
     EmptyStoresUpToAreas(v141, 141).Str("pad");
     EXPECT_EQ(ReadPlanFile(v141.bytes()).plan.quickCapturePad, "pad");
   }
+}
+
+TEST_F(PlanFile, AreasOfManagementStandBetweenTheContactsAndThePad) {
+  ByteBuilder v141;
+  v141.Header("Version 1.4.1");
+  v141.Ints({0, 1, 0, 1, 0, 0, 0, 0, 1, -1, 0, 0});  // items 4 to 11, empty
+  v141.Int(1).Str("Work").Int(5).Int(0).Int(2);     // one professional area
+  v141.Int(0).Int(6);                               // no personal area; next area id
+  v141.Str("pad");
+  const auto loaded = ReadPlanFile(v141.bytes());
+  ASSERT_EQ(loaded.plan.areas.GetProfessionalCount(), 1);
+  EXPECT_EQ(loaded.plan.areas.GetAreaName(5), "Work");
+  EXPECT_EQ(loaded.plan.areas.nextAreaId, 6);
+  EXPECT_EQ(loaded.plan.quickCapturePad, "pad");
+}
+
+TEST_F(PlanFile, ActionsAndBlocksKeepTheirIdsAndCounters) {
+  ByteBuilder v132;
+  v132.Header("Version 1.3.2");
+  v132.Int(1).Ints({3, 9, 0}).Str("").Int(0).Ints({0, 0, 1, 0, 0}).Str("step").Str("").Int(0);
+  v132.Int(4);  // next action id
+  v132.Int(1).Ints({2, -1, 0, 0}).Str("").Str("").Ints({0, 0, 0, 1, 0, 0, 0}).Str("").Int(0);
+  v132.Str("goal").Str("").Ints({1, 3});
+  v132.Int(3);  // next block id
+  v132.Ints({0, 0, 0}).Ints({0, 1, -1}).Ints({0, 0}).Ints({0, 0}).Int(0);
+  LoadedPlan loaded = ReadPlanFile(v132.bytes());
+  Plan& plan = loaded.plan;
+  const CVELMBlock& block = *plan.blocks.FindBlock(2);
+  EXPECT_EQ(block.outcome, "goal");
+  EXPECT_EQ(block.nickName, "goal");
+  ASSERT_EQ(block.GetActionCount(), 1);
+  EXPECT_EQ(block.GetAction(plan.actions, 0)->text, "step");
+  EXPECT_EQ(block.GetAction(plan.actions, 0)->ownerBlockId, 2) << "the block claims its action";
+  EXPECT_EQ(plan.actions.NewAction()->id, 4);
+  EXPECT_EQ(plan.blocks.NewBlock()->id, 3);
 }
 
 TEST_F(PlanFile, OnlyVersion142CarriesTheTwoDocumentIntegers) {
@@ -146,11 +181,31 @@ TEST_F(PlanFile, Version146AddsTimeZoneAndDrivingForceWithoutRichTextConversion)
   EmptyMatrix(v146, 11).Ints({0, 0, 0, 0}).Int(0).Int(42).Str("Me").Str("Code").Str(rich).Str("Why")
       .Ints({2, 9, 4}).Str("Because");
   const auto loaded = ReadPlanFile(v146.bytes());
-  EXPECT_EQ(loaded.categoryIdCounter, 42);
+  EXPECT_EQ(loaded.nextMustOutcomeId, 42);
   EXPECT_EQ(loaded.plan.identity, "Me");
   EXPECT_EQ(loaded.plan.vision, rich);
   EXPECT_EQ(loaded.plan.topGoals, (IdList{9, 4}));
   EXPECT_EQ(loaded.plan.goalsWhy, "Because");
+}
+
+TEST_F(PlanFile, JournalContactsDecisionsAndAssessmentsTravelAndThePrivateCopyLeavesOutTheFirstTwo) {
+  Plan plan;
+  plan.journal.GetEntry(MakeLocalTime(2026, 12, 1), true)->text = "diary";
+  plan.contacts.NewContact()->Text(ContactText::LastName) = "Doe";
+  plan.decisions.NewDecision(nullptr)->name = "Move";
+  plan.assessments.NewAssessment(nullptr)->NewZoneItem(kFulfillment)->activity = "read";
+
+  const auto full = ReadPlanFile(WritePlanFile(plan, {})).plan;
+  EXPECT_EQ(full.journal.GetAt(0)->text, "diary");
+  EXPECT_EQ(full.contacts.GetAt(0)->Text(ContactText::LastName), "Doe");
+  EXPECT_EQ(full.decisions.GetAt(0)->name, "Move");
+  EXPECT_EQ(full.assessments.GetAt(0)->GetZoneItemActivity(0, kFulfillment), "read");
+
+  const auto withoutPrivate = ReadPlanFile(WritePlanFile(plan, {}, PlanCopy::Private)).plan;
+  EXPECT_EQ(withoutPrivate.journal.GetCount(), 0);
+  EXPECT_EQ(withoutPrivate.contacts.GetCount(), 0);
+  EXPECT_EQ(withoutPrivate.decisions.GetCount(), 1);
+  EXPECT_EQ(withoutPrivate.assessments.GetCount(), 1);
 }
 
 TEST_F(PlanFile, DamagedOrForeignFilesAreRefused) {

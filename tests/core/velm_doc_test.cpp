@@ -150,7 +150,7 @@ TEST_F(Document, NewSavesFirstThenClearsThePlan) {
   doc_.plan().identity = "Me";
   doc_.plan().topGoals = {1, 2};
   doc_.printOption = 3;
-  doc_.categoryIdCounter = 9;
+  doc_.nextMustOutcomeId = 9;
 
   ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
   ASSERT_TRUE(doc_.FileNew());
@@ -168,7 +168,7 @@ TEST_F(Document, NewSavesFirstThenClearsThePlan) {
   EXPECT_EQ(doc_.plan().vision, "");
   EXPECT_EQ(doc_.GetTopGoalCount(), 0);
   EXPECT_EQ(doc_.printOption, 0);
-  EXPECT_EQ(doc_.categoryIdCounter, 9) << "clearing keeps the counter";
+  EXPECT_EQ(doc_.nextMustOutcomeId, 9) << "clearing keeps the counter";
   EXPECT_EQ(folder_.Read("fresh.kvx").size(), 0u);
 
   // The old plan was saved before it was cleared.
@@ -198,6 +198,28 @@ TEST_F(Document, RemoveTopGoalIgnoresIndexesOutOfRange) {
   EXPECT_EQ(doc_.plan().topGoals, (IdList{4, 5, 6}));
   doc_.RemoveTopGoal(1);
   EXPECT_EQ(doc_.plan().topGoals, (IdList{4, 6}));
+}
+
+TEST_F(Document, TopGoalsAreActionsOfTheStoreAndSurviveSaveAndOpen) {
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  doc_.GetActionStore().NewAction();
+  CAction* goal = doc_.AddTopGoal();
+  goal->text = "Sail around the world";
+  doc_.AddTopGoal()->text = "Write a book";
+  EXPECT_EQ(goal->id, 2);
+  EXPECT_EQ(doc_.GetTopGoal(0), goal);
+  EXPECT_EQ(doc_.GetTopGoal(2), nullptr);
+  EXPECT_EQ(doc_.GetTopGoal(-1), nullptr);
+  doc_.RemoveTopGoal(0);
+  EXPECT_EQ(doc_.GetActionStore().FindById(2), goal) << "the action stays in the store";
+  ASSERT_TRUE(doc_.FileSave());
+
+  doc_.DeleteContents();
+  EXPECT_EQ(doc_.GetTopGoalCount(), 0);
+  ASSERT_TRUE(doc_.OnOpenDocument(folder_.Path("mine.kvx")));
+  ASSERT_EQ(doc_.GetTopGoalCount(), 1);
+  EXPECT_EQ(doc_.GetTopGoal(0)->text, "Write a book");
+  EXPECT_EQ(doc_.AddTopGoal()->id, 4);
 }
 
 }  // namespace

@@ -3,55 +3,357 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <filesystem>
 
+#include "shell/workspace_wnd.h"
+
 #include "core/velm_doc.h"
+#include "platform/clock.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
+#include "shell/print_dialogs.h"
+#include "shell/velm_view.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
+// The menu as an indented outline: "text [id] {shortcuts} (checked)".
+void Outline(const QMenu& menu, int depth, QString& out) {
+  for (const QAction* action : menu.actions()) {
+    out += QString(depth * 2, ' ');
+    if (action->isSeparator()) {
+      out += "-\n";
+    } else if (action->menu()) {
+      out += action->text() + "\n";
+      Outline(*action->menu(), depth + 1, out);
+    } else {
+      out += action->text().replace('\t', "|") + " [" + QString::number(action->data().toInt()) + "]";
+      if (action->isChecked()) out += " (checked)";
+      out += "\n";
+    }
+  }
+}
+
+// The print dialog, always cancelled: these tests look at what is chosen.
+class CancelledPrinting : public PrintDialogs {
+ public:
+  bool ChoosePrinter(QPrinter&) override { return false; }
+  void SetUpPrinter(QPrinter&) override {}
+};
+
 class MainFrame : public testing::Test {
  protected:
+  MainFrame() { frame_.SetPrintDialogs(&printDialogs_); }
+
+  void OpenNewPlan(const std::string& name) {
+    ui_.AnswerNextFileDialog(folder_.Path(name));
+    ASSERT_TRUE(doc_.OnNewDocument());
+  }
+  bool Enabled(int commandId) { return frame_.StateOf(commandId).enabled; }
+
+  velm::Time now_ = velm::MakeLocalTime(2026, 3, 2, 9, 0, 0);
+  velm::ScopedClock clock_{[this] { return now_; }};
   velm::test::TempFolder folder_;
   velm::ScriptedUi ui_;
   velm::MemoryProfile profile_;
+  // A setting differing from its default, so that reading it shows.
+  const bool printVelmJrSaved_ = (profile_.WriteInt(velm::kSettingsSection, "Print VELM Jr.", 1), true);
   CVELMDoc doc_{ui_, profile_};
-  CMainFrame frame_{doc_};
+  CMainFrame frame_{doc_, profile_, ui_};
+  CVELMView& view_ = *frame_.view();
+  CancelledPrinting printDialogs_;
 };
 
-TEST_F(MainFrame, IsTitledAndOffersTheFileCommands) {
-  EXPECT_EQ(frame_.windowTitle(), "Dalen Corvans' Velm Wendrel (TM)");
-  EXPECT_EQ(CVELMDoc::GetDoc(), &doc_);
-  for (const int id : {CMainFrame::kFileNew, CMainFrame::kFileOpen, CMainFrame::kFileSave, CMainFrame::kAppExit}) {
-    ASSERT_NE(frame_.actionFor(id), nullptr) << id;
+TEST_F(MainFrame, MenuMatchesTheResource) {
+  QString outline;
+  for (const QAction* top : frame_.menuBar()->actions()) {
+    outline += top->text() + "\n";
+    Outline(*top->menu(), 1, outline);
   }
-  EXPECT_EQ(frame_.actionFor(CMainFrame::kFileSave)->text(), "&Save");
+  EXPECT_EQ(outline.toStdString(),
+            "&File\n"
+            "  &New...|Ctrl+N [57600]\n"
+            "  &Open...|Ctrl+O [57601]\n"
+            "  -\n"
+            "  &Import\n"
+            "    &Project... [2020]\n"
+            "    &Area of Management... [3066]\n"
+            "    A to &Z... [3068]\n"
+            "    &VELM Block... [4301]\n"
+            "  &Export\n"
+            "    &Project... [2019]\n"
+            "    Project &w/o Game Plan... [4375]\n"
+            "    &Area of Management... [3065]\n"
+            "    A to &Z... [3067]\n"
+            "    &Microsoft Project File... [2008]\n"
+            "    -\n"
+            "    &Wendrel(kvx) Backup... [4310]\n"
+            "    W&endrel(kvx) Private... [4311]\n"
+            "  -\n"
+            "  &Save [4312]\n"
+            "  -\n"
+            "  Print VELM &Jr. [2026] (checked)\n"
+            "  &Print\n"
+            "    &Print Screen...|Ctrl+P [2022]\n"
+            "    Print &Section... [2023]\n"
+            "  Print Set&up... [57606]\n"
+            "  -\n"
+            "  E&xit [57665]\n"
+            "&Edit\n"
+            "  &Undo|Ctrl+Z [57643]\n"
+            "  -\n"
+            "  Cu&t|Ctrl+X [57635]\n"
+            "  &Copy|Ctrl+C [57634]\n"
+            "  &Paste|Ctrl+V [57637]\n"
+            "  &Delete|Del [2009]\n"
+            "  Select &All|Ctrl+A [2010]\n"
+            "  -\n"
+            "  &Find...|Ctrl+F [57636]\n"
+            "  -\n"
+            "  &Text Settings... [4305]\n"
+            "  -\n"
+            "  &Large Fonts  [4380] (checked)\n"
+            "&Special\n"
+            "  Play &Sounds [2017] (checked)\n"
+            "&Go\n"
+            "  &Daily\n"
+            "    &Capture [3686]\n"
+            "    C&reate [3687]\n"
+            "    &Schedule [3688]\n"
+            "  &Weekly\n"
+            "    &Capture [3689]\n"
+            "    Ro&les \n"
+            "      &Roles Capture w/Actions [3691]\n"
+            "      Roles &Capture [3708]\n"
+            "    Cr&eate [3690]\n"
+            "    C&ommit [3692]\n"
+            "    &Schedule [3693]\n"
+            "    C&elebrate [3694]\n"
+            "  &Monthly [3681]\n"
+            "  -\n"
+            "  D&riving Force [4303]\n"
+            "  More &Fulfillment [4304]\n"
+            "  -\n"
+            "  &Project\n"
+            "    &Must Outcome [3695]\n"
+            "    &Capture [3696]\n"
+            "    C&reate [3697]\n"
+            "    C&ommit\n"
+            "      &Days [4309]\n"
+            "      &Weeks [3698]\n"
+            "      -\n"
+            "      &Game Plan [4360]\n"
+            "    &Schedule [3699]\n"
+            "    C&elebrate [3700]\n"
+            "  &ZUVI\n"
+            "    &Personal [3701]\n"
+            "    P&rofessional [3702]\n"
+            "    &Company [3703]\n"
+            "  -\n"
+            "  &Journal\n"
+            "    &Entry [3704]\n"
+            "    &Contents [3705]\n"
+            "  C&ommunication\n"
+            "    &A to Z [3706]\n"
+            "    &Communication Log [3707]\n"
+            "  -\n"
+            "  &Enterprise Velm Screen\n"
+            "    &Master Commit Screen [3710]\n"
+            "    &Key Results Tracking [3711]\n"
+            "    &Leverage Master [3713]\n"
+            "    Key &Result Monthly Overview [3712]\n"
+            "  -\n"
+            "  Decision Ma&ker [3714]\n"
+            "  Windows of O&pportunity [3715]\n"
+            "&Help\n"
+            "  &About Velm Wendrel... [57664]\n"
+            "  &Help... [57666]\n");
 }
 
-TEST_F(MainFrame, NewThenSaveWritesAPlanFile) {
-  ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
-  frame_.actionFor(CMainFrame::kFileNew)->trigger();
-  EXPECT_EQ(doc_.path(), folder_.Path("fresh.kvx"));
-  frame_.actionFor(CMainFrame::kFileSave)->trigger();
-  const auto bytes = folder_.Read("fresh.kvx");
-  ASSERT_GE(bytes.size(), 6u);
-  EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 6), "ZUVAN");
+TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
+  const std::vector<std::pair<int, QString>> expected{
+      {2010, "Ctrl+A"},          {57634, "Ctrl+C, Ctrl+Ins"}, {57636, "Ctrl+F"},
+      {57600, "Ctrl+N"},         {57601, "Ctrl+O"},           {2022, "Ctrl+P"},
+      {57603, "Ctrl+S"},         {57637, "Ctrl+V, Shift+Ins"}, {57635, "Ctrl+X, Shift+Del"},
+      {57643, "Ctrl+Z, Alt+Backspace"}, {2009, "Del"}};
+  for (const auto& [commandId, keys] : expected) {
+    const QAction* action = frame_.actionFor(commandId);
+    ASSERT_NE(action, nullptr) << commandId;
+    QStringList shown;
+    for (const QKeySequence& key : action->shortcuts()) shown << key.toString();
+    EXPECT_EQ(shown.join(", "), keys) << commandId;
+  }
 }
 
-TEST_F(MainFrame, ClosingSavesAndStaysOpenWhenTheSaveFails) {
-  ui_.AnswerNextFileDialog(folder_.Path("missing-folder/plan.kvx"));
-  frame_.actionFor(CMainFrame::kFileNew)->trigger();
+TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
+  for (const int commandId : {2019, 4375, 2020, 3065, 3066, 3067, 3068, 4301, 2008, 57636, 57666}) {
+    EXPECT_FALSE(frame_.actionFor(commandId)->isEnabled()) << commandId;
+  }
+  for (const int commandId : {57665, 4312, 4310, 4311, 2026, 2017, 3686, 3715}) {
+    EXPECT_TRUE(Enabled(commandId)) << commandId;
+  }
+  EXPECT_FALSE(Enabled(4305));
+}
+
+TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
+  doc_.dailyDate = velm::MakeLocalTime(2026, 3, 4);
+  doc_.weeklyDate = velm::MakeLocalTime(2026, 3, 1);
+  struct Case {
+    int commandId, group, screen;
+    velm::Time date;
+  };
+  const Case cases[] = {{3686, 1, 101, doc_.dailyDate},     {3688, 1, 103, doc_.dailyDate},
+                        {3691, 2, 202, doc_.weeklyDate},    {3708, 2, 207, doc_.weeklyDate},
+                        {3694, 2, 206, doc_.weeklyDate},    {3681, 3, 3, doc_.dailyDate},
+                        {4303, 1200, 1201, doc_.dailyDate}, {4304, 8, 801, doc_.dailyDate},
+                        {4309, 4, 407, doc_.dailyDate},     {4360, 4, 408, doc_.dailyDate},
+                        {3701, 7, 703, doc_.dailyDate},     {3702, 7, 702, doc_.dailyDate},
+                        {3703, 7, 704, doc_.dailyDate},     {3705, 5, 501, doc_.dailyDate},
+                        {3707, 6, 602, doc_.dailyDate},     {3713, 9, 903, doc_.dailyDate},
+                        {3712, 9, 904, doc_.dailyDate},     {3714, 1000, 1001, doc_.dailyDate},
+                        {3715, 1100, 1101, doc_.dailyDate}};
+  for (const Case& go : cases) {
+    frame_.actionFor(go.commandId)->trigger();
+    EXPECT_EQ(view_.group(), go.group) << go.commandId;
+    EXPECT_EQ(view_.screen(), go.screen) << go.commandId;
+    EXPECT_EQ(view_.date(), go.date) << go.commandId;
+  }
+}
+
+TEST_F(MainFrame, AutosavesOnlyAfterMoreThanFifteenMinutes) {
+  OpenNewPlan("plan.kvx");
+  const std::string plan = folder_.Path("plan.kvx");
+  std::filesystem::remove(plan);
+  now_ += 15 * 60;
+  view_.GoTo(1, 101, velm::GetToday());
+  EXPECT_FALSE(std::filesystem::exists(plan));
+
+  now_ += 1;
+  view_.GoTo(1, 102, velm::GetToday());
+  EXPECT_TRUE(std::filesystem::exists(plan));
+  EXPECT_FALSE(doc_.IsModified());
+
+  std::filesystem::remove(plan);
+  now_ += 1;
+  view_.GoTo(1, 103, velm::GetToday());
+  EXPECT_FALSE(std::filesystem::exists(plan));
+}
+
+TEST_F(MainFrame, AFailedAutosaveIsRetriedFifteenMinutesLater) {
+  OpenNewPlan("missing/plan.kvx");
+  now_ += 15 * 60 + 1;
+  view_.GoTo(1, 101, velm::GetToday());
+  EXPECT_EQ(ui_.messageTexts().back(), "Save Failed");
+  const size_t shown = ui_.messages().size();
+  now_ += 60;
+  view_.GoTo(1, 102, velm::GetToday());
+  EXPECT_EQ(ui_.messages().size(), shown);
+  now_ += 15 * 60;
+  view_.GoTo(1, 103, velm::GetToday());
+  EXPECT_GT(ui_.messages().size(), shown);
+}
+
+TEST_F(MainFrame, NeverSmallerThanTheMinimumClientArea) {
   frame_.show();
+  frame_.resize(200, 100);
+  EXPECT_GE(view_.width(), 600);
+  EXPECT_GE(view_.height(), 410);
+}
+
+TEST_F(MainFrame, WithoutSavedPlacementTheClientAreaIs600By410) {
+  EXPECT_EQ(frame_.geometry().size(), frame_.MinimumFrameSize());
+  frame_.show();
+  EXPECT_EQ(view_.size(), QSize(600, 410));
+}
+
+TEST_F(MainFrame, ClosingWithAFailedSaveKeepsTheWindowOpen) {
+  OpenNewPlan("missing-folder/plan.kvx");
+  frame_.show();
+  frame_.setGeometry(40, 50, 700, 500);
   EXPECT_FALSE(frame_.close());
   EXPECT_TRUE(frame_.isVisible());
   EXPECT_EQ(ui_.messageTexts().back(), "Save Failed");
+  EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Window Placement Rect Left", -1), 40);
+  EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Window Placement Rect Right", -1), 740);
+  EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Print VELM Jr.", -1), 1);
 
   std::filesystem::create_directory(folder_.Path("missing-folder"));
   EXPECT_TRUE(frame_.close());
-  EXPECT_EQ(folder_.Read("missing-folder/plan.kvx").size(), 178u);
+  EXPECT_EQ(folder_.Read("missing-folder/plan.kvx"), doc_.SavePlan());
+}
+
+TEST_F(MainFrame, TheSavedPlacementIsRestored) {
+  profile_.WriteInt(velm::kSettingsSection, "Window Placement Rect Left", 30);
+  profile_.WriteInt(velm::kSettingsSection, "Window Placement Rect Top", 20);
+  profile_.WriteInt(velm::kSettingsSection, "Window Placement Rect Right", 830);
+  profile_.WriteInt(velm::kSettingsSection, "Window Placement Rect Bottom", 620);
+  CMainFrame placed(doc_, profile_, ui_);
+  EXPECT_EQ(placed.geometry(), QRect(30, 20, 800, 600));
+}
+
+TEST_F(MainFrame, PrintVelmJrTogglesAndSaysWhatItDid) {
+  frame_.RunCommand(2026);
+  frame_.RunCommand(2026);
+  EXPECT_EQ(ui_.messageTexts(), (std::vector<std::string>{"Printer output will NOT be formatted for the VELM Jr forms.",
+                                                          "Printer output will be formatted for the VELM Jr forms."}));
+  EXPECT_TRUE(frame_.printVelmJr());
+}
+
+TEST_F(MainFrame, PrintCommandsFollowTheShownScreen) {
+  EXPECT_FALSE(Enabled(2022));
+  EXPECT_FALSE(Enabled(2023));
+  view_.GoTo(2, 206, velm::GetToday());
+  EXPECT_FALSE(Enabled(2022));
+  EXPECT_FALSE(Enabled(2023));
+  view_.GoTo(2, 203, velm::GetToday());
+  frame_.RunCommand(2022);
+  EXPECT_EQ(view_.printKind(), 7);
+  frame_.RunCommand(2023);
+  EXPECT_EQ(view_.printKind(), 4);
+  view_.GoTo(3, 3, velm::GetToday());
+  frame_.RunCommand(2023);
+  EXPECT_EQ(view_.printKind(), 0);
+}
+
+TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {
+  EXPECT_FALSE(Enabled(4380));
+  frame_.RunCommand(3704);
+  EXPECT_TRUE(Enabled(4380));
+  EXPECT_TRUE(frame_.StateOf(4380).checked);
+  frame_.RunCommand(4380);
+  EXPECT_FALSE(frame_.largeJournalFonts());
+  EXPECT_EQ(view_.screen(), 502);
+}
+
+TEST_F(MainFrame, EditCommandsWorkOnTheFocusedField) {
+  frame_.show();
+  QApplication::setActiveWindow(&frame_);
+  auto* edit = new QLineEdit("plan the week", view_.workspace());
+  auto* button = new QPushButton("OK", view_.workspace());
+  edit->show();
+  button->show();
+  button->setFocus();
+  EXPECT_FALSE(Enabled(57634));
+  edit->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  EXPECT_FALSE(Enabled(57635));
+  frame_.RunCommand(2010);
+  EXPECT_TRUE(edit->hasSelectedText());
+  frame_.RunCommand(2009);
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_TRUE(Enabled(57643));
+}
+
+TEST_F(MainFrame, SettingsTakeTheirDefaults) {
+  EXPECT_TRUE(frame_.playSounds());
+  EXPECT_FALSE(frame_.largeFonts());
+  EXPECT_TRUE(frame_.largeJournalFonts());
+  frame_.RunCommand(2017);
+  EXPECT_FALSE(frame_.StateOf(2017).checked);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "categories/management_area.h"
+#include "categories/plan_links.h"
+#include "platform/archive.h"
+
+// The kind of an area is the number of the ZUVI screen that shows it.
+enum AreaKind : int { kProfessionalArea = 702, kPersonalArea = 703, kCompanyArea = 704 };
+
+struct NewAreaDetails {
+  std::string name;
+  std::string company;
+  std::string department;
+  std::string team;
+};
+
+// The dialogs that creating an area opens; the screens implement them.
+class AreaDialogs {
+ public:
+  virtual ~AreaDialogs() = default;
+  // "New Area of Management" for a new area of the kind, offering the default
+  // name with `defaultNumber`; nullopt unless it ends with OK.
+  virtual std::optional<NewAreaDetails> AskNewArea(AreaKind kind, std::int32_t defaultNumber) = 0;
+  // Asks which kind an area of this name is. However the dialog is closed,
+  // the kind selected then counts; nullopt only when it cannot be shown.
+  virtual std::optional<AreaKind> AskAreaKind(const std::string& name) = 0;
+};
+
+// The plan's areas of management with everything they hold. Other records
+// point into the tree by id and ask here for records and texts; an id that
+// matches nothing finds nothing (-1, 0, null or the empty text).
+class CAreaOfManagementList {
+ public:
+  std::vector<std::unique_ptr<CImprovementArea>> professionalAreas;
+  std::vector<std::unique_ptr<CFulfillmentArea>> personalAreas;
+  std::vector<std::unique_ptr<CImprovementArea>> companyAreas;
+  std::int32_t nextAreaId = 0;
+  // The area shown on each ZUVI screen; not saved.
+  std::int32_t currentProfessionalId = -1;
+  std::int32_t currentPersonalId = -1;
+  std::int32_t currentCompanyId = -1;
+
+  int GetTotalCount() const;
+  // Over professional, then personal, then company areas.
+  std::string GetNameByIndex(int index) const;
+  int GetProfessionalCount() const { return static_cast<int>(professionalAreas.size()); }
+  int GetPersonalCount() const { return static_cast<int>(personalAreas.size()); }
+  int GetCompanyCount() const { return static_cast<int>(companyAreas.size()); }
+  CImprovementArea* GetProfessionalAt(int index) const;
+  CFulfillmentArea* GetPersonalAt(int index) const;
+  CImprovementArea* GetCompanyAt(int index) const;
+  CImprovementArea* FindProfessional(std::int32_t areaId) const;
+  CFulfillmentArea* FindPersonal(std::int32_t areaId) const;
+  CImprovementArea* FindCompany(std::int32_t areaId) const;
+
+  // With `askWith` the name dialog comes first; null when it is cancelled.
+  CImprovementArea* NewProfessional(AreaDialogs* askWith = nullptr);
+  CFulfillmentArea* NewPersonal(AreaDialogs* askWith = nullptr);
+  CImprovementArea* NewCompany(AreaDialogs* askWith = nullptr);
+  void DeleteProfessional(std::int32_t areaId);
+  void DeletePersonal(std::int32_t areaId);
+  void DeleteCompany(std::int32_t areaId);
+
+  // With `createWith` a missing area is made after asking for its kind.
+  std::int32_t FindOrCreateByName(const std::string& name, AreaDialogs* createWith = nullptr);
+  std::int32_t FindOrAddCategory(std::int32_t areaId, const std::string& name, bool create);
+  std::int32_t FindOrAddMustOutcome(PlanLinks& links, std::int32_t areaId, std::int32_t categoryId,
+                                    std::int32_t kraId, const std::string& name, bool create);
+  std::int32_t FindKRAOfMustOutcome(std::int32_t areaId, std::int32_t categoryId, const std::string& name) const;
+
+  std::string GetAreaName(std::int32_t areaId) const;
+  CMasterCategory* FindCategory(std::int32_t areaId, std::int32_t categoryId) const;
+  int GetCategoryCount(std::int32_t areaId) const;
+  std::string GetCategoryName(std::int32_t areaId, int index) const;
+  std::string GetCategoryNameById(std::int32_t areaId, std::int32_t categoryId) const;
+  int GetMustOutcomeCount(std::int32_t areaId, std::int32_t categoryId) const;
+  std::string GetMustOutcomeName(std::int32_t areaId, std::int32_t categoryId, int index) const;
+  std::string GetMustOutcomeNameById(std::int32_t areaId, std::int32_t categoryId, std::int32_t mustOutcomeId,
+                                     std::int32_t kraId) const;
+  // Unassigned must outcomes only.
+  bool MustOutcomeExists(std::int32_t areaId, std::int32_t categoryId, std::int32_t mustOutcomeId) const;
+
+  // Kind 702 or 703 sets that kind's current area; any other kind the company one.
+  void SetCurrentId(std::int32_t areaId, int kind);
+  std::int32_t GetCurrentProfessionalId() const { return currentProfessionalId; }
+  std::int32_t GetCurrentPersonalId() const { return currentPersonalId; }
+  std::int32_t GetCurrentCompanyId() const { return currentCompanyId; }
+
+  // The lowest category id that no category of the plan holds.
+  std::int32_t NextFreeCategoryId() const;
+  // The highest must-outcome id of the plan, -1 for none.
+  std::int32_t HighestMustOutcomeId() const;
+
+  void Save(velm::ArchiveWriter& archive) const;
+  // Appends what it reads: the caller empties the list first.
+  void Load(velm::ArchiveReader& archive, int version);
+  // The counter and the current ids keep their values.
+  void RemoveAll();
+
+ private:
+  template <class Visit>
+  bool VisitArea(std::int32_t areaId, Visit&& visit) const;
+  template <class Visit>
+  void VisitCategories(Visit&& visit) const;
+};

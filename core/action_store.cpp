@@ -1,0 +1,54 @@
+#include "core/action_store.h"
+
+#include <algorithm>
+
+#include "core/numbering.h"
+
+CAction* CActionStore::NewAction() {
+  auto action = std::make_unique<CAction>();
+  action->id = nextId_++;
+  return actions_.emplace_back(std::move(action)).get();
+}
+
+CAction* CActionStore::FindById(std::int32_t id) {
+  const auto found = std::find_if(actions_.begin(), actions_.end(), [id](const auto& a) { return a->id == id; });
+  return found == actions_.end() ? nullptr : found->get();
+}
+
+const CAction* CActionStore::FindById(std::int32_t id) const { return const_cast<CActionStore*>(this)->FindById(id); }
+
+void CActionStore::RemoveAll() {
+  actions_.clear();
+  nextId_ = 1;
+}
+
+int CActionStore::TrackNumberMenu(velm::PopupMenuTracker& menus, int count, int current, bool must,
+                                  velm::MenuPoint at) {
+  return menus.TrackPopup(velm::BuildNumberMenu(count, current, must), at);
+}
+
+void CActionStore::ApplyNumber(int commandId, std::int32_t actionId, velm::IdList& ids) {
+  velm::ApplyNumber(commandId, actionId, ids, [this](std::int32_t id) { return FindById(id); });
+}
+
+void CActionStore::SortIdsByNumber(velm::IdList& ids) {
+  velm::SortIdsByNumber(ids, [this](std::int32_t id) { return FindById(id); });
+}
+
+void CActionStore::Save(velm::ArchiveWriter& archive) const {
+  archive.WriteCount(actions_.size());
+  for (const auto& action : actions_) action->Save(archive);
+  archive.WriteInt(nextId_);
+}
+
+void CActionStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift) {
+  // The smallest action any layout stores: ten 4-byte fields and three empty texts.
+  constexpr std::size_t kSmallestAction = 43;
+  const std::size_t count = archive.ReadCount(kSmallestAction);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto action = std::make_unique<CAction>();
+    action->Load(archive, version, shift);
+    actions_.push_back(std::move(action));
+  }
+  nextId_ = archive.ReadInt();
+}

@@ -1,0 +1,55 @@
+#include "core/block_list.h"
+
+#include <algorithm>
+
+#include "core/numbering.h"
+
+CVELMBlock* CBlockList::NewBlock() {
+  auto block = std::make_unique<CVELMBlock>();
+  block->id = nextId_++;
+  return blocks_.emplace_back(std::move(block)).get();
+}
+
+CVELMBlock* CBlockList::FindBlock(std::int32_t id) {
+  const auto found = std::find_if(blocks_.begin(), blocks_.end(), [id](const auto& b) { return b->id == id; });
+  return found == blocks_.end() ? nullptr : found->get();
+}
+
+const CVELMBlock* CBlockList::FindBlock(std::int32_t id) const { return const_cast<CBlockList*>(this)->FindBlock(id); }
+
+void CBlockList::RemoveAll() {
+  blocks_.clear();
+  nextId_ = 1;
+}
+
+int CBlockList::TrackNumberMenu(velm::PopupMenuTracker& menus, int count, int current, bool must, velm::MenuPoint at,
+                                bool grayPlain) {
+  return menus.TrackPopup(velm::BuildNumberMenu(count, current, must, grayPlain), at);
+}
+
+void CBlockList::ApplyNumber(int commandId, std::int32_t blockId, velm::IdList& ids) {
+  velm::ApplyNumber(commandId, blockId, ids, [this](std::int32_t id) { return FindBlock(id); });
+}
+
+void CBlockList::SortIdsByNumber(velm::IdList& ids) {
+  velm::SortIdsByNumber(ids, [this](std::int32_t id) { return FindBlock(id); });
+}
+
+void CBlockList::Save(velm::ArchiveWriter& archive) const {
+  archive.WriteCount(blocks_.size());
+  for (const auto& block : blocks_) block->Save(archive);
+  archive.WriteInt(nextId_);
+}
+
+void CBlockList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift, CActionStore& actions) {
+  // The smallest block any layout stores: fifteen 4-byte fields and six empty texts.
+  constexpr std::size_t kSmallestBlock = 61;
+  const std::size_t count = archive.ReadCount(kSmallestBlock);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto block = std::make_unique<CVELMBlock>();
+    block->Load(archive, version, shift);
+    block->SetActionOwners(actions);
+    blocks_.push_back(std::move(block));
+  }
+  nextId_ = archive.ReadInt();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/archive.h"
+#include "platform/ui.h"
+
+namespace velm {
+
+// The framework's report of a file that an import could not read; the file
+// is named "an unnamed file" as the framework names an archive's file.
+std::string ArchiveErrorMessage(const ArchiveError& error);
+
+// The bytes of a file the user chose to import, or nullopt once the user was
+// told why it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadChosenFile(const std::string& path, Ui& ui);
+
+// Writes an exported file; false once the user was told why it failed.
+bool WriteChosenFile(const std::string& path, std::span<const std::uint8_t> bytes, Ui& ui);
+
+// Tells the user that an import could not read its file.
+void ReportUnreadableFile(const ArchiveError& error, Ui& ui);
+
+}  // namespace velm

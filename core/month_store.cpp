@@ -1,0 +1,75 @@
+#include "core/month_store.h"
+
+#include <algorithm>
+
+#include "core/action_store.h"
+
+namespace {
+
+// Month date and two empty id lists.
+constexpr std::size_t kSmallestMonth = 12;
+
+CAction* NewEntry(CActionStore& actions, velm::IdList& ids) {
+  CAction* action = actions.NewAction();
+  ids.push_back(action->id);
+  return action;
+}
+
+void RemoveEntry(velm::IdList& ids, int i) {
+  if (i >= 0 && i < static_cast<int>(ids.size())) ids.erase(ids.begin() + i);
+}
+
+CAction* EntryAt(CActionStore& actions, const velm::IdList& ids, int i) {
+  if (i < 0 || i >= static_cast<int>(ids.size())) return nullptr;
+  return actions.FindById(ids[i]);
+}
+
+}  // namespace
+
+CAction* CMonthRecord::NewOutcome(CActionStore& actions) { return NewEntry(actions, outcomeIds); }
+void CMonthRecord::RemoveOutcome(int i) { RemoveEntry(outcomeIds, i); }
+CAction* CMonthRecord::GetOutcome(CActionStore& actions, int i) const { return EntryAt(actions, outcomeIds, i); }
+
+CAction* CMonthRecord::NewAchievement(CActionStore& actions) { return NewEntry(actions, achievementIds); }
+void CMonthRecord::RemoveAchievement(int i) { RemoveEntry(achievementIds, i); }
+CAction* CMonthRecord::GetAchievement(CActionStore& actions, int i) const {
+  return EntryAt(actions, achievementIds, i);
+}
+
+void CMonthRecord::Save(velm::ArchiveWriter& archive) const {
+  archive.WriteTime(month);
+  archive.WriteIdList(outcomeIds);
+  archive.WriteIdList(achievementIds);
+}
+
+void CMonthRecord::Load(velm::ArchiveReader& archive, int) {
+  month = archive.ReadTime();
+  outcomeIds = archive.ReadIdList();
+  achievementIds = archive.ReadIdList();
+}
+
+CMonthRecord* CMonthStore::FindOrCreateMonth(velm::Time date, bool create) {
+  const velm::Time key = velm::MonthKey(date);
+  const auto place =
+      std::find_if(months_.begin(), months_.end(), [key](const auto& record) { return record->month >= key; });
+  if (place != months_.end() && (*place)->month == key) return place->get();
+  if (!create) return nullptr;
+  auto record = std::make_unique<CMonthRecord>();
+  record->month = key;
+  return months_.insert(place, std::move(record))->get();
+}
+
+void CMonthStore::Save(velm::ArchiveWriter& archive) const {
+  archive.WriteCount(months_.size());
+  for (const auto& record : months_) record->Save(archive);
+}
+
+void CMonthStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift) {
+  const std::size_t count = archive.ReadCount(kSmallestMonth);
+  for (std::size_t k = 0; k < count; ++k) {
+    auto record = std::make_unique<CMonthRecord>();
+    record->Load(archive, version);
+    record->month += shift;
+    months_.push_back(std::move(record));
+  }
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/block_index.h"
+#include "core/palm_capture_source.h"
+#include "core/planner_dialogs.h"
+#include "platform/archive.h"
+#include "platform/dates.h"
+
+class CAction;
+class CActionStore;
+class CBlockList;
+class CVELMBlock;
+struct Plan;
+
+namespace velm {
+class ProjectBlockTarget;
+}
+
+// What a day plan and a week page share: the order of their blocks
+// (negative entries are blocks scheduled there from elsewhere), the index of
+// what they show of it, and their captured items, communication items and
+// follow-ups. The day works on its date, the week on its Sunday.
+class CPlannerPage {
+ public:
+  CPlannerPage(velm::Time date, CBlockIndex::Mode mode) : date_(date), mode_(mode) {}
+  virtual ~CPlannerPage() = default;
+  CPlannerPage(const CPlannerPage&) = delete;
+  CPlannerPage& operator=(const CPlannerPage&) = delete;
+
+  velm::Time GetDate() const { return date_; }
+  bool IsWeekly() const { return mode_ == CBlockIndex::Mode::Week; }
+
+  // The block order.
+  const velm::IdList& GetBlockOrder() const { return blockOrder_; }
+  velm::IdList& blockOrder() { return blockOrder_; }
+  void AppendOrderEntry(std::int32_t value) { blockOrder_.push_back(value); }
+  // Nothing for ids <= 0 or a block already scheduled here.
+  void AddScheduledBlockId(std::int32_t id);
+  void RemoveScheduledBlockId(std::int32_t id);
+  void RemoveOrderEntry(std::int32_t value);
+  int GetOrderCount() const { return static_cast<int>(blockOrder_.size()); }
+  // The block named by entry k, or nullptr.
+  CVELMBlock* GetOrderBlock(CBlockList& blocks, int k) const;
+
+  // Blocks and actions by index position.
+  void RebuildIndex(CBlockList& blocks, CActionStore& actions);
+  void RebuildIndex(Plan& plan);
+  const CBlockIndex& index() const { return index_; }
+  int GetBlockCount() const { return index_.GetCount(); }
+  CVELMBlock* GetBlock(int i) const { return index_.GetBlock(i); }
+  int GetActionCount(int i) const { return index_.GetActionCount(i); }
+  CAction* GetAction(int i, int j) const { return index_.GetAction(i, j); }
+  int GetActionPos(int i, int j) const { return index_.GetActionPos(i, j); }
+  bool IsScheduledBlock(int i) const;
+  CVELMBlock* AddNewBlock(Plan& plan);
+  // Drops the entry only; the block stays in the block list.
+  void RemoveBlock(Plan& plan, int i);
+  // An action added to a block scheduled here is scheduled and committed here too.
+  CAction* AddNewAction(Plan& plan, int i);
+  void RemoveAction(Plan& plan, int i, int j);
+  // Command 2002: a block of this page goes where the Move/Create VELM
+  // Block dialog says; a block scheduled here cannot be moved from here.
+  bool MoveBlock(Plan& plan, velm::MoveBlockDialog& dialog, int i, velm::ProjectBlockTarget* projects);
+
+  // The blocks scheduled here that still have something open and
+  // uncommitted here, and those of their actions.
+  int GetScheduledBlockCount(Plan& plan) const;
+  CVELMBlock* GetScheduledBlock(Plan& plan, int n) const;
+  int GetScheduledActionCount(Plan& plan, int n) const;
+  CAction* GetScheduledAction(Plan& plan, int n, int k) const;
+  bool RunBlockScheduler(Plan& plan, velm::BlockSchedulerDialog& dialog, int n);
+
+  // Numbers.
+  int TrackBlockNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
+  void ApplyBlockNumber(Plan& plan, int commandId);
+  std::string FormatBlockNumber(int i) const;
+  std::string FormatActionNumber(int i, int j) const;
+
+  // Durations: a block scheduled here shows, edits and totals its duration
+  // here (the day's entry, or the week's entry); any other its default.
+  std::string FormatBlockDuration(int i) const;
+  std::string FormatActionDuration(int i, int j) const;
+  bool EditBlockDuration(Plan& plan, velm::DurationDialog& dialog, int i);
+  bool EditActionDuration(Plan& plan, velm::DurationDialog& dialog, int i, int j);
+  velm::TimeSpan GetActionDuration(int i, int j) const;
+
+  // Captured items.
+  CAction* AddCaptureItem(CActionStore& actions);
+  void RemoveCaptureItem(int i);
+  CAction* GetCaptureItem(CActionStore& actions, int i) const;
+  int GetCaptureItemCount() const { return static_cast<int>(captureItems_.size()); }
+  velm::IdList& captureItems() { return captureItems_; }
+
+  // The communication list: the follow-ups, then the typed items.
+  int GetCommItemCount() const { return static_cast<int>(followUps_.size() + commItems_.size()); }
+  CAction* GetCommItem(CActionStore& actions, int i) const;
+  void RemoveCommItem(int i);
+  int GetFollowUpCount() const { return static_cast<int>(followUps_.size()); }
+  CAction* AddCommItem(CActionStore& actions);
+  // Appends unless present.
+  void AddFollowUpId(std::int32_t id);
+  void RemoveFollowUpId(std::int32_t id);
+  velm::IdList& commItems() { return commItems_; }
+  velm::IdList& followUps() { return followUps_; }
+
+  // The capture pop-ups; the chosen command, 0 for none.
+  int TrackCaptureMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
+                       velm::PalmCaptureSource* palm) const;
+  int TrackCommMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
+                    bool weekly) const;
+
+ protected:
+  // A week also lets go of the role outcome linked to a block that leaves it.
+  virtual void BeforeBlockLeaves(const CVELMBlock&) {}
+  // The communication list as one list of ids, in display order.
+  velm::IdList CommListIds() const;
+  // Drops the items a capture command has used from the capture list or
+  // from the communication list; the actions stay in the store.
+  void RemoveHandledItems(CActionStore& actions, bool commList);
+  // 120 <= version <= 140 kept the scheduled blocks in a list of their own:
+  // entry k of it becomes block order position k.
+  void MigrateScheduledList(const velm::IdList& old);
+  void ReadBlockOrder(velm::ArchiveReader& archive);
+  void ShiftDate(velm::TimeSpan shift) { date_ += shift; }
+  void SetDate(velm::Time date) { date_ = date; }
+
+  velm::IdList blockOrder_;
+  velm::IdList captureItems_;
+  velm::IdList commItems_;
+  velm::IdList followUps_;
+
+ private:
+  velm::Time date_;
+  CBlockIndex::Mode mode_;
+  CBlockIndex index_;
+  // Not stored: the block whose number pop-up was opened last.
+  int menuBlockIndex_ = -1;
+};

@@ -1,0 +1,21 @@
+#include "core/text_prefix.h"
+
+#include "platform/cp1252.h"
+#include "platform/rtf_to_plain.h"
+
+namespace velm {
+
+std::string FirstCharacters(std::string_view utf8, std::size_t count) {
+  const std::u32string characters = DecodeUtf8(utf8);
+  std::string out;
+  for (std::size_t i = 0; i < characters.size() && i < count; ++i) AppendUtf8(out, characters[i]);
+  return out;
+}
+
+std::size_t CharacterCount(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
+
+std::string PlainPrefix(std::string_view text, std::size_t count) {
+  return FirstCharacters(RtfToPlainText(text), count);
+}
+
+}  // namespace velm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velm {
+
+// The first `count` characters (not bytes) of a UTF-8 text.
+std::string FirstCharacters(std::string_view utf8, std::size_t count);
+std::size_t CharacterCount(std::string_view utf8);
+
+// The first characters of a text's plain form, as nick names keep them.
+std::string PlainPrefix(std::string_view text, std::size_t count);
+
+}  // namespace velm

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/planner_dialogs.h"
+#include "core/schedule.h"
+#include "platform/archive.h"
+#include "platform/dates.h"
+
+class CAction;
+class CActionStore;
+struct Plan;
+
+// The planning unit: one outcome with its purpose, role and the ordered ids
+// of the actions that reach it (the actions live in the action store).
+class CVELMBlock {
+ public:
+  CVELMBlock() : schedule(*this) {}
+  CVELMBlock(const CVELMBlock&) = delete;
+  CVELMBlock& operator=(const CVELMBlock&) = delete;
+
+  std::string numberedNickLabel;
+  std::string nickName;
+  std::string numberedFullLabel;
+  // Not stored: the text a grid shows for the outcome column.
+  std::string displayText;
+  std::int32_t id = 0;
+  std::int32_t projectId = -1;
+  // Stored and moved by the time-zone shift; nothing else uses it.
+  velm::Time reservedDate = 0;
+  bool accomplished = false;
+  std::string role;
+  std::string leverage;
+  velm::Time byWhen = 0;
+  bool hasDate = false;
+  velm::TimeSpan defaultDuration = 0;
+  std::int32_t number = -1;
+  bool must = false;
+  std::int32_t reservedInt = 0;
+  bool cleared = false;
+  std::string resources;
+  CSchedule schedule;
+  std::string outcome;
+  std::string purpose;
+  velm::IdList actionIds;
+  // Not stored: the action whose priority pop-up is open.
+  int menuActionIndex = -1;
+  bool keyResult = false;
+  // Not stored: the weekly Create screen scrolls the flagged block into view.
+  bool reveal = false;
+  bool sentToNextWeek = false;
+  bool pFlag = false;
+
+  int GetActionCount() const { return static_cast<int>(actionIds.size()); }
+  CAction* GetAction(CActionStore& actions, int i) const;
+  const CAction* GetAction(const CActionStore& actions, int i) const;
+  CAction* AddNewAction(CActionStore& actions);
+  // Makes an existing action the block's last one.
+  void InsertAction(CAction* action);
+  // Drops entry i and closes the gap in the numbers; the action stays in the store.
+  void RemoveAction(CActionStore& actions, int i);
+  void SetActionOwners(CActionStore& actions) const;
+  int TrackActionNumberMenu(const CActionStore& actions, velm::PopupMenuTracker& menus, int i, velm::MenuPoint at);
+  void ApplyActionNumber(CActionStore& actions, int commandId);
+  void MarkCommittedActions(CActionStore& actions, bool weekly, velm::Time date) const;
+
+  // The block's schedule or any of its actions' schedules.
+  bool IsScheduledOnDeep(const CActionStore& actions, velm::Time day) const;
+  bool IsPlannedInWeekDeep(const CActionStore& actions, velm::Time date) const;
+  // The block's own schedule only.
+  bool IsCommittedOn(velm::Time day) const { return schedule.IsCommittedOn(day); }
+  bool IsCommittedInWeek(velm::Time date) const { return schedule.IsCommittedInWeek(date); }
+  bool HasUncommittedOnDay(const CActionStore& actions, velm::Time day) const;
+  bool HasUncommittedInWeek(const CActionStore& actions, velm::Time date) const;
+  // After blocks arrive from a file: puts them on the days and weeks their
+  // schedules name.
+  void RefreshScheduleLinks(Plan& plan) const;
+
+  std::string FormatNumber() const;
+  std::string FormatDuration() const;
+  std::string FormatByWhen(bool longForm) const;
+  bool EditByWhen(velm::ByWhenDialog& dialog);
+  bool EditDuration(velm::DurationDialog& dialog);
+  velm::TimeSpan GetDayDuration(velm::Time day) const { return schedule.GetDayDuration(day); }
+  std::string FormatDayDuration(velm::Time day, bool stars) const { return schedule.FormatDayDuration(day, stars); }
+  std::string FormatWeekDuration(velm::Time week, bool stars) const { return schedule.FormatWeekDuration(week, stars); }
+  bool EditDayDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time day);
+  bool EditWeekDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time week);
+  bool EditCommittedDayDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time day);
+  bool EditWeekdayDuration(Plan& plan, velm::DurationDialog& dialog, int n, velm::Time weekStart);
+  std::string FormatWeekdayDuration(int n, velm::Time weekStart) const;
+
+  // The plan file's form.
+  void Save(velm::ArchiveWriter& archive) const;
+  void Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift);
+  // Block and project files: the actions in full, given fresh ids on reading.
+  void SaveWithActions(velm::ArchiveWriter& archive, const CActionStore& actions) const;
+  void LoadWithActions(velm::ArchiveReader& archive, int version, CActionStore& actions);
+};

@@ -1,0 +1,108 @@
+#include "framework/cell_grid.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+#include "core/velm_doc.h"
+#include "framework/planner_pane.h"
+#include "framework/print_context.h"
+#include "framework/text_measurer.h"
+#include "framework/velm_data_edit.h"
+
+namespace {
+
+constexpr int kScreenTextIndent = 5;
+constexpr int kPrinterTextIndent = 20;
+constexpr int kWideMeasure = 9999;
+
+}  // namespace
+
+CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
+    : QAbstractScrollArea(&owner), pane_(owner), screenLayout_(owner), printLayout_(owner), font_(owner.font()) {
+  setObjectName(QStringLiteral("cellGrid"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CCellGrid::OnScrollAction);
+}
+
+// The editors go before the layouts they would ask about.
+CCellGrid::~CCellGrid() {
+  openEditor_ = nullptr;
+  plainEditor_.reset();
+  richEditor_.reset();
+  selection_.clear();
+}
+
+void CCellGrid::Refresh(int s, int c, int i) {
+  EndEdit();
+  if (screenLayout_.UpdateCell(s, c, i)) {
+    UpdateScrollBars(true);
+  } else if (const std::optional<CCellSelection> first =
+                 selection_.empty() ? std::nullopt : std::optional(selection_.front())) {
+    const WinRect rect = GetCellRect(first->section, first->column, first->item);
+    viewport()->update(rect.ToScreen().translated(-scrollX_, -scrollY_));
+  }
+  if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->SetModifiedFlag(true);
+}
+
+// Measured heights follow the old line arithmetic: on screen one pixel per
+// line break more; on the printer 10 units less per line, heights negative.
+int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
+  if (text.isEmpty()) return 0;
+  if (item >= 0 && item == GetSelItem() && openEditor_) return openEditor_->height();
+  const TextMeasurer& measurer = GetTextMeasurer();
+  LineHeightCache& lines = LineHeights();
+  if (!printing_ || !printContext_) {
+    const int height = measurer.TextHeight(font_, text, width - kScreenTextIndent);
+    if (lines.gridScreenLine == 0) {
+      lines.gridScreenLine = measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure);
+      if (lines.gridScreenLine == 0) lines.gridScreenLine = 1;
+    }
+    return height + height / lines.gridScreenLine - 1;
+  }
+  const QFont& font = printContext_->cellFont();
+  const int height = -measurer.TextHeight(font, text, width - kPrinterTextIndent) - kPrinterTextIndent;
+  if (lines.gridPrinterLine == 0) lines.gridPrinterLine = -measurer.TextHeight(font, QStringLiteral("Ay"), kWideMeasure) - 10;
+  if (lines.gridPrinterLine == 0) return height - 1;
+  return static_cast<int>(height + (static_cast<double>(height) / lines.gridPrinterLine) * -10.0 - 1.0);
+}
+
+void CCellGrid::SetFont(const QFont& font) {
+  font_ = font;
+  LineHeights().paneScreenLine = 0;
+}
+
+void CCellGrid::SetMinWidth(int width) {
+  contentWidth_ = width;
+  UpdateScrollBars(false);
+}
+
+WinRect CCellGrid::GetCellRect(int s, int c, int i) const { return screenLayout_.GetItemRect(s, c, i); }
+
+void CCellGrid::SelectItem(int s, int c, int i) {
+  selection_.clear();
+  selection_.push_back({s, i, c});
+}
+
+void CCellGrid::ClearSelection() { selection_.clear(); }
+
+int CCellGrid::GetSelSection() const { return selection_.empty() ? -1 : selection_.front().section; }
+int CCellGrid::GetSelColumn() const { return selection_.empty() ? -1 : selection_.front().column; }
+int CCellGrid::GetSelItem() const { return selection_.empty() ? -1 : selection_.front().item; }
+
+bool CCellGrid::IsSelected(int s, int c, int i) const {
+  const int mode = pane_.GetSelectionMode();
+  if (mode == 0) return false;
+  return std::any_of(selection_.begin(), selection_.end(), [&](const CCellSelection& entry) {
+    return entry.section == s && entry.item == i && (mode == 2 || entry.column == c);
+  });
+}
+
+void CCellGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  EndEdit();
+  UpdateScrollBars(false);
+  if (isVisible()) Refresh(-1, -1, -1);
+}

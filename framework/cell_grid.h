@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/cell_layout.h"
+#include "framework/cell_selection.h"
+#include "framework/win_rect.h"
+
+class CPlannerPane;
+class CPrintContext;
+class CVELMDataEdit;
+class QPainter;
+struct PageRange;
+
+// The window inside a pane that lays out, paints and prints the pane's cells
+// and turns clicks into the pane's click actions. Content coordinates are
+// pixels from the top-left of the whole content; the scroll position maps
+// them into the window.
+class CCellGrid : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, Thumb, Other };
+
+  CCellGrid(CPlannerPane& owner, bool vScroll);
+  ~CCellGrid() override;
+
+  void Refresh(int s, int c, int i);
+  int MeasureTextHeight(int width, const QString& text, int item);
+  void SetFont(const QFont& font);
+  const QFont& cellFont() const { return font_; }
+  void SetMinWidth(int width);
+  WinRect GetCellRect(int s, int c, int i) const;
+
+  // Selection.
+  void SelectItem(int s, int c, int i);
+  void ClearSelection();
+  int GetSelSection() const;
+  int GetSelColumn() const;
+  int GetSelItem() const;
+  bool IsSelected(int s, int c, int i) const;
+  const std::vector<CCellSelection>& selection() const { return selection_; }
+
+  // Scrolling.
+  void ScrollTo(int x, int y);
+  void EnsureObjectVisible(const void* object);
+  void VScroll(ScrollCode code, int thumb = 0);
+  int scrollX() const { return scrollX_; }
+  int scrollY() const { return scrollY_; }
+  int verticalRange() const { return vRange_; }
+
+  // In-place editing.
+  void EndEdit();
+  CVELMDataEdit* openEditor() const { return openEditor_; }
+  // The editor's Enter: ends the edit and moves on down the column.
+  void AdvanceEdit();
+
+  // Printing.
+  void BeginPrint(CPrintContext* ctx);
+  void EndPrint();
+  void BuildPrintLayout(CPrintContext* ctx);
+  void PrintRange(CPrintContext* ctx, int column, const WinRect& content, const PageRange* range);
+  bool IsPrinting() const { return printing_; }
+
+  CCellLayout& screenLayout() { return screenLayout_; }
+  // The cell under a point of the window, or nothing.
+  std::optional<CCellSelection> HitTest(const QPoint& windowPoint) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  friend class CVELMDataEdit;
+
+  void UpdateScrollBars(bool repaint);
+  void OnScrollAction(int action);
+  int ClampVertical(int y) const;
+  void EnsureCellVisible(const WinRect& rect);
+  void ReleaseAction(int s, int c, int i);
+  void OpenEditor(int s, int c, int i, bool rich);
+  void PaintItem(int s, int c, int i);
+  void DrawCell(QPainter& painter, const WinRect& rect, int s, int c, int i, bool selected, bool printing);
+  void DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk, bool selected,
+                    bool printing);
+  bool CoveredByEditor(const WinRect& rect) const;
+  void ContextMenuAt(const QPoint& windowPoint);
+
+  // The last cell selected anew by a click; its rectangle is emptied by EndEdit.
+  CCellSelection lastClicked_;
+  WinRect lastClickedRect_;
+  CPlannerPane& pane_;
+  std::unique_ptr<CVELMDataEdit> plainEditor_;
+  std::unique_ptr<CVELMDataEdit> richEditor_;
+  CVELMDataEdit* openEditor_ = nullptr;
+  CCellLayout screenLayout_;
+  CCellLayout printLayout_;
+  QFont font_;
+  bool printing_ = false;
+  CPrintContext* printContext_ = nullptr;
+  int scrollX_ = 0;
+  int scrollY_ = 0;
+  int vRange_ = 0;
+  int hRange_ = 0;
+  int contentWidth_ = 0;
+  std::vector<CCellSelection> selection_;
+};

@@ -1,0 +1,268 @@
+// The grid's interactive side: scrolling, clicks, context menus and the
+// in-place editors.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "framework/cell_grid.h"
+#include "framework/planner_pane.h"
+#include "framework/velm_data_edit.h"
+
+namespace {
+
+constexpr int kMinEditorHeight = 32;
+constexpr int kObjectTopMargin = 4;
+
+}  // namespace
+
+void CCellGrid::UpdateScrollBars(bool repaint) {
+  const int total = screenLayout_.GetTotalHeight();
+  const int clientHeight = viewport()->height();
+  if (clientHeight >= total) {
+    vRange_ = 0;
+    scrollY_ = 0;
+  } else {
+    // Keeps range minus page even, so scroll positions stay even.
+    vRange_ = total + (total - clientHeight) % 2;
+    scrollY_ = std::min(scrollY_, vRange_ - clientHeight);
+  }
+  const int clientWidth = viewport()->width();
+  if (clientWidth >= contentWidth_) {
+    hRange_ = 0;
+    scrollX_ = 0;
+  } else {
+    hRange_ = contentWidth_ + (contentWidth_ - clientWidth) % 2;
+    scrollX_ = std::min(scrollX_, hRange_ - clientWidth);
+  }
+  if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+    QScrollBar* bar = verticalScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, vRange_ > 0 ? vRange_ - clientHeight : 0);
+    bar->setPageStep(vRange_ > 0 ? clientHeight : 0);
+    bar->setSingleStep(1);
+    bar->setValue(scrollY_);
+    bar->setEnabled(vRange_ > 0);
+    pane_.OnVertScrolled(scrollY_);
+    pane_.OnHorzScrolled(scrollX_);
+  }
+  if (repaint) viewport()->update();
+}
+
+int CCellGrid::ClampVertical(int y) const {
+  const int limit = std::max(0, vRange_ - viewport()->height());
+  y = std::clamp(y, 0, limit);
+  if (y % 2 != 0) ++y;
+  return y;
+}
+
+void CCellGrid::VScroll(ScrollCode code, int thumb) {
+  const int clientHeight = viewport()->height();
+  if (screenLayout_.GetTotalHeight() < clientHeight) return;
+  int step = 0;
+  switch (code) {
+    case ScrollCode::LineUp: step = -pane_.GetItemHeight(-1, -1, -1); break;
+    case ScrollCode::LineDown: step = pane_.GetItemHeight(-1, -1, -1); break;
+    case ScrollCode::PageUp: step = -clientHeight; break;
+    case ScrollCode::PageDown: step = clientHeight; break;
+    case ScrollCode::Thumb: step = thumb - scrollY_; break;
+    case ScrollCode::Other: break;
+  }
+  const int position = ClampVertical(scrollY_ + step);
+  pane_.OnVertScrolled(position);
+  const QSignalBlocker blocker(verticalScrollBar());
+  verticalScrollBar()->setValue(position);
+  ScrollTo(scrollX_, position);
+}
+
+void CCellGrid::OnScrollAction(int action) {
+  QScrollBar* bar = verticalScrollBar();
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd: VScroll(ScrollCode::LineDown); break;
+    case QAbstractSlider::SliderSingleStepSub: VScroll(ScrollCode::LineUp); break;
+    case QAbstractSlider::SliderPageStepAdd: VScroll(ScrollCode::PageDown); break;
+    case QAbstractSlider::SliderPageStepSub: VScroll(ScrollCode::PageUp); break;
+    case QAbstractSlider::SliderMove: VScroll(ScrollCode::Thumb, bar->sliderPosition()); break;
+    default: VScroll(ScrollCode::Other); break;
+  }
+  bar->setSliderPosition(scrollY_);
+}
+
+void CCellGrid::ScrollTo(int x, int y) {
+  if (openEditor_) openEditor_->move(openEditor_->pos() - QPoint(x - scrollX_, y - scrollY_));
+  scrollX_ = x;
+  scrollY_ = y;
+  viewport()->update();
+}
+
+// Only a cell that ends below the window scrolls it, up to its bottom edge.
+void CCellGrid::EnsureCellVisible(const WinRect& rect) {
+  const int clientHeight = viewport()->height();
+  if (rect.bottom <= scrollY_ + clientHeight) return;
+  const int position = ClampVertical(rect.bottom - clientHeight);
+  pane_.OnVertScrolled(position);
+  const QSignalBlocker blocker(verticalScrollBar());
+  verticalScrollBar()->setValue(position);
+  ScrollTo(scrollX_, position);
+}
+
+void CCellGrid::EnsureObjectVisible(const void* object) {
+  int s = -1;
+  int c = -1;
+  int i = -1;
+  pane_.FindItem(&s, &c, &i, object);
+  if (s < 0) return;
+  const int position = ClampVertical(GetCellRect(s, 0, 0).top - kObjectTopMargin);
+  pane_.OnVertScrolled(position);
+  const QSignalBlocker blocker(verticalScrollBar());
+  verticalScrollBar()->setValue(position);
+  ScrollTo(scrollX_, position);
+}
+
+std::optional<CCellSelection> CCellGrid::HitTest(const QPoint& windowPoint) const {
+  const int x = windowPoint.x() + scrollX_;
+  const int y = windowPoint.y() + scrollY_;
+  const auto& spans = screenLayout_.columnSpans();
+  for (int c = 0; c < static_cast<int>(spans.size()); ++c) {
+    if (x < spans[c].first || x >= spans[c].second) continue;
+    for (int s = 0; s < screenLayout_.GetSectionCount(); ++s) {
+      for (int i = 0; i < screenLayout_.GetItemCount(s, c); ++i) {
+        const WinRect rect = screenLayout_.GetItemRect(s, c, i);
+        if (rect.top <= y && y < rect.bottom) return CCellSelection{s, i, c};
+      }
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void CCellGrid::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  const std::optional<CCellSelection> hit = HitTest(event->position().toPoint());
+  if (!hit) return;
+  const auto [s, i, c] = *hit;
+  const WinRect rect = GetCellRect(s, c, i);
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  if (pane_.GetSelectionMode() == 3 && shift) {
+    EndEdit();
+    const auto found = std::find(selection_.begin(), selection_.end(), *hit);
+    if (found != selection_.end()) {
+      selection_.erase(found);
+    } else {
+      selection_.push_back(*hit);
+    }
+    EnsureCellVisible(rect);
+    viewport()->update();
+    return;
+  }
+  if (!IsSelected(s, c, i)) {
+    EndEdit();
+    lastClicked_ = *hit;
+    lastClickedRect_ = rect;
+    const std::optional<CCellSelection> previous =
+        selection_.empty() ? std::nullopt : std::optional(selection_.front());
+    SelectItem(s, c, i);
+    if (previous) PaintItem(previous->section, previous->column, previous->item);
+    PaintItem(s, c, i);
+    EnsureCellVisible(rect);
+  }
+  pane_.OnItemMouseDown(s, c, i);
+  if (!pane_.IsItemEnabled(s, c, i)) return;
+  const int action = pane_.GetItemAction(s, c, i);
+  if (action == click_action::kMenu) {
+    pane_.OnItemMenu(s, c, i, rect.ToScreen());
+  } else if (action == click_action::kCustom) {
+    pane_.OnItemCustomAction(s, c, i);
+  }
+}
+
+void CCellGrid::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+  if (pane_.GetSelectionMode() == 3 && (event->modifiers() & Qt::ShiftModifier)) return;
+  const std::optional<CCellSelection> hit = HitTest(event->position().toPoint());
+  if (!hit || !IsSelected(hit->section, hit->column, hit->item)) return;
+  ReleaseAction(hit->section, hit->column, hit->item);
+}
+
+void CCellGrid::ReleaseAction(int s, int c, int i) {
+  if (!pane_.IsItemEnabled(s, c, i)) return;
+  const QRect cell = GetCellRect(s, c, i).ToScreen();
+  switch (pane_.GetItemAction(s, c, i)) {
+    case click_action::kEdit: OpenEditor(s, c, i, false); break;
+    case click_action::kRichEdit: OpenEditor(s, c, i, true); break;
+    case click_action::kDialog: pane_.OnItemDialog(s, c, i, cell); break;
+    case click_action::kToggle: pane_.OnItemToggle(s, c, i); break;
+    default: break;
+  }
+}
+
+// A double click is not a second press: Windows gives it no click action.
+void CCellGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (const std::optional<CCellSelection> hit = HitTest(event->position().toPoint())) {
+    pane_.OnItemDoubleClick(hit->section, hit->column, hit->item);
+  }
+}
+
+void CCellGrid::contextMenuEvent(QContextMenuEvent* event) { ContextMenuAt(event->pos()); }
+
+void CCellGrid::ContextMenuAt(const QPoint& windowPoint) {
+  const std::optional<CCellSelection> hit = HitTest(windowPoint);
+  if (!hit) return;
+  const auto [s, i, c] = *hit;
+  EndEdit();
+  if (!IsSelected(s, c, i)) {
+    SelectItem(s, c, i);
+    viewport()->update();
+  }
+  const QRect cell = GetCellRect(s, c, i).ToScreen().translated(-scrollX_, -scrollY_);
+  switch (pane_.GetSelectionMode()) {
+    case 1:
+    case 2: pane_.OnItemContextMenu(s, c, i, cell); break;
+    case 3: pane_.OnSelectionContextMenu(selection_, cell); break;
+    default: break;
+  }
+}
+
+void CCellGrid::OpenEditor(int s, int c, int i, bool rich) {
+  if (!richEditor_) {
+    richEditor_ = std::make_unique<CVELMDataEdit>(*this, true, viewport());
+    richEditor_->setFont(font_);
+    plainEditor_ = std::make_unique<CVELMDataEdit>(*this, false, viewport());
+  }
+  CVELMDataEdit* editor = rich ? richEditor_.get() : plainEditor_.get();
+  openEditor_ = editor;
+  editor->SetTextFont(2);
+  const WinRect rect = GetCellRect(s, c, i);
+  editor->setGeometry(rect.left - scrollX_, rect.top - scrollY_, rect.Width(),
+                      std::max(rect.Height(), kMinEditorHeight));
+  editor->raise();
+  editor->show();
+  const std::optional<QString> text = pane_.GetItemText(s, c, i, true);
+  editor->SetRichText(text.value_or(QString()));
+  editor->selectAll();
+  editor->document()->clearUndoRedoStacks();
+  editor->setFocus(Qt::OtherFocusReason);
+}
+
+// The whole text goes back to the pane, however long: cutting it here would
+// lose the end of a long stored text that was only looked at.
+void CCellGrid::EndEdit() {
+  lastClickedRect_ = WinRect{};
+  CVELMDataEdit* editor = openEditor_;
+  if (!editor) return;
+  openEditor_ = nullptr;
+  if (editor->hasFocus()) setFocus(Qt::OtherFocusReason);
+  editor->hide();
+  QString text = editor->WindowText();
+  pane_.OnEndEdit(GetSelSection(), GetSelColumn(), GetSelItem(), &text, editor->IsRich() ? editor : nullptr);
+}
+
+void CCellGrid::AdvanceEdit() {
+  EndEdit();
+  if (selection_.size() != 1 || !pane_.AdvanceOnEnter()) return;
+  const auto [s, i, c] = selection_.front();
+  if (i >= pane_.GetItemCount(s, c) - 1) return;
+  SelectItem(s, c, i + 1);
+  EnsureCellVisible(GetCellRect(s, c, i + 1));
+  ReleaseAction(s, c, i + 1);
+}

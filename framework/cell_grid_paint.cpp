@@ -1,0 +1,152 @@
+// Painting the grid's cells; the printer draws through the same cell step.
+#include <QPainter>
+#include <array>
+
+#include "framework/cell_grid.h"
+#include "framework/pictures.h"
+#include "framework/planner_pane.h"
+#include "framework/print_context.h"
+#include "framework/text_measurer.h"
+#include "framework/velm_data_edit.h"
+#include "platform/rtf_to_plain.h"
+
+namespace {
+
+constexpr int kScreenTextIndent = 5;
+constexpr int kPrinterTextIndent = 20;
+constexpr int kScreenCheckSize = 13;
+constexpr int kPrinterCheckSize = 100;
+
+struct CheckPictures {
+  QPixmap screenTicked = LoadPicture(picture_id::kCheckTicked);
+  QPixmap screenClear = LoadPicture(picture_id::kCheckClear);
+  QPixmap printerTicked = LoadPicture(picture_id::kPrintCheckTicked);
+  QPixmap printerClear = LoadPicture(picture_id::kPrintCheckClear);
+  bool Complete() const {
+    return !screenTicked.isNull() && !screenClear.isNull() && !printerTicked.isNull() && !printerClear.isNull();
+  }
+};
+
+const CheckPictures& Checks() {
+  static const CheckPictures pictures;
+  return pictures;
+}
+
+void FrameHalftone(QPainter& painter, const QRect& cell) {
+  const QRect frame = cell.adjusted(-1, -1, 1, 1);
+  const QBrush halftone(QColor(128, 128, 128), Qt::Dense4Pattern);
+  painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), halftone);
+  painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), halftone);
+  painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), halftone);
+  painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), halftone);
+}
+
+}  // namespace
+
+void CCellGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), ToQColor(kPaletteWhite));
+  painter.setFont(font_);
+  painter.translate(-scrollX_, -scrollY_);
+  const QRect visible(scrollX_, scrollY_, viewport()->width(), viewport()->height());
+  const bool bars = pane_.HasSectionBars();
+  const int barHeight = pane_.GetSectionBarHeight();
+  for (int s = 0; s < screenLayout_.GetSectionCount(); ++s) {
+    if (bars) {
+      const int top = screenLayout_.GetItemRect(s, 0, 0).top;
+      painter.fillRect(QRect(scrollX_, top - 1 - barHeight, visible.width(), barHeight), ToQColor(kPaletteBlack));
+    }
+    int lowest = 0;
+    for (int c = 0; c < screenLayout_.GetColumnCount(); ++c) {
+      const int count = screenLayout_.GetItemCount(s, c);
+      for (int i = 0; i < count; ++i) {
+        const WinRect rect = screenLayout_.GetItemRect(s, c, i);
+        if (!rect.ToScreen().intersects(visible)) continue;
+        DrawCell(painter, rect, s, c, i, IsSelected(s, c, i), false);
+        FrameHalftone(painter, rect.ToScreen());
+      }
+      if (count > 0) lowest = std::max(lowest, screenLayout_.GetItemRect(s, c, count - 1).bottom);
+    }
+    if (bars) painter.fillRect(QRect(scrollX_, lowest, visible.width(), barHeight), ToQColor(kPaletteBlack));
+    if (const int footer = pane_.GetSectionFooterHeight(s); footer != 0) {
+      pane_.DrawSectionFooter(s, painter, QRectF(scrollX_, lowest + barHeight + 1, visible.width(), footer));
+    }
+  }
+}
+
+// Qt paints only inside paint events, so a single cell is repainted by
+// asking for its area.
+void CCellGrid::PaintItem(int s, int c, int i) {
+  const WinRect rect = GetCellRect(s, c, i);
+  viewport()->update(rect.ToScreen().adjusted(-1, -1, 1, 1).translated(-scrollX_, -scrollY_));
+}
+
+bool CCellGrid::CoveredByEditor(const WinRect& rect) const {
+  if (!openEditor_) return false;
+  return rect.ToScreen().translated(-scrollX_, -scrollY_).intersects(openEditor_->geometry());
+}
+
+void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, int i, bool selected,
+                         bool printing) {
+  const CCellLayout& layout = printing ? printLayout_ : screenLayout_;
+  const ColorRef bk = layout.GetItemBkColor(s, c, i);
+  const bool enabled = pane_.IsItemEnabled(s, c, i);
+  const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());
+  const QPalette& colors = palette();
+  switch (pane_.GetItemType(s, c, i)) {
+    case cell_type::kText:
+    case cell_type::kLaidOutText: {
+      // The cell under an opening editor stays blank until the edit ends.
+      const bool editorOpening = rect == lastClickedRect_ &&
+                                 (pane_.GetItemAction(s, c, i) == click_action::kEdit ||
+                                  pane_.GetItemAction(s, c, i) == click_action::kRichEdit);
+      if (!printing && (CoveredByEditor(rect) || editorOpening)) return;
+      painter.save();
+      painter.fillRect(target, ToQColor(kPaletteWhite));
+      if (selected && enabled) {
+        painter.fillRect(target, colors.color(QPalette::Highlight));
+        painter.setPen(colors.color(QPalette::HighlightedText));
+      } else {
+        painter.fillRect(target, ToQColor(bk));
+        painter.setPen(QColor(Qt::black));
+      }
+      if (const QString* text = layout.GetItemText(s, c, i)) {
+        const QString plain = text->startsWith(QStringLiteral("{\\rtf"))
+                                  ? QString::fromStdString(velm::RtfToPlainText(text->toStdString()))
+                                  : *text;
+        const QString shown = ToDisplayText(plain);
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | (printing ? Qt::AlignTop : Qt::AlignVCenter);
+        if (printing && printContext_) painter.setFont(printContext_->cellFont());
+        painter.drawText(target.adjusted(printing ? kPrinterTextIndent : kScreenTextIndent, 0, 0, 0), flags, shown);
+      }
+      painter.restore();
+      break;
+    }
+    case cell_type::kColorSwatch:
+      painter.fillRect(target, selected ? colors.color(QPalette::Highlight) : ToQColor(pane_.GetItemColor(s, c, i)));
+      break;
+    case cell_type::kCheckBox: DrawCheckBox(painter, rect, s, c, i, bk, selected, printing); break;
+    case cell_type::kOwnerDrawn: pane_.DrawItem(painter, target, s, c, i, bk, selected); break;
+    default: break;
+  }
+}
+
+void CCellGrid::DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk,
+                             bool selected, bool printing) {
+  const CheckPictures& checks = Checks();
+  if (!checks.Complete()) return;
+  const bool ticked = pane_.GetItemCheck(s, c, i);
+  const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());
+  painter.fillRect(target, selected ? palette().color(QPalette::Highlight) : ToQColor(bk));
+  if (printing) {
+    const int left = rect.left + (rect.Width() - kPrinterCheckSize) / 2;
+    const int top = rect.top + (rect.Height() + kPrinterCheckSize) / 2;
+    const WinRect box{left, top, left + kPrinterCheckSize, top - kPrinterCheckSize};
+    painter.drawPixmap(box.ToPainter(), ticked ? checks.printerTicked : checks.printerClear,
+                       QRectF(checks.printerTicked.rect()));
+  } else {
+    const int left = rect.left + (rect.Width() - kScreenCheckSize) / 2;
+    const int top = rect.top + (rect.Height() - kScreenCheckSize) / 2;
+    painter.drawPixmap(left, top, ticked ? checks.screenTicked : checks.screenClear);
+  }
+}

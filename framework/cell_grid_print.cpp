@@ -1,0 +1,115 @@
+// Printing a column of the grid: the page flow, run over the printer layout,
+// draws the part of the column that falls on the page being printed.
+#include <QPainter>
+
+#include "framework/cell_grid.h"
+#include "framework/page_flow.h"
+#include "framework/planner_pane.h"
+#include "framework/print_context.h"
+
+namespace {
+
+constexpr int kBarInset = 10;
+constexpr int kRuleAboveEnd = 5;
+
+class ColumnDrawer : public PageFlow::Drawer {
+ public:
+  using DrawCellFn = std::function<void(const WinRect&, int s, int i)>;
+
+  ColumnDrawer(QPainter& painter, CPlannerPane& pane, const WinRect& content, const WinRect& page, DrawCellFn drawCell)
+      : painter_(painter), pane_(pane), content_(content), page_(page), drawCell_(std::move(drawCell)) {}
+
+  void SectionStart(int, int y) override {
+    if (pane_.HasSectionBars()) {
+      Bar(y);
+    } else {
+      Line(y);
+    }
+  }
+
+  void Item(int s, int i, int top, int height) override {
+    drawCell_(WinRect{content_.left, top, content_.right, top + height}, s, i);
+    Line(top + height + kRuleAboveEnd);
+  }
+
+  void SectionEnd(int s, int boundaryY) override {
+    if (pane_.HasSectionBars()) Bar(boundaryY + pane_.GetSectionBarHeight());
+    const int footer = pane_.GetSectionFooterHeight(s);
+    if (footer == 0) return;
+    painter_.save();
+    painter_.setClipping(false);
+    const WinRect rect{page_.left, boundaryY - 1, page_.right, boundaryY - 1 + footer};
+    pane_.DrawSectionFooter(s, painter_, rect.ToPainter());
+    painter_.restore();
+  }
+
+ private:
+  void Bar(int top) {
+    const WinRect bar{page_.left + kBarInset, top, page_.right - kBarInset, top - pane_.GetSectionBarHeight()};
+    painter_.fillRect(bar.ToPainter(), ToQColor(kPaletteBlack));
+  }
+
+  void Line(int y) {
+    painter_.save();
+    painter_.setPen(QPen(ToQColor(kPaletteBlack), 1));
+    painter_.drawLine(QPointF(content_.left, -y), QPointF(content_.right, -y));
+    painter_.restore();
+  }
+
+  QPainter& painter_;
+  CPlannerPane& pane_;
+  WinRect content_;
+  WinRect page_;
+  DrawCellFn drawCell_;
+};
+
+}  // namespace
+
+void CCellGrid::BeginPrint(CPrintContext* ctx) {
+  printing_ = true;
+  printContext_ = ctx;
+}
+
+void CCellGrid::EndPrint() {
+  printing_ = false;
+  printContext_ = nullptr;
+}
+
+void CCellGrid::BuildPrintLayout(CPrintContext* ctx) {
+  BeginPrint(ctx);
+  printLayout_.Relayout();
+  EndPrint();
+}
+
+// The range from the page table does not steer the flow; the flow itself
+// decides what lies on the page.
+void CCellGrid::PrintRange(CPrintContext* ctx, int column, const WinRect& content, const PageRange*) {
+  QPainter* painter = ctx ? ctx->GetPainter() : nullptr;
+  if (!painter) return;
+  const bool wasPrinting = printing_;
+  CPrintContext* const previousContext = printContext_;
+  BeginPrint(ctx);
+  PageFlow::Source source{
+      [this] { return printLayout_.GetSectionCount(); },
+      [this](int s, int c) { return printLayout_.GetItemCount(s, c); },
+      [this](int s, int c, int i) { return printLayout_.GetItemHeight(s, c, i); },
+      [this](int s) { return pane_.GetSectionHeaderHeight(s); },
+      [this](int s) { return pane_.GetSectionFooterHeight(s); },
+      [this](int s, int c) { return pane_.GetLinesHeight(s, c, 1); },
+      pane_.HasSectionBars(),
+      pane_.GetSectionBarHeight(),
+  };
+  PageFlow flow(source, content.top, content.bottom);
+  flow.Level(printLayout_.GetColumnCount());
+  WinRect page;
+  ctx->GetPageRect(&page);
+  painter->save();
+  painter->setFont(ctx->cellFont());
+  ColumnDrawer drawer(*painter, pane_, content, page, [&](const WinRect& rect, int s, int i) {
+    DrawCell(*painter, rect, s, column, i, false, true);
+  });
+  flow.PrintPage(column, ctx->GetPageInSection(), drawer);
+  painter->restore();
+  printing_ = wasPrinting;
+  printContext_ = previousContext;
+}

@@ -1,0 +1,106 @@
+#include "framework/column_header_bar.h"
+
+#include <QPainter>
+
+#include "framework/header_button.h"
+
+std::vector<int> ComputeColumnWidths(const std::vector<int>& rules, int clientWidth, int minWidth) {
+  const int total = std::max(clientWidth, minWidth);
+  int fixed = 0;
+  for (const int rule : rules) {
+    if (rule < 0) fixed -= rule;
+  }
+  const int free = total - fixed;
+  std::vector<int> widths;
+  int shared = 0;
+  for (std::size_t c = 0; c < rules.size(); ++c) {
+    const int rule = rules[c];
+    int width = 0;
+    if (rule <= 0) {
+      width = -rule;
+    } else if (c + 1 == rules.size()) {
+      width = free - shared;
+    } else {
+      width = static_cast<int>(rule * static_cast<double>(free) / 100.0);
+      shared += width;
+    }
+    widths.push_back(width);
+  }
+  return widths;
+}
+
+CColumnHeaderBar::CColumnHeaderBar(QWidget* parent) : QWidget(parent) {}
+
+bool CColumnHeaderBar::AddColumn(const QString& title, int width, const QObject* owner, int cellType,
+                                 int clickAction, bool visible, bool showHeader) {
+  auto* button = new CHeaderButton(title, this);
+  button->setVisible(visible || showHeader);
+  button->setEnabled(owner != nullptr);
+  button->SetWidth(width);
+  button->SetCellType(cellType);
+  button->SetClickAction(clickAction);
+  buttons_.push_back(button);
+  LayOut();
+  return true;
+}
+
+void CColumnHeaderBar::RemoveAllColumns() {
+  for (CHeaderButton* button : buttons_) delete button;
+  buttons_.clear();
+}
+
+std::vector<int> CColumnHeaderBar::Rules() const {
+  std::vector<int> rules;
+  for (const CHeaderButton* button : buttons_) rules.push_back(button->GetWidth());
+  return rules;
+}
+
+int CColumnHeaderBar::GetColumnWidth(int c) const {
+  if (!IsColumn(c)) return 0;
+  return ComputeColumnWidths(Rules(), width(), minWidth_)[c];
+}
+
+int CColumnHeaderBar::GetColumnType(int c) const { return IsColumn(c) ? buttons_[c]->GetCellType() : 0; }
+int CColumnHeaderBar::GetColumnAction(int c) const { return IsColumn(c) ? buttons_[c]->GetClickAction() : 0; }
+
+void CColumnHeaderBar::GetColumnTitle(int c, QString* out) const {
+  if (IsColumn(c)) *out = buttons_[c]->text();
+}
+
+CHeaderButton* CColumnHeaderBar::GetButton(int c) const { return IsColumn(c) ? buttons_[c] : nullptr; }
+
+void CColumnHeaderBar::SetMinWidth(int width) {
+  minWidth_ = width;
+  LayOut();
+}
+
+void CColumnHeaderBar::SetScrollOffset(int x) {
+  if (!isVisible() || x == scrollOffset_) return;
+  scrollOffset_ = x;
+  LayOut();
+  for (CHeaderButton* button : buttons_) button->repaint();
+}
+
+int CColumnHeaderBar::GetFixedWidth() const {
+  int fixed = 0;
+  for (const CHeaderButton* button : buttons_) {
+    if (button->GetWidth() < 0) fixed -= button->GetWidth();
+  }
+  return fixed;
+}
+
+void CColumnHeaderBar::LayOut() {
+  const std::vector<int> widths = ComputeColumnWidths(Rules(), width(), minWidth_);
+  int x = -scrollOffset_;
+  for (std::size_t c = 0; c < buttons_.size(); ++c) {
+    buttons_[c]->setGeometry(x, 0, widths[c], height());
+    x += widths[c];
+  }
+}
+
+void CColumnHeaderBar::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void CColumnHeaderBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+}

@@ -1,0 +1,57 @@
+#include "framework/date_navigator.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "framework/pictures.h"
+#include "framework/screen_services.h"
+
+CDateNavigator::CDateNavigator(QWidget* parent) : QWidget(parent) {}
+
+bool CDateNavigator::Create(int mode, const QRect& rect, QWidget* parent) {
+  setParent(parent);
+  setGeometry(rect);
+  mode_ = static_cast<chooser::NavigatorMode>(mode);
+  const char* caption = mode == 0 ? "Today" : mode == 1 ? "This Week" : "This Month";
+  centre_ = new QPushButton(QString::fromLatin1(caption), this);
+  centre_->setObjectName(QStringLiteral("navigatorCentre"));
+  back_ = new QPushButton(this);
+  back_->setObjectName(QStringLiteral("navigatorBack"));
+  back_->setAccessibleName(QStringLiteral("<<"));
+  back_->setIcon(LoadPicture(picture_id::kBackArrow));
+  forward_ = new QPushButton(this);
+  forward_->setObjectName(QStringLiteral("navigatorForward"));
+  forward_->setAccessibleName(QStringLiteral(">>"));
+  forward_->setIcon(LoadPicture(picture_id::kForwardArrow));
+  connect(centre_, &QPushButton::clicked, this, [this] { OnCommand(kToday); });
+  connect(back_, &QPushButton::clicked, this, [this] { OnCommand(kBack); });
+  connect(forward_, &QPushButton::clicked, this, [this] { OnCommand(kForward); });
+  created_ = true;
+  resizeEvent(nullptr);
+  return true;
+}
+
+void CDateNavigator::SetView(int group, int screen, velm::Time date) {
+  group_ = group;
+  screen_ = screen;
+  date_ = date;
+}
+
+void CDateNavigator::OnCommand(int commandId) {
+  const auto target = chooser::NavigatorTarget(mode_, static_cast<chooser::NavigatorCommand>(commandId), date_);
+  if (!target) return;
+  if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(group_, screen_, *target);
+}
+
+void CDateNavigator::resizeEvent(QResizeEvent*) {
+  if (!created_) return;
+  const int x = (width() - kCentreWidth) / 2;
+  centre_->setGeometry(x, 0, kCentreWidth, kBarHeight);
+  back_->setGeometry(x - kBarHeight, 0, kBarHeight, kBarHeight);
+  forward_->setGeometry(x + kCentreWidth, 0, kBarHeight, kBarHeight);
+}
+
+void CDateNavigator::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Button));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <array>
+
+#include "framework/win_rect.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+// The paper of a print job, set by the view before every job: page height and
+// width in 1/1000 inch, left margin in inches.
+struct PaperFormat {
+  float pageHeight = 9562.5f;
+  float pageWidth = 5999.9995f;
+  float leftMargin = 1.25f;
+};
+inline constexpr double kTopMarginInches = 0.71875;
+void SetPaperFormat(const PaperFormat& format);
+const PaperFormat& GetPaperFormat();
+
+// What all printed pages share: fonts, the page frame, heading bars and the
+// section marker of each page. Coordinates are 1/1000 inch with y upwards;
+// the painter is set up by BeginPrinterPage (y downwards) and every drawing
+// here turns y-up rectangles into painter rectangles so text stays upright.
+class CPrintContext {
+ public:
+  static constexpr int kPageMarkerCount = 99;
+  static constexpr int kDrawPageHeader = 1;
+  static constexpr int kDrawPageFooter = 2;
+
+  CPrintContext();
+
+  void CreateFonts();
+  int GetCurrentPage() const { return currentPage_ > 0 ? currentPage_ : 1; }
+  void SetPageMarker(int page, int marker);
+  int GetPageMarker() const;
+  int GetPageInSection() const;
+  int GetPrintKind() const { return printKind_; }
+  void SetPrintKind(int kind) { printKind_ = kind; }
+
+  void GetPageRect(WinRect* out) const;
+  void GetContentRect(WinRect* out, const WinRect& rect) const;
+  void DrawFrame(const WinRect& rect);
+  // Upper-cases text in place, as the heading shows it.
+  void DrawHeadingBar(QString& text, const WinRect& rect);
+  void DrawPageHeader(const QString& title, const QString& right, bool shorten);
+  void DrawPageFooter();
+
+  // The painter and page number of the page being printed (the device
+  // context and print information); 0 means no print information.
+  void SetPrinter(QPainter* painter, int currentPage);
+  QPainter* GetPainter() const { return painter_; }
+  int decoration() const { return decoration_; }
+  void SetDecoration(int switches) { decoration_ = switches; }
+
+  const QFont& cellFont() const { return cellFont_; }
+
+  // W and H of the paper, truncated to whole units.
+  static int PageWidth();
+  static int PageHeight();
+
+ private:
+  void DrawSmallCapitals(const QString& text, int rightEdge, bool fromRight);
+
+  QFont titleCapitalFont_;
+  QFont titleSmallFont_;
+  QFont footerFont_;
+  int printKind_ = 0;
+  std::array<int, kPageMarkerCount> pageMarkers_{};
+  QFont cellFont_;
+  QFont headingFont_;
+  QPainter* painter_ = nullptr;
+  int currentPage_ = 0;
+  int decoration_ = kDrawPageHeader | kDrawPageFooter;
+  bool fontsCreated_ = false;
+};
+
+// The right text of a page header as drawn: with shorten, more than 15
+// characters become the first 15 and "...".
+QString ShortenedHeaderText(const QString& right, bool shorten);
+
+// Gives a painter on a printer or PDF page the 1/1000-inch transform whose
+// origin is the paper format's left and top margin; the device's own origin
+// must be the paper's corner (QPrinter::setFullPage, or no page margins).
+void SetUpPrinterPainter(QPainter& painter, const QPagedPaintDevice& device);
+
+// String-table text 9: the publisher's credit in the page footer.
+QString PageFooterCredit();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The height of a word-wrapped text in a font at a width, in the font's own
+// units (pixels on screen, 1/1000 inch for the printer fonts). Layout and
+// pagination measure through the one measurer in use, so tests can fix it.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual int TextHeight(const QFont& font, const QString& text, int width) const = 0;
+};
+
+const TextMeasurer& GetTextMeasurer();
+
+// Installs a measurer for its scope and forgets every cached line height
+// on the way in and out.
+class ScopedTextMeasurer {
+ public:
+  explicit ScopedTextMeasurer(const TextMeasurer& measurer);
+  ~ScopedTextMeasurer();
+  ScopedTextMeasurer(const ScopedTextMeasurer&) = delete;
+  ScopedTextMeasurer& operator=(const ScopedTextMeasurer&) = delete;
+
+ private:
+  const TextMeasurer* previous_;
+};
+
+// Program-wide line heights, measured on first use.
+struct LineHeightCache {
+  int paneScreenLine = 0;    // forgotten whenever a pane's font is set
+  int panePrinterLine = 0;   // once per run
+  int gridScreenLine = 0;    // the grid's one-line height for its measuring
+  int gridPrinterLine = 0;
+};
+LineHeightCache& LineHeights();
+void ForgetLineHeights();
+
+// Model texts keep CR LF; Qt lays out LF.
+QString ToDisplayText(const QString& text);

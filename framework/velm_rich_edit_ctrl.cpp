@@ -1,0 +1,101 @@
+#include "framework/velm_rich_edit_ctrl.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include "platform/rtf_to_plain.h"
+
+namespace {
+
+struct TextSettings {
+  QFont normalDescription = QApplication::font();
+  QFont largeDescription = QApplication::font();
+  QFont normal = QApplication::font();
+  QFont large = QApplication::font();
+  ColorRef color = kPaletteBlack;
+};
+
+TextSettings& Settings() {
+  static TextSettings settings;
+  return settings;
+}
+
+}  // namespace
+
+CVELMRichEditCtrl::CVELMRichEditCtrl(QWidget* parent) : QPlainTextEdit(parent) {
+  setFont(Settings().normal);
+}
+
+void CVELMRichEditCtrl::SetTextFont(int size) {
+  setFont(size == 1 ? Settings().large : Settings().normal);
+  update();
+}
+
+void CVELMRichEditCtrl::SetRichText(const QString& text) {
+  const std::string plain = velm::RtfToPlainText(text.toStdString());
+  setPlainText(ToEditorText(QString::fromStdString(plain)));
+}
+
+QString CVELMRichEditCtrl::WindowText() const { return ToModelText(toPlainText()); }
+
+QString CVELMRichEditCtrl::GetText(int max) const { return WindowText().left(std::max(0, max - 1)); }
+
+// On focus the editor takes typing again, up to the text limit.
+void CVELMRichEditCtrl::focusInEvent(QFocusEvent* event) {
+  setReadOnly(false);
+  QPlainTextEdit::focusInEvent(event);
+}
+
+int CVELMRichEditCtrl::RoomLeft() const {
+  const int selected = static_cast<int>(textCursor().selectedText().size());
+  return kTextLimit - static_cast<int>(toPlainText().size()) + selected;
+}
+
+void CVELMRichEditCtrl::keyPressEvent(QKeyEvent* event) {
+  const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint();
+  if (typesText && RoomLeft() < event->text().size()) return;
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void CVELMRichEditCtrl::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText()) return;
+  insertPlainText(source->text().left(std::max(0, RoomLeft())));
+}
+
+void SetTextFonts(const QFont& normal, const QFont& large) {
+  TextSettings& settings = Settings();
+  settings.normalDescription = normal;
+  settings.largeDescription = large;
+  settings.normal = normal;
+  settings.large = large;
+}
+
+const QFont& NormalTextFont() { return Settings().normal; }
+const QFont& LargeTextFont() { return Settings().large; }
+void SetTextColor(ColorRef color) { Settings().color = color; }
+ColorRef GetTextColor() { return Settings().color; }
+QFont ChosenTextFontDescription() { return Settings().normalDescription; }
+
+void ChooseTextFont(QWidget* parent) {
+  bool accepted = false;
+  const QFont chosen = QFontDialog::getFont(&accepted, Settings().normalDescription, parent);
+  if (accepted) Settings().normalDescription = chosen;
+}
+
+void CStringInsertAt(QString& destination, const QString& source, int index) {
+  destination.insert(index, source);
+}
+
+QString ToEditorText(const QString& modelText) {
+  QString text = modelText;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+QString ToModelText(const QString& editorText) {
+  QString text = editorText;
+  text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+  return text;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class QSoundEffect;
+
+namespace velm {
+
+// Plays the program's two short sounds; silent where there is no audio device.
+class SoundEffects {
+ public:
+  static constexpr int kCelebrate = 102;
+  static constexpr int kCheck = 103;
+
+  SoundEffects();
+  ~SoundEffects();
+  SoundEffects(const SoundEffects&) = delete;
+  SoundEffects& operator=(const SoundEffects&) = delete;
+
+  // A new sound replaces one still playing.
+  void Play(int waveId);
+
+ private:
+  std::unique_ptr<QSoundEffect> celebrate_;
+  std::unique_ptr<QSoundEffect> check_;
+};
+
+}  // namespace velm

@@ -1,0 +1,132 @@
+#include "projects/project.h"
+
+#include "core/file_header.h"
+#include "platform/clock.h"
+
+namespace {
+
+constexpr std::size_t kMinStringBytes = 1;
+// A game plan in the project: its week date, then at least an empty
+// description, the week date again, seven day texts and two counts.
+constexpr std::size_t kMinGamePlanBytes = 4 + kMinStringBytes + 4 + 7 * kMinStringBytes + 2 * 4;
+constexpr int kFirstVersionWithLinks = 130;
+constexpr int kFirstVersionWithGamePlans = 160;
+
+bool HasRetiredFields(int version) { return version >= 110 && version < kFirstVersionWithLinks; }
+
+template <class Entry>
+void SaveTexts(velm::ArchiveWriter& archive, const velm::NumberedEntries<Entry>& entries) {
+  archive.WriteCount(static_cast<std::size_t>(entries.GetCount()));
+  for (int i = 0; i < entries.GetCount(); ++i) archive.WriteString(entries.GetAt(i)->text);
+}
+
+template <class Entry>
+void LoadTexts(velm::ArchiveReader& archive, int version, velm::NumberedEntries<Entry>& entries) {
+  const std::size_t count = archive.ReadCount(kMinStringBytes);
+  for (std::size_t i = 0; i < count; ++i) entries.Add()->text = velm::ReadText(archive, version);
+}
+
+// Layouts 1.1 and 1.2 kept four text lists that nothing reads any more.
+void SkipRetiredLists(velm::ArchiveReader& archive) {
+  for (int list = 0; list < 4; ++list) {
+    const std::size_t count = archive.ReadCount(kMinStringBytes);
+    for (std::size_t i = 0; i < count; ++i) archive.ReadString();
+  }
+}
+
+}  // namespace
+
+namespace velm {
+
+std::string DefaultFlashReport() {
+  std::string text = "CELEBRATIONS:";
+  for (int line = 0; line < 11; ++line) text += "\r\n";
+  return text + "ABERRATIONS FROM COMMITMENTS\r\n";
+}
+
+}  // namespace velm
+
+CVELMProject::CVELMProject() : flashReport(velm::DefaultFlashReport()), flashReportTime(velm::Now()) {}
+
+int CVELMProject::TrackProjectItemMenu(velm::PopupMenuTracker& menus, int i, velm::MenuPoint at) {
+  trackedItem_ = i;
+  return menus.TrackPopup(projectItems_.NumberMenu(i), at);
+}
+
+int CVELMProject::MoveProjectItemTo(std::int32_t number) { return projectItems_.MoveTo(trackedItem_, number); }
+
+CGamePlan* CVELMProject::GetGamePlan(int i) {
+  return i >= 0 && i < GetGamePlanCount() ? gamePlans_[i].get() : nullptr;
+}
+
+const CGamePlan* CVELMProject::GetGamePlan(int i) const {
+  return i >= 0 && i < GetGamePlanCount() ? gamePlans_[i].get() : nullptr;
+}
+
+CGamePlan* CVELMProject::AddGamePlan(velm::Time weekDate) {
+  gamePlans_.push_back(std::make_unique<CGamePlan>(weekDate));
+  return gamePlans_.back().get();
+}
+
+void CVELMProject::RemoveGamePlan(int i) {
+  if (i >= 0 && i < GetGamePlanCount()) gamePlans_.erase(gamePlans_.begin() + i);
+}
+
+void CVELMProject::Save(velm::ArchiveWriter& archive) const {
+  archive.WriteInt(id);
+  archive.WriteString(name);
+  archive.WriteInt(weeks);
+  archive.WriteTime(start);
+  archive.WriteString(flashReport);
+  archive.WriteTime(flashReportTime);
+  archive.WriteInt(areaId);
+  archive.WriteInt(categoryId);
+  archive.WriteInt(mustOutcomeId);
+  archive.WriteString(ultimateOutcome);
+  archive.WriteString(ultimatePurpose);
+  archive.WriteIdList(communicationIds);
+  archive.WriteIdList(captureIds);
+  archive.WriteIdList(blockIds);
+  SaveTexts(archive, numberedTexts_);
+  SaveTexts(archive, projectItems_);
+  archive.WriteInt(keyResultAreaId);
+  archive.WriteInt(currentGamePlan_);
+  archive.WriteCount(gamePlans_.size());
+  for (const auto& plan : gamePlans_) {
+    archive.WriteTime(plan->weekDate);
+    plan->Save(archive);
+  }
+}
+
+void CVELMProject::Load(velm::ArchiveReader& archive, int version) {
+  id = archive.ReadInt();
+  name = archive.ReadString();
+  weeks = archive.ReadInt();
+  start = archive.ReadTime();
+  if (version > kFirstVersionWithLinks) {
+    flashReport = archive.ReadString();
+    flashReportTime = archive.ReadTime();
+  }
+  if (HasRetiredFields(version)) archive.ReadInt();
+  if (version >= kFirstVersionWithLinks) {
+    areaId = archive.ReadInt();
+    categoryId = archive.ReadInt();
+    mustOutcomeId = archive.ReadInt();
+  }
+  ultimateOutcome = velm::ReadText(archive, version);
+  ultimatePurpose = velm::ReadText(archive, version);
+  communicationIds = archive.ReadIdList();
+  captureIds = archive.ReadIdList();
+  blockIds = archive.ReadIdList();
+  if (HasRetiredFields(version)) SkipRetiredLists(archive);
+  if (version >= kFirstVersionWithLinks) {
+    LoadTexts(archive, version, numberedTexts_);
+    LoadTexts(archive, version, projectItems_);
+  }
+  if (version > 145) keyResultAreaId = archive.ReadInt();
+  if (version >= kFirstVersionWithGamePlans) {
+    currentGamePlan_ = archive.ReadInt();
+    const std::size_t count = archive.ReadCount(kMinGamePlanBytes);
+    for (std::size_t i = 0; i < count; ++i) AddGamePlan(archive.ReadTime())->Load(archive, version);
+  }
+}

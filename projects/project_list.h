@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "categories/plan_links.h"
+#include "core/block_placement.h"
+#include "platform/archive.h"
+#include "platform/dates.h"
+#include "platform/ui.h"
+#include "projects/project.h"
+
+namespace velm {
+
+// What the New Project and Modify Project dialog is preset with and gives
+// back on OK (the dialog resolves the area links itself).
+struct ProjectSettings {
+  std::string name;
+  std::int32_t weeks = 4;
+  Time start = 0;
+  bool newProject = true;
+  std::int32_t areaId = -1;
+  std::int32_t categoryId = -1;
+  std::int32_t mustOutcomeId = -1;
+  std::int32_t keyResultAreaId = -1;
+};
+
+class ProjectDialog {
+ public:
+  virtual ~ProjectDialog() = default;
+  // nullopt on Cancel.
+  virtual std::optional<ProjectSettings> AskProject(const ProjectSettings& preset) = 0;
+};
+
+// The view's side of the project list: which project the project screens
+// show, and that the shown project's name or weeks changed.
+class ProjectView {
+ public:
+  virtual ~ProjectView() = default;
+  virtual void SetCurrentProject(std::int32_t projectId) = 0;
+  virtual void ProjectModified() = 0;
+};
+
+inline constexpr std::int32_t kMaxProjectWeeks = 156;
+
+// The Sunday that begins a project holding the date: its local midnight.
+Time ProjectStartSunday(Time date);
+
+}  // namespace velm
+
+// Every project of the plan, in creation, import and load order, with the id
+// counter and the current project. Ids are never reused while the plan lives.
+// Operations that change the current project tell the view when one is given.
+class CProjectList : public MustOutcomeFollowers {
+ public:
+  CVELMProject* FindById(std::int32_t id);
+  const CVELMProject* FindById(std::int32_t id) const;
+  CVELMProject* GetAt(int i);
+  const CVELMProject* GetAt(int i) const;
+  int GetCount() const { return static_cast<int>(projects_.size()); }
+  std::string GetNameAt(int i) const;
+  std::int32_t GetIdAt(int i) const;
+  std::int32_t GetNextNumber() const { return nextNumber_; }
+
+  std::int32_t GetCurrentId() const { return currentId_; }
+  CVELMProject* GetCurrentProject() { return FindById(currentId_); }
+  void SetCurrentProject(std::int32_t id, velm::ProjectView* view);
+
+  // "My Project #n" unless a name is suggested; false on Cancel.
+  bool NewProject(velm::ProjectDialog& dialog, velm::ProjectView* view, const std::string& suggestedName = {},
+                  std::int32_t areaId = -1, std::int32_t categoryId = -1, std::int32_t mustOutcomeId = -1,
+                  std::int32_t keyResultAreaId = -1);
+  void ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView* view);
+  void DeleteProject(velm::Ui& ui, velm::ProjectView* view);
+  // The current id stays as it is.
+  void RemoveById(std::int32_t id);
+  void RemoveAll(velm::ProjectView* view);
+  // The list owns the project from now on.
+  CVELMProject* Append(std::unique_ptr<CVELMProject> project);
+
+  // A must outcome copied into another record takes its projects along.
+  void MustOutcomeMoved(const MustOutcomeLink& from, const MustOutcomeLink& to) override;
+
+  void Save(velm::ArchiveWriter& archive) const;
+  void Load(velm::ArchiveReader& archive, int version);
+
+ private:
+  std::vector<std::unique_ptr<CVELMProject>> projects_;
+  std::int32_t nextNumber_ = 1;
+  std::int32_t currentId_ = -1;
+};
+
+// Gives a block that the Move or Create VELM Block dialog sends to a project
+// to that project, as its last block.
+class ProjectBlockPlacement : public velm::ProjectBlockTarget {
+ public:
+  ProjectBlockPlacement(CProjectList& projects, CBlockList& blocks) : projects_(projects), blocks_(blocks) {}
+  void AddBlockToProject(std::int32_t projectId, std::int32_t blockId) override;
+
+ private:
+  CProjectList& projects_;
+  CBlockList& blocks_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+// The program's numbered texts, as its message boxes show them.
+namespace velm::strings {
+
+struct Entry {
+  int id;
+  std::string_view text;
+};
+
+inline constexpr std::array kTable{
+    Entry{18, "Printer output will be formatted for the VELM Jr forms."},
+    Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
+    Entry{100, "Dalen Corvans' Velm Wendrel (TM)"},
+    Entry{57344, "Velm Wendrel"},
+};
+
+// The text of a string id; empty for an id the table does not hold.
+constexpr std::string_view Load(int id) {
+  const auto found = std::find_if(kTable.begin(), kTable.end(), [id](const Entry& entry) { return entry.id == id; });
+  return found == kTable.end() ? std::string_view() : found->text;
+}
+
+}  // namespace velm::strings

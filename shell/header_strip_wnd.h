@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+
+#include "shell/screen_address.h"
+
+class CHomeButton;
+
+// The 42-pixel top bar: the shown group's tool or step bar and the home button.
+class CHeaderStripWnd : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 42;
+
+  explicit CHeaderStripWnd(QWidget* parent);
+
+  void SetView(int group, int screen, velm::Time date);
+  void SetCurrentProject(int projectId);
+
+  QWidget* bar(int group) const;
+  CHomeButton* homeButton() const { return homeButton_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowBar(int group, bool show);
+
+  int group_ = -1;
+  int screen_ = -1;
+  velm::Time date_ = 0;
+  int currentProject_ = -1;
+  QPixmap middle_;
+  QPixmap leftEnd_;
+  QPixmap rightEnd_;
+  CHomeButton* homeButton_;
+  QWidget* titleBar_;
+  std::map<int, QWidget*> bars_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// The top bar's picture button that leads back to the home screen.
+class CHomeButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCommandId = 1020;
+  explicit CHomeButton(QWidget* parent);
+  QSize sizeHint() const override { return {30, 32}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap normal_;
+  QPixmap pressed_;
+};

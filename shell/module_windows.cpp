@@ -1,0 +1,20 @@
+#include "shell/module_windows.h"
+
+#include "shell/group_window.h"
+#include "shell/home_placeholder.h"
+
+QWidget* CreateBanner(int group, QWidget* parent) {
+  return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
+}
+
+QWidget* CreateContentWindow(int group, QWidget* parent) {
+  return new CGroupWindow(group, CGroupWindow::Role::Content, parent);
+}
+
+QWidget* CreateBar(int group, QWidget* parent) { return new CGroupWindow(group, CGroupWindow::Role::Bar, parent); }
+
+QWidget* CreateHomeScreen(QWidget* parent) { return new CHomePlaceholder(CHomePlaceholder::Part::Screen, parent); }
+
+QWidget* CreateHomeTitleBar(QWidget* parent) {
+  return new CHomePlaceholder(CHomePlaceholder::Part::TitleBar, parent);
+}

@@ -1,0 +1,140 @@
+#include "shell/planner_notebook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "framework/screen_services.h"
+#include "shell/module_windows.h"
+#include "shell/shell_pictures.h"
+
+namespace {
+
+// Where each tab leads, with today's date.
+constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScreens{
+    {{1, 101}, {2, 201}, {3, 3}, {4, 401}, {5, 502}, {6, 601}}};
+
+const QColor kTabStripColour(42, 31, 85);
+
+ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
+
+}  // namespace
+
+CPlannerNotebook::CPlannerNotebook(QWidget* parent) : QWidget(parent) {
+  setObjectName("plannerNotebook");
+  for (int i = 0; i < kTabCount; ++i) {
+    modules_[i] = CreateContentWindow(i + 1, this);
+    modules_[i]->hide();
+  }
+  for (int i = 0; i < kTabCount; ++i) {
+    selectedPictures_[i] = TabPicture(i + 1, true);
+    otherPictures_[i] = TabPicture(i + 1, false);
+  }
+}
+
+QWidget* CPlannerNotebook::moduleWindow(int group) const {
+  return IsNotebookGroup(group) ? modules_[group - 1] : nullptr;
+}
+
+void CPlannerNotebook::SetView(int group, int screen, velm::Time date) {
+  for (QWidget* module : modules_) AsScreenView(module)->SetView(group, screen, date);
+  if (group != group_) {
+    if (IsNotebookGroup(group_)) modules_[group_ - 1]->hide();
+    if (IsNotebookGroup(group)) {
+      modules_[group - 1]->show();
+      selectedTab_ = group - 1;
+      repaint();
+    }
+  }
+  group_ = group;
+  screen_ = screen;
+  date_ = date;
+}
+
+void CPlannerNotebook::SetScreenFont(const QFont& font) {
+  for (QWidget* module : modules_) AsScreenView(module)->SetScreenFont(font);
+}
+
+int CPlannerNotebook::GetPageCount(CPrintContext& context) {
+  return IsNotebookGroup(group_) ? AsScreenView(modules_[group_ - 1])->GetPageCount(context) : 0;
+}
+
+void CPlannerNotebook::PrintPage(CPrintContext& context) {
+  if (IsNotebookGroup(group_)) AsScreenView(modules_[group_ - 1])->PrintPage(context);
+}
+
+void CPlannerNotebook::SetCurrentProject(int projectId) { currentProject_ = projectId; }
+
+QRect CPlannerNotebook::TabRect(int index) const {
+  const int available = height() - 4;
+  int top = 0;
+  int bottom = available / kTabCount;
+  for (int i = 1; i <= index; ++i) {
+    top = bottom;
+    bottom = top + (available - top) / (kTabCount - i);
+  }
+  return QRect(QPoint(0, top + 2), QPoint(kTabStripWidth - 1, bottom + 2 - 1));
+}
+
+QRect CPlannerNotebook::PageRect() const { return rect().adjusted(26, 3, -4, -4); }
+
+void CPlannerNotebook::resizeEvent(QResizeEvent*) {
+  for (QWidget* module : modules_) module->setGeometry(PageRect());
+}
+
+void CPlannerNotebook::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  for (int i = 0; i < kTabCount; ++i) {
+    if (i == selectedTab_ || !TabRect(i).contains(event->position().toPoint())) continue;
+    if (velm::Navigator* navigator = velm::GetNavigator()) {
+      navigator->GoTo(kTabScreens[i].first, kTabScreens[i].second, velm::GetToday());
+    }
+    return;
+  }
+}
+
+void CPlannerNotebook::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  painter.fillRect(rect(), colours.button());
+  painter.fillRect(0, 0, kTabStripWidth, height(), kTabStripColour);
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  painter.setPen(colours.light().color());
+  painter.drawLine(kTabStripWidth, 0, right, 0);
+  painter.setPen(colours.dark().color());
+  painter.drawLine(right - 1, 1, right - 1, bottom - 1);
+  painter.drawLine(kTabStripWidth, bottom - 1, right - 1, bottom - 1);
+  painter.setPen(Qt::black);
+  painter.drawLine(right, 0, right, bottom);
+  painter.drawLine(kTabStripWidth, bottom, right, bottom);
+  // The page's left edge, broken where the selected tab joins it.
+  const QRect selected = TabRect(selectedTab_).adjusted(0, -2, 0, 2);
+  painter.setPen(colours.light().color());
+  painter.drawLine(kTabStripWidth - 1, 0, kTabStripWidth - 1, selected.top() - 1);
+  painter.setPen(Qt::black);
+  painter.drawLine(kTabStripWidth - 1, selected.bottom() + 1, kTabStripWidth - 1, bottom);
+  for (int i = 0; i < kTabCount; ++i) PaintTab(painter, i);
+}
+
+void CPlannerNotebook::PaintTab(QPainter& painter, int index) const {
+  const QPalette& colours = palette();
+  const bool selected = index == selectedTab_;
+  QRect tab = TabRect(index);
+  if (selected) {
+    tab.adjust(0, -2, 1, 2);
+    painter.fillRect(tab, colours.button());
+  } else {
+    tab.adjust(2, 0, 0, 0);
+    painter.fillRect(tab, colours.dark());
+    if (index != selectedTab_ + 1) {
+      painter.setPen(colours.light().color());
+      painter.drawLine(tab.left(), tab.top(), tab.right(), tab.top());
+    }
+    painter.setPen(colours.light().color());
+    painter.drawLine(tab.left(), tab.top(), tab.left(), tab.bottom());
+    painter.setPen(Qt::black);
+    painter.drawLine(tab.left(), tab.bottom(), tab.right(), tab.bottom());
+  }
+  const QPixmap& picture = selected ? selectedPictures_[index] : otherPictures_[index];
+  painter.drawPixmap(tab.left() + 3, tab.top() + (tab.height() - picture.height()) / 2, picture);
+}

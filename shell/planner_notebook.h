@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "shell/screen_address.h"
+
+// The content window of the daily, weekly, monthly, project, journal and
+// communication groups: their module windows beside a strip of six tabs.
+class CPlannerNotebook : public QWidget, public ScreenView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTabCount = 6;
+  static constexpr int kTabStripWidth = 24;
+  static constexpr int kFirstTabCommand = 1012;
+
+  explicit CPlannerNotebook(QWidget* parent);
+
+  void SetView(int group, int screen, velm::Time date) override;
+  void SetScreenFont(const QFont& font) override;
+  int GetPageCount(CPrintContext& context) override;
+  void PrintPage(CPrintContext& context) override;
+  void SetCurrentProject(int projectId);
+
+  int selectedTab() const { return selectedTab_; }
+  QWidget* moduleWindow(int group) const;
+  // Tab i's strip area, in client coordinates.
+  QRect TabRect(int index) const;
+  QRect PageRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  static bool IsNotebookGroup(int group) { return group >= group::kDaily && group <= group::kCommunication; }
+  void PaintTab(QPainter& painter, int index) const;
+
+  int group_ = -1;
+  int screen_ = -1;
+  velm::Time date_ = 0;
+  int currentProject_ = -1;
+  std::array<QPixmap, kTabCount> selectedPictures_;
+  std::array<QPixmap, kTabCount> otherPictures_;
+  int selectedTab_ = 0;
+  std::array<QWidget*, kTabCount> modules_{};
+};

@@ -1,0 +1,18 @@
+#include "shell/print_dialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrintDialogs::SetUpPrinter(QPrinter& printer) { QPageSetupDialog(&printer).exec(); }
+
+QPrinter& ProgramPrinter() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+
+// The shell's pictures, drawn by code, by their resource numbers.
+namespace picture {
+inline constexpr int kSplash = 300;
+inline constexpr int kBarMiddle = 301;
+inline constexpr int kWorkspaceBackground = 302;
+inline constexpr int kBarLeftEnd = 303;
+inline constexpr int kBarRightEnd = 304;
+inline constexpr int kHomePressed = 315;
+inline constexpr int kHomeNormal = 316;
+inline constexpr int kCredits = 411;
+inline constexpr int kMasterSteps = 418;
+}  // namespace picture
+
+QPixmap ShellPicture(int id);
+
+// A planner notebook tab (18 x 42) for groups 1 to 6.
+QPixmap TabPicture(int group, bool selected);
+
+// The 600 x 55 banner strip of a screen group.
+QPixmap BannerPicture(int group);
+
+// The caption a group's banner and its empty screens show.
+QString GroupTitle(int group);

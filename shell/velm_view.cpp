@@ -1,0 +1,122 @@
+#include "shell/velm_view.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <array>
+
+#include "core/velm_doc.h"
+#include "platform/clock.h"
+#include "shell/header_strip_wnd.h"
+#include "shell/print_dialogs.h"
+#include "shell/screen_address.h"
+#include "shell/workspace_wnd.h"
+
+namespace {
+
+CVELMView* mainView = nullptr;
+bool largeFonts = false;
+
+constexpr std::array kKnownGroups{group::kHome,       group::kDaily,         group::kWeekly,
+                                  group::kMonthly,    group::kProject,       group::kJournal,
+                                  group::kCommunication, group::kZuvi,       group::kFulfillment,
+                                  group::kEnterprise, group::kDecisionMaker, group::kOpportunity,
+                                  group::kDrivingForce};
+
+bool IsKnownGroup(int group) { return std::find(kKnownGroups.begin(), kKnownGroups.end(), group) != kKnownGroups.end(); }
+
+QFont ScreenFont(bool large) {
+  QFont font = QApplication::font();
+  if (large) font.setPointSizeF(font.pointSizeF() * 2);
+  return font;
+}
+
+}  // namespace
+
+CVELMView* GetVELMView() { return mainView; }
+
+bool CVELMView::IsLargeFonts() { return largeFonts; }
+
+CVELMView::CVELMView(CVELMDoc& doc, QWidget* parent)
+    : QWidget(parent),
+      doc_(doc),
+      headerStrip_(new CHeaderStripWnd(this)),
+      workspace_(new CWorkspaceWnd(this)),
+      lastAutosave_(velm::Now()) {
+  setObjectName("velmView");
+  mainView = this;
+  velm::SetNavigator(this);
+  GoTo(group::kHome, -1, velm::GetToday());
+  SetLargeFonts(largeFonts);
+}
+
+CVELMView::~CVELMView() {
+  if (mainView == this) mainView = nullptr;
+  if (velm::GetNavigator() == this) velm::SetNavigator(nullptr);
+}
+
+void CVELMView::GoTo(int group, int screen, velm::Time date) {
+  // An address outside the known groups would leave the old screen half shown.
+  if (!IsKnownGroup(group)) return;
+  group_ = group;
+  screen_ = screen;
+  date_ = date;
+  const velm::Time now = velm::Now();
+  if (now > lastAutosave_ + kAutosaveInterval) {
+    if (!doc_.path().empty()) doc_.OnSaveDocument(doc_.path());
+    lastAutosave_ = now;
+  }
+  headerStrip_->SetView(group, screen, date);
+  workspace_->SetView(group, screen, date);
+  if (group == group::kOpportunity) headerStrip_->SetView(group, screen, date);
+  emit addressChanged();
+}
+
+void CVELMView::SetCurrentProject(int projectId) {
+  currentProject_ = projectId;
+  headerStrip_->SetCurrentProject(projectId);
+  workspace_->SetCurrentProject(projectId);
+}
+
+void CVELMView::SetLargeFonts(bool large) {
+  largeFonts = large;
+  workspace_->SetScreenFont(ScreenFont(large));
+}
+
+void CVELMView::FocusBars() {
+  workspace_->setFocus();
+  headerStrip_->setFocus();
+}
+
+void CVELMView::resizeEvent(QResizeEvent*) {
+  headerStrip_->setGeometry(0, 0, width(), CHeaderStripWnd::kHeight);
+  workspace_->setGeometry(0, CHeaderStripWnd::kHeight, width(), height() - CHeaderStripWnd::kHeight);
+}
+
+int CVELMView::Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr) {
+  if (dialogs && !dialogs->ChoosePrinter(printer)) return 0;
+  // The forms' paper wins over whatever the dialog chose.
+  printer.setPageOrientation(velmJr ? QPageLayout::Landscape : QPageLayout::Portrait);
+  SetPaperFormat(velmJr ? PaperFormat{7252.4995f, 5312.4995f, 0.5625f} : PaperFormat{9562.5f, 5999.9995f, 1.25f});
+  printer.setFullPage(true);
+  printContext_.CreateFonts();
+  const int pageCount = workspace_->GetPageCount(printContext_);
+  const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  const int first = range ? printer.fromPage() : 1;
+  const int last = range ? std::min(printer.toPage(), pageCount) : pageCount;
+  if (first > last) return 0;
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  for (int page = first; page <= last; ++page) {
+    if (page > first) printer.newPage();
+    painter.save();
+    SetUpPrinterPainter(painter, printer);
+    printContext_.SetPrinter(&painter, page);
+    workspace_->PrintPage(printContext_);
+    painter.restore();
+  }
+  printContext_.SetPrinter(nullptr, 0);
+  painter.end();
+  return last - first + 1;
+}

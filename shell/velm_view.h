@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "framework/print_context.h"
+#include "framework/screen_services.h"
+#include "platform/dates.h"
+
+class CHeaderStripWnd;
+class CVELMDoc;
+class CWorkspaceWnd;
+class PrintDialogs;
+class QPrinter;
+
+// The one view of the main window: the top bar above the screen container,
+// and the keeper of the shown screen address (group, screen, date).
+class CVELMView : public QWidget, public velm::Navigator {
+  Q_OBJECT
+
+ public:
+  static constexpr velm::TimeSpan kAutosaveInterval = 15 * 60;
+
+  explicit CVELMView(CVELMDoc& doc, QWidget* parent = nullptr);
+  ~CVELMView() override;
+
+  // Shows the screen at the address and tells every module; saves the plan
+  // first when the last automatic save is more than 15 minutes old.
+  void GoTo(int group, int screen, velm::Time date) override;
+
+  void SetCurrentProject(int projectId);
+  void SetLargeFonts(bool large);
+  void FocusBars();
+  void SetPalmUserAvailable(bool available) { palmUserAvailable_ = available; }
+  bool IsPalmUserAvailable() const { return palmUserAvailable_; }
+
+  int group() const { return group_; }
+  int screen() const { return screen_; }
+  velm::Time date() const { return date_; }
+  int currentProject() const { return currentProject_; }
+  int printKind() const { return printContext_.GetPrintKind(); }
+  void SetPrintKind(int kind) { printContext_.SetPrintKind(kind); }
+  // Prints the current group's pages of the chosen kind, on the paper of the
+  // VELM Jr. forms when asked; the print dialog comes first unless direct.
+  // The number of pages printed; 0 when cancelled or there are none.
+  int Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr);
+
+  std::string memoPadPath;
+  std::string dateBookPath;
+  std::string addressBookPath;
+
+  CHeaderStripWnd* headerStrip() const { return headerStrip_; }
+  CWorkspaceWnd* workspace() const { return workspace_; }
+
+  static bool IsLargeFonts();
+
+ signals:
+  void addressChanged();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  CVELMDoc& doc_;
+  CHeaderStripWnd* headerStrip_;
+  CWorkspaceWnd* workspace_;
+  velm::Time lastAutosave_;
+  int group_ = -1;
+  int screen_ = -1;
+  velm::Time date_ = 0;
+  int currentProject_ = -1;
+  bool palmUserAvailable_ = false;
+  CPrintContext printContext_;
+};
+
+// The main window's view, or nullptr while there is none.
+CVELMView* GetVELMView();

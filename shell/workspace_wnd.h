@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+
+#include "shell/screen_address.h"
+
+class CPlannerNotebook;
+
+// The screen container: every group's content window and banner, of which it
+// shows the current group's.
+class CWorkspaceWnd : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBannerHeight = 55;
+  static constexpr int kInset = 10;
+
+  explicit CWorkspaceWnd(QWidget* parent);
+
+  void SetView(int group, int screen, velm::Time date);
+  void SetCurrentProject(int projectId);
+  void SetScreenFont(const QFont& font);
+  int GetPageCount(CPrintContext& context);
+  void PrintPage(CPrintContext& context);
+
+  QWidget* homeScreen() const { return homeScreen_; }
+  CPlannerNotebook* notebook() const { return notebook_; }
+  // The group's content window: the notebook for groups 1 to 6.
+  QWidget* contentWindow(int group) const;
+  QWidget* banner(int group) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowGroup(int group);
+  ScreenView* PrintingWindow() const;
+
+  int group_ = -1;
+  int screen_ = -1;
+  velm::Time date_ = 0;
+  int currentProject_ = -1;
+  QWidget* homeScreen_;
+  CPlannerNotebook* notebook_;
+  std::map<int, QWidget*> contents_;
+  QPixmap background_;
+  std::map<int, QWidget*> banners_;
+};

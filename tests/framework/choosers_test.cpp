@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "framework/by_when_dlg.h"
+#include "framework/chooser_dates.h"
+#include "framework/date_navigator.h"
+#include "framework/duration_dlg.h"
+#include "framework/menu_commands.h"
+#include "framework/screen_services.h"
+#include "framework/year_button.h"
+#include "framework/year_dlg.h"
+#include "platform/clock.h"
+
+namespace {
+
+using velm::MakeLocalTime;
+using velm::Time;
+
+struct RecordingNavigator : velm::Navigator {
+  struct Address {
+    int group, screen;
+    Time date;
+    bool operator==(const Address&) const = default;
+  };
+  void GoTo(int group, int screen, Time date) override { visits.push_back({group, screen, date}); }
+  std::vector<Address> visits;
+};
+
+class ChooserTest : public ::testing::Test {
+ protected:
+  ChooserTest() { velm::SetNavigator(&navigator); }
+  ~ChooserTest() override { velm::SetNavigator(nullptr); }
+
+  velm::ScopedClock clock{MakeLocalTime(2026, 6, 15, 10, 30)};
+  RecordingNavigator navigator;
+};
+
+TEST_F(ChooserTest, ByWhenKeepsTheDayWithinTheChosenMonth) {
+  CByWhenDlg dialog;
+  dialog.date = MakeLocalTime(2024, 1, 31);
+  dialog.InitDialog();
+  EXPECT_EQ(dialog.windowTitle(), "By When");
+  EXPECT_EQ(dialog.monthList()->currentIndex(), 0);
+  EXPECT_EQ(dialog.yearList()->itemText(0), "2023");
+  EXPECT_EQ(dialog.yearList()->currentText(), "2024");
+  dialog.OnMonthChosen(1);
+  EXPECT_EQ(dialog.dayField()->text(), "29");
+  dialog.accept();
+  EXPECT_EQ(dialog.date, MakeLocalTime(2024, 2, 29));
+}
+
+TEST_F(ChooserTest, ByWhenInStartModeTakesTheLastYearChosen) {
+  CByWhenDlg dialog;
+  dialog.mode = "Start";
+  dialog.date = MakeLocalTime(2025, 3, 10, 14, 0);
+  dialog.InitDialog();
+  EXPECT_EQ(dialog.windowTitle(), "Project Start Date");
+  dialog.OnYearChosen(0);
+  dialog.OnYearChosen(2);
+  dialog.dayField()->setText("x");  // not a number: day 1
+  dialog.accept();
+  EXPECT_EQ(dialog.date, MakeLocalTime(2026, 3, 1));
+}
+
+TEST_F(ChooserTest, DaySpinWrapsWithinTheMonth) {
+  const struct {
+    int day, delta, days, shown;
+  } cases[] = {{31, -1, 31, 1}, {1, 1, 31, 31}, {15, -1, 30, 16}, {40, 1, 28, 27}, {0, -1, 28, 2}};
+  for (const auto& c : cases) EXPECT_EQ(chooser::SpinDay(c.day, c.delta, c.days), c.shown) << c.day;
+  CByWhenDlg dialog;
+  dialog.date = MakeLocalTime(2026, 1, 31);
+  dialog.InitDialog();
+  dialog.OnDaySpin(-1);
+  EXPECT_EQ(dialog.dayField()->text(), "1");
+}
+
+TEST_F(ChooserTest, NavigatorStaysWithinTheYearsAroundToday) {
+  const auto day = chooser::NavigatorMode::Day;
+  const auto month = chooser::NavigatorMode::Month;
+  const auto forward = chooser::NavigatorCommand::Forward;
+  const auto back = chooser::NavigatorCommand::Back;
+  EXPECT_EQ(chooser::NavigatorTarget(day, forward, MakeLocalTime(2026, 12, 31)), MakeLocalTime(2027, 1, 1));
+  EXPECT_EQ(chooser::NavigatorTarget(day, forward, MakeLocalTime(2027, 12, 31)), std::nullopt);
+  EXPECT_EQ(chooser::NavigatorTarget(month, back, MakeLocalTime(2026, 1, 20, 8)), MakeLocalTime(2025, 12, 1));
+  EXPECT_EQ(chooser::NavigatorTarget(month, forward, MakeLocalTime(2026, 12, 5)), MakeLocalTime(2027, 1, 1));
+  EXPECT_EQ(chooser::NavigatorTarget(chooser::NavigatorMode::Week, back, MakeLocalTime(2026, 6, 14)),
+            MakeLocalTime(2026, 6, 7));
+  EXPECT_EQ(chooser::NavigatorTarget(day, chooser::NavigatorCommand::Today, 0), MakeLocalTime(2026, 6, 15));
+}
+
+TEST_F(ChooserTest, NavigatorButtonsGoToTheirTargetsOnTheKeptScreen) {
+  QWidget screen;
+  screen.resize(400, 100);
+  CDateNavigator navigatorStrip;
+  ASSERT_TRUE(navigatorStrip.Create(1, QRect(0, 0, 300, 18), &screen));
+  EXPECT_EQ(navigatorStrip.centreButton()->text(), "This Week");
+  EXPECT_EQ(navigatorStrip.centreButton()->geometry(), QRect(115, 0, 70, 18));
+  EXPECT_EQ(navigatorStrip.backButton()->x(), 97);
+  EXPECT_EQ(navigatorStrip.forwardButton()->x(), 185);
+  navigatorStrip.SetView(2, 203, MakeLocalTime(2026, 6, 14));
+  navigatorStrip.forwardButton()->click();
+  navigatorStrip.centreButton()->click();
+  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{
+                                  {2, 203, MakeLocalTime(2026, 6, 21)}, {2, 203, MakeLocalTime(2026, 6, 15)}}));
+}
+
+// The year dialog answered by the test instead of the user.
+class ScriptedYearButton : public CYearButton {
+ public:
+  std::optional<int> answer;
+  std::optional<int> AskYear(int) override { return answer; }
+};
+
+TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
+  ScriptedYearButton button;
+  button.SetView(3, 3, MakeLocalTime(2029, 2, 29 - 1));
+  EXPECT_EQ(button.text(), "2029");
+  QMenu menu;
+  button.BuildMenu(&menu);
+  const QStringList texts = [&] {
+    QStringList list;
+    for (const QAction* action : menu.actions()) list << (action->isSeparator() ? "-" : action->text());
+    return list;
+  }();
+  EXPECT_EQ(texts, (QStringList{"2025", "2026", "2027", "-", "Other..."}));
+  EXPECT_TRUE(FindMenuCommand(menu, CYearButton::kOther)->isChecked());
+  EXPECT_FALSE(FindMenuCommand(menu, 2026)->isChecked());
+}
+
+TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRange) {
+  ScriptedYearButton button;
+  button.SetView(1, 101, MakeLocalTime(2026, 6, 15));
+  button.OnCommand(2027);
+  button.answer = 2038;
+  button.OnCommand(CYearButton::kOther);  // 2038 is replaced by the shown year
+  button.answer = 1970;
+  button.OnCommand(CYearButton::kOther);
+  button.answer = std::nullopt;
+  button.OnCommand(CYearButton::kOther);  // cancelled
+  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{{1, 101, MakeLocalTime(2027, 6, 15)},
+                                                                         {1, 101, MakeLocalTime(2026, 6, 15)},
+                                                                         {1, 101, MakeLocalTime(1970, 6, 15)}}));
+}
+
+TEST_F(ChooserTest, YearDialogSpinsWrapAndOkKeepsTheRange) {
+  CYearDlg dialog;
+  dialog.year = 2038;
+  dialog.InitDialog();
+  dialog.OnSpin(-1);
+  EXPECT_EQ(dialog.yearField()->text(), "1970");
+  const struct {
+    const char* typed;
+    int year;
+  } cases[] = {{"2038", 2038}, {"1970", 1970}, {"1969", 1971}, {"2040", 2037}, {"abc", 1971}};
+  for (const auto& c : cases) {
+    dialog.yearField()->setText(c.typed);
+    dialog.accept();
+    EXPECT_EQ(dialog.year, c.year) << c.typed;
+  }
+}
+
+TEST_F(ChooserTest, DurationDialogShowsTheLargestFittingUnitAndReturnsItsSpan) {
+  const struct {
+    velm::TimeSpan preset;
+    const char* value;
+    int unit;
+    velm::TimeSpan after;
+  } cases[] = {
+      {150 * 60, "2", 2, 2 * 3600},
+      {100 * 86400, "14", 0, 98 * 86400},
+      {0, "0", 3, 0},
+      {99 * 60, "99", 3, 99 * 60},
+      {120 * 3600, "5", 1, 5 * 86400},
+  };
+  for (const auto& c : cases) {
+    CDurationDlg dialog;
+    dialog.duration = c.preset;
+    dialog.InitDialog();
+    EXPECT_EQ(dialog.valueField()->text(), c.value) << c.preset;
+    EXPECT_EQ(dialog.unitList()->currentIndex(), c.unit) << c.preset;
+    dialog.accept();
+    EXPECT_EQ(dialog.duration, c.after) << c.preset;
+  }
+}
+
+TEST_F(ChooserTest, DurationDialogClampsTypedNumbersAndWrapsItsSpin) {
+  CDurationDlg dialog;
+  dialog.duration = 3600;
+  dialog.InitDialog();
+  dialog.valueField()->setText("99");
+  dialog.OnSpin(-1);
+  EXPECT_EQ(dialog.valueField()->text(), "0");
+  dialog.OnSpin(1);
+  EXPECT_EQ(dialog.valueField()->text(), "99");
+  dialog.valueField()->setText("250");
+  dialog.unitList()->setCurrentIndex(1);
+  dialog.accept();
+  EXPECT_EQ(dialog.duration, 99 * 86400);
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "core/velm_doc.h"
+#include "framework/cell_grid.h"
+#include "framework/column_header_bar.h"
+#include "framework/header_button.h"
+#include "framework/screen_services.h"
+#include "framework/velm_data_edit.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_ui.h"
+#include "tests/framework/demo_pane.h"
+#include "tests/framework/fixed_measurer.h"
+
+namespace velm::test {
+namespace {
+
+class PlannerPaneTest : public ::testing::Test {
+ protected:
+  PlannerPaneTest() { SetScreenUi(&ui); }
+  ~PlannerPaneTest() override { SetScreenUi(nullptr); }
+
+  FixedMeasurer fixed;
+  ScopedTextMeasurer measurer{fixed};
+  ScriptedUi ui;
+};
+
+// A pane with nothing overridden, as the base answers.
+class BarePane : public CPlannerPane {
+ public:
+  BarePane() {
+    Create(QRect(0, 0, 300, 200), nullptr, 1, false, true);
+    AddColumn("One", 50, this, cell_type::kText, click_action::kEdit, true);
+    AddColumn("Two", 50, nullptr, cell_type::kCheckBox, click_action::kToggle, true);
+  }
+};
+
+TEST_F(PlannerPaneTest, BarePaneHasOneSectionItsHeaderColumnsNoItemsAndOnePrintedPage) {
+  BarePane pane;
+  EXPECT_EQ(pane.GetSectionCount(), 1);
+  EXPECT_EQ(pane.GetColumnCount(), 2);
+  EXPECT_EQ(pane.GetItemCount(0, 0), 0);
+  EXPECT_EQ(pane.GetItemType(0, 1, 0), cell_type::kCheckBox);
+  EXPECT_EQ(pane.GetItemAction(0, 1, 0), click_action::kToggle);
+  EXPECT_EQ(pane.GetItemType(0, 5, 0), 0);
+  EXPECT_EQ(pane.GetItemBkColor(0, 0, 0), kPaletteWhite);
+  EXPECT_FALSE(pane.GetHeaderBar()->GetButton(1)->isEnabled());
+  EXPECT_EQ(pane.CountPages(), 1);
+  pane.OnItemMenu(0, 0, 0, QRect());
+  pane.OnItemDialog(0, 0, 0, QRect());
+  EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Menu", "Dialog"}));
+}
+
+TEST_F(PlannerPaneTest, LineAndItemHeightsFollowTheLineArithmetic) {
+  BarePane pane;
+  // One screen line of the fixed measurer is 10 pixels; n lines add n - 1 pixels of gaps.
+  EXPECT_EQ(pane.GetLinesHeight(0, 0, 1), 10);
+  EXPECT_EQ(pane.GetLinesHeight(0, 0, 3), 32);
+  EXPECT_EQ(pane.GetItemHeight(0, 0, 0), 10);  // no text: one line
+  EXPECT_EQ(pane.GetSectionHeaderHeight(0), 0);
+  EXPECT_EQ(pane.GetSectionHeaderHeight(1), 10);
+  EXPECT_EQ(pane.GetItemsHeight(0, 0, 3, 3), 0);
+  CPrintContext ctx;
+  pane.BeginPrinting(&ctx);
+  // The printer line: -(100) - 20 = -120, plus -10 per line for -130 per line ratio, minus 1.
+  const int printerLine = pane.GetLinesHeight(0, 0, 1);
+  EXPECT_LT(printerLine, 0);
+  EXPECT_EQ(pane.GetLinesHeight(0, 0, 2), 2 * printerLine - 10);
+  EXPECT_EQ(pane.GetSectionHeaderHeight(0), 0);
+  EXPECT_EQ(pane.GetSectionHeaderHeight(1), printerLine / 2);
+  pane.EndPrinting(&ctx);
+}
+
+TEST_F(PlannerPaneTest, ItemsHeightOnScreenAddsOnePixelPerItem) {
+  class TwentyHigh : public BarePane {
+    int GetItemHeight(int, int, int) override { return 20; }
+  } pane;
+  EXPECT_EQ(pane.GetItemsHeight(0, 0, 0, 3), 63);
+}
+
+TEST_F(PlannerPaneTest, ColumnLayoutStacksEachColumnAndEndsSectionsBelowTheTallest) {
+  DemoPane pane(1, 2);
+  pane.entries(0) = {{"short", false, QString(200, 'n')}, {"two", false, ""}};
+  pane.entries(1) = {{"next", false, ""}};
+  pane.RefreshAll();
+  CCellLayout& layout = pane.GetGrid()->screenLayout();
+  const int noteHeight = layout.GetItemHeight(0, DemoPane::kNote, 0);
+  EXPECT_GT(noteHeight, 10);
+  EXPECT_EQ(layout.GetItemRect(0, DemoPane::kTask, 1).top, 11);
+  EXPECT_EQ(layout.GetItemRect(0, DemoPane::kNote, 1).top, noteHeight + 1);
+  // Section 0's tallest column holds the note, two items and the empty row;
+  // section 1 starts below it, after its header line and 3 pixels.
+  const int sectionHeight = noteHeight + 1 + 10 + 1 + 10 + 1;
+  EXPECT_EQ(layout.GetItemRect(1, DemoPane::kTask, 0).top, sectionHeight + 1 + 10 + 3);
+  const int widthTask = pane.GetColumnWidth(DemoPane::kTask);
+  EXPECT_EQ(layout.GetItemRect(0, DemoPane::kDone, 0).left, widthTask);
+  EXPECT_EQ(layout.GetItemRect(0, DemoPane::kTask, 0).right, widthTask - 1);
+}
+
+TEST_F(PlannerPaneTest, TableLayoutGivesEveryColumnTheRowHeight) {
+  class TablePane : public DemoPane {
+    bool IsTableLayout() override { return true; }
+    int GetRowHeight(int, int row) override { return 15 + row; }
+  } pane;
+  pane.entries() = {{"a", false, QString(300, 'x')}, {"b", false, ""}};
+  pane.RefreshAll();
+  CCellLayout& layout = pane.GetGrid()->screenLayout();
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(layout.GetItemHeight(0, c, 0), 15);
+    EXPECT_EQ(layout.GetItemHeight(0, c, 1), 16);
+    EXPECT_EQ(layout.GetItemRect(0, c, 1).top, 16);
+  }
+}
+
+TEST_F(PlannerPaneTest, RefreshOfAnUnchangedHeightUpdatesTheCellInPlace) {
+  DemoPane pane;
+  pane.entries() = {{"first", false, ""}, {"second", false, ""}};
+  pane.RefreshAll();
+  CCellLayout& layout = pane.GetGrid()->screenLayout();
+  const QString* before = layout.GetItemText(0, 0, 1);
+  pane.entries()[0].task = "changed";
+  EXPECT_FALSE(layout.UpdateCell(0, 0, 0));
+  EXPECT_EQ(*layout.GetItemText(0, 0, 0), "changed");
+  EXPECT_EQ(layout.GetItemText(0, 0, 1), before);  // the rest was not laid out again
+  pane.entries()[0].task = QString(400, 'w');
+  EXPECT_TRUE(layout.UpdateCell(0, 0, 0));
+  EXPECT_GT(layout.GetItemRect(0, 0, 1).top, 11);
+}
+
+TEST_F(PlannerPaneTest, EveryRefreshMarksTheDocumentModified) {
+  ScriptedUi docUi;
+  MemoryProfile profile;
+  CVELMDoc doc(docUi, profile);
+  CVELMDoc::SetMainWindowDocument(&doc);
+  DemoPane pane;
+  doc.SetModifiedFlag(false);
+  pane.RefreshAll();
+  EXPECT_TRUE(doc.IsModified());
+  CVELMDoc::SetMainWindowDocument(nullptr);
+}
+
+class ShownPaneTest : public PlannerPaneTest {
+ protected:
+  void Show(DemoPane& pane) {
+    pane.show();
+    pane.RefreshAll();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ShownPaneTest, ClickSelectsThenReleaseOpensTheEditorWhoseEndGoesToThePane) {
+  DemoPane pane;
+  pane.entries() = {{"buy milk", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const QPoint at = CellCentre(grid, 0, 0, 0);
+  SendMouse(grid, QEvent::MouseButtonPress, at);
+  EXPECT_EQ(grid.GetSelItem(), 0);
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  SendMouse(grid, QEvent::MouseButtonRelease, at);
+  CVELMDataEdit* editor = grid.openEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->IsRich());
+  EXPECT_EQ(editor->toPlainText(), "buy milk");
+  EXPECT_EQ(editor->textCursor().selectedText(), "buy milk");
+  editor->setPlainText("buy oat milk");
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(editor, &tab);
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  ASSERT_EQ(pane.endEdits.size(), 1u);
+  EXPECT_EQ(pane.endEdits[0].text, "buy oat milk");
+  EXPECT_FALSE(pane.endEdits[0].rich);
+  EXPECT_EQ(pane.entries()[0].task, "buy oat milk");
+}
+
+TEST_F(ShownPaneTest, TypingIntoTheEmptyLastRowCreatesARecordAndEnterMovesOn) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 1);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "");
+  grid.openEditor()->setPlainText("two\nlines");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(grid.openEditor(), &enter);
+  ASSERT_EQ(pane.entries().size(), 2u);
+  EXPECT_EQ(pane.entries()[1].task, "two\r\nlines");  // the model keeps CR LF
+  // The new empty row is next; Enter opened it for editing.
+  EXPECT_EQ(grid.GetSelItem(), 2);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(pane.GetItemCount(0, 0), 3);
+}
+
+TEST_F(ShownPaneTest, EnterOnTheLastItemEndsTheEditAndOpensNothing) {
+  DemoPane pane;
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(grid.openEditor(), &enter);
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.GetSelItem(), 0);
+  EXPECT_TRUE(pane.entries().empty());
+}
+
+TEST_F(ShownPaneTest, ClearingARowsTextRemovesTheEntry) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, ""}, {"two", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  grid.openEditor()->setPlainText("");
+  grid.EndEdit();
+  ASSERT_EQ(pane.entries().size(), 1u);
+  EXPECT_EQ(pane.entries()[0].task, "two");
+}
+
+TEST_F(ShownPaneTest, RichColumnOpensTheRichEditorAtLeast32PixelsHigh) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, "{\\rtf1\\ansi Hello\\par}"}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kNote, 0);
+  CVELMDataEdit* editor = grid.openEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->IsRich());
+  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kNote, 0).Height(), 10);
+  EXPECT_EQ(editor->height(), 32);
+  EXPECT_EQ(editor->toPlainText().trimmed(), "Hello");
+  grid.EndEdit();
+  ASSERT_EQ(pane.endEdits.size(), 1u);
+  EXPECT_TRUE(pane.endEdits[0].rich);
+}
+
+TEST_F(ShownPaneTest, LongTextsReachThePaneWhole) {
+  DemoPane pane;
+  const QString longText(40000, 'x');
+  pane.entries() = {{longText, false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  // The press scrolls the tall cell's bottom into view; the release is over it still.
+  SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 0, DemoPane::kTask, 0));
+  SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 0, DemoPane::kTask, 0));
+  grid.EndEdit();
+  ASSERT_EQ(pane.endEdits.size(), 1u);
+  EXPECT_EQ(pane.endEdits[0].text.size(), 40000);
+}
+
+TEST_F(ShownPaneTest, CheckBoxesToggleOnReleaseAndDisabledCellsDoNothing) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kDone, 0);
+  EXPECT_TRUE(pane.entries()[0].done);
+  Click(grid, 0, DemoPane::kDone, 0);  // already selected: toggles again
+  EXPECT_FALSE(pane.entries()[0].done);
+  Click(grid, 0, DemoPane::kDone, 1);  // the empty row's check box is disabled
+  EXPECT_EQ(grid.GetSelItem(), 1);
+  EXPECT_EQ(pane.entries().size(), 1u);
+}
+
+TEST_F(ShownPaneTest, DoubleClickAndContextMenuReachThePane) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, ""}, {"two", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const QPoint at = CellCentre(grid, 0, 0, 1);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.viewport(), &twice);
+  EXPECT_EQ(pane.doubleClicks, (std::vector<CCellSelection>{{0, 1, 0}}));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, CellCentre(grid, 0, 2, 0));
+  QApplication::sendEvent(grid.viewport(), &menu);
+  EXPECT_EQ(pane.contextMenus, (std::vector<CCellSelection>{{0, 0, 2}}));
+  EXPECT_TRUE(grid.IsSelected(0, 2, 0));
+}
+
+TEST_F(ShownPaneTest, SelectionModesDecideWhatIsHighlighted) {
+  DemoPane rows(2);
+  rows.entries() = {{"one", false, ""}};
+  Show(rows);
+  rows.GetGrid()->SelectItem(0, 0, 0);
+  EXPECT_TRUE(rows.GetGrid()->IsSelected(0, 2, 0));  // the whole row
+  EXPECT_FALSE(rows.GetGrid()->IsSelected(0, 0, 1));
+
+  DemoPane none(0);
+  none.entries() = {{"one", false, ""}};
+  Show(none);
+  Click(*none.GetGrid(), 0, DemoPane::kDone, 0);
+  EXPECT_FALSE(none.GetGrid()->IsSelected(0, DemoPane::kDone, 0));
+  EXPECT_FALSE(none.entries()[0].done);  // release actions never run in mode 0
+}
+
+TEST_F(ShownPaneTest, ShiftClicksBuildAMultipleSelection) {
+  DemoPane pane(3);
+  pane.entries() = {{"one", false, ""}, {"two", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, 0, 0, Qt::ShiftModifier);
+  Click(grid, 0, 0, 1, Qt::ShiftModifier);
+  EXPECT_EQ(grid.selection().size(), 2u);
+  Click(grid, 0, 0, 0, Qt::ShiftModifier);
+  EXPECT_EQ(grid.selection(), (std::vector<CCellSelection>{{0, 1, 0}}));
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, CellCentre(grid, 0, 2, 0));
+  QApplication::sendEvent(grid.viewport(), &menu);
+  ASSERT_EQ(pane.selectionMenus.size(), 1u);
+  EXPECT_EQ(pane.selectionMenus[0], (std::vector<CCellSelection>{{0, 0, 2}}));
+}
+
+TEST_F(ShownPaneTest, ScrollPositionsStayEvenAndShortContentDoesNotScroll) {
+  DemoPane pane;
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  grid.VScroll(CCellGrid::ScrollCode::PageDown);
+  EXPECT_EQ(grid.scrollY(), 0);
+  for (int n = 0; n < 60; ++n) pane.entries().push_back({QString("entry %1").arg(n), false, ""});
+  pane.RefreshAll();
+  EXPECT_EQ((grid.verticalRange() - grid.viewport()->height()) % 2, 0);
+  grid.VScroll(CCellGrid::ScrollCode::LineDown);
+  EXPECT_EQ(grid.scrollY(), 10);
+  grid.VScroll(CCellGrid::ScrollCode::Thumb, 33);
+  EXPECT_EQ(grid.scrollY(), 34);
+  grid.VScroll(CCellGrid::ScrollCode::PageDown);
+  grid.VScroll(CCellGrid::ScrollCode::PageDown);
+  grid.VScroll(CCellGrid::ScrollCode::PageDown);
+  EXPECT_EQ(grid.scrollY(), grid.verticalRange() - grid.viewport()->height());
+  EXPECT_EQ(grid.scrollY() % 2, 0);
+  // Clicks land on the cells under the scrolled window.
+  Click(grid, 0, 0, 55);
+  EXPECT_EQ(grid.GetSelItem(), 55);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "entry 55");
+}
+
+TEST_F(ShownPaneTest, ClickingACellBelowTheWindowScrollsItsBottomIntoView) {
+  DemoPane pane;
+  for (int n = 0; n < 60; ++n) pane.entries().push_back({QString("entry %1").arg(n), false, ""});
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const int clientHeight = grid.viewport()->height();
+  const WinRect cell = grid.GetCellRect(0, 0, 30);
+  ASSERT_GT(cell.bottom, clientHeight);
+  grid.SelectItem(0, 0, 29);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  Click(grid, 0, 0, 29);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  const int before = grid.scrollY();
+  QApplication::sendEvent(grid.openEditor(), &enter);
+  EXPECT_GE(grid.scrollY(), cell.bottom - clientHeight);
+  EXPECT_GE(grid.scrollY(), before);
+  EXPECT_EQ(grid.scrollY() % 2, 0);
+}
+
+TEST_F(ShownPaneTest, MenuActionsRunOnThePressAndDialogActionsOnTheRelease) {
+  class ActionPane : public DemoPane {
+   public:
+    int GetItemAction(int, int c, int) override { return c == kTask ? click_action::kMenu : click_action::kDialog; }
+  } pane;
+  pane.entries() = {{"one", false, "note"}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 0, DemoPane::kTask, 0));
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Menu"});
+  SendMouse(grid, QEvent::MouseButtonPress, CellCentre(grid, 0, DemoPane::kNote, 0));
+  EXPECT_EQ(ui.messageTexts().size(), 1u);  // the dialog waits for the release
+  SendMouse(grid, QEvent::MouseButtonRelease, CellCentre(grid, 0, DemoPane::kNote, 0));
+  EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Menu", "Dialog"}));
+}
+
+TEST_F(ShownPaneTest, DisabledSelectedCellsKeepTheirBackgroundAndCheckBoxesAreCentred) {
+  class ColouredPane : public DemoPane {
+   public:
+    ColorRef GetItemBkColor(int, int, int) override { return 0x02AAFFFF; }  // pale yellow
+    bool IsItemEnabled(int, int c, int) override { return c != kTask; }
+  } pane;
+  pane.entries() = {{"one", true, ""}, {"two", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  grid.SelectItem(0, DemoPane::kTask, 0);
+  const QImage picture = grid.viewport()->grab().toImage();
+  const WinRect task = grid.GetCellRect(0, DemoPane::kTask, 0);
+  EXPECT_EQ(picture.pixelColor(task.right - 2, task.top + 1), QColor(0xFF, 0xFF, 0xAA));
+  // The 13 x 13 box sits in the middle of its cell: its frame is dark, the
+  // pixels just outside it show the cell's background.
+  const WinRect done = grid.GetCellRect(0, DemoPane::kDone, 1);
+  const int left = done.left + (done.Width() - 13) / 2;
+  const int top = done.top + (done.Height() - 13) / 2;
+  EXPECT_EQ(picture.pixelColor(left + 1, top + 6), QColor(Qt::black));
+  EXPECT_EQ(picture.pixelColor(left - 1, top + 6), QColor(0xFF, 0xFF, 0xAA));
+}
+
+}  // namespace
+}  // namespace velm::test

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "core/velm_doc.h"
+#include "framework/print_context.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_ui.h"
+#include "shell/group_window.h"
+#include "shell/header_strip_wnd.h"
+#include "shell/home_button.h"
+#include "shell/main_frame.h"
+#include "shell/planner_notebook.h"
+#include "shell/velm_view.h"
+#include "shell/workspace_wnd.h"
+
+namespace {
+
+constexpr int kAllGroups[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1000, 1100, 1200};
+
+class ScreenContainer : public testing::Test {
+ protected:
+  ScreenContainer() {
+    frame_.show();
+    frame_.resize(900, 640);
+  }
+
+  CGroupWindow& Banner(int group) { return dynamic_cast<CGroupWindow&>(*workspace().banner(group)); }
+  CGroupWindow& Content(int group) {
+    QWidget* window = group <= 6 ? notebook().moduleWindow(group) : workspace().contentWindow(group);
+    return dynamic_cast<CGroupWindow&>(*window);
+  }
+  QWidget* Bar(int group) { return header().bar(group); }
+  CWorkspaceWnd& workspace() { return *view_.workspace(); }
+  CHeaderStripWnd& header() { return *view_.headerStrip(); }
+  CPlannerNotebook& notebook() { return *workspace().notebook(); }
+  void ClickTab(int index) {
+    const QPoint centre = notebook().TabRect(index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, notebook().mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&notebook(), &press);
+  }
+
+  velm::ScriptedUi ui_;
+  velm::MemoryProfile profile_;
+  CVELMDoc doc_{ui_, profile_};
+  CMainFrame frame_{doc_, profile_, ui_};
+  CVELMView& view_ = *frame_.view();
+  const velm::Time day_ = velm::MakeLocalTime(2026, 5, 13);
+};
+
+TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
+  EXPECT_TRUE(workspace().homeScreen()->isVisible());
+  EXPECT_FALSE(notebook().isVisible());
+  EXPECT_TRUE(Bar(0)->isVisible());
+  EXPECT_FALSE(header().homeButton()->isVisible());
+  EXPECT_EQ(header().geometry(), QRect(0, 0, view_.width(), 42));
+}
+
+TEST_F(ScreenContainer, GoingToTheWeeklyGroupShowsItsWindows) {
+  view_.GoTo(2, 204, day_);
+  EXPECT_FALSE(workspace().homeScreen()->isVisible());
+  EXPECT_TRUE(notebook().isVisible());
+  EXPECT_TRUE(Content(2).isVisible());
+  EXPECT_FALSE(Content(1).isVisible());
+  EXPECT_TRUE(Banner(2).isVisible());
+  EXPECT_TRUE(Bar(2)->isVisible());
+  EXPECT_FALSE(Bar(0)->isVisible());
+  EXPECT_EQ(notebook().selectedTab(), 1);
+  EXPECT_TRUE(header().homeButton()->isVisible());
+  EXPECT_EQ(Banner(2).geometry(), QRect(0, 0, workspace().width(), 55));
+  EXPECT_EQ(notebook().geometry(), QRect(10, 55, workspace().width() - 20, workspace().height() - 65));
+}
+
+TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
+  for (const int shown : kAllGroups) {
+    view_.GoTo(shown, shown * 100 + 1, day_);
+    for (const int group : kAllGroups) {
+      EXPECT_EQ(Banner(group).shownGroup(), shown) << group;
+      EXPECT_EQ(Content(group).shownScreen(), shown * 100 + 1) << group;
+      EXPECT_EQ(Content(group).shownDate(), day_) << group;
+      EXPECT_EQ(Banner(group).isVisible(), group == shown) << shown << " " << group;
+      EXPECT_EQ(Content(group).isVisible(), group == shown) << shown << " " << group;
+    }
+  }
+}
+
+TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
+  view_.GoTo(2, 204, day_);
+  const int before = Content(2).viewCount();
+  view_.GoTo(2, 201, day_);
+  EXPECT_TRUE(Content(2).isVisible());
+  EXPECT_EQ(Content(2).shownScreen(), 201);
+  EXPECT_EQ(Content(2).viewCount(), before + 1);
+}
+
+TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
+  view_.GoTo(1, 101, day_);
+  view_.GoTo(7, 702, day_);
+  for (const int group : kAllGroups) {
+    if (QWidget* bar = Bar(group)) EXPECT_FALSE(bar->isVisible()) << group;
+  }
+  EXPECT_FALSE(Bar(0)->isVisible());
+  EXPECT_TRUE(header().homeButton()->isVisible());
+  EXPECT_TRUE(Content(7).isVisible());
+  EXPECT_FALSE(notebook().isVisible());
+}
+
+TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
+  auto& bar = dynamic_cast<CGroupWindow&>(*Bar(1100));
+  const int before = bar.viewCount();
+  view_.GoTo(1100, 1102, day_);
+  EXPECT_EQ(bar.viewCount(), before + 2);
+  EXPECT_EQ(Content(1100).viewCount(), 2);
+}
+
+TEST_F(ScreenContainer, AnUnknownGroupChangesNothing) {
+  view_.GoTo(4, 403, day_);
+  const int before = Content(4).viewCount();
+  view_.GoTo(42, 4201, day_);
+  EXPECT_EQ(view_.group(), 4);
+  EXPECT_EQ(view_.screen(), 403);
+  EXPECT_TRUE(Content(4).isVisible());
+  EXPECT_EQ(Content(4).viewCount(), before);
+}
+
+TEST_F(ScreenContainer, TabsGoToTheirScreenWithToday) {
+  view_.GoTo(1, 102, day_);
+  ClickTab(5);
+  EXPECT_EQ(view_.group(), 6);
+  EXPECT_EQ(view_.screen(), 601);
+  EXPECT_EQ(view_.date(), velm::GetToday());
+  EXPECT_EQ(notebook().selectedTab(), 5);
+
+  view_.GoTo(6, 602, day_);
+  ClickTab(5);
+  EXPECT_EQ(view_.screen(), 602);
+  EXPECT_EQ(view_.date(), day_);
+}
+
+TEST_F(ScreenContainer, TabsShareTheHeightAndTheLastEndsAtTheBottom) {
+  const int available = notebook().height() - 4;
+  EXPECT_EQ(notebook().TabRect(0).top(), 2);
+  for (int i = 1; i < CPlannerNotebook::kTabCount; ++i) {
+    EXPECT_EQ(notebook().TabRect(i).top(), notebook().TabRect(i - 1).bottom() + 1);
+  }
+  EXPECT_EQ(notebook().TabRect(5).bottom() + 1, available + 2);
+}
+
+TEST_F(ScreenContainer, TheHomeButtonLeadsHome) {
+  view_.GoTo(3, 3, day_);
+  header().homeButton()->click();
+  EXPECT_EQ(view_.group(), 0);
+  EXPECT_EQ(view_.screen(), -1);
+  EXPECT_TRUE(workspace().homeScreen()->isVisible());
+}
+
+TEST_F(ScreenContainer, PrintingOnTheHomeScreenCountsNoPages) {
+  CPrintContext context;
+  EXPECT_EQ(workspace().GetPageCount(context), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Set VELM_SCREENSHOT_DIR to keep pictures of the main window for a look.
+void KeepScreenshot(QWidget& window, const QString& name) {
+  const QByteArray folder = qgetenv("VELM_SCREENSHOT_DIR");
+  if (!folder.isEmpty()) window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+TEST_F(ScreenContainer, BannersAndTheTopBarPaintTheirPictures) {
+  view_.GoTo(2, 201, day_);
+  const QImage banner = Banner(2).grab().toImage();
+  const QImage top = header().grab().toImage();
+  EXPECT_NE(banner.pixelColor(5, 5), banner.pixelColor(5, 53));
+  EXPECT_NE(top.pixelColor(top.width() / 2, 10), QColor(Qt::white));
+  KeepScreenshot(frame_, "weekly");
+  view_.GoTo(0, -1, day_);
+  KeepScreenshot(frame_, "home");
+  view_.GoTo(9, 901, day_);
+  KeepScreenshot(frame_, "enterprise");
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "shell/velm_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <deque>
+
+#include "core/velm_doc.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_ui.h"
+#include "shell/main_frame.h"
+#include "shell/velm_view.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Choice = StartupServices::StartupChoice;
+
+// Answers the start-up dialog from a script and records what the start did.
+class ScriptedStartup : public StartupServices {
+ public:
+  bool otherCopyRunning = false;
+  std::deque<Choice> choices;
+  int dialogsShown = 0;
+  std::optional<bool> splashEnabled;
+  int registrations = 0;
+
+  bool HandOverToRunningInstance() override { return otherCopyRunning; }
+  Choice RunStartupDialog() override {
+    ++dialogsShown;
+    if (choices.empty()) return Choice::Quit;
+    const Choice next = choices.front();
+    choices.pop_front();
+    return next;
+  }
+  void ShowSplash(bool enabled) override { splashEnabled = enabled; }
+  void RegisterFileType() override { ++registrations; }
+  bool UnregisterFileType() override { return true; }
+};
+
+class Startup : public testing::Test {
+ protected:
+  void RememberPlan(const std::string& path) {
+    profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
+    profile_.WriteString(velm::kSettingsSection, "Plan path", path);
+  }
+  // A plan as the program writes it.
+  std::string SavedPlan(const std::string& name) {
+    velm::ScriptedUi ui;
+    velm::MemoryProfile profile;
+    CVELMDoc doc(ui, profile);
+    folder_.Write(name, doc.SavePlan());
+    return folder_.Path(name);
+  }
+
+  velm::test::TempFolder folder_;
+  velm::ScriptedUi ui_;
+  velm::MemoryProfile profile_;
+  ScriptedStartup startup_;
+  CVELMApp app_{ui_, profile_, startup_};
+};
+
+TEST_F(Startup, ARunningCopyEndsTheStartBeforeAnythingIsShown) {
+  startup_.otherCopyRunning = true;
+  EXPECT_FALSE(app_.InitInstance({}));
+  EXPECT_EQ(startup_.dialogsShown, 0);
+  EXPECT_EQ(app_.mainFrame(), nullptr);
+}
+
+TEST_F(Startup, TheRememberedPlanOpensWithoutTheDialog) {
+  RememberPlan(SavedPlan("life.kvx"));
+  ASSERT_TRUE(app_.InitInstance({}));
+  EXPECT_EQ(startup_.dialogsShown, 0);
+  EXPECT_EQ(app_.doc().path(), folder_.Path("life.kvx"));
+  EXPECT_EQ(app_.mainFrame()->windowTitle(), "life.kvx - Dalen Corvans' Velm Wendrel (TM)");
+  EXPECT_EQ(app_.mainFrame()->view()->group(), 0);
+  EXPECT_EQ(startup_.splashEnabled, true);
+  EXPECT_EQ(startup_.registrations, 1);
+}
+
+TEST_F(Startup, ARememberedPlanThatCannotBeUsedShowsTheDialog) {
+  for (const std::string& path : {std::string(), folder_.Path("gone.kvx")}) {
+    ScriptedStartup startup;
+    CVELMApp app(ui_, profile_, startup);
+    RememberPlan(path);
+    EXPECT_FALSE(app.InitInstance({}));
+    EXPECT_EQ(startup.dialogsShown, 1) << path;
+  }
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(Startup, CreateAsksForTheNewPlansName) {
+  startup_.choices = {Choice::Create};
+  ui_.AnswerNextFileDialog(folder_.Path("new.kvx"));
+  ASSERT_TRUE(app_.InitInstance({}));
+  EXPECT_EQ(app_.doc().path(), folder_.Path("new.kvx"));
+  ASSERT_EQ(ui_.fileDialogs().size(), 1u);
+  EXPECT_TRUE(ui_.fileDialogs()[0].save);
+  EXPECT_TRUE(app_.doc().IsModified());
+}
+
+TEST_F(Startup, CancellingTheNewPlansNameEndsTheStart) {
+  startup_.choices = {Choice::Create};
+  EXPECT_FALSE(app_.InitInstance({}));
+  EXPECT_EQ(app_.mainFrame(), nullptr);
+}
+
+TEST_F(Startup, CancellingTheOpenDialogShowsTheWelcomeAgainUntilQuit) {
+  startup_.choices = {Choice::Open, Choice::Open, Choice::Open, Choice::Quit};
+  EXPECT_FALSE(app_.InitInstance({}));
+  EXPECT_EQ(startup_.dialogsShown, 4);
+  EXPECT_EQ(ui_.fileDialogs().size(), 3u);
+  EXPECT_FALSE(ui_.fileDialogs()[0].save);
+  EXPECT_EQ(ui_.fileDialogs()[0].request.defaultExtension, ".KVX");
+  EXPECT_EQ(ui_.fileDialogs()[0].request.filter, "Velm Wendrel Files (*.kvx)|*.KVX||");
+}
+
+TEST_F(Startup, OpenLoadsTheChosenPlan) {
+  const std::string plan = SavedPlan("chosen.kvx");
+  startup_.choices = {Choice::Open};
+  ui_.AnswerNextFileDialog(plan);
+  ASSERT_TRUE(app_.InitInstance({}));
+  EXPECT_EQ(app_.doc().path(), plan);
+}
+
+TEST_F(Startup, APlanOnTheCommandLineWinsOverTheRememberedOne) {
+  RememberPlan(SavedPlan("remembered.kvx"));
+  const std::string named = SavedPlan("named.kvx");
+  ASSERT_TRUE(app_.InitInstance({named}));
+  EXPECT_EQ(app_.doc().path(), named);
+  EXPECT_EQ(startup_.dialogsShown, 0);
+}
+
+TEST_F(Startup, EmbeddingStillLocatesThePlanButShowsNoSplash) {
+  RememberPlan(SavedPlan("life.kvx"));
+  ASSERT_TRUE(app_.InitInstance({"/Embedding"}));
+  EXPECT_EQ(app_.doc().path(), folder_.Path("life.kvx"));
+  EXPECT_EQ(startup_.splashEnabled, false);
+}
+
+TEST_F(Startup, AnUnreadableRememberedPlanIsReportedOnceAndTheWelcomeFollows) {
+  folder_.Write("damaged.kvx", {0x05, 'Z', 'U', 'V', 'A', 'X'});
+  RememberPlan(folder_.Path("damaged.kvx"));
+  const std::string other = SavedPlan("other.kvx");
+  startup_.choices = {Choice::Open};
+  ui_.AnswerNextFileDialog(other);
+  ASSERT_TRUE(app_.InitInstance({}));
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Unexpected file format."});
+  EXPECT_EQ(startup_.dialogsShown, 1);
+  EXPECT_EQ(app_.doc().path(), other);
+  EXPECT_EQ(folder_.Read("damaged.kvx").size(), 6u);
+}
+
+TEST_F(Startup, AnUnreadablePlanOnTheCommandLineEndsTheStart) {
+  folder_.Write("damaged.kvx", {0x01, 0x02});
+  EXPECT_FALSE(app_.InitInstance({folder_.Path("damaged.kvx")}));
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Unexpected file format."});
+  EXPECT_EQ(startup_.dialogsShown, 0);
+  EXPECT_EQ(app_.mainFrame(), nullptr);
+}
+
+TEST_F(Startup, UnregisterReportsAndEnds) {
+  EXPECT_FALSE(app_.InitInstance({"/Unregister"}));
+  EXPECT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(startup_.dialogsShown, 0);
+}
+
+class FileCommands : public Startup {
+ protected:
+  void SetUp() override {
+    RememberPlan(SavedPlan("first.kvx"));
+    ASSERT_TRUE(app_.InitInstance({}));
+    frame().view()->GoTo(2, 204, velm::GetToday());
+  }
+  CMainFrame& frame() { return *app_.mainFrame(); }
+  void Trigger(int commandId) { frame().actionFor(commandId)->trigger(); }
+};
+
+TEST_F(FileCommands, NewShowsTheHomeScreenEvenWhenCancelled) {
+  Trigger(57600);
+  EXPECT_EQ(frame().view()->group(), 0);
+  EXPECT_EQ(app_.doc().path(), folder_.Path("first.kvx"));
+}
+
+TEST_F(FileCommands, NewSavesTheOpenPlanAndStartsAnEmptyOne) {
+  ui_.AnswerNextFileDialog(folder_.Path("second.kvx"));
+  Trigger(57600);
+  EXPECT_EQ(app_.doc().path(), folder_.Path("second.kvx"));
+  EXPECT_EQ(profile_.GetString(velm::kSettingsSection, "Plan path"), folder_.Path("first.kvx"));
+  EXPECT_EQ(frame().windowTitle(), "second.kvx - Dalen Corvans' Velm Wendrel (TM)");
+}
+
+TEST_F(FileCommands, OpenCancelledLeavesTheScreenAlone) {
+  Trigger(57601);
+  EXPECT_EQ(frame().view()->screen(), 204);
+}
+
+TEST_F(FileCommands, OpenLoadsTheChosenPlanAndShowsHome) {
+  ui_.AnswerNextFileDialog(SavedPlan("other.kvx"));
+  Trigger(57601);
+  EXPECT_EQ(app_.doc().path(), folder_.Path("other.kvx"));
+  EXPECT_EQ(frame().view()->group(), 0);
+}
+
+TEST_F(FileCommands, SaveWritesThePlanAndRemembersIt) {
+  profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 0);
+  folder_.Write("first.kvx", {});
+  Trigger(4312);
+  EXPECT_EQ(folder_.Read("first.kvx"), app_.doc().SavePlan());
+  EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Plan on disk", 0), 1);
+}
+
+}  // namespace
