@@ -123,61 +123,6 @@ void CVELMBlock::RefreshScheduleLinks(Plan& plan) const {
   }
 }
 
-std::string CVELMBlock::FormatNumber() const { return velm::FormatNumberText(number, must); }
-
-std::string CVELMBlock::FormatDuration() const { return velm::FormatShortDuration(defaultDuration); }
-
-std::string CVELMBlock::FormatByWhen(bool longForm) const {
-  return hasDate ? velm::FormatDateText(byWhen, longForm) : std::string();
-}
-
-bool CVELMBlock::EditByWhen(velm::ByWhenDialog& dialog) {
-  const auto chosen = dialog.AskByWhen(hasDate ? byWhen : velm::Now());
-  if (!chosen) return false;
-  byWhen = *chosen;
-  hasDate = true;
-  return true;
-}
-
-bool CVELMBlock::EditDuration(velm::DurationDialog& dialog) {
-  const auto chosen = dialog.AskDuration(defaultDuration);
-  if (!chosen) return false;
-  defaultDuration = *chosen;
-  return true;
-}
-
-bool CVELMBlock::EditDayDuration(Plan& plan, velm::DurationDialog& dialog, Time day) {
-  const TimeSpan scheduled = schedule.GetDayDuration(day);
-  const auto chosen = dialog.AskDuration(scheduled != 0 ? scheduled : defaultDuration);
-  if (!chosen) return false;
-  schedule.SetDay(plan, day, *chosen != 0, *chosen, false);
-  return true;
-}
-
-bool CVELMBlock::EditWeekDuration(Plan& plan, velm::DurationDialog& dialog, Time week) {
-  const CScheduleWeek* entry = schedule.FindWeek(week);
-  const TimeSpan planned = entry ? entry->weekDuration : 0;
-  const auto chosen = dialog.AskDuration(planned != 0 ? planned : defaultDuration);
-  if (!chosen) return false;
-  schedule.SetWeek(plan, week, *chosen != 0, *chosen, false);
-  return true;
-}
-
-bool CVELMBlock::EditCommittedDayDuration(Plan& plan, velm::DurationDialog& dialog, Time day) {
-  const auto chosen = dialog.AskDuration(schedule.GetDayDuration(day));
-  if (!chosen) return false;
-  schedule.SetDay(plan, day, true, *chosen, true);
-  return true;
-}
-
-bool CVELMBlock::EditWeekdayDuration(Plan& plan, velm::DurationDialog& dialog, int n, Time weekStart) {
-  return EditDayDuration(plan, dialog, velm::WeekdayOf(n, weekStart));
-}
-
-std::string CVELMBlock::FormatWeekdayDuration(int n, Time weekStart) const {
-  return FormatDayDuration(velm::WeekdayOf(n, weekStart), true);
-}
-
 void CVELMBlock::Save(ArchiveWriter& archive) const {
   archive.WriteInt(id);
   archive.WriteInt(projectId);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/planner_dialogs.h"
+#include "core/planned_item.h"
 #include "core/schedule.h"
 #include "platform/archive.h"
 #include "platform/dates.h"
@@ -14,7 +14,7 @@ struct Plan;
 
 // The planning unit: one outcome with its purpose, role and the ordered ids
 // of the actions that reach it (the actions live in the action store).
-class CVELMBlock {
+class CVELMBlock : public PlannedItem<CVELMBlock> {
  public:
   CVELMBlock() : schedule(*this) {}
   CVELMBlock(const CVELMBlock&) = delete;
@@ -76,20 +76,6 @@ class CVELMBlock {
   // After blocks arrive from a file: puts them on the days and weeks their
   // schedules name.
   void RefreshScheduleLinks(Plan& plan) const;
-
-  std::string FormatNumber() const;
-  std::string FormatDuration() const;
-  std::string FormatByWhen(bool longForm) const;
-  bool EditByWhen(velm::ByWhenDialog& dialog);
-  bool EditDuration(velm::DurationDialog& dialog);
-  velm::TimeSpan GetDayDuration(velm::Time day) const { return schedule.GetDayDuration(day); }
-  std::string FormatDayDuration(velm::Time day, bool stars) const { return schedule.FormatDayDuration(day, stars); }
-  std::string FormatWeekDuration(velm::Time week, bool stars) const { return schedule.FormatWeekDuration(week, stars); }
-  bool EditDayDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time day);
-  bool EditWeekDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time week);
-  bool EditCommittedDayDuration(Plan& plan, velm::DurationDialog& dialog, velm::Time day);
-  bool EditWeekdayDuration(Plan& plan, velm::DurationDialog& dialog, int n, velm::Time weekStart);
-  std::string FormatWeekdayDuration(int n, velm::Time weekStart) const;
 
   // The plan file's form.
   void Save(velm::ArchiveWriter& archive) const;
