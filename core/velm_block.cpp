@@ -123,9 +123,7 @@ void CVELMBlock::RefreshScheduleLinks(Plan& plan) const {
   }
 }
 
-void CVELMBlock::Save(ArchiveWriter& archive) const {
-  archive.WriteInt(id);
-  archive.WriteInt(projectId);
+void CVELMBlock::SaveTexts(ArchiveWriter& archive) const {
   archive.WriteTime(reservedDate);
   archive.WriteBool(accomplished);
   archive.WriteString(role);
@@ -141,6 +139,12 @@ void CVELMBlock::Save(ArchiveWriter& archive) const {
   schedule.Save(archive);
   archive.WriteString(outcome);
   archive.WriteString(purpose);
+}
+
+void CVELMBlock::Save(ArchiveWriter& archive) const {
+  archive.WriteInt(id);
+  archive.WriteInt(projectId);
+  SaveTexts(archive);
   archive.WriteString(nickName);
   archive.WriteString(numberedFullLabel);
   archive.WriteString(numberedNickLabel);
@@ -189,21 +193,7 @@ void CVELMBlock::Load(ArchiveReader& archive, int version, TimeSpan shift) {
 }
 
 void CVELMBlock::SaveWithActions(ArchiveWriter& archive, const CActionStore& actions) const {
-  archive.WriteTime(reservedDate);
-  archive.WriteBool(accomplished);
-  archive.WriteString(role);
-  archive.WriteString(leverage);
-  archive.WriteTime(byWhen);
-  archive.WriteBool(hasDate);
-  archive.WriteSpan(defaultDuration);
-  archive.WriteInt(number);
-  archive.WriteBool(must);
-  archive.WriteInt(reservedInt);
-  archive.WriteBool(cleared);
-  archive.WriteString(resources);
-  schedule.Save(archive);
-  archive.WriteString(outcome);
-  archive.WriteString(purpose);
+  SaveTexts(archive);
   std::vector<const CAction*> written;
   for (const std::int32_t each : actionIds) {
     if (const CAction* action = actions.FindById(each)) written.push_back(action);

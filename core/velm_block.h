@@ -83,4 +83,8 @@ class CVELMBlock : public PlannedItem<CVELMBlock> {
   // Block and project files: the actions in full, given fresh ids on reading.
   void SaveWithActions(velm::ArchiveWriter& archive, const CActionStore& actions) const;
   void LoadWithActions(velm::ArchiveReader& archive, int version, CActionStore& actions);
+
+ private:
+  // The fields from the reserved date to the purpose, alike in both forms.
+  void SaveTexts(velm::ArchiveWriter& archive) const;
 };
