@@ -35,6 +35,11 @@ bool WriteChosenFile(const std::string& path, std::span<const std::uint8_t> byte
   return true;
 }
 
+bool WriteChosenFile(const std::string& path, const std::string& text, Ui& ui) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  return WriteChosenFile(path, std::span<const std::uint8_t>(bytes, text.size()), ui);
+}
+
 void ReportUnreadableFile(const ArchiveError& error, Ui& ui) {
   ui.Message(ArchiveErrorMessage(error), {}, MessageButtons::Ok, MessageIcon::Warning);
 }

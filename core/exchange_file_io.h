@@ -21,6 +21,7 @@ std::optional<std::vector<std::uint8_t>> ReadChosenFile(const std::string& path,
 
 // Writes an exported file; false once the user was told why it failed.
 bool WriteChosenFile(const std::string& path, std::span<const std::uint8_t> bytes, Ui& ui);
+bool WriteChosenFile(const std::string& path, const std::string& text, Ui& ui);
 
 // Tells the user that an import could not read its file.
 void ReportUnreadableFile(const ArchiveError& error, Ui& ui);

@@ -63,9 +63,15 @@ void CPlannerPage::RebuildIndex(CBlockList& blocks, CActionStore& actions) {
 
 void CPlannerPage::RebuildIndex(Plan& plan) { RebuildIndex(plan.blocks, plan.actions); }
 
+int CPlannerPage::OrderPosOf(int i) const {
+  if (!GetBlock(i)) return -1;
+  const int position = index_.GetSourcePos(i);
+  return position >= 0 && position < GetOrderCount() ? position : -1;
+}
+
 bool CPlannerPage::IsScheduledBlock(int i) const {
-  if (!GetBlock(i)) return false;
-  return blockOrder_[index_.GetSourcePos(i)] < 0;
+  const int position = OrderPosOf(i);
+  return position >= 0 && blockOrder_[position] < 0;
 }
 
 CVELMBlock* CPlannerPage::AddNewBlock(Plan& plan) {
@@ -76,8 +82,9 @@ CVELMBlock* CPlannerPage::AddNewBlock(Plan& plan) {
 }
 
 void CPlannerPage::RemoveBlock(Plan& plan, int i) {
-  if (!GetBlock(i)) return;
-  blockOrder_.erase(blockOrder_.begin() + index_.GetSourcePos(i));
+  const int position = OrderPosOf(i);
+  if (position < 0) return;
+  blockOrder_.erase(blockOrder_.begin() + position);
   RebuildIndex(plan);
 }
 
@@ -175,10 +182,10 @@ void CPlannerPage::ApplyBlockNumber(Plan& plan, int commandId) {
   const bool starred = commandId > velm::kMustNumberBase;
   const int n = starred ? commandId - velm::kMustNumberBase : commandId;
   CVELMBlock* block = GetBlock(menuBlockIndex_);
-  if (!block || n < 1 || n > GetBlockCount()) return;
+  const int from = OrderPosOf(menuBlockIndex_);
+  const int to = OrderPosOf(n - 1);
+  if (!block || from < 0 || to < 0) return;
   block->must = starred;
-  const int from = index_.GetSourcePos(menuBlockIndex_);
-  const int to = index_.GetSourcePos(n - 1);
   const std::int32_t entry = blockOrder_[from];
   blockOrder_.erase(blockOrder_.begin() + from);
   blockOrder_.insert(blockOrder_.begin() + std::min(to, GetOrderCount()), entry);

@@ -118,6 +118,9 @@ class CPlannerPage {
   virtual void BeforeBlockLeaves(const CVELMBlock&) {}
   // The communication list as one list of ids, in display order.
   velm::IdList CommListIds() const;
+  // The block order position behind index position i, or -1 (also when the
+  // order changed since the index was built).
+  int OrderPosOf(int i) const;
   // Drops the items a capture command has used from the capture list or
   // from the communication list; the actions stay in the store.
   void RemoveHandledItems(CActionStore& actions, bool commList);

@@ -1,6 +1,5 @@
 #include "core/week_mpx_export.h"
 
-#include <string_view>
 #include <vector>
 
 #include "core/exchange_file_io.h"
@@ -28,9 +27,7 @@ std::string WeekMpxText(const CWeekPage& week) {
 bool ExportWeekMpx(Plan& plan, Time shownDate, const std::string& path, Ui& ui) {
   const CWeekPage* week = plan.weeks.GetWeek(shownDate, false, plan);
   if (!week) return false;
-  const std::string text = WeekMpxText(*week);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return WriteChosenFile(path, {bytes, text.size()}, ui);
+  return WriteChosenFile(path, WeekMpxText(*week), ui);
 }
 
 }  // namespace velm

@@ -15,11 +15,6 @@ constexpr int kWeeklyGroup = 2;
 constexpr int kProjectGroup = 4;
 constexpr int kDaysInWeek = 7;
 
-bool WriteText(const std::string& path, const std::string& text, Ui& ui) {
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  return WriteChosenFile(path, {bytes, text.size()}, ui);
-}
-
 }  // namespace
 
 std::string ProjectMpxText(const CVELMProject& project, const Plan& plan) {
@@ -48,7 +43,7 @@ bool ExportMicrosoftProject(Plan& plan, int group, Time shownDate, Ui& ui) {
   if (group == kWeeklyGroup) return ExportWeekMpx(plan, shownDate, *path, ui);
   if (group != kProjectGroup) return false;
   const CVELMProject* project = plan.projects.GetCurrentProject();
-  return project && WriteText(*path, ProjectMpxText(*project, plan), ui);
+  return project && WriteChosenFile(*path, ProjectMpxText(*project, plan), ui);
 }
 
 }  // namespace velm

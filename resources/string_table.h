@@ -15,8 +15,6 @@ struct Entry {
 inline constexpr std::array kTable{
     Entry{18, "Printer output will be formatted for the VELM Jr forms."},
     Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
-    Entry{100, "Dalen Corvans' Velm Wendrel (TM)"},
-    Entry{57344, "Velm Wendrel"},
 };
 
 // The text of a string id; empty for an id the table does not hold.

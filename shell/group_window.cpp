@@ -21,7 +21,7 @@ const char* RoleName(CGroupWindow::Role role) {
 }  // namespace
 
 CGroupWindow::CGroupWindow(int group, Role role, QWidget* parent)
-    : QWidget(parent), group_(group), role_(role) {
+    : QWidget(parent), role_(role) {
   setObjectName(QString("%1%2").arg(RoleName(role)).arg(group));
   if (role_ == Role::Banner) banner_ = BannerPicture(group);
   if (role_ == Role::Content) {

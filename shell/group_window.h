@@ -18,7 +18,6 @@ class CGroupWindow : public QWidget, public ScreenView {
 
   void SetView(int group, int screen, velm::Time date) override;
 
-  int group() const { return group_; }
   int shownGroup() const { return shownGroup_; }
   int shownScreen() const { return shownScreen_; }
   velm::Time shownDate() const { return shownDate_; }
@@ -28,7 +27,6 @@ class CGroupWindow : public QWidget, public ScreenView {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int group_;
   Role role_;
   QPixmap banner_;
   int shownGroup_ = -1;

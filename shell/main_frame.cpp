@@ -55,6 +55,11 @@ const char* const kPlacementBottom = "Window Placement Rect Bottom";
 
 }  // namespace
 
+CMainFrame* GetMainFrame() {
+  CVELMView* view = GetVELMView();
+  return view ? qobject_cast<CMainFrame*>(view->window()) : nullptr;
+}
+
 CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWidget* parent)
     : QMainWindow(parent),
       doc_(doc),

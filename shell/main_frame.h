@@ -122,3 +122,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
 };
+
+// The program's main window, or nullptr while there is none; screens reach
+// its sounds and settings through it.
+CMainFrame* GetMainFrame();

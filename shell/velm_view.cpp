@@ -28,7 +28,12 @@ bool IsKnownGroup(int group) { return std::find(kKnownGroups.begin(), kKnownGrou
 
 QFont ScreenFont(bool large) {
   QFont font = QApplication::font();
-  if (large) font.setPointSizeF(font.pointSizeF() * 2);
+  if (!large) return font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 2);
+  } else {
+    font.setPixelSize(font.pixelSize() * 2);
+  }
   return font;
 }
 

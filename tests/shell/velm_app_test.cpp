@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <deque>
 
 #include "core/velm_doc.h"
@@ -208,6 +212,22 @@ TEST_F(FileCommands, SaveWritesThePlanAndRemembersIt) {
   Trigger(4312);
   EXPECT_EQ(folder_.Read("first.kvx"), app_.doc().SavePlan());
   EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Plan on disk", 0), 1);
+}
+
+TEST_F(FileCommands, ADroppedPlanOpensAfterTheOpenPlanIsSaved) {
+  const std::string other = SavedPlan("dropped.kvx");
+  folder_.Write("first.kvx", {});
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(other))});
+  frame().show();
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&frame(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&frame(), &drop);
+  EXPECT_EQ(app_.doc().path(), other);
+  EXPECT_FALSE(folder_.Read("first.kvx").empty());
+  EXPECT_EQ(frame().view()->group(), 0);
 }
 
 }  // namespace
