@@ -32,6 +32,8 @@ constexpr int kExit = 57665;
 constexpr int kSave = 4312;
 constexpr int kBackupCopy = 4310;
 constexpr int kPrivateCopy = 4311;
+constexpr int kExportAtoZ = 3067;
+constexpr int kImportAtoZ = 3068;
 constexpr int kPrintScreen = 2022;
 constexpr int kPrintSection = 2023;
 constexpr int kPrintVelmJr = 2026;
@@ -202,6 +204,8 @@ void CMainFrame::AddHandlers() {
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
 }
 
+void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }
+
 void CMainFrame::AddFileHandlers() {
   AddHandler(command::kSave, {Always, nullptr, [this] { doc_.OnSaveDocument(doc_.path()); }});
   AddHandler(command::kDocumentSave, {Always, nullptr, [this] {
@@ -210,6 +214,10 @@ void CMainFrame::AddFileHandlers() {
                                       }});
   AddHandler(command::kBackupCopy, {Always, nullptr, [this] { doc_.ExportBackup(); }});
   AddHandler(command::kPrivateCopy, {Always, nullptr, [this] { doc_.ExportPrivate(); }});
+  AddHandler(command::kExportAtoZ, {Always, nullptr, [this] { doc_.GetContactList().ExportCsv(ui_); }});
+  AddHandler(command::kImportAtoZ, {Always, nullptr, [this] {
+                                      if (doc_.GetContactList().ImportCsv(ui_)) RefreshScreen();
+                                    }});
   AddHandler(command::kExit, {Always, nullptr, [this] { close(); }});
 }
 

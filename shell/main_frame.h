@@ -58,6 +58,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   // Shows the window as the saved placement says.
   void ShowAsPlaced();
   void UpdateTitle();
+  // Sends the shown address again so the screens fetch what a command changed.
+  void RefreshScreen();
   QSize MinimumFrameSize() const;
 
   void PlayCheckSound();

@@ -190,13 +190,27 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  for (const int commandId : {2019, 4375, 2020, 3065, 3066, 3067, 3068, 4301, 2008, 57636, 57666}) {
+  for (const int commandId : {2019, 4375, 2020, 3065, 3066, 4301, 2008, 57636, 57666}) {
     EXPECT_FALSE(frame_.actionFor(commandId)->isEnabled()) << commandId;
   }
-  for (const int commandId : {57665, 4312, 4310, 4311, 2026, 2017, 3686, 3715}) {
+  for (const int commandId : {57665, 4312, 4310, 4311, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
   EXPECT_FALSE(Enabled(4305));
+}
+
+TEST_F(MainFrame, AtoZExportAndImportGoThroughTheFileDialogs) {
+  OpenNewPlan("plan.kvx");
+  doc_.GetContactList().NewContact()->Text(ContactText::LastName) = "Lovelace";
+  ui_.AnswerNextFileDialog(folder_.Path("contacts.csv"));
+  frame_.OnCommand(3067);
+
+  doc_.GetContactList().RemoveAll();
+  ui_.AnswerNextFileDialog(folder_.Path("contacts.csv"));
+  frame_.OnCommand(3068);
+
+  ASSERT_EQ(doc_.GetContactList().GetCount(), 1);
+  EXPECT_EQ(doc_.GetContactList().GetAt(0)->Text(ContactText::LastName), "Lovelace");
 }
 
 TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
