@@ -36,7 +36,6 @@ class CPlannerPage {
 
   // The block order.
   const velm::IdList& GetBlockOrder() const { return blockOrder_; }
-  velm::IdList& blockOrder() { return blockOrder_; }
   void AppendOrderEntry(std::int32_t value) { blockOrder_.push_back(value); }
   // Nothing for ids <= 0 or a block already scheduled here.
   void AddScheduledBlockId(std::int32_t id);

@@ -10,8 +10,8 @@ using velm::ArchiveWriter;
 namespace {
 
 constexpr std::size_t kShortTextLength = 50;
-// Nick name, eleven 4-byte fields, text, purpose and the action count.
-constexpr std::size_t kSmallestRoleOutcome = 3 + 11 * 4 + 4;
+// Nick name, text and purpose empty, nine 4-byte fields and the action count.
+constexpr std::size_t kSmallestRoleOutcome = 3 + 10 * 4;
 
 }  // namespace
 

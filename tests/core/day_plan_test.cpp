@@ -225,6 +225,40 @@ TEST_F(DayPlan, ABlockScheduledOntoTheDayStaysAndTakesNewActionsCommitted) {
   EXPECT_EQ(day.GetActionCount(0), 1);
 }
 
+TEST_F(DayPlan, TheSchedulerListsOpenUncommittedWorkScheduledOntoTheDay) {
+  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CVELMBlock& block = *plan_.blocks.NewBlock();
+  CAction& open = *block.AddNewAction(plan_.actions);
+  CAction& committed = *block.AddNewAction(plan_.actions);
+  CAction& done = *block.AddNewAction(plan_.actions);
+  open.schedule.SetDay(plan_, tuesday_, true, 600, false);
+  committed.schedule.SetDay(plan_, tuesday_, true, 600, true);
+  done.schedule.SetDay(plan_, tuesday_, true, 600, false);
+  done.done = true;
+  CVELMBlock& accomplished = *plan_.blocks.NewBlock();
+  accomplished.accomplished = true;
+  accomplished.AddNewAction(plan_.actions)->schedule.SetDay(plan_, tuesday_, true, 600, false);
+  ASSERT_THAT(day.GetBlockOrder(), ElementsAre(-block.id, -accomplished.id));
+
+  EXPECT_EQ(day.GetScheduledBlockCount(plan_), 1);
+  EXPECT_EQ(day.GetScheduledBlock(plan_, 0), &block);
+  EXPECT_EQ(day.GetScheduledActionCount(plan_, 0), 1);
+  EXPECT_EQ(day.GetScheduledAction(plan_, 0, 0), &open);
+
+  struct Scheduler : BlockSchedulerDialog {
+    std::vector<std::pair<CVELMBlock*, bool>> runs;
+    bool RunScheduler(CVELMBlock& shown, bool weekly, Time) override {
+      runs.push_back({&shown, weekly});
+      return true;
+    }
+  } scheduler;
+  EXPECT_FALSE(day.RunBlockScheduler(plan_, scheduler, 1));
+  EXPECT_TRUE(day.RunBlockScheduler(plan_, scheduler, 0));
+  ASSERT_EQ(scheduler.runs.size(), 1u);
+  EXPECT_EQ(scheduler.runs[0].first, &block);
+  EXPECT_FALSE(scheduler.runs[0].second);
+}
+
 TEST_F(DayPlan, LinksNameTheBlockOrOneOfItsActions) {
   CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
   CVELMBlock& block = *day.AddNewBlock(plan_);

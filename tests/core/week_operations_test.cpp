@@ -142,6 +142,18 @@ TEST_P(WeekOperations, CapturesMoveToTheNextCalendarWeek) {
   EXPECT_EQ(NextWeek()->GetCaptureItem(plan_.actions, 0)->text, "idea");
 }
 
+TEST_P(WeekOperations, AnActionAddedToAScheduledBlockIsScheduledOnEachDayOfTheWeek) {
+  CVELMBlock& block = *plan_.blocks.NewBlock();
+  block.schedule.SetWeek(plan_, sunday_, true, 0, true);
+  week_.AddScheduledBlockId(block.id);
+  week_.RebuildIndex(plan_);
+  CAction& action = *week_.AddNewAction(plan_, 0);
+  for (int d = 0; d < 7; ++d) EXPECT_TRUE(action.schedule.IsScheduledOn(AddDays(sunday_, d))) << d;
+  EXPECT_FALSE(action.schedule.IsScheduledOn(AddDays(sunday_, 7)));
+  EXPECT_TRUE(action.schedule.IsCommittedInWeek(sunday_));
+  EXPECT_EQ(week_.GetActionCount(0), 1);
+}
+
 class WeekCommands : public testing::Test {
  protected:
   test::ScopedTimeZone zone_{test::kNewYork};

@@ -163,6 +163,19 @@ TEST_F(WeekPage, LinksAndActionNumbersDependOnTheVersion) {
   EXPECT_EQ(written.bytes(), v162.bytes());
 }
 
+// The count check must not refuse the smallest outcome a file can hold.
+TEST_F(WeekPage, ARoleEndingInAnEmptyOutcomeReads) {
+  ByteBuilder v146;
+  v146.Str("").Int(0).Str("").Str("").Ints({0, 0, 0}).Str("").Ints({0, -1});
+  v146.Int(1).Str("").Ints({0, 0, 0, 2, 0, 0}).Str("").Str("").Ints({-1, 0, 0}).Int(0);
+  v146.Int(0);
+  ArchiveReader archive(v146.bytes());
+  CWeekRole role;
+  role.Load(archive, 146);
+  EXPECT_EQ(role.GetOutcomeAt(0)->number, 2);
+  EXPECT_EQ(archive.remaining(), 0u);
+}
+
 TEST_F(WeekPage, OneDateOfADaylightSavingWeekGivesOnePage) {
   for (const Time sunday : {MakeLocalTime(2024, 3, 10), MakeLocalTime(2024, 11, 3)}) {
     CWeekList weeks;
