@@ -26,8 +26,7 @@ AreaFileKind KindOfScreen(int screen) {
       return {".wzs", "Velm Personel Area of Management Files|*.wzs||",
               "Velm Personal Area of Management Files|*.wzs||"};
     default:
-      return {".wzy", "Velm Company Area of Management Files|*.wzy||",
-              "Velm Company Area of Management Files|*.wzy||"};
+      return {".wzy", "Velm Company Area of Management Files|*.wzy||", "Velm Company Area of Management Files|*.wzy||"};
   }
 }
 
@@ -117,8 +116,9 @@ bool ImportOne(std::span<const std::uint8_t> bytes, CAreaOfManagementList& areas
   area = std::move(read);
   area.id = id;
   TakeFreshIds(area, firstCategoryId, links);
-  ui.Message("The Area of Management has been successfully imported. To view the imported Area of Management "
-             "select '" + area.name + "' from the Area of Management Menu Button.");
+  const std::string select = "select '" + area.name + "' from the Area of Management Menu Button.";
+  ui.Message("The Area of Management has been successfully imported. To view the imported Area of Management " +
+             select);
   return true;
 }
 
@@ -164,7 +164,7 @@ void ExportArea(const CAreaOfManagementList& areas, int screen, Ui& ui) {
   }
 }
 
-bool ImportArea(CAreaOfManagementList& areas, PlanLinks& links, int screen, Ui& ui) {
+bool ImportArea(CAreaOfManagementList& areas, PlanLinks links, int screen, Ui& ui) {
   const AreaFileKind kind = KindOfScreen(screen);
   FileDialogRequest request;
   request.filter = kind.importFilter;
@@ -175,11 +175,14 @@ bool ImportArea(CAreaOfManagementList& areas, PlanLinks& links, int screen, Ui& 
   if (!bytes) return false;
   switch (screen) {
     case kProfessionalArea:
-      return ImportOne<CImprovementArea>(*bytes, areas, links, [&] { return areas.NewProfessional(); }, ui);
+      return ImportOne<CImprovementArea>(
+          *bytes, areas, links, [&] { return areas.NewProfessional(); }, ui);
     case kPersonalArea:
-      return ImportOne<CFulfillmentArea>(*bytes, areas, links, [&] { return areas.NewPersonal(); }, ui);
+      return ImportOne<CFulfillmentArea>(
+          *bytes, areas, links, [&] { return areas.NewPersonal(); }, ui);
     default:
-      return ImportOne<CImprovementArea>(*bytes, areas, links, [&] { return areas.NewCompany(); }, ui);
+      return ImportOne<CImprovementArea>(
+          *bytes, areas, links, [&] { return areas.NewCompany(); }, ui);
   }
 }
 

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "categories/area_of_management_list.h"
+#include "categories/plan_links.h"
 #include "platform/ui.h"
-
-struct PlanLinks;
 
 namespace velm {
 
@@ -27,7 +26,8 @@ void ExportArea(const CAreaOfManagementList& areas, int screen, Ui& ui);
 
 // File > Import > "Area of Management..." (command 3066): reads a file into a
 // new area of the shown kind. Only a whole read makes the area; its
-// categories and must outcomes take fresh ids of this plan. True when it joined.
-bool ImportArea(CAreaOfManagementList& areas, PlanLinks& links, int screen, Ui& ui);
+// categories and must outcomes take fresh ids of this plan (the links reach
+// the document's must-outcome counter). True when it joined.
+bool ImportArea(CAreaOfManagementList& areas, PlanLinks links, int screen, Ui& ui);
 
 }  // namespace velm

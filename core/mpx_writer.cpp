@@ -65,10 +65,10 @@ void MpxWriter::AddTask(const MpxTask& task) {
   const std::string start = FormatMpxDate(task.start);
   const std::string finish = FormatMpxDate(task.finish);
   const std::string slack = Days(task.slackDays);
-  AddLine("70," + number + "," + number + "," + QuoteMpxName(task.name) + "," + Days(task.durationDays) +
-          ",No,1,0d,," + start + "," + finish + "," + start + "," + finish + "," + start + "," + finish + "," +
-          slack + "," + slack + ",0ed,0%,NA,NA,NA,NA,Start No Earlier Than," + FormatMpxDate(task.constraintDate) +
-          ",NA,NA,NA," + FormatMpxDate(task.created) + ",0h,0h,0h,$0.00,$0.00,$0.00,$0.00,$0.00,1,Medium," +
+  AddLine("70," + number + "," + number + "," + QuoteMpxName(task.name) + "," + Days(task.durationDays) + ",No,1,0d,," +
+          start + "," + finish + "," + start + "," + finish + "," + start + "," + finish + "," + slack + "," + slack +
+          ",0ed,0%,NA,NA,NA,NA,Start No Earlier Than," + FormatMpxDate(task.constraintDate) + ",NA,NA,NA," +
+          FormatMpxDate(task.created) + ",0h,0h,0h,$0.00,$0.00,$0.00,$0.00,$0.00,1,Medium," +
           (task.milestone ? "Yes" : "No") + ",No,No,");
 }
 
@@ -102,8 +102,8 @@ std::string FormatMpxDate(Time date) {
   static constexpr std::array<const char*, 7> kWeekdays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const LocalTime local = ToLocal(date);
   char text[32];
-  std::snprintf(text, sizeof text, "%s %02d/%02d/%04d", kWeekdays[(local.dayOfWeek - 1) % 7], local.month,
-                local.day, local.year);
+  std::snprintf(text, sizeof text, "%s %02d/%02d/%04d", kWeekdays[(local.dayOfWeek - 1) % 7], local.month, local.day,
+                local.year);
   return text;
 }
 

@@ -196,6 +196,7 @@ void CMainFrame::AddHandler(int commandId, Handler handler) { handlers_.emplace(
 
 void CMainFrame::AddHandlers() {
   AddFileHandlers();
+  AddExchangeHandlers();
   AddEditHandlers();
   AddGoHandlers();
   AddPrintHandlers();

@@ -93,6 +93,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   void AddGoHandlers();
   void AddPrintHandlers();
   void AddFileHandlers();
+  // File > Import and File > Export of projects, areas and the MPX file.
+  void AddExchangeHandlers();
   void AddEditHandlers();
   void AddHandler(int commandId, Handler handler);
   CommandTarget* FocusedCommandTarget() const;

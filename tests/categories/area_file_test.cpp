@@ -123,7 +123,8 @@ TEST_F(AreaFile, ImportingTwiceGivesTwoAreasWithFreshIdsAndNoForeignLinks) {
 }
 
 TEST_F(AreaFile, ACompanyFileReadsItsTextsAndAPersonalFileItsCategories) {
-  folder_.Write("acme.wzy", ByteBuilder().Str("ZUVAN").Int(162).Str("West").Int(0).Str("Acme").Str("S").Str("W").bytes());
+  folder_.Write("acme.wzy",
+                ByteBuilder().Str("ZUVAN").Int(162).Str("West").Int(0).Str("Acme").Str("S").Str("W").bytes());
   folder_.Write("me.wzs", ByteBuilder().Str("ZUVAN").Int(162).Str("Me").Int(0).bytes());
   CAreaOfManagementList areas;
   ASSERT_TRUE(Import(areas, kCompanyArea, "acme.wzy"));

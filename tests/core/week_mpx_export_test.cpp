@@ -64,19 +64,22 @@ TEST_F(WeekMpx, WritesTheWeekLineByLineAcrossTheEndOfDaylightSaving) {
   expected.push_back(
       "70,1,1,\"Say \"\"hi\"\", then go\",0d,No,1,0d,,Tue 11/03/2026,Tue 11/03/2026,Tue 11/03/2026,Tue "
       "11/03/2026,Tue 11/03/2026,Tue 11/03/2026,0d,0d,0ed,0%,NA,NA,NA,NA,Start No Earlier Than,Tue "
-      "11/03/2026,NA,NA,NA,Sun 11/01/2026" + tail + "Yes,No,No,");
+      "11/03/2026,NA,NA,NA,Sun 11/01/2026" +
+      tail + "Yes,No,No,");
   expected.push_back(
       "70,2,2,\"Call Ann, Bob\",3d,No,1,0d,,Mon 11/02/2026,Wed 11/04/2026,Mon 11/02/2026,Wed 11/04/2026,Mon "
       "11/02/2026,Wed 11/04/2026,3d,3d,0ed,0%,NA,NA,NA,NA,Start No Earlier Than,Mon 11/02/2026,NA,NA,NA,Sun "
-      "11/01/2026" + tail + "No,No,No,");
+      "11/01/2026" +
+      tail + "No,No,No,");
   expected.push_back(
       "70,3,3,\"Line one line two\",1d,No,1,0d,,Sun 11/01/2026,Sun 11/01/2026,Sun 11/01/2026,Sun 11/01/2026,Sun "
       "11/01/2026,Sun 11/01/2026,1d,1d,0ed,0%,NA,NA,NA,NA,Start No Earlier Than,Sun 11/01/2026,NA,NA,NA,Sun "
-      "11/01/2026" + tail + "No,No,No,");
+      "11/01/2026" +
+      tail + "No,No,No,");
   expected.push_back(
       "70,5,5,\"Rest\",0d,No,1,0d,,Sun 11/01/2026,Sun 11/01/2026,Sun 11/01/2026,Sun 11/01/2026,Sun 11/01/2026,Sun "
-      "11/01/2026,0d,0d,0ed,0%,NA,NA,NA,NA,Start No Earlier Than,Sun 11/01/2026,NA,NA,NA,Sun 11/01/2026" + tail +
-      "Yes,No,No,");
+      "11/01/2026,0d,0d,0ed,0%,NA,NA,NA,NA,Start No Earlier Than,Sun 11/01/2026,NA,NA,NA,Sun 11/01/2026" +
+      tail + "Yes,No,No,");
   EXPECT_THAT(Lines(Export(Day(11, 4))), ElementsAreArray(expected));
 }
 

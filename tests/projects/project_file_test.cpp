@@ -234,8 +234,17 @@ TEST_F(ProjectFile, DamagedFilesAreReportedAndChangeNothing) {
       {"no weeks", Version160File(0).bytes(), "an unnamed file contains an incorrect schema."},
       {"too many weeks", Version160File(157).bytes(), "an unnamed file contains an incorrect schema."},
       {"ends early", truncated, "An attempt was made to access an unnamed file past its end."},
-      {"huge count", ByteBuilder().Header("Version 1.6.2").Str("X").Ints({1, 0}).Str("").Int(0).Str("").Str("")
-                         .Int(0x7fffffff).bytes(),
+      {"huge count",
+       ByteBuilder()
+           .Header("Version 1.6.2")
+           .Str("X")
+           .Ints({1, 0})
+           .Str("")
+           .Int(0)
+           .Str("")
+           .Str("")
+           .Int(0x7fffffff)
+           .bytes(),
        "An attempt was made to access an unnamed file past its end."},
   };
   for (const auto& c : cases) {

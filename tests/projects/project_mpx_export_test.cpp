@@ -77,13 +77,13 @@ TEST_F(ProjectMpx, WritesTheProjectLineByLine) {
   std::vector<std::string> expected = HeaderLines(sunday, "Sun 11/08/2026");
   const std::string mon2 = "Mon 11/02/2026";
   expected.push_back(TaskLine(1, "\"Pack, \"\"carefully\"\"\"", 0, mon2, mon2, 0, mon2, mon2, true));
-  expected.push_back(TaskLine(2, "\"Boxes\"", 1, "Tue 10/27/2026", "Tue 10/27/2026", 1, "Tue 10/27/2026", sunday,
-                              false));
+  expected.push_back(
+      TaskLine(2, "\"Boxes\"", 1, "Tue 10/27/2026", "Tue 10/27/2026", 1, "Tue 10/27/2026", sunday, false));
   expected.push_back(TaskLine(3, "\"Labels\"", 1, sunday, sunday, 1, sunday, sunday, false));
   expected.push_back(TaskLine(5, "\"Drive\"", 0, sunday, sunday, 0, sunday, sunday, true));
   expected.push_back(TaskLine(6, "\"Van\"", 3, "Sat 10/31/2026", mon2, 3, "Sat 10/31/2026", sunday, false));
-  expected.push_back(TaskLine(7, "\"Keys\"", 1, "Sat 11/07/2026", "Sat 11/07/2026", 1, "Sat 11/07/2026", sunday,
-                              false));
+  expected.push_back(
+      TaskLine(7, "\"Keys\"", 1, "Sat 11/07/2026", "Sat 11/07/2026", 1, "Sat 11/07/2026", sunday, false));
   EXPECT_THAT(Lines(ProjectMpxText(project, plan_)), ElementsAreArray(expected));
 }
 

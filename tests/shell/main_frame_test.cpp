@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -190,13 +193,30 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  for (const int commandId : {2019, 4375, 2020, 3065, 3066, 4301, 2008, 57636, 57666}) {
+  for (const int commandId : {4301, 57636, 57666}) {
     EXPECT_FALSE(frame_.actionFor(commandId)->isEnabled()) << commandId;
   }
-  for (const int commandId : {57665, 4312, 4310, 4311, 3067, 3068, 2026, 2017, 3686, 3715}) {
+  for (const int commandId : {57665, 4312, 4310, 4311, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
   EXPECT_FALSE(Enabled(4305));
+}
+
+TEST_F(MainFrame, ExportsFollowTheShownScreen) {
+  OpenNewPlan("plan.kvx");
+  const velm::Time today = velm::GetToday();
+  struct Case {
+    int group, screen;
+    std::vector<int> enabled;
+  };
+  for (const Case& c : {Case{0, -1, {}}, Case{2, 204, {2008}}, Case{2, 203, {}}, Case{4, 407, {2008}},
+                        Case{7, 702, {3066}}}) {
+    view_.GoTo(c.group, c.screen, today);
+    for (const int commandId : {2019, 4375, 3065, 3066, 2008}) {
+      const bool expected = std::find(c.enabled.begin(), c.enabled.end(), commandId) != c.enabled.end();
+      EXPECT_EQ(Enabled(commandId), expected) << commandId << " on " << c.screen;
+    }
+  }
 }
 
 TEST_F(MainFrame, AtoZExportAndImportGoThroughTheFileDialogs) {
