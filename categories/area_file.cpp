@@ -130,13 +130,13 @@ std::vector<std::uint8_t> WriteAreaFile(const CImprovementArea& area) {
   archive.WriteString(area.company);
   archive.WriteString(area.department);
   archive.WriteString(area.team);
-  return archive.bytes();
+  return archive.TakeBytes();
 }
 
 std::vector<std::uint8_t> WriteAreaFile(const CFulfillmentArea& area) {
   ArchiveWriter archive;
   WriteCategories(archive, area);
-  return archive.bytes();
+  return archive.TakeBytes();
 }
 
 void ReadAreaFile(std::span<const std::uint8_t> bytes, CImprovementArea& area) {

@@ -7,18 +7,15 @@
 CAction* CActionStore::NewAction() {
   auto action = std::make_unique<CAction>();
   action->id = nextId_++;
-  return actions_.emplace_back(std::move(action)).get();
+  return actions_.Add(std::move(action));
 }
 
-CAction* CActionStore::FindById(std::int32_t id) {
-  const auto found = std::find_if(actions_.begin(), actions_.end(), [id](const auto& a) { return a->id == id; });
-  return found == actions_.end() ? nullptr : found->get();
-}
+CAction* CActionStore::FindById(std::int32_t id) { return actions_.Find(id); }
 
-const CAction* CActionStore::FindById(std::int32_t id) const { return const_cast<CActionStore*>(this)->FindById(id); }
+const CAction* CActionStore::FindById(std::int32_t id) const { return actions_.Find(id); }
 
 void CActionStore::RemoveAll() {
-  actions_.clear();
+  actions_.Clear();
   nextId_ = 1;
 }
 
@@ -48,7 +45,7 @@ void CActionStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpa
   for (std::size_t i = 0; i < count; ++i) {
     auto action = std::make_unique<CAction>();
     action->Load(archive, version, shift);
-    actions_.push_back(std::move(action));
+    actions_.Add(std::move(action));
   }
   nextId_ = archive.ReadInt();
 }

@@ -6,6 +6,7 @@
 
 #include "core/action.h"
 #include "core/planner_dialogs.h"
+#include "core/records_by_id.h"
 #include "platform/archive.h"
 
 // Every action of the plan. Ids are handed out from 1, never reused, and an
@@ -30,6 +31,6 @@ class CActionStore {
   void Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift);
 
  private:
-  std::vector<std::unique_ptr<CAction>> actions_;
+  RecordsById<CAction> actions_;
   std::int32_t nextId_ = 1;
 };

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> WriteBlockFile(const CVELMBlock& block, const CActionS
   ArchiveWriter archive;
   WriteFileHeader(archive);
   block.SaveWithActions(archive, actions);
-  return archive.bytes();
+  return archive.TakeBytes();
 }
 
 CVELMBlock& ReadBlockFile(std::span<const std::uint8_t> bytes, CBlockList& blocks, CActionStore& actions) {

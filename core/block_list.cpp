@@ -7,18 +7,15 @@
 CVELMBlock* CBlockList::NewBlock() {
   auto block = std::make_unique<CVELMBlock>();
   block->id = nextId_++;
-  return blocks_.emplace_back(std::move(block)).get();
+  return blocks_.Add(std::move(block));
 }
 
-CVELMBlock* CBlockList::FindBlock(std::int32_t id) {
-  const auto found = std::find_if(blocks_.begin(), blocks_.end(), [id](const auto& b) { return b->id == id; });
-  return found == blocks_.end() ? nullptr : found->get();
-}
+CVELMBlock* CBlockList::FindBlock(std::int32_t id) { return blocks_.Find(id); }
 
-const CVELMBlock* CBlockList::FindBlock(std::int32_t id) const { return const_cast<CBlockList*>(this)->FindBlock(id); }
+const CVELMBlock* CBlockList::FindBlock(std::int32_t id) const { return blocks_.Find(id); }
 
 void CBlockList::RemoveAll() {
-  blocks_.clear();
+  blocks_.Clear();
   nextId_ = 1;
 }
 
@@ -49,7 +46,7 @@ void CBlockList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan 
     auto block = std::make_unique<CVELMBlock>();
     block->Load(archive, version, shift);
     block->SetActionOwners(actions);
-    blocks_.push_back(std::move(block));
+    blocks_.Add(std::move(block));
   }
   nextId_ = archive.ReadInt();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/planner_dialogs.h"
+#include "core/records_by_id.h"
 #include "core/velm_block.h"
 #include "platform/archive.h"
 
@@ -33,6 +34,6 @@ class CBlockList {
   void Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift, CActionStore& actions);
 
  private:
-  std::vector<std::unique_ptr<CVELMBlock>> blocks_;
+  RecordsById<CVELMBlock> blocks_;
   std::int32_t nextId_ = 1;
 };

@@ -47,7 +47,7 @@ std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings
   velm::WriteFileHeader(archive);
   velm::WriteTimeZoneOffset(archive);
   WriteStores(archive, plan, settings, copy);
-  return archive.bytes();
+  return archive.TakeBytes();
 }
 
 LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {

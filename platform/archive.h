@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dates.h"
@@ -43,6 +44,8 @@ class ArchiveWriter {
   void WriteBytes(std::span<const std::uint8_t> bytes);
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  // Hands the written bytes over without copying them; the writer is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes() { return std::exchange(bytes_, {}); }
 
  private:
   void WriteRaw(const void* data, std::size_t size);

@@ -121,7 +121,7 @@ std::vector<std::uint8_t> WriteProjectFile(CVELMProject& project, const Plan& pl
       gamePlan.SaveEmpty(archive);
     }
   }
-  return archive.bytes();
+  return archive.TakeBytes();
 }
 
 void ReadProjectFile(std::span<const std::uint8_t> bytes, CVELMProject& project, Plan& plan) {
