@@ -20,7 +20,7 @@ test: build
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELM_BUILD_TESTS=OFF -DVELM_BUILD_BENCH=ON >/dev/null
-	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@cmake --build $(BUILD)-bench -j $(JOBS) --target velm-bench
 	@$(BUILD)-bench/bench/velm-bench
 
 FUZZ_SECONDS ?= 600

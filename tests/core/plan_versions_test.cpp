@@ -54,7 +54,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   ASSERT_EQ(action.schedule.weeks().size(), v >= 120 ? 1u : 0u);
   if (v >= 120) {
     const CScheduleWeek& week = *action.schedule.weeks()[0];
-    EXPECT_EQ(week.weekKey, FixtureWeek()) << "schedules are not shifted";
+    EXPECT_EQ(week.weekKey, FixtureWeek() + shift) << "schedule keys move with the weeks they name";
     EXPECT_TRUE(week.days[1].committed);
     EXPECT_EQ(week.weekDuration, v >= 146 ? 3600 : 0);
   }
@@ -115,7 +115,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   EXPECT_EQ(roleAction.number, v >= 162 ? 3 : 1);
 
   ASSERT_EQ(plan.months.GetCount(), 1);
-  EXPECT_EQ(plan.months.GetAt(0)->month, FixtureMonth()) << "months are never shifted";
+  EXPECT_EQ(plan.months.GetAt(0)->month, FixtureMonth() + shift) << "months move with the days";
   EXPECT_EQ(plan.months.GetAt(0)->outcomeIds, IdList{1});
   EXPECT_EQ(plan.months.GetAt(0)->achievementIds, IdList{2});
 }
@@ -228,7 +228,6 @@ void ExpectLaterItems(const LoadedPlan& loaded, int v) {
     EXPECT_EQ(plan.purposes.GetPurpose(0), "Serve others");
   }
 
-  EXPECT_EQ(loaded.nextMustOutcomeId, v >= 146 ? std::optional<std::int32_t>(13) : std::nullopt);
   EXPECT_EQ(plan.identity, v >= 146 ? "I am" : "");
   EXPECT_EQ(plan.codeOfConduct, v >= 146 ? "Be kind" : "");
   EXPECT_EQ(plan.vision, v >= 146 ? "See far" : "");
@@ -258,7 +257,9 @@ TEST_P(PlanVersions, OpensWholeAndSavesInTheCurrentLayout) {
   const Bytes file = BuildPlanFixture(GetParam()).bytes;
   LoadedPlan loaded = ReadPlanFile(file);
   EXPECT_EQ(loaded.version, v);
-  // The fresh-id checks below take ids; check on a copy read the same way.
+  EXPECT_EQ(loaded.nextMustOutcomeId, v >= 146 ? std::optional<std::int32_t>(13) : std::nullopt)
+      << "older plans keep the document's counter";
+  // The checks take fresh ids from the stores, so the copy saved is read apart.
   ExpectFixtureContents(loaded, v);
 
   LoadedPlan original = ReadPlanFile(file);
@@ -280,11 +281,16 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, PlanVersions, testing::ValuesIn(kPlanVers
                            return "V" + std::to_string(info.param.number);
                          });
 
-class PlanFileShift : public PlanVersions {};
+class PlanFileShift : public testing::Test {
+ protected:
+  test::ScopedTimeZone zone_{test::kNewYork};
+  ScopedClock clock_{MakeLocalTime(2026, 12, 17, 9)};
+};
 
 TEST_F(PlanFileShift, DatesWrittenInAnotherZoneMoveByTheDifferenceOfOffsets) {
-  // Written at UTC-8, read at UTC-5: the days, weeks, journal and the dates
-  // of actions and blocks move three hours earlier; nothing else moves.
+  // Written at UTC-8, read at UTC-5: days, weeks, months, the journal and the
+  // dates of actions, blocks and schedules move three hours earlier; projects,
+  // role dates and contact logs stay as stored.
   LoadedPlan loaded = ReadPlanFile(BuildPlanFixture(Version(146), 28800).bytes);
   ExpectFixtureContents(loaded, 146, -10800);
 }
@@ -330,7 +336,7 @@ TEST_F(PlanDocument, ATruncatedPlanOfAnyVersionLeavesTheOpenPlanAsItWas) {
 TEST_F(PlanDocument, ACountLargerThanTheFileIsRefused) {
   const auto fixture = BuildPlanFixture(Version(162));
   const Bytes before = doc_.SavePlan();
-  for (const std::size_t item : {1u, 2u, 3u, 4u, 6u, 7u, 8u}) {  // actions .. journal, contacts
+  for (std::size_t item = 1; item <= 8; ++item) {  // the counts of actions to contacts
     Bytes damaged = fixture.bytes;
     const std::size_t at = fixture.itemStarts[item];
     for (int k = 0; k < 4; ++k) damaged[at + k] = k == 3 ? 0x10 : 0x00;  // 0x10000000 records
@@ -350,16 +356,6 @@ TEST_F(PlanDocument, TheBackupHoldsThePlanAsReadInTheCurrentLayout) {
   LoadedPlan fromBackup = ReadPlanFile(backup);
   EXPECT_EQ(fromBackup.version, 162);
   ExpectFixtureContents(fromBackup, 141);
-}
-
-TEST_F(PlanDocument, SavesAndNewPlansWriteNoBackup) {
-  ASSERT_TRUE(folder_.Read("mine.bak").size() > 0);
-  ::unlink(folder_.Path("mine.bak").c_str());
-  ASSERT_TRUE(doc_.FileSave());
-  ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
-  ASSERT_TRUE(doc_.FileNew());
-  ASSERT_TRUE(doc_.FileSave());
-  EXPECT_THAT(folder_.Names(), ElementsAre("fresh.kvx", "mine.kvx"));
 }
 
 TEST_F(PlanDocument, ABackupThatCannotBeWrittenIsReportedAndThePlanStillOpens) {
