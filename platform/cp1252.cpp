@@ -25,6 +25,11 @@ std::optional<unsigned char> CodePointToByte(char32_t c) {
   return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
 }
 
+// Most texts are plain ASCII, which reads the same in both encodings.
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -85,6 +90,7 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 }
 
 std::string DecodeCp1252(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (const char b : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(b)));
@@ -92,6 +98,7 @@ std::string DecodeCp1252(std::string_view bytes) {
 }
 
 std::optional<std::string> EncodeCp1252(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (const char32_t c : DecodeUtf8(utf8)) {

@@ -1,8 +1,10 @@
-// The frame's File > Import and File > Export commands for projects, areas
-// and Microsoft Project files: each enables itself by the shown screen and
+// The frame's File > Import and File > Export commands for VELM blocks, projects,
+// areas and Microsoft Project files: each enables itself by the shown screen and
 // hands the work to the model.
 #include "categories/area_file.h"
+#include "core/block_file.h"
 #include "core/velm_doc.h"
+#include "framework/move_block_dialog.h"
 #include "projects/project_file.h"
 #include "projects/project_list.h"
 #include "projects/project_mpx_export.h"
@@ -17,6 +19,7 @@ constexpr int kImportProject = 2020;
 constexpr int kExportArea = 3065;
 constexpr int kImportArea = 3066;
 constexpr int kExportMicrosoftProject = 2008;
+constexpr int kImportBlock = 4301;
 
 constexpr int kWeeklyGroup = 2;
 constexpr int kWeeklyCommitScreen = 204;
@@ -70,6 +73,15 @@ void CMainFrame::AddExchangeHandlers() {
                                   RefreshScreen();
                                 }
                               }});
+  AddHandler(kImportBlock, {[] { return true; }, nullptr, [this] {
+                              Plan& plan = doc_.plan();
+                              CMoveBlockDlg placement(plan.projects, this);
+                              ProjectBlockPlacement projects(plan.projects, plan.blocks);
+                              if (velm::ImportBlock(plan, ui_, placement, &projects)) {
+                                doc_.SetModifiedFlag();
+                                RefreshScreen();
+                              }
+                            }});
   AddHandler(kExportArea, {[this] {
                              return view_->group() == kZuviGroup &&
                                     AreaCountOfScreen(doc_.GetAreaList(), view_->screen()) != 0;

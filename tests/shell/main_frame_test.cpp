@@ -9,12 +9,18 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QComboBox>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "shell/workspace_wnd.h"
 
+#include "core/block_file.h"
 #include "core/velm_doc.h"
+#include "framework/move_block_dialog.h"
 #include "platform/clock.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
@@ -193,10 +199,10 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  for (const int commandId : {4301, 57636, 57666}) {
+  for (const int commandId : {57636, 57666}) {
     EXPECT_FALSE(frame_.actionFor(commandId)->isEnabled()) << commandId;
   }
-  for (const int commandId : {57665, 4312, 4310, 4311, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
+  for (const int commandId : {57665, 4312, 4310, 4311, 4301, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
   EXPECT_FALSE(Enabled(4305));
@@ -231,6 +237,38 @@ TEST_F(MainFrame, AtoZExportAndImportGoThroughTheFileDialogs) {
 
   ASSERT_EQ(doc_.GetContactList().GetCount(), 1);
   EXPECT_EQ(doc_.GetContactList().GetAt(0)->Text(ContactText::LastName), "Lovelace");
+}
+
+TEST_F(MainFrame, ImportingAVelmBlockPlacesItWhereTheMoveDialogSays) {
+  OpenNewPlan("plan.kvx");
+  auto project = std::make_unique<CVELMProject>();
+  project->id = 5;
+  project->name = "Garden";
+  doc_.GetProjectList().Append(std::move(project));
+  CVELMBlock& exported = *doc_.GetBlockList().NewBlock();
+  exported.nickName = exported.outcome = "Shed";
+  ui_.AnswerNextFileDialog(folder_.Path("shed.velm"));
+  velm::ExportBlock(doc_.plan(), exported.id, ui_);
+  doc_.SetModifiedFlag(false);
+
+  // The dialog opens on the week; the user picks "Project Planner" and OK.
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CMoveBlockDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Move VELM Block");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(dialog->findChild<QComboBox*>("targetList"), &down);
+    dialog->findChild<QPushButton*>("ok")->click();
+  });
+  ui_.AnswerNextFileDialog(folder_.Path("shed.velm"));
+  frame_.OnCommand(4301);
+
+  ASSERT_EQ(doc_.GetBlockList().GetCount(), 2);
+  const CVELMBlock& imported = *doc_.GetBlockList().FindBlock(exported.id + 1);
+  EXPECT_EQ(imported.nickName, "Shed");
+  EXPECT_EQ(imported.projectId, 5);
+  EXPECT_EQ(doc_.GetProjectList().FindById(5)->blockIds, velm::IdList{imported.id});
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
