@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/screen_services.h"
+#include "platform/dates.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/settings_profile.h"
 #include "shell/desktop_startup.h"
@@ -25,6 +26,7 @@ std::vector<std::string> Arguments(const QStringList& all) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  velm::PinLocalTimeZone();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Velm Wendrel");
   QApplication::setOrganizationName("Velm Wendrel");

@@ -59,6 +59,11 @@ Time NormalizeWeekKey(Time storedKey) {
 
 bool IsSameWeekKey(Time storedKey, Time sunday) { return NormalizeWeekKey(storedKey) == sunday; }
 
+void PinLocalTimeZone() {
+  if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 0);
+  tzset();
+}
+
 std::int32_t TimeZoneOffset() {
   tzset();
   return static_cast<std::int32_t>(timezone);

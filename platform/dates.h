@@ -43,6 +43,11 @@ Time WeekdayDate(Time sunday, int d);
 Time NormalizeWeekKey(Time storedKey);
 bool IsSameWeekKey(Time storedKey, Time sunday);
 
+// Names the system's zone file in TZ when TZ is unset. Without it the C
+// library looks at that file again on every local-time conversion, which
+// makes loading a large plan many times slower.
+void PinLocalTimeZone();
+
 // Seconds west of UTC for standard time, as the platform gives it.
 std::int32_t TimeZoneOffset();
 
