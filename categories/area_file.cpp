@@ -166,12 +166,7 @@ void ExportArea(const CAreaOfManagementList& areas, int screen, Ui& ui) {
 
 bool ImportArea(CAreaOfManagementList& areas, PlanLinks links, int screen, Ui& ui) {
   const AreaFileKind kind = KindOfScreen(screen);
-  FileDialogRequest request;
-  request.filter = kind.importFilter;
-  request.defaultExtension = kind.extension;
-  const auto path = ui.OpenFile(request);
-  if (!path || path->empty()) return false;
-  const auto bytes = ReadChosenFile(*path, ui);
+  const auto bytes = AskAndReadFile(kind.importFilter, kind.extension, ui);
   if (!bytes) return false;
   switch (screen) {
     case kProfessionalArea:

@@ -61,12 +61,7 @@ void ExportBlock(const Plan& plan, std::int32_t blockId, Ui& ui) {
 }
 
 bool ImportBlock(Plan& plan, Ui& ui, MoveBlockDialog& placement, ProjectBlockTarget* projects) {
-  FileDialogRequest request;
-  request.filter = kFilter;
-  request.defaultExtension = kExtension;
-  const auto path = ui.OpenFile(request);
-  if (!path || path->empty()) return false;
-  const auto bytes = ReadChosenFile(*path, ui);
+  const auto bytes = AskAndReadFile(kFilter, kExtension, ui);
   if (!bytes) return false;
   try {
     TrialRead(*bytes);

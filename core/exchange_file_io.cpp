@@ -44,4 +44,14 @@ void ReportUnreadableFile(const ArchiveError& error, Ui& ui) {
   ui.Message(ArchiveErrorMessage(error), {}, MessageButtons::Ok, MessageIcon::Warning);
 }
 
+std::optional<std::vector<std::uint8_t>> AskAndReadFile(const std::string& filter, const std::string& extension,
+                                                        Ui& ui) {
+  FileDialogRequest request;
+  request.filter = filter;
+  request.defaultExtension = extension;
+  const auto path = ui.OpenFile(request);
+  if (!path || path->empty()) return std::nullopt;
+  return ReadChosenFile(*path, ui);
+}
+
 }  // namespace velm

@@ -18,6 +18,10 @@ std::string ArchiveErrorMessage(const ArchiveError& error);
 // The bytes of a file the user chose to import, or nullopt once the user was
 // told why it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadChosenFile(const std::string& path, Ui& ui);
+// Asks for the file to import with an open dialog, then reads it as above;
+// nullopt too when the user cancels.
+std::optional<std::vector<std::uint8_t>> AskAndReadFile(const std::string& filter, const std::string& extension,
+                                                        Ui& ui);
 
 // Writes an exported file; false once the user was told why it failed.
 bool WriteChosenFile(const std::string& path, std::span<const std::uint8_t> bytes, Ui& ui);

@@ -171,12 +171,7 @@ void ExportProject(Plan& plan, GamePlanContents contents, Ui& ui) {
 }
 
 bool ImportProject(Plan& plan, Ui& ui, ProjectView* view) {
-  FileDialogRequest request;
-  request.filter = kFilter;
-  request.defaultExtension = kExtension;
-  const auto path = ui.OpenFile(request);
-  if (!path || path->empty()) return false;
-  const auto bytes = ReadChosenFile(*path, ui);
+  const auto bytes = AskAndReadFile(kFilter, kExtension, ui);
   if (!bytes) return false;
 
   // A trial read into an empty plan first: a damaged file or a cancelled
