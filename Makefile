@@ -20,8 +20,9 @@ test: build
 
 bench: deps
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELM_BUILD_TESTS=OFF -DVELM_BUILD_BENCH=ON >/dev/null
-	@cmake --build $(BUILD)-bench -j $(JOBS) --target velm-bench
+	@cmake --build $(BUILD)-bench -j $(JOBS) --target velm-bench velm-pane-bench
 	@$(BUILD)-bench/bench/velm-bench
+	@QT_QPA_PLATFORM=offscreen $(BUILD)-bench/bench/velm-pane-bench
 
 FUZZ_SECONDS ?= 600
 fuzz: deps

@@ -15,6 +15,11 @@ constexpr int kScreenTextIndent = 5;
 constexpr int kPrinterTextIndent = 20;
 constexpr int kWideMeasure = 9999;
 
+std::vector<CCellGrid*>& LiveGrids() {
+  static std::vector<CCellGrid*> grids;
+  return grids;
+}
+
 }  // namespace
 
 CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
@@ -25,24 +30,41 @@ CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
   setVerticalScrollBarPolicy(vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CCellGrid::OnScrollAction);
+  LiveGrids().push_back(this);
 }
 
 // The editors go before the layouts they would ask about.
 CCellGrid::~CCellGrid() {
+  std::erase(LiveGrids(), this);
   openEditor_ = nullptr;
   plainEditor_.reset();
   richEditor_.reset();
   selection_.clear();
 }
 
+void CCellGrid::DropAllEdits() {
+  for (CCellGrid* grid : LiveGrids()) grid->DropEdit();
+}
+
 void CCellGrid::Refresh(int s, int c, int i) {
   EndEdit();
-  if (screenLayout_.UpdateCell(s, c, i)) {
+  const bool whole = s == -1 && c == -1 && i == -1;
+  if (whole) screenHeights_.NewRound();
+  AfterLayoutChange(screenLayout_.UpdateCell(s, c, i), GetCellRect(s, c, i));
+}
+
+void CCellGrid::RefreshFrom(int s, int i) {
+  EndEdit();
+  screenLayout_.LayOut(s, i);
+  AfterLayoutChange(true, {});
+}
+
+void CCellGrid::AfterLayoutChange(bool relaidOut, const WinRect& cell) {
+  pane_.ForgetPrintFlow();
+  if (relaidOut) {
     UpdateScrollBars(true);
-  } else if (const std::optional<CCellSelection> first =
-                 selection_.empty() ? std::nullopt : std::optional(selection_.front())) {
-    const WinRect rect = GetCellRect(first->section, first->column, first->item);
-    viewport()->update(rect.ToScreen().translated(-scrollX_, -scrollY_));
+  } else {
+    viewport()->update(cell.ToScreen().adjusted(-1, -1, 1, 1).translated(-scrollX_, -scrollY_));
   }
   if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->SetModifiedFlag(true);
 }
@@ -55,7 +77,9 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
   const TextMeasurer& measurer = GetTextMeasurer();
   LineHeightCache& lines = LineHeights();
   if (!printing_ || !printContext_) {
-    const int height = measurer.TextHeight(font_, text, width - kScreenTextIndent);
+    const int height = screenHeights_.Height(width, text, [&] {
+      return measurer.TextHeight(font_, PlainCellText(text), width - kScreenTextIndent);
+    });
     if (lines.gridScreenLine == 0) {
       lines.gridScreenLine = measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure);
       if (lines.gridScreenLine == 0) lines.gridScreenLine = 1;
@@ -63,7 +87,9 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
     return height + height / lines.gridScreenLine - 1;
   }
   const QFont& font = printContext_->cellFont();
-  const int height = -measurer.TextHeight(font, text, width - kPrinterTextIndent) - kPrinterTextIndent;
+  const int height = -printerHeights_.Height(width, text, [&] {
+    return measurer.TextHeight(font, PlainCellText(text), width - kPrinterTextIndent);
+  }) - kPrinterTextIndent;
   if (lines.gridPrinterLine == 0) lines.gridPrinterLine = -measurer.TextHeight(font, QStringLiteral("Ay"), kWideMeasure) - 10;
   if (lines.gridPrinterLine == 0) return height - 1;
   return static_cast<int>(height + (static_cast<double>(height) / lines.gridPrinterLine) * -10.0 - 1.0);
@@ -71,6 +97,7 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
 
 void CCellGrid::SetFont(const QFont& font) {
   font_ = font;
+  screenHeights_.Clear();
   LineHeights().paneScreenLine = 0;
 }
 

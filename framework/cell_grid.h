@@ -8,6 +8,7 @@
 
 #include "framework/cell_layout.h"
 #include "framework/cell_selection.h"
+#include "framework/text_measurer.h"
 #include "framework/win_rect.h"
 
 class CPlannerPane;
@@ -29,7 +30,11 @@ class CCellGrid : public QAbstractScrollArea {
   CCellGrid(CPlannerPane& owner, bool vScroll);
   ~CCellGrid() override;
 
+  // Ends any edit and renews the cell, or everything for (-1, -1, -1).
   void Refresh(int s, int c, int i);
+  // Ends any edit and lays out again from item i of section s on: the
+  // items there changed in number or height.
+  void RefreshFrom(int s, int i);
   int MeasureTextHeight(int width, const QString& text, int item);
   void SetFont(const QFont& font);
   const QFont& cellFont() const { return font_; }
@@ -53,8 +58,12 @@ class CCellGrid : public QAbstractScrollArea {
   int scrollY() const { return scrollY_; }
   int verticalRange() const { return vRange_; }
 
-  // In-place editing.
+  // In-place editing. EndEdit hands the text to the pane, unless its cell
+  // is gone; DropEdit closes the editor and hands nothing.
   void EndEdit();
+  void DropEdit();
+  // Every grid's open edit, when the plan the edits belong to goes.
+  static void DropAllEdits();
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.
   void AdvanceEdit();
@@ -81,6 +90,7 @@ class CCellGrid : public QAbstractScrollArea {
  private:
   friend class CVELMDataEdit;
 
+  void AfterLayoutChange(bool relaidOut, const WinRect& cell);
   void UpdateScrollBars(bool repaint);
   void OnScrollAction(int action);
   int ClampVertical(int y) const;
@@ -103,6 +113,8 @@ class CCellGrid : public QAbstractScrollArea {
   CVELMDataEdit* openEditor_ = nullptr;
   CCellLayout screenLayout_;
   CCellLayout printLayout_;
+  TextHeightCache screenHeights_;
+  TextHeightCache printerHeights_;
   QFont font_;
   bool printing_ = false;
   CPrintContext* printContext_ = nullptr;

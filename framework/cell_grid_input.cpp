@@ -123,15 +123,16 @@ std::optional<CCellSelection> CCellGrid::HitTest(const QPoint& windowPoint) cons
   const int x = windowPoint.x() + scrollX_;
   const int y = windowPoint.y() + scrollY_;
   const auto& spans = screenLayout_.columnSpans();
-  for (int c = 0; c < static_cast<int>(spans.size()); ++c) {
-    if (x < spans[c].first || x >= spans[c].second) continue;
-    for (int s = 0; s < screenLayout_.GetSectionCount(); ++s) {
-      for (int i = 0; i < screenLayout_.GetItemCount(s, c); ++i) {
-        const WinRect rect = screenLayout_.GetItemRect(s, c, i);
-        if (rect.top <= y && y < rect.bottom) return CCellSelection{s, i, c};
-      }
-    }
-    return std::nullopt;
+  const auto column = std::find_if(spans.begin(), spans.end(), [x](const auto& span) {
+    return span.first <= x && x < span.second;
+  });
+  if (column == spans.end()) return std::nullopt;
+  const int c = static_cast<int>(column - spans.begin());
+  for (int s = 0; s < screenLayout_.GetSectionCount(); ++s) {
+    const int i = screenLayout_.FirstItemReaching(s, c, y + 1);
+    if (i >= screenLayout_.GetItemCount(s, c)) continue;
+    const WinRect rect = screenLayout_.GetItemRect(s, c, i);
+    if (rect.top <= y && y < rect.bottom) return CCellSelection{s, i, c};
   }
   return std::nullopt;
 }
@@ -245,16 +246,29 @@ void CCellGrid::OpenEditor(int s, int c, int i, bool rich) {
 }
 
 // The whole text goes back to the pane, however long: cutting it here would
-// lose the end of a long stored text that was only looked at.
+// lose the end of a long stored text that was only looked at. A cell that is
+// gone (its list shrank under the editor) takes nothing: its indices now name
+// another record or none.
 void CCellGrid::EndEdit() {
+  lastClickedRect_ = WinRect{};
+  CVELMDataEdit* editor = openEditor_;
+  if (!editor) return;
+  const int s = GetSelSection();
+  const int c = GetSelColumn();
+  const int i = GetSelItem();
+  const bool cellExists = s >= 0 && s < pane_.GetSectionCount() && i >= 0 && i < pane_.GetItemCount(s, c);
+  QString text = editor->WindowText();
+  DropEdit();
+  if (cellExists) pane_.OnEndEdit(s, c, i, &text, editor->IsRich() ? editor : nullptr);
+}
+
+void CCellGrid::DropEdit() {
   lastClickedRect_ = WinRect{};
   CVELMDataEdit* editor = openEditor_;
   if (!editor) return;
   openEditor_ = nullptr;
   if (editor->hasFocus()) setFocus(Qt::OtherFocusReason);
   editor->hide();
-  QString text = editor->WindowText();
-  pane_.OnEndEdit(GetSelSection(), GetSelColumn(), GetSelItem(), &text, editor->IsRich() ? editor : nullptr);
 }
 
 void CCellGrid::AdvanceEdit() {

@@ -8,7 +8,6 @@
 #include "framework/print_context.h"
 #include "framework/text_measurer.h"
 #include "framework/velm_data_edit.h"
-#include "platform/rtf_to_plain.h"
 
 namespace {
 
@@ -59,8 +58,9 @@ void CCellGrid::paintEvent(QPaintEvent*) {
     int lowest = 0;
     for (int c = 0; c < screenLayout_.GetColumnCount(); ++c) {
       const int count = screenLayout_.GetItemCount(s, c);
-      for (int i = 0; i < count; ++i) {
+      for (int i = screenLayout_.FirstItemReaching(s, c, visible.top()); i < count; ++i) {
         const WinRect rect = screenLayout_.GetItemRect(s, c, i);
+        if (rect.top > visible.bottom()) break;
         if (!rect.ToScreen().intersects(visible)) continue;
         DrawCell(painter, rect, s, c, i, IsSelected(s, c, i), false);
         FrameHalftone(painter, rect.ToScreen());
@@ -111,10 +111,7 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
         painter.setPen(QColor(Qt::black));
       }
       if (const QString* text = layout.GetItemText(s, c, i)) {
-        const QString plain = text->startsWith(QStringLiteral("{\\rtf"))
-                                  ? QString::fromStdString(velm::RtfToPlainText(text->toStdString()))
-                                  : *text;
-        const QString shown = ToDisplayText(plain);
+        const QString shown = ToDisplayText(PlainCellText(*text));
         const int flags = Qt::TextWordWrap | Qt::AlignLeft | (printing ? Qt::AlignTop : Qt::AlignVCenter);
         if (printing && printContext_) painter.setFont(printContext_->cellFont());
         painter.drawText(target.adjusted(printing ? kPrinterTextIndent : kScreenTextIndent, 0, 0, 0), flags, shown);

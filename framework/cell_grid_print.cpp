@@ -27,9 +27,12 @@ class ColumnDrawer : public PageFlow::Drawer {
     }
   }
 
-  void Item(int s, int i, int top, int height) override {
-    drawCell_(WinRect{content_.left, top, content_.right, top + height}, s, i);
-    Line(top + height + kRuleAboveEnd);
+  // A continued item is drawn from its own top, above the page, so the page
+  // shows the part of its text that earlier pages did not.
+  void Item(const PageFlow::PlacedItem& placed) override {
+    const int bottom = placed.top + placed.height;
+    drawCell_(WinRect{content_.left, placed.top - placed.shown, content_.right, bottom}, placed.section, placed.item);
+    Line(bottom + kRuleAboveEnd);
   }
 
   void SectionEnd(int s, int boundaryY) override {
@@ -77,30 +80,21 @@ void CCellGrid::EndPrint() {
 
 void CCellGrid::BuildPrintLayout(CPrintContext* ctx) {
   BeginPrint(ctx);
+  printerHeights_.NewRound();
   printLayout_.Relayout();
   EndPrint();
 }
 
-// The range from the page table does not steer the flow; the flow itself
-// decides what lies on the page.
+// The page flow that counted the pages decides what lies on the page; the
+// range from its page table says the same.
 void CCellGrid::PrintRange(CPrintContext* ctx, int column, const WinRect& content, const PageRange*) {
   QPainter* painter = ctx ? ctx->GetPainter() : nullptr;
   if (!painter) return;
   const bool wasPrinting = printing_;
   CPrintContext* const previousContext = printContext_;
   BeginPrint(ctx);
-  PageFlow::Source source{
-      [this] { return printLayout_.GetSectionCount(); },
-      [this](int s, int c) { return printLayout_.GetItemCount(s, c); },
-      [this](int s, int c, int i) { return printLayout_.GetItemHeight(s, c, i); },
-      [this](int s) { return pane_.GetSectionHeaderHeight(s); },
-      [this](int s) { return pane_.GetSectionFooterHeight(s); },
-      [this](int s, int c) { return pane_.GetLinesHeight(s, c, 1); },
-      pane_.HasSectionBars(),
-      pane_.GetSectionBarHeight(),
-  };
-  PageFlow flow(source, content.top, content.bottom);
-  flow.Level(printLayout_.GetColumnCount());
+  const PageFlow::Source source = pane_.PrintSource();
+  PageFlow& flow = pane_.PrintFlow(content);
   WinRect page;
   ctx->GetPageRect(&page);
   painter->save();
@@ -108,7 +102,7 @@ void CCellGrid::PrintRange(CPrintContext* ctx, int column, const WinRect& conten
   ColumnDrawer drawer(*painter, pane_, content, page, [&](const WinRect& rect, int s, int i) {
     DrawCell(*painter, rect, s, column, i, false, true);
   });
-  flow.PrintPage(column, ctx->GetPageInSection(), drawer);
+  flow.PrintPage(source, column, ctx->GetPageInSection(), drawer);
   painter->restore();
   printing_ = wasPrinting;
   printContext_ = previousContext;

@@ -24,9 +24,13 @@ class CCellLayout {
  public:
   explicit CCellLayout(CPlannerPane& pane) : pane_(pane) {}
 
-  void Relayout();
-  // Renews a cell in place when its height is unchanged; otherwise lays
-  // everything out again and returns true.
+  void Relayout() { LayOut(0, 0); }
+  // Lays out again from item i of section s on, keeping the cells before;
+  // for a change in the number or height of items that leaves the columns'
+  // widths as they were.
+  void LayOut(int fromSection, int fromItem);
+  // Renews a cell in place when its height is unchanged; otherwise lays out
+  // again from it and returns true.
   bool UpdateCell(int s, int c, int i);
   void Clear();
 
@@ -41,12 +45,19 @@ class CCellLayout {
   int GetColumnWidth(int c) const;
   int GetItemsHeight(int s, int c, int first, int end, bool printing) const;
   int GetTotalHeight() const { return totalHeight_; }
+  // The first item of the column whose bottom reaches y (screen layout),
+  // or the item count when none does.
+  int FirstItemReaching(int s, int c, int y) const;
   // The x range of each column, from the first section's walk.
   const std::vector<std::pair<int, int>>& columnSpans() const { return columnSpans_; }
 
  private:
   using Column = std::vector<CLayoutCell>;
-  using Section = std::vector<Column>;
+  struct Section {
+    std::vector<Column> columns;
+    int start = 0;     // where the section's bar begins
+    int itemsTop = 0;  // below its bar and header
+  };
 
   CLayoutCell* MutableCell(int s, int c, int i);
   CLayoutCell MakeCell(int s, int c, int i, const WinRect& rect) const;

@@ -1,15 +1,30 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
+
+// One page of one printed column: the first item on it, the last item placed
+// on it (before the first when nothing is) and the height it uses (0 or
+// negative).
+struct PageRange {
+  int firstSection = 0;
+  int firstItem = 0;
+  int lastSection = 0;
+  int lastItem = 0;
+  int usedHeight = 0;
+  bool operator==(const PageRange&) const = default;
+};
 
 // How the columns of a printed pane run down the pages: items flow from page
 // to page and every section starts level across columns, below the lowest
-// end of the section before. Values are 1/1000 inch with y upwards.
+// end of the section before. An item too tall for the room left continues on
+// the next page. Values are 1/1000 inch with y upwards.
+//
+// The flow is laid out once; printing a page then starts where that page
+// begins, so a print job costs no more per page as the pane grows.
 class PageFlow {
  public:
-  static constexpr int kMaxSections = 998;
-
   // What the flow asks of the printed pane.
   struct Source {
     std::function<int()> sectionCount;
@@ -22,35 +37,69 @@ class PageFlow {
     int sectionBarHeight = 0;
   };
 
+  // The part of an item that falls on a page: from top down by height.
+  // shown is the part printed on earlier pages (0 or negative), so the
+  // item's own top lies at top - shown.
+  struct PlacedItem {
+    int section = 0;
+    int item = 0;
+    int top = 0;
+    int height = 0;
+    int shown = 0;
+  };
+
   // What a printing run draws on its page.
   struct Drawer {
     virtual ~Drawer() = default;
     // y is the section's top after its header gap.
     virtual void SectionStart(int s, int y) = 0;
-    virtual void Item(int s, int i, int top, int height) = 0;
+    virtual void Item(const PlacedItem& placed) = 0;
     // boundaryY is the lowest end of the section on this page.
     virtual void SectionEnd(int s, int boundaryY) = 0;
   };
 
-  PageFlow(const Source& source, int top, int bottom) : source_(source), top_(top), bottom_(bottom) {}
+  // Lays columns 0..columns-1 out over pages whose content runs from top
+  // down to bottom, until the section boundaries settle.
+  PageFlow(const Source& source, int columns, int top, int bottom);
 
-  // Runs every column until the section boundaries settle; the highest page
-  // any column reached.
-  int Level(int columns);
-  // Runs column c over pages 1..page, drawing only that page.
-  void PrintPage(int c, int page, Drawer& drawer);
+  int PageCount() const { return pageCount_; }
+  int top() const { return top_; }
+  int bottom() const { return bottom_; }
+  int columnCount() const { return static_cast<int>(starts_.size()); }
+  // page counts from 1; a page the column does not reach holds nothing.
+  PageRange Range(int c, int page) const;
+  // Draws the part of column c on the page; source gives the same answers
+  // the flow was laid out with.
+  void PrintPage(const Source& source, int c, int page, Drawer& drawer);
 
  private:
+  // Where a column's page begins: inside which item of which section, and
+  // how much of that item earlier pages printed.
+  struct Resume {
+    int section = 0;
+    int item = 0;
+    int consumed = 0;
+    bool operator==(const Resume&) const = default;
+  };
   struct Boundary {
     int page = 0;
     int y = 0;
     bool operator==(const Boundary&) const = default;
   };
 
-  int Run(int c, int printPage, Drawer* drawer);
+  void LayOutColumn(const Source& source, int c);
+  // One page of column c from `from`; where the next page resumes, or
+  // nothing when the column has ended. Without a drawer it moves the
+  // section boundaries down; with one it only reads them.
+  std::optional<Resume> RunPage(const Source& source, int c, int page, const Resume& from, Drawer* drawer,
+                                PageRange* range);
 
-  const Source& source_;
   int top_;
   int bottom_;
-  std::array<Boundary, kMaxSections + 1> boundaries_{};
+  int sections_;
+  int pageCount_ = 0;
+  // Entry k: the page and lowest y at which section k - 1 ended.
+  std::vector<Boundary> boundaries_;
+  std::vector<std::vector<Resume>> starts_;     // per column, per page
+  std::vector<std::vector<PageRange>> ranges_;  // per column, per page
 };

@@ -63,7 +63,8 @@ void CPlannerPane::LayOutChildren() {
 }
 
 int CPlannerPane::GetColumnCount() { return headerBar_ ? headerBar_->GetColumnCount() : 0; }
-int CPlannerPane::GetItemCount(int, int) { return 0; }
+int CPlannerPane::GetItemCount(int s, int c) { return GetRecordCount(s, c) + (HasEmptyLastRow() ? 1 : 0); }
+int CPlannerPane::GetRecordCount(int, int) { return 0; }
 
 int CPlannerPane::GetColumnWidth(int c) {
   if (printing_) return c >= 0 && c < static_cast<int>(printRects_.size()) ? printRects_[c].Width() : 0;
@@ -140,4 +141,19 @@ void CPlannerPane::OnContentChanged() {}
 void CPlannerPane::OnHorzScrolled(int) {}
 void CPlannerPane::OnVertScrolled(int) {}
 void CPlannerPane::FindItem(int*, int*, int*, const void*) {}
-void CPlannerPane::OnEndEdit(int, int, int, QString*, CVELMDataEdit*) {}
+bool CPlannerPane::AddRecord(int, int, const QString&) { return false; }
+bool CPlannerPane::RemoveRecord(int, int, int) { return false; }
+bool CPlannerPane::ChangeRecord(int, int, int, const QString&) { return false; }
+
+void CPlannerPane::OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit*) {
+  if (!emptyLastRow_) return;
+  if (IsEmptyLastRow(s, c, i)) {
+    if (!text->isEmpty() && AddRecord(s, c, *text)) grid_->RefreshFrom(s, i);
+    return;
+  }
+  if (text->isEmpty() && RemoveRecord(s, c, i)) {
+    grid_->RefreshFrom(s, i);
+  } else if (ChangeRecord(s, c, i, *text)) {
+    grid_->Refresh(s, c, i);
+  }
+}

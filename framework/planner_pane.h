@@ -4,12 +4,13 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "framework/cell_selection.h"
 #include "framework/colors.h"
+#include "framework/page_flow.h"
 #include "framework/win_rect.h"
 
 class CCellGrid;
@@ -36,16 +37,6 @@ inline constexpr int kToggle = 6;
 inline constexpr int kCustom = 7;
 }  // namespace click_action
 
-// One page of one column in the page table: where it begins and ends, and
-// the printer height it uses (0 or negative).
-struct PageRange {
-  int firstSection = 0;
-  int firstItem = 0;
-  int lastSection = 0;
-  int lastItem = 0;
-  int usedHeight = 0;
-};
-
 // The printable grid window from which every list, grid and text pane
 // derives. The pane holds no data: its grid asks it, through the virtual
 // operations below, for counts, heights, texts, colours and what a click
@@ -56,10 +47,6 @@ class CPlannerPane : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kMaxPrintColumns = 15;
-  static constexpr int kPageSlots = 20;  // pages 1..19; slot 0 unused
-  static constexpr int kMaxPages = 19;
-
   explicit CPlannerPane(QWidget* parent = nullptr);
   ~CPlannerPane() override;
 
@@ -82,6 +69,7 @@ class CPlannerPane : public QWidget {
   virtual bool HasSectionBars() { return false; }
   virtual int GetSectionBarHeight() { return printing_ ? 40 : 4; }
   virtual int GetColumnCount();
+  // Records plus, in an editable list on screen, the empty last row.
   virtual int GetItemCount(int s, int c);
   virtual int GetSectionCount() { return 1; }
   virtual int GetColumnWidth(int c);
@@ -119,15 +107,31 @@ class CPlannerPane : public QWidget {
   virtual void OnVertScrolled(int y);
   virtual void FindItem(int* s, int* c, int* i, const void* object);
   // editor is null for the plain editor, the rich editor itself for the rich one.
+  // In an editable list it adds, removes or changes the record (below).
   virtual void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor);
+
+  // Editable lists keep one empty row after each column's records on screen
+  // (never in print): text typed into it makes a record, and clearing a row
+  // removes its record where the list allows it. Each answer says whether the
+  // list changed.
+  bool HasEmptyLastRow() const { return emptyLastRow_ && !printing_; }
+  bool IsEmptyLastRow(int s, int c, int i) { return HasEmptyLastRow() && i == GetRecordCount(s, c); }
+  virtual int GetRecordCount(int s, int c);
+  virtual bool AddRecord(int s, int c, const QString& text);
+  virtual bool RemoveRecord(int s, int c, int i);
+  virtual bool ChangeRecord(int s, int c, int i, const QString& text);
 
   // Printing.
   virtual void DrawTo(CPrintContext* ctx);
   virtual void BeginPrinting(CPrintContext* ctx);
   virtual void EndPrinting(CPrintContext* ctx);
   virtual int PreparePrinting(CPrintContext* ctx);
+  // The pages of the last pagination, at most the context's page limit.
   virtual int CountPages();
-  virtual void Paginate(CPrintContext* ctx, int columns, bool continuation);
+  // Lays every column out over the pages (one page flow for counting,
+  // the page table and printing); a pane that needs more pages than the
+  // context allows says so and keeps the first ones.
+  virtual void Paginate(CPrintContext* ctx);
   virtual void PrintPage(CPrintContext* ctx);
   virtual void PrintColumn(CPrintContext* ctx, int c, const WinRect& rect, const PageRange* range);
   virtual void PrintColumnTitle(CPrintContext* ctx, int c, const WinRect& rect);
@@ -135,15 +139,27 @@ class CPlannerPane : public QWidget {
 
   // One print rectangle per column, set by derived panes before they paginate.
   std::vector<WinRect>& printRects() { return printRects_; }
-  const PageRange& GetPageEntry(int c, int page) const { return pageTable_[c][page]; }
-  int GetPageCount(int c) const { return pageCounts_[c]; }
+  PageRange GetPageEntry(int c, int page) const;
+  int GetPageCount(int /*c*/ = 0) const { return pageCount_; }
+  // What most panes print: their columns side by side in the given
+  // rectangles, paginated; the page count.
+  int PaginateColumns(CPrintContext* ctx, std::vector<WinRect> rects);
+  // Rectangles side by side from the area's left edge, as high as the area.
+  static std::vector<WinRect> SideBySide(const WinRect& area, const std::vector<int>& widths);
+  // The width times each fraction, truncated.
+  static std::vector<int> WidthFractions(int width, std::initializer_list<float> fractions);
+  // The page flow over a content area, laid out once per print job.
+  PageFlow& PrintFlow(const WinRect& content);
+  PageFlow::Source PrintSource();
+  void ForgetPrintFlow() { flow_.reset(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void SetEmptyLastRow(bool on) { emptyLastRow_ = on; }
 
  private:
   void LayOutChildren();
-  void ClosePage(int page, const PageRange& entry);
+  WinRect PaginationArea(CPrintContext& ctx) const;
 
   CColumnHeaderBar* headerBar_ = nullptr;  // child of the pane
   CCellGrid* grid_ = nullptr;              // child of the pane
@@ -151,8 +167,9 @@ class CPlannerPane : public QWidget {
   bool vScroll_ = false;
   bool showHeader_ = false;
   bool printing_ = false;
+  bool emptyLastRow_ = false;
   std::vector<WinRect> printRects_;
-  std::array<std::array<PageRange, kPageSlots>, kMaxPrintColumns> pageTable_{};
-  std::array<int, kMaxPrintColumns> pageCounts_{};
+  std::unique_ptr<PageFlow> flow_;
+  int pageCount_ = 0;
   CPrintContext* printContext_ = nullptr;
 };

@@ -39,6 +39,11 @@ class CPrintContext {
   int GetPageInSection() const;
   int GetPrintKind() const { return printKind_; }
   void SetPrintKind(int kind) { printKind_ = kind; }
+  // The pages a pane may print in one job: 19, unless the user chose a page
+  // range, which may reach any page.
+  static constexpr int kPagesAtATime = 19;
+  int GetPageLimit() const { return pageLimit_; }
+  void SetPageLimit(int pages) { pageLimit_ = pages; }
 
   void GetPageRect(WinRect* out) const;
   void GetContentRect(WinRect* out, const WinRect& rect) const;
@@ -68,6 +73,7 @@ class CPrintContext {
   QFont titleSmallFont_;
   QFont footerFont_;
   int printKind_ = 0;
+  int pageLimit_ = kPagesAtATime;
   std::array<int, kPageMarkerCount> pageMarkers_{};
   QFont cellFont_;
   QFont headingFont_;

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "platform/rtf_to_plain.h"
+
 namespace {
 
 class FontMetricsMeasurer : public TextMeasurer {
@@ -15,6 +17,8 @@ class FontMetricsMeasurer : public TextMeasurer {
 const FontMetricsMeasurer fontMetricsMeasurer;
 const TextMeasurer* measurer = &fontMetricsMeasurer;
 LineHeightCache lineHeights;
+// Changes with the measurer, so no cache keeps heights of another one.
+int measurerGeneration = 0;
 
 }  // namespace
 
@@ -22,11 +26,13 @@ const TextMeasurer& GetTextMeasurer() { return *measurer; }
 
 ScopedTextMeasurer::ScopedTextMeasurer(const TextMeasurer& replacement) : previous_(measurer) {
   measurer = &replacement;
+  ++measurerGeneration;
   ForgetLineHeights();
 }
 
 ScopedTextMeasurer::~ScopedTextMeasurer() {
   measurer = previous_;
+  ++measurerGeneration;
   ForgetLineHeights();
 }
 
@@ -37,4 +43,36 @@ QString ToDisplayText(const QString& text) {
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
+}
+
+QString PlainCellText(const QString& text) {
+  if (!text.startsWith(QStringLiteral("{\\rtf"))) return text;
+  return QString::fromStdString(velm::RtfToPlainText(text.toStdString()));
+}
+
+int TextHeightCache::Height(int width, const QString& text, const std::function<int()>& measure) {
+  if (measurerGeneration_ != measurerGeneration) {
+    Clear();
+    measurerGeneration_ = measurerGeneration;
+  }
+  Key key{width, text};
+  if (const auto found = current_.constFind(key); found != current_.constEnd()) return *found;
+  int height = 0;
+  if (const auto found = previous_.constFind(key); found != previous_.constEnd()) {
+    height = *found;
+  } else {
+    height = measure();
+  }
+  current_.insert(std::move(key), height);
+  return height;
+}
+
+void TextHeightCache::NewRound() {
+  previous_ = std::move(current_);
+  current_.clear();
+}
+
+void TextHeightCache::Clear() {
+  current_.clear();
+  previous_.clear();
 }

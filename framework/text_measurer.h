@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QString>
+#include <functional>
 
 // The height of a word-wrapped text in a font at a width, in the font's own
 // units (pixels on screen, 1/1000 inch for the printer fonts). Layout and
@@ -37,5 +39,23 @@ struct LineHeightCache {
 LineHeightCache& LineHeights();
 void ForgetLineHeights();
 
+// Measured heights by width and text, so a layout measures only texts it has
+// not seen. Heights not asked for during a whole round (a full layout) are
+// forgotten at the end of the next, which bounds the cache by the texts shown.
+class TextHeightCache {
+ public:
+  int Height(int width, const QString& text, const std::function<int()>& measure);
+  void NewRound();
+  void Clear();
+
+ private:
+  using Key = std::pair<int, QString>;
+  QHash<Key, int> current_;
+  QHash<Key, int> previous_;
+  int measurerGeneration_ = -1;
+};
+
 // Model texts keep CR LF; Qt lays out LF.
 QString ToDisplayText(const QString& text);
+// What a cell shows of its text: a stored rich text as its plain text.
+QString PlainCellText(const QString& text);

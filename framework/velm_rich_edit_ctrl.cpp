@@ -48,14 +48,32 @@ void CVELMRichEditCtrl::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
 }
 
+namespace {
+
+// Length as the model stores the text: each line break is CR LF.
+int ModelLength(const QString& editorText) {
+  return static_cast<int>(editorText.size() + editorText.count(QLatin1Char('\n')) +
+                          editorText.count(QChar::ParagraphSeparator));
+}
+
+// What a key adds to the stored text, in characters; 0 for keys that type nothing.
+int TypedLength(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return 0;
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return 2;
+  if (event.key() == Qt::Key_Tab || text.at(0).isPrint()) return static_cast<int>(text.size());
+  return 0;
+}
+
+}  // namespace
+
 int CVELMRichEditCtrl::RoomLeft() const {
-  const int selected = static_cast<int>(textCursor().selectedText().size());
-  return kTextLimit - static_cast<int>(toPlainText().size()) + selected;
+  return kTextLimit - ModelLength(toPlainText()) + ModelLength(textCursor().selectedText());
 }
 
 void CVELMRichEditCtrl::keyPressEvent(QKeyEvent* event) {
-  const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint();
-  if (typesText && RoomLeft() < event->text().size()) return;
+  const int typed = TypedLength(*event);
+  if (typed > 0 && RoomLeft() < typed) return;
   QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -5,8 +5,10 @@
 #include <QPrinter>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/velm_doc.h"
+#include "framework/cell_grid.h"
 #include "platform/clock.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/print_dialogs.h"
@@ -52,11 +54,13 @@ CVELMView::CVELMView(CVELMDoc& doc, QWidget* parent)
   setObjectName("velmView");
   mainView = this;
   velm::SetNavigator(this);
+  doc_.AddRecordHolder(this);
   GoTo(group::kHome, -1, velm::GetToday());
   SetLargeFonts(largeFonts);
 }
 
 CVELMView::~CVELMView() {
+  doc_.RemoveRecordHolder(this);
   if (mainView == this) mainView = nullptr;
   if (velm::GetNavigator() == this) velm::SetNavigator(nullptr);
 }
@@ -77,6 +81,8 @@ void CVELMView::GoTo(int group, int screen, velm::Time date) {
   if (group == group::kOpportunity) headerStrip_->SetView(group, screen, date);
   emit addressChanged();
 }
+
+void CVELMView::PlanReplaced() { CCellGrid::DropAllEdits(); }
 
 void CVELMView::SetCurrentProject(int projectId) {
   currentProject_ = projectId;
@@ -106,8 +112,10 @@ int CVELMView::Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr) {
   SetPaperFormat(velmJr ? PaperFormat{7252.4995f, 5312.4995f, 0.5625f} : PaperFormat{9562.5f, 5999.9995f, 1.25f});
   printer.setFullPage(true);
   printContext_.CreateFonts();
-  const int pageCount = workspace_->GetPageCount(printContext_);
+  // A chosen page range may reach past the pages printed at a time.
   const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  printContext_.SetPageLimit(range ? std::numeric_limits<int>::max() : CPrintContext::kPagesAtATime);
+  const int pageCount = workspace_->GetPageCount(printContext_);
   const int first = range ? printer.fromPage() : 1;
   const int last = range ? std::min(printer.toPage(), pageCount) : pageCount;
   if (first > last) return 0;

@@ -3,19 +3,19 @@
 #include <QWidget>
 #include <string>
 
+#include "core/velm_doc.h"
 #include "framework/print_context.h"
 #include "framework/screen_services.h"
 #include "platform/dates.h"
 
 class CHeaderStripWnd;
-class CVELMDoc;
 class CWorkspaceWnd;
 class PrintDialogs;
 class QPrinter;
 
 // The one view of the main window: the top bar above the screen container,
 // and the keeper of the shown screen address (group, screen, date).
-class CVELMView : public QWidget, public velm::Navigator {
+class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolder {
   Q_OBJECT
 
  public:
@@ -27,6 +27,8 @@ class CVELMView : public QWidget, public velm::Navigator {
   // Shows the screen at the address and tells every module; saves the plan
   // first when the last automatic save is more than 15 minutes old.
   void GoTo(int group, int screen, velm::Time date) override;
+  // An edit still open in a screen belongs to the plan that went.
+  void PlanReplaced() override;
 
   void SetCurrentProject(int projectId);
   void SetLargeFonts(bool large);

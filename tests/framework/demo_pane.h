@@ -27,15 +27,13 @@ class DemoPane : public CPlannerPane {
     AddColumn("Task", 60, this, cell_type::kText, click_action::kEdit, true);
     AddColumn("Done", -20, this, cell_type::kCheckBox, click_action::kToggle, true);
     AddColumn("Note", 40, this, cell_type::kText, click_action::kRichEdit, true);
+    SetEmptyLastRow(true);
   }
 
-  bool HasEmptyRow() const { return !IsPrinting(); }
   int GetSectionCount() override { return static_cast<int>(sections_.size()); }
-  int GetItemCount(int s, int) override {
-    return static_cast<int>(sections_[s].size()) + (HasEmptyRow() ? 1 : 0);
-  }
+  int GetRecordCount(int s, int) override { return static_cast<int>(sections_[s].size()); }
   std::optional<QString> GetItemText(int s, int c, int i, bool) override {
-    if (s < 0 || i < 0 || i >= static_cast<int>(sections_[s].size())) return std::nullopt;
+    if (!Has(s, i)) return std::nullopt;
     const Entry& entry = sections_[s][i];
     return c == kTask ? entry.task : c == kNote ? entry.note : std::optional<QString>();
   }
@@ -52,43 +50,30 @@ class DemoPane : public CPlannerPane {
   }
   void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) override {
     endEdits.push_back({s, c, i, *text, editor != nullptr});
-    if (s < 0) return;
-    auto& entries = sections_[s];
-    if (!Has(s, i)) {
-      if (text->isEmpty()) return;
-      entries.push_back({});
-    } else if (c == kTask && text->isEmpty()) {
-      entries.erase(entries.begin() + i);
-      RefreshAll();
-      return;
-    }
-    (c == kTask ? entries[i].task : entries[i].note) = *text;
-    RefreshAll();
+    CPlannerPane::OnEndEdit(s, c, i, text, editor);
+  }
+  bool AddRecord(int s, int c, const QString& text) override {
+    sections_[s].push_back({});
+    return ChangeRecord(s, c, static_cast<int>(sections_[s].size()) - 1, text);
+  }
+  bool RemoveRecord(int s, int c, int i) override {
+    if (c != kTask) return false;
+    sections_[s].erase(sections_[s].begin() + i);
+    return true;
+  }
+  bool ChangeRecord(int s, int c, int i, const QString& text) override {
+    (c == kTask ? sections_[s][i].task : sections_[s][i].note) = text;
+    return true;
   }
 
-  // Printing as a typical list pane does it: one column per print rectangle
-  // side by side over the page.
+  // Printing as a typical list pane does it: its columns side by side over
+  // the page.
   int PreparePrinting(CPrintContext* ctx) override {
-    BeginPrinting(ctx);
     WinRect page;
     ctx->GetPageRect(&page);
-    const int widths[] = {page.Width() / 2, page.Width() / 5};
-    printRects().clear();
-    int x = page.left;
-    for (const int width : {widths[0], widths[1], page.Width() - widths[0] - widths[1]}) {
-      printRects().push_back(WinRect{x, page.top, x + width, page.bottom});
-      x += width;
-    }
-    Paginate(ctx, -1, false);
-    EndPrinting(ctx);
-    return CountPages();
-  }
-  void PrintPage(CPrintContext* ctx) override {
-    BeginPrinting(ctx);
-    for (int c = 0; c < GetColumnCount(); ++c) {
-      PrintColumn(ctx, c, printRects()[c], &GetPageEntry(c, ctx->GetPageInSection()));
-    }
-    EndPrinting(ctx);
+    const int task = page.Width() / 2;
+    const int done = page.Width() / 5;
+    return PaginateColumns(ctx, SideBySide(page, {task, done, page.Width() - task - done}));
   }
 
   std::vector<Entry>& entries(int s = 0) { return sections_[s]; }
@@ -104,7 +89,9 @@ class DemoPane : public CPlannerPane {
   std::vector<std::vector<CCellSelection>> selectionMenus;
 
  private:
-  bool Has(int s, int i) const { return s >= 0 && i >= 0 && i < static_cast<int>(sections_[s].size()); }
+  bool Has(int s, int i) const {
+    return s >= 0 && s < static_cast<int>(sections_.size()) && i >= 0 && i < static_cast<int>(sections_[s].size());
+  }
 
   std::vector<std::vector<Entry>> sections_;
 };

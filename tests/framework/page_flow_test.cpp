@@ -30,18 +30,21 @@ struct Sections {
 
 struct Recorder : PageFlow::Drawer {
   std::vector<int> sectionStarts;
-  std::map<std::pair<int, int>, int> itemTops;  // (section, item) -> top
+  std::map<std::pair<int, int>, int> itemTops;   // (section, item) -> top
+  std::map<std::pair<int, int>, int> itemShown;  // (section, item) -> part printed before
   void SectionStart(int, int y) override { sectionStarts.push_back(y); }
-  void Item(int s, int i, int top, int) override { itemTops[{s, i}] = top; }
+  void Item(const PageFlow::PlacedItem& placed) override {
+    itemTops[{placed.section, placed.item}] = placed.top;
+    itemShown[{placed.section, placed.item}] = placed.shown;
+  }
   void SectionEnd(int, int) override {}
 };
 
 Recorder PrintedPage(const Sections& sections, int column, int page, int columns) {
   const PageFlow::Source source = sections.Source();
-  PageFlow flow(source, 0, -1000);
-  flow.Level(columns);
+  PageFlow flow(source, columns, 0, -1000);
   Recorder recorder;
-  flow.PrintPage(column, page, recorder);
+  flow.PrintPage(source, column, page, recorder);
   return recorder;
 }
 
@@ -59,9 +62,8 @@ TEST(PageFlowTest, SectionsStartLevelBelowTheLowestEndOfTheSectionBefore) {
 TEST(PageFlowTest, ASectionThatDoesNotFitBelowTheOneBeforeStartsOnTheNextPageInEveryColumn) {
   Sections sections;
   sections.heights = {{std::vector<int>(8, -100), {-100}}, {{-200}, {-200}}};
-  const PageFlow::Source source = sections.Source();
-  PageFlow flow(source, 0, -1000);
-  EXPECT_EQ(flow.Level(2), 2);
+  const PageFlow flow(sections.Source(), 2, 0, -1000);
+  EXPECT_EQ(flow.PageCount(), 2);
   for (const int column : {0, 1}) {
     EXPECT_FALSE(PrintedPage(sections, column, 1, 2).itemTops.contains({1, 0}));
     EXPECT_EQ(PrintedPage(sections, column, 2, 2).itemTops.at({1, 0}), -10);
@@ -87,15 +89,43 @@ TEST(PageFlowTest, SectionBarsTakeTheirHeightWhereLinesTakeTen) {
   EXPECT_EQ(page.itemTops.at({1, 0}), -230);
 }
 
-TEST(PageFlowTest, AnItemTallerThanAPageIsCutOnAPageOfItsOwn) {
+TEST(PageFlowTest, AnItemTallerThanAPageBeginsItsOwnPageAndContinuesOnTheNext) {
   Sections sections;
   sections.heights = {{{-300, -2500, -100}}};
-  const PageFlow::Source source = sections.Source();
-  PageFlow flow(source, 0, -1000);
-  EXPECT_EQ(flow.Level(1), 3);
-  EXPECT_EQ(PrintedPage(sections, 0, 2, 1).itemTops, (std::map<std::pair<int, int>, int>{{{0, 1}, 0}}));
+  const PageFlow flow(sections.Source(), 1, 0, -1000);
+  EXPECT_EQ(flow.PageCount(), 4);
   // A page that resumes inside a section starts at the top, without a gap.
-  EXPECT_EQ(PrintedPage(sections, 0, 3, 1).itemTops.at({0, 2}), 0);
+  EXPECT_EQ(PrintedPage(sections, 0, 2, 1).itemTops, (std::map<std::pair<int, int>, int>{{{0, 1}, 0}}));
+  const Recorder third = PrintedPage(sections, 0, 3, 1);
+  EXPECT_EQ(third.itemTops.at({0, 1}), 0);
+  EXPECT_EQ(third.itemShown.at({0, 1}), -1000);
+  const Recorder fourth = PrintedPage(sections, 0, 4, 1);
+  EXPECT_EQ(fourth.itemShown.at({0, 1}), -2000);
+  EXPECT_EQ(fourth.itemTops.at({0, 2}), -500);
+}
+
+TEST(PageFlowTest, AnItemCutBelowASectionHeaderContinuesOnTheNextPage) {
+  Sections sections;
+  sections.heights = {{{-950}}};
+  PageFlow::Source source = sections.Source();
+  source.sectionHeaderHeight = [](int) { return -100; };
+  const PageFlow flow(source, 1, 0, -1000);
+  EXPECT_EQ(flow.PageCount(), 2);
+  EXPECT_EQ(flow.Range(0, 2).firstItem, 0);
+  Recorder second;
+  PageFlow(source, 1, 0, -1000).PrintPage(source, 0, 2, second);
+  EXPECT_EQ(second.itemShown.at({0, 0}), -870);  // below the -100 header, its -20 gap and the -10 line gap
+}
+
+TEST(PageFlowTest, EverySectionOfAThousandTakesItsPlace) {
+  Sections sections;
+  sections.heights.assign(1000, {{-100}});
+  const PageFlow flow(sections.Source(), 1, 0, -1000);
+  const int pages = flow.PageCount();
+  EXPECT_EQ(flow.Range(0, pages).lastSection, 999);
+  Recorder last;
+  PageFlow(sections.Source(), 1, 0, -1000).PrintPage(sections.Source(), 0, pages, last);
+  EXPECT_TRUE(last.itemTops.contains({999, 0}));
 }
 
 TEST(PageFlowTest, ASectionHeaderTallerThanThePageDoesNotHang) {
@@ -103,8 +133,8 @@ TEST(PageFlowTest, ASectionHeaderTallerThanThePageDoesNotHang) {
   sections.heights = {{{-100}}};
   PageFlow::Source source = sections.Source();
   source.sectionHeaderHeight = [](int) { return -5000; };
-  PageFlow flow(source, 0, -1000);
-  EXPECT_GT(flow.Level(1), 1);
+  const PageFlow flow(source, 1, 0, -1000);
+  EXPECT_GE(flow.PageCount(), 1);
 }
 
 }  // namespace

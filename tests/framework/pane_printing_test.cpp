@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QPainter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <limits>
 #include <sstream>
 
 #include "framework/print_context.h"
@@ -12,6 +13,7 @@
 #include "platform/scripted_ui.h"
 #include "tests/framework/demo_pane.h"
 #include "tests/framework/fixed_measurer.h"
+#include "tests/framework/pane_pdf.h"
 
 namespace velm::test {
 namespace {
@@ -38,53 +40,57 @@ class FixedPrintingTest : public PanePrintingTest {
   ScopedTextMeasurer measurer{fixed};
 };
 
-// With the fixed measurer a one-line printed item is -131 units, -141 with its
-// gap; the table fits 57 of them above its limit of -8565 + 508, while the
-// flow that counts and prints the pages fits 63 in the content area.
-TEST_F(FixedPrintingTest, ASectionThatBeganThePageIsSplitAtTheFirstRowThatDoesNotFit) {
+// With the fixed measurer a one-line printed item is -131 units; the flow
+// fits 63 of them, with their gaps, in a page's content area.
+TEST_F(FixedPrintingTest, ThePageTableHoldsWhatThePrintedFlowPutsOnEachPage) {
   DemoPane pane;
   Fill(pane, 0, 70);
   EXPECT_EQ(pane.PreparePrinting(&ctx), 2);
   EXPECT_EQ(pane.GetPageCount(0), 2);
-  const PageRange& first = pane.GetPageEntry(0, 1);
+  const PageRange first = pane.GetPageEntry(0, 1);
   EXPECT_EQ(first.firstItem, 0);
-  EXPECT_EQ(first.lastItem, 57);
-  const PageRange& second = pane.GetPageEntry(2, 2);
+  EXPECT_EQ(first.lastItem, 62);
+  const PageRange second = pane.GetPageEntry(2, 2);
   EXPECT_EQ(second.firstSection, 0);
-  EXPECT_EQ(second.firstItem, 57);
+  EXPECT_EQ(second.firstItem, 63);
   EXPECT_EQ(second.lastItem, 69);
   EXPECT_TRUE(ui.messages().empty());
 }
 
-TEST_F(FixedPrintingTest, ASectionThatDoesNotFitBelowAnEarlierOneMovesWhole) {
+TEST_F(FixedPrintingTest, ALaterSectionGoesOnBelowAnEarlierOneAcrossTheBreak) {
   DemoPane pane(1, 2);
   Fill(pane, 0, 40);
   Fill(pane, 1, 30);
-  pane.PreparePrinting(&ctx);
-  EXPECT_EQ(pane.GetPageCount(0), 2);
-  const PageRange& first = pane.GetPageEntry(0, 1);
-  EXPECT_EQ(first.lastSection, 0);
-  EXPECT_EQ(first.lastItem, 39);
-  const PageRange& second = pane.GetPageEntry(0, 2);
+  EXPECT_EQ(pane.PreparePrinting(&ctx), 2);
+  const PageRange first = pane.GetPageEntry(0, 1);
+  EXPECT_EQ(first.lastSection, 1);
+  const PageRange second = pane.GetPageEntry(0, 2);
   EXPECT_EQ(second.firstSection, 1);
-  EXPECT_EQ(second.firstItem, 0);
+  EXPECT_EQ(second.firstItem, first.lastItem + 1);
+  EXPECT_EQ(second.lastItem, 29);
 }
 
-TEST_F(FixedPrintingTest, ReachingPage19AtASectionEndShowsTheMessageOnceAndStops) {
+TEST_F(FixedPrintingTest, MoreThan19PagesAreCutTo19WithTheMessageUnlessARangeWasChosen) {
   DemoPane pane(1, 25);
   for (int s = 0; s < 25; ++s) Fill(pane, s, 50);
-  pane.PreparePrinting(&ctx);
+  EXPECT_EQ(pane.PreparePrinting(&ctx), 19);
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kTooManyPages});
   EXPECT_EQ(pane.GetPageCount(0), 19);
-  EXPECT_EQ(pane.GetPageEntry(0, 19).firstSection, 18);
+  EXPECT_EQ(pane.GetPageEntry(0, 20), PageRange{}) << "no entry past the pages printed";
+
+  ctx.SetPageLimit(std::numeric_limits<int>::max());
+  const int all = pane.PreparePrinting(&ctx);
+  EXPECT_GT(all, 19);
+  EXPECT_EQ(ui.messageTexts().size(), 1u) << "a chosen range prints every page without the message";
+  EXPECT_EQ(pane.GetPageEntry(0, all).lastSection, 24);
+  EXPECT_EQ(pane.GetPageEntry(0, all).lastItem, 49);
 }
 
-TEST_F(FixedPrintingTest, ASectionRunningPastPage19StopsTheTableWithTheMessage) {
+TEST_F(FixedPrintingTest, RichTextIsMeasuredAsThePlainTextItShows) {
   DemoPane pane;
-  Fill(pane, 0, 57 * 21);
-  pane.PreparePrinting(&ctx);
-  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kTooManyPages});
-  EXPECT_EQ(pane.GetPageCount(0), 19);
+  pane.entries().push_back({"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Call the bank}", false, ""});
+  pane.entries().push_back({"Call the bank", false, ""});
+  EXPECT_EQ(pane.GetItemHeight(0, DemoPane::kTask, 0), pane.GetItemHeight(0, DemoPane::kTask, 1));
 }
 
 std::string RunTool(const std::string& command) {
@@ -97,38 +103,46 @@ std::string RunTool(const std::string& command) {
   return output;
 }
 
-TEST_F(PanePrintingTest, APaneOfSeveralPagesPrintsToPdfWithItsTextsOnTheirPages) {
-  if (RunTool("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  DemoPane pane;
-  Fill(pane, 0, 120);
-  pane.entries()[3].done = true;
-  QTemporaryDir folder;
-  const QString path = folder.filePath("pane.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setFullPage(true);
-
-  const int pages = pane.PreparePrinting(&ctx);
-  ASSERT_GE(pages, 2);
-  pane.DrawTo(&ctx);
-  QPainter painter(&printer);
-  for (int page = 1; page <= pages; ++page) {
-    if (page > 1) printer.newPage();
-    SetUpPrinterPainter(painter, printer);
-    ctx.SetPrinter(&painter, page);
-    ctx.DrawPageHeader("Master Plan", "Thursday, December 17, 2026", true);
-    pane.PrintPage(&ctx);
-    ctx.DrawPageFooter();
-  }
-  painter.end();
-
+// Prints the pane as a module window does (count, lay out, each page with
+// its header and footer) to a PDF file; the text of each page.
+std::vector<std::string> PrintToPdf(DemoPane& pane, CPrintContext& ctx, const QString& path) {
+  PrintPaneToPdf(pane, ctx, path);
   const std::string text = RunTool("pdftotext -layout '" + path.toStdString() + "' -");
   std::vector<std::string> pageTexts;
   std::stringstream stream(text);
   for (std::string pageText; std::getline(stream, pageText, '\f');) pageTexts.push_back(pageText);
   if (!pageTexts.empty() && pageTexts.back().find_first_not_of(" \n") == std::string::npos) pageTexts.pop_back();
-  ASSERT_EQ(static_cast<int>(pageTexts.size()), pages);
+  return pageTexts;
+}
+
+// How often each "Entry n" of the pane appears over the printed pages.
+std::map<int, int> PrintedEntries(const std::vector<std::string>& pages) {
+  std::map<int, int> seen;
+  const std::regex entry("Entry (\\d+)");
+  for (const std::string& page : pages) {
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), entry); match != std::sregex_iterator(); ++match) {
+      ++seen[std::stoi((*match)[1])];
+    }
+  }
+  return seen;
+}
+
+class PdfPrintingTest : public PanePrintingTest {
+ protected:
+  void SetUp() override {
+    if (RunTool("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  QString PdfPath() const { return folder.filePath("pane.pdf"); }
+  QTemporaryDir folder;
+};
+
+TEST_F(PdfPrintingTest, APaneOfSeveralPagesPrintsToPdfWithItsTextsOnTheirPages) {
+  DemoPane pane;
+  Fill(pane, 0, 120);
+  pane.entries()[3].done = true;
+  const std::vector<std::string> pageTexts = PrintToPdf(pane, ctx, PdfPath());
+  ASSERT_GE(pageTexts.size(), 2u);
+  EXPECT_EQ(static_cast<int>(pageTexts.size()), pane.GetPageCount(0));
   EXPECT_NE(pageTexts[0].find("TASK"), std::string::npos);
   EXPECT_NE(pageTexts[0].find("MASTER PLAN"), std::string::npos);
   EXPECT_NE(pageTexts[0].find("THURSDAY, DECEM..."), std::string::npos);
@@ -137,6 +151,56 @@ TEST_F(PanePrintingTest, APaneOfSeveralPagesPrintsToPdfWithItsTextsOnTheirPages)
   EXPECT_NE(pageTexts.back().find("Entry 119"), std::string::npos);
   EXPECT_NE(pageTexts.back().find("NOTE"), std::string::npos);
   EXPECT_NE(pageTexts[1].find(PageFooterCredit().left(20).toStdString()), std::string::npos);
+}
+
+TEST_F(PdfPrintingTest, ThePagesCountedAreThePagesPrintedAndEveryRowIsOnOne) {
+  DemoPane pane(1, 3);
+  for (int s = 0; s < 3; ++s) {
+    for (int n = 0; n < 70; ++n) pane.entries(s).push_back({QString("Entry %1").arg(s * 70 + n), false, ""});
+  }
+  const std::vector<std::string> pages = PrintToPdf(pane, ctx, PdfPath());
+  EXPECT_EQ(static_cast<int>(pages.size()), pane.GetPageCount(0));
+  const std::map<int, int> seen = PrintedEntries(pages);
+  EXPECT_EQ(seen.size(), 210u);
+  EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const auto& entry) { return entry.second == 1; }));
+}
+
+TEST_F(PdfPrintingTest, WithTheMessage19PagesPrintAndARangeReachesTheRest) {
+  DemoPane pane;
+  Fill(pane, 0, 1500);
+  const std::vector<std::string> first = PrintToPdf(pane, ctx, PdfPath());
+  EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kTooManyPages});
+  EXPECT_EQ(first.size(), 19u);
+  EXPECT_EQ(pane.GetPageCount(0), 19);
+
+  ctx.SetPageLimit(std::numeric_limits<int>::max());
+  const std::vector<std::string> all = PrintToPdf(pane, ctx, PdfPath());
+  EXPECT_EQ(static_cast<int>(all.size()), pane.GetPageCount(0));
+  EXPECT_EQ(PrintedEntries(all).size(), 1500u);
+}
+
+TEST_F(PdfPrintingTest, AThousandOneItemSectionsAllPrint) {
+  DemoPane pane(1, 1000);
+  for (int s = 0; s < 1000; ++s) pane.entries(s).push_back({QString("Entry %1").arg(s), false, ""});
+  ctx.SetPageLimit(std::numeric_limits<int>::max());
+  EXPECT_EQ(PrintedEntries(PrintToPdf(pane, ctx, PdfPath())).size(), 1000u);
+}
+
+TEST_F(PdfPrintingTest, AnItemTallerThanAPageGoesOnOverTheNextPages) {
+  DemoPane pane;
+  QString tall;
+  for (int line = 0; line < 150; ++line) tall += QString("Line %1 of a long entry\r\n").arg(line);
+  pane.entries().push_back({"Entry 0", false, tall});
+  pane.entries().push_back({"Entry 1", false, ""});
+  const std::vector<std::string> pages = PrintToPdf(pane, ctx, PdfPath());
+  ASSERT_GE(pages.size(), 2u);
+  std::string all;
+  for (const std::string& page : pages) all += page;
+  for (const int line : {0, 75, 149}) {
+    EXPECT_NE(all.find("Line " + std::to_string(line) + " of"), std::string::npos) << line;
+  }
+  EXPECT_NE(pages.back().find("Line 149 of"), std::string::npos);
+  EXPECT_EQ(pages.back().find("Line 0 of"), std::string::npos) << "a continued item shows its next lines";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
@@ -216,6 +217,79 @@ TEST_F(ShownPaneTest, ClearingARowsTextRemovesTheEntry) {
   grid.EndEdit();
   ASSERT_EQ(pane.entries().size(), 1u);
   EXPECT_EQ(pane.entries()[0].task, "two");
+}
+
+// The list shrinks (or the plan goes) under an open editor: its text names
+// a cell that now holds another record or none, and is dropped.
+TEST_F(ShownPaneTest, AnEditWhoseCellIsGoneIsDroppedNotWrittenElsewhere) {
+  DemoPane pane;
+  for (const char* task : {"a", "b", "c", "d", "e", "f"}) pane.entries().push_back({task, false, ""});
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 5);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  grid.openEditor()->setPlainText("typed into f");
+  pane.entries().resize(3);
+  pane.RefreshAll();
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_TRUE(pane.endEdits.empty());
+  ASSERT_EQ(pane.entries().size(), 3u);
+  EXPECT_EQ(pane.entries()[2].task, "c");
+}
+
+TEST_F(ShownPaneTest, DroppingEveryEditHandsNothingToThePanes) {
+  DemoPane first;
+  DemoPane second;
+  first.entries() = {{"a", false, ""}};
+  Show(first);
+  Show(second);
+  Click(*first.GetGrid(), 0, DemoPane::kTask, 0);
+  first.GetGrid()->openEditor()->setPlainText("not for the next plan");
+  CCellGrid::DropAllEdits();
+  EXPECT_EQ(first.GetGrid()->openEditor(), nullptr);
+  first.RefreshAll();
+  EXPECT_TRUE(first.endEdits.empty());
+  EXPECT_EQ(first.entries()[0].task, "a");
+}
+
+// Records the areas the grid asks to repaint.
+class RepaintRecorder : public QObject {
+ public:
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(ShownPaneTest, RefreshingOneCellRepaintsThatCell) {
+  DemoPane pane;
+  pane.entries() = {{"a", false, ""}, {"b", false, ""}, {"c", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  grid.ClearSelection();
+  RepaintRecorder recorder;
+  grid.viewport()->installEventFilter(&recorder);
+  pane.entries()[2].task = "z";
+  grid.Refresh(0, DemoPane::kTask, 2);
+  QApplication::processEvents();
+  EXPECT_TRUE(recorder.painted.contains(grid.GetCellRect(0, DemoPane::kTask, 2).ToScreen()));
+  EXPECT_FALSE(recorder.painted.contains(grid.GetCellRect(0, DemoPane::kTask, 0).ToScreen()));
+}
+
+TEST_F(ShownPaneTest, AddingARecordLaysOutOnlyFromItsRow) {
+  DemoPane pane;
+  pane.entries() = {{"a", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const WinRect firstBefore = grid.GetCellRect(0, DemoPane::kTask, 0);
+  Click(grid, 0, DemoPane::kTask, 1);
+  grid.openEditor()->setPlainText("b\nover two lines");
+  grid.EndEdit();
+  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kTask, 0), firstBefore);
+  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kTask, 1).Height(), 21);
+  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kTask, 2).top, grid.GetCellRect(0, DemoPane::kTask, 1).bottom + 1);
+  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kDone, 2).top, grid.GetCellRect(0, DemoPane::kDone, 1).bottom + 1);
 }
 
 TEST_F(ShownPaneTest, RichColumnOpensTheRichEditorAtLeast32PixelsHigh) {

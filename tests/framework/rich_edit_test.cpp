@@ -51,4 +51,22 @@ TEST(RichEditTest, TypingStopsAtTheTextLimitButProgramTextIsNotCut) {
   EXPECT_FALSE(editor.toPlainText().endsWith('b'));
 }
 
+TEST(RichEditTest, EnterAndTabStopAtTheTextLimitToo) {
+  CVELMRichEditCtrl editor;
+  // The stored text counts each line break as CR LF.
+  editor.setPlainText(QString(CVELMRichEditCtrl::kTextLimit - 3, 'a') + "\n");
+  editor.moveCursor(QTextCursor::End);
+  const auto press = [&](Qt::Key key, const char* text) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&editor, &event);
+  };
+  press(Qt::Key_Return, "\r");
+  EXPECT_EQ(editor.WindowText().size(), CVELMRichEditCtrl::kTextLimit - 1) << "no room for CR LF";
+  press(Qt::Key_Tab, "\t");
+  EXPECT_EQ(editor.WindowText().size(), CVELMRichEditCtrl::kTextLimit);
+  press(Qt::Key_Tab, "\t");
+  press(Qt::Key_Return, "\r");
+  EXPECT_EQ(editor.WindowText().size(), CVELMRichEditCtrl::kTextLimit);
+}
+
 }  // namespace

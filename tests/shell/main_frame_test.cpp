@@ -21,11 +21,13 @@
 #include "core/block_file.h"
 #include "core/velm_doc.h"
 #include "framework/move_block_dialog.h"
+#include "framework/velm_data_edit.h"
 #include "platform/clock.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 #include "shell/print_dialogs.h"
 #include "shell/velm_view.h"
+#include "tests/framework/demo_pane.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -426,6 +428,26 @@ TEST_F(MainFrame, SettingsTakeTheirDefaults) {
   EXPECT_TRUE(frame_.largeJournalFonts());
   frame_.RunCommand(2017);
   EXPECT_FALSE(frame_.StateOf(2017).checked);
+}
+
+}  // namespace
+
+namespace {
+
+// An edit left open in a screen when the plan goes belongs to the old plan.
+TEST_F(MainFrame, OpeningAnotherPlanDropsTheEditsStillOpen) {
+  velm::test::DemoPane pane;
+  pane.entries() = {{"typed before", false, ""}};
+  pane.show();
+  pane.RefreshAll();
+  velm::test::Click(*pane.GetGrid(), 0, velm::test::DemoPane::kTask, 0);
+  ASSERT_NE(pane.GetGrid()->openEditor(), nullptr);
+  pane.GetGrid()->openEditor()->setPlainText("half typed");
+  OpenNewPlan("next.kvx");
+  EXPECT_EQ(pane.GetGrid()->openEditor(), nullptr);
+  pane.RefreshAll();
+  EXPECT_TRUE(pane.endEdits.empty());
+  EXPECT_EQ(pane.entries()[0].task, "typed before");
 }
 
 }  // namespace
