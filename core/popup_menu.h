@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velm {
@@ -15,11 +16,27 @@ struct MenuItem {
   bool separator = false;
   // Starts a new column with a separator bar.
   bool newColumn = false;
+  // A picture resource shown in place of the text (0: none).
+  int picture = 0;
   std::vector<MenuItem> submenu;
 
+  static MenuItem Command(std::string text, int command, bool checked = false, bool enabled = true) {
+    MenuItem item;
+    item.text = std::move(text);
+    item.command = command;
+    item.checked = checked;
+    item.enabled = enabled;
+    return item;
+  }
   static MenuItem Separator() {
     MenuItem item;
     item.separator = true;
+    return item;
+  }
+  static MenuItem Popup(std::string text, std::vector<MenuItem> items) {
+    MenuItem item;
+    item.text = std::move(text);
+    item.submenu = std::move(items);
     return item;
   }
 };
@@ -32,5 +49,10 @@ struct MenuPoint {
   int x = 0;
   int y = 0;
 };
+
+// The first entry with the text, searching sub-menus; nullptr when none.
+const MenuItem* FindMenuItem(const std::vector<MenuItem>& items, std::string_view text);
+// The first entry with the command id, searching sub-menus.
+const MenuItem* FindMenuCommand(const std::vector<MenuItem>& items, int command);
 
 }  // namespace velm

@@ -1,10 +1,9 @@
 #include "framework/drop_down_button.h"
 
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/menu_commands.h"
+#include "framework/screen_services.h"
 #include "framework/text_fitting.h"
 
 namespace {
@@ -26,7 +25,7 @@ bool CDropDownButton::Create(const QString& caption, const QRect& rect, QWidget*
 
 void CDropDownButton::LoadBitmap(int id) { face_.LoadBitmap(id); }
 
-void CDropDownButton::BuildMenu(QMenu* menu) { AddMenuCommand(*menu, QStringLiteral("Base Class"), 0); }
+velm::PopupMenu CDropDownButton::BuildMenu() { return {{velm::MenuItem::Command("Base Class", 0)}}; }
 
 void CDropDownButton::SetView(int group, int screen, velm::Time date) {
   group_ = group;
@@ -37,10 +36,10 @@ void CDropDownButton::SetView(int group, int screen, velm::Time date) {
 void CDropDownButton::OnCommand(int) {}
 
 void CDropDownButton::DropMenu() {
-  QMenu menu(this);
-  BuildMenu(&menu);
-  const QAction* chosen = menu.exec(mapToGlobal(rect().bottomLeft()));
-  if (chosen) OnCommand(MenuCommandId(chosen));
+  const QPoint under = mapToGlobal(rect().bottomLeft());
+  if (const int chosen = velm::ScreenMenus().TrackPopup(BuildMenu(), {under.x(), under.y()}); chosen != 0) {
+    OnCommand(chosen);
+  }
 }
 
 QString CDropDownButton::FittedCaption() const {

@@ -2,10 +2,9 @@
 
 #include <QAbstractButton>
 
+#include "core/popup_menu.h"
 #include "framework/dib_bitmap.h"
 #include "platform/dates.h"
-
-class QMenu;
 
 // A button with a face picture and a caption that drops a pop-up menu built
 // by its subclass; a chosen item comes back as OnCommand with its id.
@@ -20,13 +19,14 @@ class CDropDownButton : public QAbstractButton {
   void LoadBitmap(int id);
 
   // The base offers the single item "Base Class" (id 0).
-  virtual void BuildMenu(QMenu* menu);
+  virtual velm::PopupMenu BuildMenu();
   // Keeps the screen address; subclasses also set their caption.
   virtual void SetView(int group, int screen, velm::Time date);
   // A command chosen from the dropped menu.
   virtual void OnCommand(int commandId);
 
-  // Builds the menu, shows it under the button and runs the chosen command.
+  // Builds the menu, shows it under the button through the screens' menus
+  // and runs the chosen command.
   void DropMenu();
 
   int group() const { return group_; }

@@ -17,14 +17,3 @@ QAction* AddMenuCommand(QMenu& menu, const QString& text, int commandId, bool ch
 int MenuCommandId(const QAction* action) {
   return action && action->data().isValid() ? action->data().toInt() : -1;
 }
-
-QAction* FindMenuCommand(const QMenu& menu, int commandId) {
-  for (QAction* action : menu.actions()) {
-    if (action->menu()) {
-      if (QAction* found = FindMenuCommand(*action->menu(), commandId)) return found;
-    } else if (!action->isSeparator() && MenuCommandId(action) == commandId) {
-      return action;
-    }
-  }
-  return nullptr;
-}

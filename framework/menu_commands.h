@@ -9,5 +9,3 @@ class QMenu;
 QAction* AddMenuCommand(QMenu& menu, const QString& text, int commandId, bool checked = false,
                         bool enabled = true);
 int MenuCommandId(const QAction* action);
-// The action of a command id in the menu (searching sub-menus), or null.
-QAction* FindMenuCommand(const QMenu& menu, int commandId);

@@ -1,6 +1,8 @@
 #include "framework/screen_services.h"
 
+#include "framework/popup_menu_tracker.h"
 #include "platform/qt/qt_ui.h"
+#include "platform/qt/sound_effects.h"
 
 namespace velm {
 namespace {
@@ -20,5 +22,9 @@ Ui& ScreenUi() {
 
 void SetNavigator(Navigator* newNavigator) { navigator = newNavigator; }
 Navigator* GetNavigator() { return navigator; }
+
+PopupMenuTracker& ScreenMenus() { return ScreenService<PopupMenuTracker, QtPopupMenuTracker>(); }
+
+SoundPlayer& ScreenSounds() { return ScreenService<SoundPlayer, SoundEffects>(); }
 
 }  // namespace velm

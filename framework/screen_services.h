@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+
+#include "core/planner_dialogs.h"
 #include "platform/dates.h"
+#include "platform/sound_player.h"
 #include "platform/ui.h"
 
 namespace velm {
@@ -19,5 +23,40 @@ Ui& ScreenUi();
 void SetNavigator(Navigator* navigator);
 // Null until the main view exists; navigation then does nothing.
 Navigator* GetNavigator();
+
+// A service of the screens (a dialog, the pop-up menus, the sounds) that the
+// program answers with its Qt form and a test, for its scope, with its own.
+template <class Interface>
+Interface*& InstalledScreenService() {
+  static Interface* installed = nullptr;
+  return installed;
+}
+
+// The installed service, else the one program-wide QtForm.
+template <class Interface, class QtForm>
+Interface& ScreenService() {
+  if (Interface* installed = InstalledScreenService<Interface>()) return *installed;
+  static QtForm qtForm;
+  return qtForm;
+}
+
+template <class Interface>
+class ScopedScreenService {
+ public:
+  explicit ScopedScreenService(Interface& service)
+      : previous_(std::exchange(InstalledScreenService<Interface>(), &service)) {}
+  ~ScopedScreenService() { InstalledScreenService<Interface>() = previous_; }
+  ScopedScreenService(const ScopedScreenService&) = delete;
+  ScopedScreenService& operator=(const ScopedScreenService&) = delete;
+
+ private:
+  Interface* previous_;
+};
+
+// Every pop-up menu of the screens shows through this.
+PopupMenuTracker& ScreenMenus();
+
+// The sounds, played only while "Play Sounds" is on: the frame decides.
+SoundPlayer& ScreenSounds();
 
 }  // namespace velm

@@ -1,24 +1,25 @@
 #include "framework/year_button.h"
 
-#include <QMenu>
+#include <string>
 
 #include "framework/chooser_dates.h"
-#include "framework/menu_commands.h"
 #include "framework/screen_services.h"
 #include "framework/year_dlg.h"
 
 CYearButton::CYearButton(QWidget* parent) : CDropDownButton(parent) {}
 
-void CYearButton::BuildMenu(QMenu* menu) {
+velm::PopupMenu CYearButton::BuildMenu() {
   const int thisYear = velm::ToLocal(velm::GetToday()).year;
   const int shownYear = velm::ToLocal(date()).year;
+  velm::PopupMenu menu;
   bool anyChecked = false;
   for (int year = thisYear - 1; year <= thisYear + 1; ++year) {
-    AddMenuCommand(*menu, QString::number(year), year, year == shownYear);
+    menu.items.push_back(velm::MenuItem::Command(std::to_string(year), year, year == shownYear));
     anyChecked = anyChecked || year == shownYear;
   }
-  menu->addSeparator();
-  AddMenuCommand(*menu, QStringLiteral("Other..."), kOther, !anyChecked);
+  menu.items.push_back(velm::MenuItem::Separator());
+  menu.items.push_back(velm::MenuItem::Command("Other...", kOther, !anyChecked));
+  return menu;
 }
 
 void CYearButton::SetView(int group, int screen, velm::Time date) {

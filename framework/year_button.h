@@ -14,7 +14,7 @@ class CYearButton : public CDropDownButton {
 
   explicit CYearButton(QWidget* parent = nullptr);
 
-  void BuildMenu(QMenu* menu) override;
+  velm::PopupMenu BuildMenu() override;
   void SetView(int group, int screen, velm::Time date) override;
   void OnCommand(int commandId) override;
 

@@ -9,6 +9,7 @@
 
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
+#include "framework/screen_services.h"
 #include "platform/qt/sound_effects.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
@@ -68,7 +69,6 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       profile_(profile),
       ui_(ui),
       view_(new CVELMView(doc, this)),
-      sounds_(std::make_unique<velm::SoundEffects>()),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()) {
   setObjectName("mainFrame");
@@ -273,11 +273,11 @@ void CMainFrame::TogglePrintVelmJr() {
 }
 
 void CMainFrame::PlayCheckSound() {
-  if (playSounds_) sounds_->Play(velm::SoundEffects::kCheck);
+  if (playSounds_) velm::ScreenSounds().Play(velm::SoundEffects::kCheck);
 }
 
 void CMainFrame::PlayCelebrateSound() {
-  if (playSounds_) sounds_->Play(velm::SoundEffects::kCelebrate);
+  if (playSounds_) velm::ScreenSounds().Play(velm::SoundEffects::kCelebrate);
 }
 
 void CMainFrame::UpdateTitle() {

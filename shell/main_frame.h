@@ -18,10 +18,6 @@ class QAction;
 class QMenu;
 struct MenuEntry;
 
-namespace velm {
-class SoundEffects;
-}
-
 // The program's one top-level window: the menus around the view, the user's
 // settings and window placement, the sounds, and the commands that are not a
 // screen's own.
@@ -69,6 +65,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   bool printVelmJr() const { return printVelmJr_ != 0; }
   bool largeJournalFonts() const { return largeJournalFonts_ != 0; }
   const CFixedPalette* palette() const { return palette_.get(); }
+  velm::Profile& profile() const { return profile_; }
 
   bool OnUpdateCommand(int commandId, CommandState& state) override;
   void OnCommand(int commandId) override;
@@ -119,7 +116,6 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   int showCommand_ = kShowNormal;
   CVELMView* view_;
   CommandTarget* application_ = nullptr;
-  std::unique_ptr<velm::SoundEffects> sounds_;
   std::map<int, Handler> handlers_;
   std::map<int, QAction*> actions_;
   std::function<void(const std::string&)> fileDropHandler_;

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <memory>
 
+#include "platform/sound_player.h"
+
 class QSoundEffect;
 
 namespace velm {
 
 // Plays the program's two short sounds; silent where there is no audio device.
-class SoundEffects {
+class SoundEffects : public SoundPlayer {
  public:
   static constexpr int kCelebrate = 102;
   static constexpr int kCheck = 103;
@@ -19,7 +21,7 @@ class SoundEffects {
   SoundEffects& operator=(const SoundEffects&) = delete;
 
   // A new sound replaces one still playing.
-  void Play(int waveId);
+  void Play(int waveId) override;
 
  private:
   std::unique_ptr<QSoundEffect> celebrate_;

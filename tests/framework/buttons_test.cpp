@@ -2,18 +2,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QPainter>
 
 #include "framework/dib_bitmap.h"
 #include "framework/drop_down_button.h"
-#include "framework/menu_commands.h"
 #include "framework/picture_button.h"
 #include "framework/pictures.h"
-#include "framework/record_chooser_menu.h"
+#include "framework/popup_menu_tracker.h"
 #include "framework/text_fitting.h"
+#include "tests/support/scripted_menus.h"
 
 namespace {
 
@@ -95,47 +95,16 @@ TEST(DropDownButtonTest, KeepsItsAddressAndOffersTheBaseItem) {
   button.SetView(1, 101, 86400);
   EXPECT_EQ(button.screen(), 101);
   EXPECT_EQ(button.date(), 86400);
-  QMenu menu;
-  button.BuildMenu(&menu);
-  ASSERT_EQ(menu.actions().size(), 1);
-  EXPECT_EQ(menu.actions()[0]->text(), "Base Class");
-  EXPECT_EQ(MenuCommandId(menu.actions()[0]), 0);
-}
-
-QStringList MenuTexts(const QMenu& menu) {
-  QStringList texts;
-  for (const QAction* action : menu.actions()) {
-    if (action->isSeparator()) {
-      texts << "-";
-    } else {
-      texts << action->text() + (action->isChecked() ? "*" : "") + (action->isEnabled() ? "" : "~");
-    }
-  }
-  return texts;
-}
-
-TEST(RecordChooserMenuTest, ShowsTenRecordsThenTheFullListAndTheRecordCommands) {
-  const RecordChooserCommands commands{"No Projects", "All Projects...", 90, "New...", 91, "Modify...", 92, "Delete", 93};
-  QMenu empty;
-  BuildRecordChooserMenu(empty, {}, commands);
-  EXPECT_EQ(MenuTexts(empty), (QStringList{"No Projects~", "-", "New...", "Modify...~", "Delete~"}));
-
-  std::vector<RecordChooserEntry> records;
-  for (int n = 1; n <= 12; ++n) records.push_back({QString("P%1").arg(n), n, n == 12});
-  QMenu many;
-  BuildRecordChooserMenu(many, records, commands);
-  const QStringList texts = MenuTexts(many);
-  ASSERT_EQ(texts.size(), 16);
-  EXPECT_EQ(texts[9], "P10");
-  EXPECT_EQ(texts.mid(10), (QStringList{"-", "All Projects...*", "-", "New...", "Modify...", "Delete"}));
+  const velm::PopupMenu menu = button.BuildMenu();
+  EXPECT_EQ(velm::test::MenuLines(menu.items), std::vector<std::string>{"Base Class"});
+  EXPECT_EQ(menu.items[0].command, 0);
 }
 
 TEST(DropDownButtonTest, APressDropsTheMenuAndTheChosenItemComesBackAsItsCommand) {
   class Chooser : public CDropDownButton {
    public:
-    void BuildMenu(QMenu* menu) override {
-      AddMenuCommand(*menu, "First", 11);
-      AddMenuCommand(*menu, "Second", 12);
+    velm::PopupMenu BuildMenu() override {
+      return {{velm::MenuItem::Command("First", 11), velm::MenuItem::Command("Second", 12)}};
     }
     void OnCommand(int commandId) override { chosen.push_back(commandId); }
     std::vector<int> chosen;
@@ -155,6 +124,24 @@ TEST(DropDownButtonTest, APressDropsTheMenuAndTheChosenItemComesBackAsItsCommand
   QApplication::sendEvent(&button, &press);
   EXPECT_EQ(button.chosen, std::vector<int>{12});
   EXPECT_FALSE(button.isDown());
+}
+
+// A menu whose entries start columns shows as a grid; a click on an entry chooses it.
+TEST(PopupMenuTrackerTest, ColumnsShowAsAGridWhoseEntriesAreClicked) {
+  velm::PopupMenu menu;
+  menu.items.push_back(velm::MenuItem::Command("", 0, false, false));
+  velm::MenuItem second = velm::MenuItem::Command("2", 2, true);
+  second.newColumn = true;
+  menu.items.push_back(second);
+  menu.items.push_back(velm::MenuItem::Command("9", 9));
+  QTimer::singleShot(0, [] {
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    for (QToolButton* entry : popup->findChildren<QToolButton*>()) {
+      if (entry->text() == "9") entry->click();
+    }
+  });
+  EXPECT_EQ(QtPopupMenuTracker().TrackPopup(menu, {10, 10}), 9);
 }
 
 }  // namespace

@@ -2,18 +2,17 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 
 #include "framework/by_when_dlg.h"
 #include "framework/chooser_dates.h"
 #include "framework/date_navigator.h"
 #include "framework/duration_dlg.h"
-#include "framework/menu_commands.h"
 #include "framework/screen_services.h"
 #include "framework/year_button.h"
 #include "framework/year_dlg.h"
 #include "platform/clock.h"
+#include "tests/support/scripted_menus.h"
 
 namespace {
 
@@ -119,16 +118,8 @@ TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
   ScriptedYearButton button;
   button.SetView(3, 3, MakeLocalTime(2029, 2, 29 - 1));
   EXPECT_EQ(button.text(), "2029");
-  QMenu menu;
-  button.BuildMenu(&menu);
-  const QStringList texts = [&] {
-    QStringList list;
-    for (const QAction* action : menu.actions()) list << (action->isSeparator() ? "-" : action->text());
-    return list;
-  }();
-  EXPECT_EQ(texts, (QStringList{"2025", "2026", "2027", "-", "Other..."}));
-  EXPECT_TRUE(FindMenuCommand(menu, CYearButton::kOther)->isChecked());
-  EXPECT_FALSE(FindMenuCommand(menu, 2026)->isChecked());
+  EXPECT_EQ(velm::test::MenuLines(button.BuildMenu().items),
+            (std::vector<std::string>{"2025", "2026", "2027", "-", "Other...*"}));
 }
 
 TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRange) {

@@ -1,31 +1,34 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <vector>
 
-class QMenu;
+#include "core/popup_menu.h"
+
+namespace velm {
 
 // The menu that the project, decision and assessment choosers drop: the
 // first ten records with the current one checked, the full list beyond ten,
 // then New..., Modify... and Delete. Each chooser's texts and ids come from
 // its own screen.
 struct RecordChooserEntry {
-  QString text;
+  std::string text;
   int commandId = 0;
   bool current = false;
 };
 
 struct RecordChooserCommands {
-  QString noneText;  // the greyed item of an empty list
-  QString fullListText;
+  std::string noneText;  // the greyed item of an empty list
+  std::string fullListText;
   int fullListId = 0;
-  QString newText = QStringLiteral("New...");
+  std::string newText = "New...";
   int newId = 0;
-  QString modifyText = QStringLiteral("Modify...");
+  std::string modifyText = "Modify...";
   int modifyId = 0;
-  QString deleteText = QStringLiteral("Delete");
+  std::string deleteText = "Delete";
   int deleteId = 0;
 };
 
-void BuildRecordChooserMenu(QMenu& menu, const std::vector<RecordChooserEntry>& records,
-                            const RecordChooserCommands& commands);
+PopupMenu BuildRecordChooserMenu(const std::vector<RecordChooserEntry>& records, const RecordChooserCommands& commands);
+
+}  // namespace velm
