@@ -147,5 +147,13 @@ void CDayPlan::Load(ArchiveReader& archive, int version, velm::TimeSpan shift) {
     }
   }
   ReadBlockOrder(archive);
-  ShiftDate(shift);
+  SetDate(velm::NormalizeDayKey(GetDate() + shift));
+}
+
+void CDayPlan::TakeOver(CDayPlan& other) {
+  TakeOverItems(other);
+  for (auto& event : other.events_) events_.push_back(std::move(event));
+  other.events_.clear();
+  SortEvents(0);
+  links_.insert(links_.end(), other.links_.begin(), other.links_.end());
 }

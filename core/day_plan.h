@@ -65,7 +65,12 @@ class CDayPlan : public CPlannerPage {
   bool IsLinked(int i, int j) const;
   const std::vector<CDayLink>& links() const { return links_; }
 
+  // A second stored day of the same date (one keyed an hour off midnight
+  // by a plan from another time zone) joins this one.
+  void TakeOver(CDayPlan& other);
+
   void Save(velm::ArchiveWriter& archive) const;
+  // The date moves by the time-zone shift and lands on the reader's midnight.
   void Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift);
 
  private:

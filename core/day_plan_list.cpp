@@ -50,6 +50,11 @@ void CDayPlanList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpa
   for (std::size_t k = 0; k < count; ++k) {
     auto day = std::make_unique<CDayPlan>(0);
     day->Load(archive, version, shift);
-    days_.push_back(std::move(day));
+    // Days are stored in date order, so a second record of a day follows the first.
+    if (!days_.empty() && days_.back()->GetDate() == day->GetDate()) {
+      days_.back()->TakeOver(*day);
+    } else {
+      days_.push_back(std::move(day));
+    }
   }
 }

@@ -36,6 +36,11 @@ CAction* CMonthRecord::GetAchievement(CActionStore& actions, int i) const {
   return EntryAt(actions, achievementIds, i);
 }
 
+void CMonthRecord::TakeOver(const CMonthRecord& other) {
+  outcomeIds.insert(outcomeIds.end(), other.outcomeIds.begin(), other.outcomeIds.end());
+  achievementIds.insert(achievementIds.end(), other.achievementIds.begin(), other.achievementIds.end());
+}
+
 void CMonthRecord::Save(velm::ArchiveWriter& archive) const {
   archive.WriteTime(month);
   archive.WriteIdList(outcomeIds);
@@ -69,7 +74,12 @@ void CMonthStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan
   for (std::size_t k = 0; k < count; ++k) {
     auto record = std::make_unique<CMonthRecord>();
     record->Load(archive, version);
-    record->month += shift;
-    months_.push_back(std::move(record));
+    record->month = velm::NormalizeMonthKey(record->month + shift);
+    // Months are stored in order, so a second record of a month follows the first.
+    if (!months_.empty() && months_.back()->month == record->month) {
+      months_.back()->TakeOver(*record);
+    } else {
+      months_.push_back(std::move(record));
+    }
   }
 }

@@ -29,6 +29,9 @@ struct CMonthRecord {
   int GetAchievementCount() const { return static_cast<int>(achievementIds.size()); }
   CAction* GetAchievement(CActionStore& actions, int i) const;
 
+  // A second stored record of the same month: its entries follow this one's.
+  void TakeOver(const CMonthRecord& other);
+
   void Save(velm::ArchiveWriter& archive) const;
   void Load(velm::ArchiveReader& archive, int version);
 };
@@ -44,8 +47,9 @@ class CMonthStore {
   void RemoveAll() { months_.clear(); }
 
   void Save(velm::ArchiveWriter& archive) const;
-  // Month dates move by the time-zone shift like every other dated record,
-  // so a plan opened in another zone still finds its months.
+  // Month dates move by the time-zone shift like every other dated record
+  // and land on the reader's 1st, so a plan opened in another zone still
+  // finds its months.
   void Load(velm::ArchiveReader& archive, int version, velm::TimeSpan shift);
 
  private:

@@ -323,3 +323,14 @@ void CPlannerPage::ReadBlockOrder(velm::ArchiveReader& archive) {
   if (blockOrder_.size() < count) blockOrder_.resize(count, 0);
   for (std::size_t k = 0; k < count; ++k) blockOrder_[k] = archive.ReadInt();
 }
+
+void CPlannerPage::TakeOverItems(CPlannerPage& other) {
+  const auto append = [](velm::IdList& to, const velm::IdList& from) { to.insert(to.end(), from.begin(), from.end()); };
+  append(commItems_, other.commItems_);
+  append(followUps_, other.followUps_);
+  append(captureItems_, other.captureItems_);
+  for (const std::int32_t entry : other.blockOrder_) {
+    if (entry < 0 && std::find(blockOrder_.begin(), blockOrder_.end(), entry) != blockOrder_.end()) continue;
+    blockOrder_.push_back(entry);
+  }
+}

@@ -127,8 +127,10 @@ class CPlannerPage {
   // entry k of it becomes block order position k.
   void MigrateScheduledList(const velm::IdList& old);
   void ReadBlockOrder(velm::ArchiveReader& archive);
-  void ShiftDate(velm::TimeSpan shift) { date_ += shift; }
   void SetDate(velm::Time date) { date_ = date; }
+  // A second stored page of the same date joins this one: its items and
+  // blocks follow this page's own, and a block scheduled on both is listed once.
+  void TakeOverItems(CPlannerPage& other);
 
   velm::IdList blockOrder_;
   velm::IdList captureItems_;

@@ -49,10 +49,17 @@ bool CVELMDoc::OpenFile(const std::string& path) {
   return true;
 }
 
-bool CVELMDoc::FileSave() { return path_.empty() ? SaveAs() : OnSaveDocument(path_); }
+bool CVELMDoc::FileSave() {
+  // A plan file that is read-only or gone is saved where the user says,
+  // instead of failing or quietly making the file again.
+  if (path_.empty() || !velm::IsWritableFile(path_)) return SaveAs();
+  return OnSaveDocument(path_);
+}
 
 bool CVELMDoc::SaveAs() {
-  const auto chosen = ui_.SaveFile(PlanFileDialog());
+  velm::FileDialogRequest request = PlanFileDialog();
+  request.fileName = path_;
+  const auto chosen = ui_.SaveFile(request);
   if (!chosen || !OnSaveDocument(*chosen)) return false;
   path_ = *chosen;
   return true;

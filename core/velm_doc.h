@@ -45,7 +45,8 @@ class CVELMDoc {
   bool FileNew();
   bool FileOpen();
   bool OpenFile(const std::string& path);
-  // File > Save: to the plan's path, or to a chosen path when it has none.
+  // The platform's document save (Ctrl+S): to the plan's path, or to a
+  // chosen path when it has none or its file is read-only or missing.
   bool FileSave();
 
   bool OnNewDocument();

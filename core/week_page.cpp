@@ -63,14 +63,7 @@ void CWeekPage::ClearAccomplishments() {
 }
 
 void CWeekPage::TakeOver(CWeekPage& other) {
-  const auto append = [](velm::IdList& to, const velm::IdList& from) { to.insert(to.end(), from.begin(), from.end()); };
-  append(commItems_, other.commItems_);
-  append(followUps_, other.followUps_);
-  append(captureItems_, other.captureItems_);
-  for (const std::int32_t entry : other.blockOrder_) {
-    if (entry < 0 && std::find(blockOrder_.begin(), blockOrder_.end(), entry) != blockOrder_.end()) continue;
-    blockOrder_.push_back(entry);
-  }
+  TakeOverItems(other);
   for (auto& role : other.roles_) roles_.push_back(std::move(role));
   other.roles_.clear();
 }

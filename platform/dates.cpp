@@ -51,11 +51,21 @@ Time AddDays(Time time, int days) {
 
 Time WeekdayDate(Time sunday, int d) { return AddDays(sunday, d); }
 
-Time NormalizeWeekKey(Time storedKey) {
-  const Time candidate = WeekKey(storedKey + kSecondsPerHour);
+namespace {
+
+// A stored key within an hour of the key that `keyOf` gives around it is
+// that key; any other time stays as it is.
+Time SnapToKey(Time storedKey, Time (*keyOf)(Time)) {
+  const Time candidate = keyOf(storedKey + kSecondsPerHour);
   const TimeSpan distance = storedKey > candidate ? storedKey - candidate : candidate - storedKey;
   return distance <= kSecondsPerHour ? candidate : storedKey;
 }
+
+}  // namespace
+
+Time NormalizeWeekKey(Time storedKey) { return SnapToKey(storedKey, WeekKey); }
+Time NormalizeDayKey(Time storedKey) { return SnapToKey(storedKey, StripTime); }
+Time NormalizeMonthKey(Time storedKey) { return SnapToKey(storedKey, MonthKey); }
 
 bool IsSameWeekKey(Time storedKey, Time sunday) { return NormalizeWeekKey(storedKey) == sunday; }
 

@@ -42,6 +42,12 @@ Time WeekdayDate(Time sunday, int d);
 // maps to its Sunday's midnight; any other time is returned as it is.
 Time NormalizeWeekKey(Time storedKey);
 bool IsSameWeekKey(Time storedKey, Time sunday);
+// A plan written where daylight saving changes on other dates than here
+// keys its days and months an hour off the local midnight (23:00 the day
+// before, or 01:00). Such a key maps to its day's midnight or its month's
+// 1st; any other time is returned as it is.
+Time NormalizeDayKey(Time storedKey);
+Time NormalizeMonthKey(Time storedKey);
 
 // Names the system's zone file in TZ when TZ is unset. Without it the C
 // library looks at that file again on every local-time conversion, which

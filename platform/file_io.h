@@ -20,9 +20,16 @@ struct ReadResult {
 
 ReadResult ReadWholeFile(const std::string& path);
 
+// The file exists and may be replaced. A file without any write bit is
+// read-only for every user, root included, as the platform treats it.
+bool IsWritableFile(const std::string& path);
+
 // Writes beside the target, flushes, then renames over it, so a failed write
-// never leaves the previous file truncated. The target keeps its permissions;
-// a read-only target is refused as the platform would refuse to open it.
+// never leaves the previous file truncated, and a process killed while
+// writing leaves no temporary file behind (or the next save of that file
+// removes it). The target keeps its permissions; a read-only target is
+// refused as the platform would refuse to open it. A path that is a
+// symbolic link is written through to the file it names and stays a link.
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Creates the file empty when it does not exist; an existing file is left as it is.

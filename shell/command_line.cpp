@@ -12,11 +12,12 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-const char* const kNamedSwitches[] = {"Unregister", "Unregserver", "dde", "Embedding", "Automation"};
+const char* const kSwitchNames[] = {"pt", "p", "Unregister", "Unregserver", "dde", "Embedding", "Automation"};
 
+// A switch name in any letter case makes a switch; the print switches act
+// only in their own case.
 bool IsKnownSwitch(const std::string& name) {
-  return name == "pt" || name == "p" ||
-         std::any_of(std::begin(kNamedSwitches), std::end(kNamedSwitches),
+  return std::any_of(std::begin(kSwitchNames), std::end(kSwitchNames),
                      [&name](const char* known) { return SameIgnoringCase(name, known); });
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "core/velm_doc.h"
+#include "platform/file_io.h"
 #include "shell/about_dialogs.h"
 #include "shell/main_frame.h"
 #include "shell/screen_address.h"
@@ -15,8 +16,10 @@ constexpr int kFileNew = 57600;
 constexpr int kFileOpen = 57601;
 constexpr int kAppAbout = 57664;
 
-// A remembered plan is used only when it can be opened for reading and writing.
+// A remembered plan is used only when it can be opened for reading and
+// writing and saving it would not be refused.
 bool CanOpenForReadAndWrite(const std::string& path) {
+  if (!velm::IsWritableFile(path)) return false;
   const int descriptor = ::open(path.c_str(), O_RDWR);
   if (descriptor < 0) return false;
   ::close(descriptor);

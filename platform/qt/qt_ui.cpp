@@ -55,6 +55,16 @@ Answer FromQt(int button) {
   }
 }
 
+// Windows matches file names in any letter case; a pattern with each
+// letter in brackets ("*.[kK][vV][xX]") does so in every dialog here.
+QString AnyCase(const QString& pattern) {
+  QString result;
+  for (const QChar c : pattern) {
+    result += c.toLower() == c.toUpper() ? QString(c) : QString("[%1%2]").arg(c.toLower(), c.toUpper());
+  }
+  return result;
+}
+
 QString WithDefaultExtension(QString path, const std::string& extension) {
   if (!path.isEmpty() && !extension.empty() && QFileInfo(path).suffix().isEmpty()) {
     path += QString::fromStdString(extension).toLower();
@@ -68,10 +78,23 @@ QString QtFileFilter(const std::string& windowsFilter) {
   const QStringList parts = QString::fromStdString(windowsFilter).split('|', Qt::SkipEmptyParts);
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = parts[i + 1].split(';').join(' ');
-    filters << (parts[i].contains(patterns) ? parts[i] : parts[i] + " (" + patterns + ")");
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) patterns << AnyCase(pattern);
+    filters << parts[i] + " (" + patterns.join(' ') + ")";
   }
   return filters.join(";;");
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
+  auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                              QString::fromStdString(request.fileName),
+                                              QtFileFilter(request.filter));
+  // Each filter shows the name it has on Windows, without the patterns.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  return dialog;
 }
 
 Answer QtUi::Message(const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -82,21 +105,15 @@ Answer QtUi::Message(const std::string& text, const std::string& caption, Messag
 }
 
 std::optional<std::string> QtUi::OpenFile(const FileDialogRequest& request) {
-  const QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title),
-                                                    QString::fromStdString(request.fileName),
-                                                    QtFileFilter(request.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  const auto dialog = MakeFileDialog(parent_, request, false);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtUi::SaveFile(const FileDialogRequest& request) {
-  const QFileDialog::Options options =
-      request.overwritePrompt ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
-  const QString path = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title),
-                                                    QString::fromStdString(request.fileName),
-                                                    QtFileFilter(request.filter), nullptr, options);
-  if (path.isEmpty()) return std::nullopt;
-  return WithDefaultExtension(path, request.defaultExtension).toStdString();
+  const auto dialog = MakeFileDialog(parent_, request, true);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return WithDefaultExtension(dialog->selectedFiles().first(), request.defaultExtension).toStdString();
 }
 
 }  // namespace velm

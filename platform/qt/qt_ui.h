@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/ui.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace velm {
@@ -23,8 +26,12 @@ class QtUi : public Ui {
   QWidget* parent_;
 };
 
-// "Name|*.a;*.b|Other|*.c||" as Qt writes it: "Name (*.a *.b);;Other (*.c)".
+// "Name|*.a;*.b|Other|*.c||" as Qt writes it, each pattern matching in any
+// letter case: "Name (*.[aA] *.[bB]);;Other (*.[cC])".
 QString QtFileFilter(const std::string& windowsFilter);
+
+// The file dialog that OpenFile and SaveFile show for a request.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogRequest& request, bool save);
 
 inline constexpr const char* kProgramTitle = "Dalen Corvans' Velm Wendrel (TM)";
 

@@ -82,12 +82,13 @@ TEST_F(DayPlan, Version130MigratesItsScheduledListAndIsWrittenInTheCurrentLayout
 
 TEST_F(DayPlan, CurrentLayoutRoundTripsWithLinksAndShiftsItsDate) {
   ByteBuilder v162;
-  v162.Int(1).Int(At(tuesday_ - 3600))
+  // Written three hours east of here.
+  v162.Int(1).Int(At(tuesday_ - 3 * 3600))
       .Ints({1, 1}).Ints({1, 2}).Ints({1, 3})
       .Int(1).Int(At(tuesday_)).Int(At(tuesday_)).Str("Gym")
       .Int(1).Ints({4, -1})
       .Ints({2, 4, -5});
-  CDayPlanList days = LoadOneDay(v162, 162, 3600);
+  CDayPlanList days = LoadOneDay(v162, 162, 3 * 3600);
   CDayPlan* day = days.FindOrCreateDay(tuesday_, false);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->links().size(), 1u);
@@ -96,6 +97,38 @@ TEST_F(DayPlan, CurrentLayoutRoundTripsWithLinksAndShiftsItsDate) {
   CDayPlanList unshifted = LoadOneDay(v162, 162);
   unshifted.Save(written);
   EXPECT_EQ(written.bytes(), v162.bytes());
+}
+
+// A plan from a zone whose summer time differs keys a day an hour off; a
+// reader that missed it made the day again. Loaded, both are one day.
+TEST_F(DayPlan, ADayKeyedAnHourOffJoinsTheRecordOfItsDay) {
+  ByteBuilder bytes;
+  bytes.Int(2);
+  bytes.Int(At(tuesday_ - 3600))
+      .Ints({1, 7}).Ints({0}).Ints({0})
+      .Int(1).Int(At(tuesday_ + 10 * 3600)).Int(At(tuesday_ + 11 * 3600)).Str("Late")
+      .Int(1).Ints({4, -1})
+      .Ints({1, -4});
+  bytes.Int(At(tuesday_))
+      .Ints({1, 8}).Ints({0}).Ints({0})
+      .Int(1).Int(At(tuesday_ + 9 * 3600)).Int(At(tuesday_ + 9 * 3600)).Str("Early")
+      .Int(0)
+      .Ints({2, -4, 5});
+  CDayPlanList days = LoadOneDay(bytes, 162);
+  ASSERT_EQ(days.GetCount(), 1);
+  CDayPlan& day = *days.GetAt(0);
+  EXPECT_EQ(day.GetDate(), tuesday_);
+  EXPECT_EQ(days.FindOrCreateDay(tuesday_, false), &day);
+  EXPECT_THAT(day.captureItems(), ElementsAre(7, 8));
+  EXPECT_THAT(day.GetBlockOrder(), ElementsAre(-4, 5));
+  ASSERT_EQ(day.GetEventCount(), 2);
+  EXPECT_EQ(day.GetEvent(0)->text, "Early");
+  EXPECT_EQ(day.GetEvent(1)->text, "Late");
+  ASSERT_EQ(day.links().size(), 1u);
+
+  ByteBuilder oneHourAfter;
+  oneHourAfter.Int(1).Int(At(tuesday_ + 3600)).Ints({0}).Ints({0}).Ints({0}).Int(0).Int(0).Int(0);
+  EXPECT_EQ(LoadOneDay(oneHourAfter, 162).GetAt(0)->GetDate(), tuesday_);
 }
 
 TEST_F(DayPlan, DaysAreFoundOrCreatedInDateOrder) {

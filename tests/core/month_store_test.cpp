@@ -77,6 +77,23 @@ TEST_F(MonthStore, StoredFormIsDateThenTheTwoIdLists) {
   EXPECT_EQ(loaded.FindOrCreateMonth(MakeLocalTime(2024, 3, 20), false), loaded.GetAt(0));
 }
 
+// A month keyed an hour off its 1st (a plan from a zone whose summer time
+// differs), and the record a reader that missed it made again: one month.
+TEST_F(MonthStore, AMonthKeyedAnHourOffJoinsTheRecordOfItsMonth) {
+  const Time march = MakeLocalTime(2024, 3, 1);
+  ByteBuilder bytes;
+  bytes.Int(2);
+  bytes.Int(static_cast<std::int32_t>(march - 3600)).Ints({1, 4}).Ints({1, 5});
+  bytes.Int(static_cast<std::int32_t>(march)).Ints({1, 6}).Ints({0});
+  ArchiveReader archive(bytes.bytes());
+  CMonthStore loaded;
+  loaded.Load(archive, 162, 0);
+  ASSERT_EQ(loaded.GetCount(), 1);
+  EXPECT_EQ(loaded.FindOrCreateMonth(MakeLocalTime(2024, 3, 20), false), loaded.GetAt(0));
+  EXPECT_THAT(loaded.GetAt(0)->outcomeIds, ElementsAre(4, 6));
+  EXPECT_THAT(loaded.GetAt(0)->achievementIds, ElementsAre(5));
+}
+
 // The stores of days, weeks, months, purposes and outcome lists take their
 // places in the plan file and come back from it.
 TEST_F(MonthStore, ThePlanFileKeepsTheDatedStores) {

@@ -118,7 +118,7 @@ TEST_F(Document, AReadOnlyPlanFailsToSaveWithBothMessagesAndStaysModified) {
   ::chmod(folder_.Path("plan.kvx").c_str(), 0444);
   doc_.plan().vision = "new";
 
-  EXPECT_FALSE(doc_.FileSave());
+  EXPECT_FALSE(doc_.OnSaveDocument(doc_.path()));
 
   EXPECT_THAT(ui_.messageTexts(),
               ElementsAre("Unable to write to " + folder_.Path("plan.kvx") +

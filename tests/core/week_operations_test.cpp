@@ -51,7 +51,10 @@ class WeekOperations : public testing::TestWithParam<int> {
   test::ScriptedPlannerDialogs dialogs_;
 };
 
-INSTANTIATE_TEST_SUITE_P(DaylightSavingWeeks, WeekOperations, testing::Values(3, 11));
+INSTANTIATE_TEST_SUITE_P(DaylightSavingWeeks, WeekOperations, testing::Values(3, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == 3 ? "SummerTimeBegins" : "SummerTimeEnds");
+                         });
 
 TEST_P(WeekOperations, SendingRolesGoesToTheNextCalendarSundayOnce) {
   CVELMBlock& block = BlockWithActions({true, false, true});

@@ -32,6 +32,8 @@ struct PrefixCase {
   Bytes prefix;
 };
 
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << "a string of " << c.length; }
+
 class StringPrefix : public testing::TestWithParam<PrefixCase> {};
 
 TEST_P(StringPrefix, HasTheFormOfItsLength) {
@@ -96,6 +98,8 @@ struct DamagedCase {
   Bytes bytes;
   bool (*read)(ArchiveReader&);
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 class DamagedInput : public testing::TestWithParam<DamagedCase> {};
 

@@ -55,6 +55,18 @@ TEST_F(NewYorkDates, OldHourOffWeekKeysMapToTheirSunday) {
   EXPECT_FALSE(IsSameWeekKey(MakeLocalTime(2026, 3, 15), springSunday));
 }
 
+TEST_F(NewYorkDates, DayAndMonthKeysAnHourOffMapToTheirMidnight) {
+  const Time day = MakeLocalTime(2026, 1, 15);
+  const Time month = MakeLocalTime(2026, 1, 1);
+  EXPECT_EQ(NormalizeDayKey(day - kSecondsPerHour), day) << "23:00 the day before";
+  EXPECT_EQ(NormalizeDayKey(day + kSecondsPerHour), day);
+  EXPECT_EQ(NormalizeDayKey(day), day);
+  EXPECT_EQ(NormalizeDayKey(day + 2 * kSecondsPerHour), day + 2 * kSecondsPerHour) << "not a key: left alone";
+  EXPECT_EQ(NormalizeMonthKey(month - kSecondsPerHour), month) << "31 December, 23:00";
+  EXPECT_EQ(NormalizeMonthKey(month + kSecondsPerHour), month);
+  EXPECT_EQ(NormalizeMonthKey(day), day);
+}
+
 TEST_F(NewYorkDates, StepsByCalendarDays) {
   const Time fallSunday = MakeLocalTime(2026, 11, 1);
   for (int d = 0; d < 7; ++d) {

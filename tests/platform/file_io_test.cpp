@@ -1,9 +1,14 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 
 #include "tests/support/temp_folder.h"
 
@@ -41,6 +46,93 @@ TEST(WriteFileAtomically, FailsInAMissingFolder) {
   const auto error = WriteFileAtomically(folder.Path("missing/plan.kvx"), Bytes{9});
   ASSERT_TRUE(error);
   EXPECT_EQ(error->code, ENOENT);
+}
+
+// A child process saves and is killed in the middle of writing, as by a
+// crash: the file may grow only so far, and going past that raises SIGXFSZ,
+// whose handler kills the child at once.
+void SaveKilledWhileWriting(const std::string& path, const Bytes& bytes) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::signal(SIGXFSZ, [](int) { ::raise(SIGKILL); });
+    WriteFileAtomically(path, bytes);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child finished its save";
+}
+
+TEST(WriteFileAtomically, ASaveKilledWhileWritingLeavesThePreviousFileAndNoOther) {
+  const test::TempFolder folder;
+  folder.Write("plan.kvx", Bytes{1, 2, 3});
+  SaveKilledWhileWriting(folder.Path("plan.kvx"), Bytes(64 * 1024, 7));
+  EXPECT_EQ(folder.Read("plan.kvx"), (Bytes{1, 2, 3}));
+
+  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{9}), std::nullopt);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"plan.kvx"});
+  EXPECT_EQ(folder.Read("plan.kvx"), Bytes{9});
+}
+
+// Where the file system has no unnamed files, a crash can leave a named
+// temporary: the next save of that file removes it, and only it.
+TEST(WriteFileAtomically, RemovesTheTemporaryALostSaveOfTheSameFileLeft) {
+  const test::TempFolder folder;
+  folder.Write(".plan.kvx.velm-save-Ab12Cd", Bytes(1000, 7));
+  folder.Write(".other.kvx.velm-save-Ab12Cd", Bytes{1});
+  folder.Write("notes.txt", Bytes{2});
+  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{9}), std::nullopt);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".other.kvx.velm-save-Ab12Cd", "notes.txt", "plan.kvx"}));
+}
+
+// A file reached through symbolic links is replaced where it is; the links stay.
+TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  fs::create_directory(folder.Path("real"));
+  folder.Write("real/plan.kvx", Bytes{1});
+  ::chmod(folder.Path("real/plan.kvx").c_str(), 0600);
+  fs::create_symlink("real/plan.kvx", folder.Path("plan.kvx"));
+  fs::create_symlink(folder.Path("plan.kvx"), folder.Path("chain.kvx"));
+  fs::create_symlink("real/new.kvx", folder.Path("dangling.kvx"));
+
+  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{2}), std::nullopt);
+  EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{2});
+  EXPECT_EQ(WriteFileAtomically(folder.Path("chain.kvx"), Bytes{3}), std::nullopt);
+  EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{3});
+  EXPECT_EQ(WriteFileAtomically(folder.Path("dangling.kvx"), Bytes{4}), std::nullopt);
+  EXPECT_EQ(folder.Read("real/new.kvx"), Bytes{4});
+
+  for (const char* link : {"plan.kvx", "chain.kvx", "dangling.kvx"}) {
+    EXPECT_TRUE(fs::is_symlink(folder.Path(link))) << link;
+  }
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"chain.kvx", "dangling.kvx", "plan.kvx", "real"}));
+  struct stat status {};
+  ::stat(folder.Path("real/plan.kvx").c_str(), &status);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+  ::chmod(folder.Path("real/plan.kvx").c_str(), 0444);
+  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{5})->code, EACCES);
+  EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{3});
+
+  fs::create_symlink("loop.kvx", folder.Path("loop.kvx"));
+  EXPECT_EQ(WriteFileAtomically(folder.Path("loop.kvx"), Bytes{6})->code, ELOOP);
+}
+
+TEST(IsWritableFile, OnlyAnExistingFileWithAWriteBitThatMayBeWritten) {
+  const test::TempFolder folder;
+  folder.Write("plan.kvx", Bytes{1});
+  folder.Write("read-only.kvx", Bytes{1});
+  ::chmod(folder.Path("read-only.kvx").c_str(), 0444);
+  std::filesystem::create_symlink("plan.kvx", folder.Path("link.kvx"));
+  EXPECT_TRUE(IsWritableFile(folder.Path("plan.kvx")));
+  EXPECT_TRUE(IsWritableFile(folder.Path("link.kvx")));
+  EXPECT_FALSE(IsWritableFile(folder.Path("read-only.kvx"))) << "also for root";
+  EXPECT_FALSE(IsWritableFile(folder.Path("gone.kvx")));
+  EXPECT_FALSE(IsWritableFile(folder.Path("")));
 }
 
 TEST(ReadWholeFile, ReadsEverythingOrTellsWhy) {

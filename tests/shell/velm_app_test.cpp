@@ -1,6 +1,7 @@
 #include "shell/velm_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <deque>
+#include <filesystem>
 
 #include "core/velm_doc.h"
 #include "platform/memory_profile.h"
@@ -83,7 +85,10 @@ TEST_F(Startup, TheRememberedPlanOpensWithoutTheDialog) {
 }
 
 TEST_F(Startup, ARememberedPlanThatCannotBeUsedShowsTheDialog) {
-  for (const std::string& path : {std::string(), folder_.Path("gone.kvx")}) {
+  // A plan without any write bit would fail every save, whoever runs the program.
+  const std::string readOnly = SavedPlan("read-only.kvx");
+  ::chmod(readOnly.c_str(), 0444);
+  for (const std::string& path : {std::string(), folder_.Path("gone.kvx"), readOnly}) {
     ScriptedStartup startup;
     CVELMApp app(ui_, profile_, startup);
     RememberPlan(path);
@@ -133,6 +138,18 @@ TEST_F(Startup, APlanOnTheCommandLineWinsOverTheRememberedOne) {
   ASSERT_TRUE(app_.InitInstance({named}));
   EXPECT_EQ(app_.doc().path(), named);
   EXPECT_EQ(startup_.dialogsShown, 0);
+}
+
+TEST_F(Startup, ASwitchInAnyCaseIsFollowedByThePlan) {
+  const std::string named = SavedPlan("named.kvx");
+  for (const char* print : {"/P", "/p"}) {
+    ScriptedStartup startup;
+    CVELMApp app(ui_, profile_, startup);
+    // Printing ends the start once the plan has opened; an unknown switch opens it.
+    EXPECT_EQ(app.InitInstance({print, named}), std::string(print) == "/P") << print;
+    EXPECT_EQ(app.doc().path(), named) << print;
+  }
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(Startup, EmbeddingStillLocatesThePlanButShowsNoSplash) {
@@ -212,6 +229,44 @@ TEST_F(FileCommands, SaveWritesThePlanAndRemembersIt) {
   Trigger(4312);
   EXPECT_EQ(folder_.Read("first.kvx"), app_.doc().SavePlan());
   EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Plan on disk", 0), 1);
+}
+
+// Ctrl+S asks where to save when the plan's file is read-only or gone,
+// instead of failing or quietly making the file again.
+TEST_F(FileCommands, DocumentSaveAsksForANameWhenThePlanCannotBeWritten) {
+  const std::string first = folder_.Path("first.kvx");
+  const auto before = folder_.Read("first.kvx");
+  ::chmod(first.c_str(), 0444);
+  Trigger(57603);
+  ASSERT_EQ(ui_.fileDialogs().size(), 1u) << "cancelled: nothing saved, nothing reported";
+  EXPECT_TRUE(ui_.messages().empty());
+  EXPECT_EQ(app_.doc().path(), first);
+
+  ui_.AnswerNextFileDialog(folder_.Path("copy.kvx"));
+  Trigger(57603);
+  ASSERT_EQ(ui_.fileDialogs().size(), 2u);
+  const velm::ScriptedUi::ShownFileDialog& asked = ui_.fileDialogs()[1];
+  EXPECT_TRUE(asked.save);
+  EXPECT_TRUE(asked.request.overwritePrompt);
+  EXPECT_EQ(asked.request.fileName, first);
+  EXPECT_EQ(asked.request.filter, "Velm Wendrel Files (*.kvx)|*.KVX||");
+  EXPECT_EQ(app_.doc().path(), folder_.Path("copy.kvx"));
+  EXPECT_EQ(folder_.Read("copy.kvx"), app_.doc().SavePlan());
+  EXPECT_EQ(folder_.Read("first.kvx"), before);
+  EXPECT_EQ(profile_.GetString(velm::kSettingsSection, "Plan path"), folder_.Path("copy.kvx"));
+
+  // The plan's file moved away: asked again, and the old name is not made again.
+  std::filesystem::rename(folder_.Path("copy.kvx"), folder_.Path("moved.kvx"));
+  ui_.AnswerNextFileDialog(folder_.Path("again.kvx"));
+  Trigger(57603);
+  EXPECT_EQ(ui_.fileDialogs().size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path("copy.kvx")));
+  EXPECT_EQ(app_.doc().path(), folder_.Path("again.kvx"));
+
+  // A plan that can be written is saved where it is, without asking.
+  Trigger(57603);
+  EXPECT_EQ(ui_.fileDialogs().size(), 3u);
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(FileCommands, ADroppedPlanOpensAfterTheOpenPlanIsSaved) {

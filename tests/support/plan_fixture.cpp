@@ -2,11 +2,14 @@
 
 #include <bit>
 #include <initializer_list>
+#include <ostream>
 #include <string_view>
 
 #include "tests/support/byte_builder.h"
 
 namespace velm::test {
+
+void PrintTo(const PlanVersion& version, std::ostream* out) { *out << version.name; }
 
 Time FixtureDay() { return MakeLocalTime(2026, 12, 14); }
 Time FixtureWeek() { return MakeLocalTime(2026, 12, 13); }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct PlanVersion {
   std::string_view name;
   int number;
 };
+// A failing case names its version.
+void PrintTo(const PlanVersion& version, std::ostream* out);
 
 // Every version name the plan loader accepts, oldest first.
 inline constexpr std::array<PlanVersion, 18> kPlanVersions{{
