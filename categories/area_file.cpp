@@ -92,7 +92,7 @@ void ExportOne(const Area* area, const AreaFileKind& kind, Ui& ui) {
   FileDialogRequest request;
   request.filter = kind.exportFilter;
   request.defaultExtension = kind.extension;
-  request.fileName = area->name + kind.extension;
+  request.fileName = ProposedFileName(area->name, kind.extension);
   request.overwritePrompt = true;
   const auto path = ui.SaveFile(request);
   if (!path || path->empty()) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/outcome_list.h"
 #include "platform/rtf_to_plain.h"
 
 namespace {
@@ -15,12 +16,6 @@ template <class Area>
 Area* AreaById(const std::vector<std::unique_ptr<Area>>& areas, std::int32_t areaId) {
   const auto found = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area->id == areaId; });
   return found != areas.end() ? found->get() : nullptr;
-}
-
-template <class Area>
-void DeleteById(std::vector<std::unique_ptr<Area>>& areas, std::int32_t areaId) {
-  const auto found = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area->id == areaId; });
-  if (found != areas.end()) areas.erase(found);
 }
 
 // Without dialogs the caller names the area itself.
@@ -70,15 +65,53 @@ bool CAreaOfManagementList::VisitArea(std::int32_t areaId, Visit&& visit) const 
 }
 
 template <class Visit>
+void CAreaOfManagementList::VisitAreas(Visit&& visit) const {
+  for (const auto& area : professionalAreas) visit(*area, kProfessionalArea);
+  for (const auto& area : personalAreas) visit(*area, kPersonalArea);
+  for (const auto& area : companyAreas) visit(*area, kCompanyArea);
+}
+
+template <class Visit>
 void CAreaOfManagementList::VisitCategories(Visit&& visit) const {
-  const auto each = [&](const auto& areas) {
-    for (const auto& area : areas) {
-      for (const auto& category : area->categories) visit(static_cast<const CMasterCategory&>(*category));
-    }
-  };
-  each(professionalAreas);
-  each(personalAreas);
-  each(companyAreas);
+  VisitAreas([&](const auto& area, AreaKind) {
+    for (const auto& category : area.categories) visit(static_cast<const CMasterCategory&>(*category));
+  });
+}
+
+template <class Area>
+void CAreaOfManagementList::DeleteArea(PlanLinks& links, AreaKind kind, std::vector<std::unique_ptr<Area>>& areas,
+                                       std::int32_t areaId) {
+  const auto found = std::find_if(areas.begin(), areas.end(), [&](const auto& area) { return area->id == areaId; });
+  if (found == areas.end()) return;
+  std::vector<std::int32_t> categoryIds;
+  for (const auto& category : (*found)->categories) {
+    category->ReleaseProjects(links);
+    categoryIds.push_back(category->id);
+  }
+  areas.erase(found);
+  DropOutcomeLists(links, kind, categoryIds);
+}
+
+template <class Area>
+void CAreaOfManagementList::DeleteCategoryOf(PlanLinks& links, AreaKind kind, Area& area, int index) {
+  const CMasterCategory* category = area.GetAt(index);
+  if (category == nullptr) return;
+  const std::int32_t categoryId = category->id;
+  category->ReleaseProjects(links);
+  area.DeleteCategory(index);
+  DropOutcomeLists(links, kind, {categoryId});
+}
+
+void CAreaOfManagementList::DropOutcomeLists(const PlanLinks& links, AreaKind kind,
+                                             const std::vector<std::int32_t>& categoryIds) const {
+  if (links.outcomeLists == nullptr) return;
+  for (const std::int32_t categoryId : categoryIds) {
+    bool held = false;
+    VisitAreas([&](const auto& area, AreaKind areaKind) {
+      held = held || (areaKind == kind && area.FindById(categoryId) != nullptr);
+    });
+    if (!held) links.outcomeLists->RemoveList(kind, categoryId);
+  }
 }
 
 int CAreaOfManagementList::GetTotalCount() const {
@@ -129,9 +162,25 @@ CImprovementArea* CAreaOfManagementList::NewCompany(AreaDialogs* askWith) {
   return &area;
 }
 
-void CAreaOfManagementList::DeleteProfessional(std::int32_t areaId) { DeleteById(professionalAreas, areaId); }
-void CAreaOfManagementList::DeletePersonal(std::int32_t areaId) { DeleteById(personalAreas, areaId); }
-void CAreaOfManagementList::DeleteCompany(std::int32_t areaId) { DeleteById(companyAreas, areaId); }
+void CAreaOfManagementList::DeleteProfessional(PlanLinks& links, std::int32_t areaId) {
+  DeleteArea(links, kProfessionalArea, professionalAreas, areaId);
+}
+void CAreaOfManagementList::DeletePersonal(PlanLinks& links, std::int32_t areaId) {
+  DeleteArea(links, kPersonalArea, personalAreas, areaId);
+}
+void CAreaOfManagementList::DeleteCompany(PlanLinks& links, std::int32_t areaId) {
+  DeleteArea(links, kCompanyArea, companyAreas, areaId);
+}
+
+void CAreaOfManagementList::DeleteCategory(PlanLinks& links, std::int32_t areaId, int index) {
+  if (CImprovementArea* area = FindProfessional(areaId)) {
+    DeleteCategoryOf(links, kProfessionalArea, *area, index);
+  } else if (CFulfillmentArea* area = FindPersonal(areaId)) {
+    DeleteCategoryOf(links, kPersonalArea, *area, index);
+  } else if (CImprovementArea* area = FindCompany(areaId)) {
+    DeleteCategoryOf(links, kCompanyArea, *area, index);
+  }
+}
 
 std::int32_t CAreaOfManagementList::FindOrCreateByName(const std::string& name, AreaDialogs* createWith) {
   const auto named = [&](const auto& area) { return area->name == name; };
@@ -257,9 +306,10 @@ void CAreaOfManagementList::SetCurrentId(std::int32_t areaId, int kind) {
 }
 
 std::int32_t CAreaOfManagementList::NextFreeCategoryId() const {
-  std::int32_t highest = -1;
-  VisitCategories([&](const CMasterCategory& category) { highest = std::max(highest, category.id); });
-  return highest + 1;
+  std::int32_t next = 0;
+  VisitAreas([&](const auto& area, AreaKind) { next = std::max(next, area.nextCategoryId); });
+  VisitCategories([&](const CMasterCategory& category) { next = std::max(next, category.id + 1); });
+  return next;
 }
 
 std::int32_t CAreaOfManagementList::HighestMustOutcomeId() const {

@@ -63,9 +63,13 @@ class CAreaOfManagementList {
   CImprovementArea* NewProfessional(AreaDialogs* askWith = nullptr);
   CFulfillmentArea* NewPersonal(AreaDialogs* askWith = nullptr);
   CImprovementArea* NewCompany(AreaDialogs* askWith = nullptr);
-  void DeleteProfessional(std::int32_t areaId);
-  void DeletePersonal(std::int32_t areaId);
-  void DeleteCompany(std::int32_t areaId);
+  // A deleted area or category takes along the weekly outcome lists filed
+  // under its categories, and projects linked to its must outcomes are left
+  // without one.
+  void DeleteProfessional(PlanLinks& links, std::int32_t areaId);
+  void DeletePersonal(PlanLinks& links, std::int32_t areaId);
+  void DeleteCompany(PlanLinks& links, std::int32_t areaId);
+  void DeleteCategory(PlanLinks& links, std::int32_t areaId, int index);
 
   // With `createWith` a missing area is made after asking for its kind.
   std::int32_t FindOrCreateByName(const std::string& name, AreaDialogs* createWith = nullptr);
@@ -92,7 +96,8 @@ class CAreaOfManagementList {
   std::int32_t GetCurrentPersonalId() const { return currentPersonalId; }
   std::int32_t GetCurrentCompanyId() const { return currentCompanyId; }
 
-  // The lowest category id that no category of the plan holds.
+  // An id above every category id of the plan and every id an area has
+  // handed out, so a deleted category's id is not given again.
   std::int32_t NextFreeCategoryId() const;
   // The highest must-outcome id of the plan, -1 for none.
   std::int32_t HighestMustOutcomeId() const;
@@ -104,8 +109,17 @@ class CAreaOfManagementList {
   void RemoveAll();
 
  private:
+  template <class Area>
+  void DeleteArea(PlanLinks& links, AreaKind kind, std::vector<std::unique_ptr<Area>>& areas, std::int32_t areaId);
+  template <class Area>
+  void DeleteCategoryOf(PlanLinks& links, AreaKind kind, Area& area, int index);
+  // Older plans numbered each area's categories from 0, so a list stays
+  // while another category of the kind holds the id.
+  void DropOutcomeLists(const PlanLinks& links, AreaKind kind, const std::vector<std::int32_t>& categoryIds) const;
   template <class Visit>
   bool VisitArea(std::int32_t areaId, Visit&& visit) const;
   template <class Visit>
   void VisitCategories(Visit&& visit) const;
+  template <class Visit>
+  void VisitAreas(Visit&& visit) const;
 };

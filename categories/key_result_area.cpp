@@ -48,9 +48,11 @@ std::unique_ptr<CMustOutcome> CKeyResultArea::RemoveMustOutcome(int index, bool 
   return destroy ? nullptr : std::move(removed);
 }
 
-void CKeyResultArea::DeleteMustOutcomeById(std::int32_t mustOutcomeId) {
+void CKeyResultArea::DeleteMustOutcomeById(PlanLinks& links, std::int32_t categoryId, std::int32_t mustOutcomeId) {
   for (int i = GetMustOutcomeCount() - 1; i >= 0; --i) {
-    if (mustOutcomes[i]->id == mustOutcomeId) RemoveMustOutcome(i, true);
+    if (mustOutcomes[i]->id != mustOutcomeId) continue;
+    links.ReleaseProjects({categoryId, mustOutcomeId, id});
+    RemoveMustOutcome(i, true);
   }
 }
 

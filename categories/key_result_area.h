@@ -39,7 +39,8 @@ class CKeyResultArea {
                                 std::int32_t sourceKraId);
   // Without `destroy` the detached record goes to the caller.
   std::unique_ptr<CMustOutcome> RemoveMustOutcome(int index, bool destroy);
-  void DeleteMustOutcomeById(std::int32_t mustOutcomeId);
+  // Projects linked to a deleted must outcome of the category are left without one.
+  void DeleteMustOutcomeById(PlanLinks& links, std::int32_t categoryId, std::int32_t mustOutcomeId);
 
   velm::PopupMenu TrackMustOutcomeNumberMenu(int index);
   // index -1 means the entry the menu was opened for.

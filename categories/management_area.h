@@ -29,6 +29,8 @@ class ManagementArea {
   // Plain text of the name; empty out of range.
   std::string GetCategoryName(int index) const;
   Category& NewCategory(std::int32_t lowestFreeId);
+  // The plan deletes through CAreaOfManagementList::DeleteCategory, which
+  // also clears what other records file under the category.
   void DeleteCategory(int index);
   std::int32_t FindOrAddCategory(const std::string& categoryName, bool create, std::int32_t lowestFreeId);
   velm::PopupMenu TrackCategoryNumberMenu(int index);

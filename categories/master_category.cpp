@@ -28,11 +28,14 @@ CMustOutcome& CMasterCategory::NewMustOutcome(PlanLinks& links) {
   return numbered::Append(mustOutcomes, std::move(created));
 }
 
-void CMasterCategory::DeleteMustOutcome(int index) { numbered::Remove(mustOutcomes, index); }
+void CMasterCategory::DeleteMustOutcome(PlanLinks& links, int index) {
+  if (const CMustOutcome* doomed = GetMustOutcomeAt(index)) links.ReleaseProjects({id, doomed->id, -1});
+  numbered::Remove(mustOutcomes, index);
+}
 
-void CMasterCategory::DeleteMustOutcomeById(std::int32_t mustOutcomeId) {
+void CMasterCategory::DeleteMustOutcomeById(PlanLinks& links, std::int32_t mustOutcomeId) {
   for (int i = GetMustOutcomeCount() - 1; i >= 0; --i) {
-    if (mustOutcomes[i]->id == mustOutcomeId) DeleteMustOutcome(i);
+    if (mustOutcomes[i]->id == mustOutcomeId) DeleteMustOutcome(links, i);
   }
 }
 
@@ -119,24 +122,27 @@ bool CMasterCategory::AssignMustOutcome(PlanLinks& links, CKeyResultArea* from, 
   if (target == nullptr || (from != nullptr && from->id == target->id)) return false;
   const std::int32_t sourceId = mustOutcome.id;
   target->CopyMustOutcome(links, id, &mustOutcome, from != nullptr ? from->id : -1);
-  if (from != nullptr) {
-    from->DeleteMustOutcomeById(sourceId);
-  } else {
-    DeleteMustOutcomeById(sourceId);
-  }
+  // Its projects have followed the copy already.
+  PlanLinks followed = links;
+  followed.projects = nullptr;
+  DeleteMustOutcomeFrom(followed, from, sourceId);
   return true;
 }
 
-CKeyResultArea& CMasterCategory::CreateKRAFromMustOutcome(CKeyResultArea* from, const CMustOutcome& mustOutcome) {
+CKeyResultArea& CMasterCategory::CreateKRAFromMustOutcome(PlanLinks& links, CKeyResultArea* from,
+                                                          const CMustOutcome& mustOutcome) {
   CKeyResultArea& created = NewKRA();
   created.name = mustOutcome.text;
-  const std::int32_t sourceId = mustOutcome.id;
-  if (from != nullptr) {
-    from->DeleteMustOutcomeById(sourceId);
-  } else {
-    DeleteMustOutcomeById(sourceId);
-  }
+  DeleteMustOutcomeFrom(links, from, mustOutcome.id);
   return created;
+}
+
+void CMasterCategory::DeleteMustOutcomeFrom(PlanLinks& links, CKeyResultArea* from, std::int32_t mustOutcomeId) {
+  if (from != nullptr) {
+    from->DeleteMustOutcomeById(links, id, mustOutcomeId);
+  } else {
+    DeleteMustOutcomeById(links, mustOutcomeId);
+  }
 }
 
 velm::PopupMenu CMasterCategory::TrackMustOutcomeNumberMenu(int index) {
@@ -181,6 +187,13 @@ std::int32_t CMasterCategory::HighestMustOutcomeId() const {
     for (const auto& entry : kra->mustOutcomes) highest = std::max(highest, entry->id);
   }
   return highest;
+}
+
+void CMasterCategory::ReleaseProjects(const PlanLinks& links) const {
+  for (const auto& entry : mustOutcomes) links.ReleaseProjects({id, entry->id, -1});
+  for (const auto& kra : kras) {
+    for (const auto& entry : kra->mustOutcomes) links.ReleaseProjects({id, entry->id, kra->id});
+  }
 }
 
 void CMasterCategory::SaveMustOutcomes(velm::ArchiveWriter& archive) const {

@@ -55,8 +55,9 @@ class CMasterCategory {
   CMustOutcome* GetMustOutcomeAt(int index) const;
   CMustOutcome* FindMustOutcome(std::int32_t mustOutcomeId) const;
   CMustOutcome& NewMustOutcome(PlanLinks& links);
-  void DeleteMustOutcome(int index);
-  void DeleteMustOutcomeById(std::int32_t mustOutcomeId);
+  // Projects linked to a deleted must outcome are left without one.
+  void DeleteMustOutcome(PlanLinks& links, int index);
+  void DeleteMustOutcomeById(PlanLinks& links, std::int32_t mustOutcomeId);
   // kraId below 0 looks among the unassigned must outcomes.
   std::int32_t FindOrAddMustOutcome(PlanLinks& links, std::int32_t kraId, const std::string& name, bool create);
   // -1 when an unassigned must outcome has the name.
@@ -81,7 +82,7 @@ class CMasterCategory {
   // "Assign Must Outcome to": false when nothing moved.
   bool AssignMustOutcome(PlanLinks& links, CKeyResultArea* from, const CMustOutcome& mustOutcome, int targetIndex);
   // "Create KRA": a key result area named after the must outcome, which goes.
-  CKeyResultArea& CreateKRAFromMustOutcome(CKeyResultArea* from, const CMustOutcome& mustOutcome);
+  CKeyResultArea& CreateKRAFromMustOutcome(PlanLinks& links, CKeyResultArea* from, const CMustOutcome& mustOutcome);
 
   // One number menu serves the unassigned must outcomes and the key result areas.
   velm::PopupMenu TrackMustOutcomeNumberMenu(int index);
@@ -105,6 +106,9 @@ class CMasterCategory {
 
   // The highest must-outcome id the category holds, -1 for none.
   std::int32_t HighestMustOutcomeId() const;
+  // The category is going: projects linked to any of its must outcomes are
+  // left without one.
+  void ReleaseProjects(const PlanLinks& links) const;
 
  protected:
   // Both stored forms end alike: captured ids, key result areas, the KRA
@@ -117,6 +121,8 @@ class CMasterCategory {
   void NumberUnplacedEntries();
 
  private:
+  // From the key result area `from`, or from the unassigned ones when it is null.
+  void DeleteMustOutcomeFrom(PlanLinks& links, CKeyResultArea* from, std::int32_t mustOutcomeId);
   velm::IdList& Goals(GoalList list) { return goalLists[static_cast<std::size_t>(list)]; }
   const velm::IdList& Goals(GoalList list) const { return goalLists[static_cast<std::size_t>(list)]; }
 

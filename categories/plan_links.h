@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CActionStore;
+class COutcomeListStore;
 
 // Where a project points into the area tree; kraId is -1 for an unassigned
 // must outcome.
@@ -24,13 +25,19 @@ class MustOutcomeFollowers {
 };
 
 // What the area tree's operations reach outside it: the document's
-// must-outcome id counter, its action store and its projects. The store and
-// the projects may be missing (no open document); operations then give their
-// neutral result.
+// must-outcome id counter, its action store, its projects and the weekly
+// outcome lists filed under categories. All but the counter may be missing
+// (no open document); operations then give their neutral result.
 struct PlanLinks {
   std::int32_t& nextMustOutcomeId;
   CActionStore* actions = nullptr;
   MustOutcomeFollowers* projects = nullptr;
+  COutcomeListStore* outcomeLists = nullptr;
 
   std::int32_t TakeMustOutcomeId() { return nextMustOutcomeId++; }
+  // Projects linked to a must outcome that is deleted are left without one,
+  // so none keeps an id that names nothing.
+  void ReleaseProjects(const MustOutcomeLink& deleted) const {
+    if (projects != nullptr) projects->MustOutcomeMoved(deleted, {deleted.categoryId, -1, -1});
+  }
 };

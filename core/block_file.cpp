@@ -53,7 +53,7 @@ void ExportBlock(const Plan& plan, std::int32_t blockId, Ui& ui) {
   FileDialogRequest request;
   request.filter = kFilter;
   request.defaultExtension = kExtension;
-  request.fileName = PlainPrefix(block->nickName, kFileNameCharacters) + kExtension;
+  request.fileName = ProposedFileName(PlainPrefix(block->nickName, kFileNameCharacters), kExtension);
   request.overwritePrompt = true;
   const auto path = ui.SaveFile(request);
   if (!path || path->empty()) return;

@@ -40,6 +40,15 @@ bool WriteChosenFile(const std::string& path, const std::string& text, Ui& ui) {
   return WriteChosenFile(path, std::span<const std::uint8_t>(bytes, text.size()), ui);
 }
 
+std::string ProposedFileName(std::string_view name, std::string_view extension) {
+  constexpr std::string_view kNotInFileNames = "/\\:*?\"<>|";
+  std::string proposed(name);
+  for (char& c : proposed) {
+    if (static_cast<unsigned char>(c) < 0x20 || kNotInFileNames.find(c) != std::string_view::npos) c = '_';
+  }
+  return proposed + std::string(extension);
+}
+
 void ReportUnreadableFile(const ArchiveError& error, Ui& ui) {
   ui.Message(ArchiveErrorMessage(error), {}, MessageButtons::Ok, MessageIcon::Warning);
 }

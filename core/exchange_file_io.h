@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/archive.h"
@@ -26,6 +27,11 @@ std::optional<std::vector<std::uint8_t>> AskAndReadFile(const std::string& filte
 // Writes an exported file; false once the user was told why it failed.
 bool WriteChosenFile(const std::string& path, std::span<const std::uint8_t> bytes, Ui& ui);
 bool WriteChosenFile(const std::string& path, const std::string& text, Ui& ui);
+
+// The file name an export proposes for a record of this name: characters a
+// file name cannot hold here or on Windows, where the files also go, become
+// "_", so the dialog takes no part of the name for a folder.
+std::string ProposedFileName(std::string_view name, std::string_view extension);
 
 // Tells the user that an import could not read its file.
 void ReportUnreadableFile(const ArchiveError& error, Ui& ui);

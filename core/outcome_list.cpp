@@ -60,6 +60,10 @@ void COutcomeListStore::SetText(int i, const std::string& text, std::int32_t a, 
   if (k >= 0) entries_[k]->text = text;
 }
 
+void COutcomeListStore::RemoveList(std::int32_t a, std::int32_t b) {
+  std::erase_if(entries_, [a, b](const auto& entry) { return entry->keyA == a && entry->keyB == b; });
+}
+
 COutcomeListEntry* COutcomeListStore::GetEntry(int i) const {
   return i >= 0 && i < static_cast<int>(entries_.size()) ? entries_[i].get() : nullptr;
 }

@@ -29,6 +29,8 @@ class COutcomeListStore {
   void AddEntry(const std::string& text, std::int32_t a, std::int32_t b);
   void RemoveEntry(int i, std::int32_t a, std::int32_t b);
   void SetText(int i, const std::string& text, std::int32_t a, std::int32_t b);
+  // Drops every entry filed under exactly this pair.
+  void RemoveList(std::int32_t a, std::int32_t b);
   // Entry i of the whole list, or nullptr.
   COutcomeListEntry* GetEntry(int i) const;
   COutcomeListEntry& AddNewEntry();

@@ -79,8 +79,9 @@ class CVELMDoc {
   CFulfillmentContext& GetFulfillmentContext() { return plan_.fulfilment; }
   CAreaOfManagementList& GetAreaList() { return plan_.areas; }
   // What the area tree's operations reach: the must-outcome counter, the
-  // action store and the projects that follow moved must outcomes.
-  PlanLinks GetAreaLinks() { return {nextMustOutcomeId, &plan_.actions, &plan_.projects}; }
+  // action store, the projects that follow moved must outcomes and the
+  // outcome lists that go with deleted categories.
+  PlanLinks GetAreaLinks() { return {nextMustOutcomeId, &plan_.actions, &plan_.projects, &plan_.outcomeLists}; }
   // Holders are told when the plan is cleared or replaced; each removes
   // itself before it goes.
   void AddRecordHolder(PlanRecordHolder* holder) { recordHolders_.push_back(holder); }

@@ -3,6 +3,7 @@
 #include "core/file_messages.h"
 #include "platform/cp1252.h"
 #include "platform/file_io.h"
+#include "platform/utf8_check.h"
 
 namespace velm {
 
@@ -35,9 +36,12 @@ std::vector<std::uint8_t> EncodeFile(const std::string& utf8) {
   return {bytes.begin(), bytes.end()};
 }
 
+// Spreadsheets save UTF-8 with or without its byte-order mark; a file that
+// is not well-formed UTF-8 is Windows-1252.
 std::string DecodeFile(const std::vector<std::uint8_t>& bytes) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (text.starts_with(kUtf8Bom)) return std::string(text.substr(kUtf8Bom.size()));
+  if (IsWellFormedUtf8(text)) return std::string(text);
   return DecodeCp1252(text);
 }
 

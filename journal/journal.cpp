@@ -18,6 +18,15 @@ void AppendJoined(std::string& to, const std::string& more, const char* separato
   to += more;
 }
 
+// Rich text shows only its first document and plain text shows a rich one as
+// its codes, so two texts that are not both plain are joined as plain text.
+void AppendText(std::string& to, const std::string& more) {
+  const std::string plainMore = velm::RtfToPlainText(more);
+  if (plainMore.empty()) return;
+  to = velm::RtfToPlainText(to);
+  AppendJoined(to, plainMore, "\r\n");
+}
+
 }  // namespace
 
 bool CJournalEntry::IsEmpty() const { return keywords.empty() && velm::RtfToPlainText(text).empty(); }
@@ -78,7 +87,7 @@ void CJournal::SortAndMergeSameDates() {
   std::vector<std::unique_ptr<CJournalEntry>> merged;
   for (auto& entry : entries_) {
     if (!merged.empty() && merged.back()->date == entry->date) {
-      AppendJoined(merged.back()->text, entry->text, "\r\n");
+      AppendText(merged.back()->text, entry->text);
       AppendJoined(merged.back()->keywords, entry->keywords, ", ");
     } else {
       merged.push_back(std::move(entry));

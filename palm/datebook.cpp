@@ -15,25 +15,53 @@ namespace {
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kClassIndexTag = 0x8000;
 
-// Bytes of each repeat class's numbers after its name.
-std::optional<std::size_t> RepeatDataSize(const std::string& className) {
+// Bytes of each repeat class's numbers after its name; a class not listed
+// has none.
+std::size_t RepeatDataSize(const std::string& className) {
   static const std::map<std::string, std::size_t> sizes{
       {"CDayName", 20}, {"CDateOfMonth", 20}, {"CWeekly", 21}, {"CDayOfMonth", 24}, {"CDateOfYear", 24}};
   const auto found = sizes.find(className);
-  if (found == sizes.end()) return std::nullopt;
-  return found->second;
+  return found != sizes.end() ? found->second : 0;
 }
 
-// The repeat data is an archived object: a class is named once and later
-// objects of it refer to it by the archive's running index, which counts
-// classes and objects alike from 1. Following that index tells each
-// record's length for certain.
+constexpr std::size_t kExceptionDateBytes = 4;
+// The leading value and the class tag, which every repeat field holds.
+constexpr std::size_t kRepeatHeadBytes = 4;
+
+// The repeat data is a count of exception dates, the dates, then an archived
+// object: a class is named once and later objects of it refer to it by the
+// archive's running index, which counts classes and objects alike from 1.
+// Following that index tells each record's length for certain. Files that
+// hold the object straight after the count, whatever the count says, are
+// read too.
 class RepeatDataReader {
  public:
-  void Read(PalmReader& reader) {
-    reader.Short();  // leading value, copied unread
+  // False for a record that does not repeat.
+  bool Read(PalmReader& reader) {
+    const std::uint16_t exceptionCount = reader.Short();
+    if (exceptionCount > 0 && ReadAfterExceptions(reader, exceptionCount)) return true;
+    return ReadObject(reader);
+  }
+
+ private:
+  bool ReadAfterExceptions(PalmReader& reader, std::uint16_t exceptionCount) {
+    PalmReader trial = reader;
+    const RepeatDataReader before = *this;
+    try {
+      trial.Skip(exceptionCount * kExceptionDateBytes);
+      if (ReadObject(trial)) {
+        reader = trial;
+        return true;
+      }
+    } catch (const PalmFormatError&) {
+    }
+    *this = before;
+    return false;
+  }
+
+  bool ReadObject(PalmReader& reader) {
     const std::uint16_t classTag = reader.Short();
-    if ((classTag >> 8) == 0) return;
+    if ((classTag >> 8) == 0) return false;
     std::string className;
     if (classTag == kNewClassTag) {
       reader.Short();  // schema
@@ -52,15 +80,29 @@ class RepeatDataReader {
       throw DatebookRepeatError("A repeat refers back to an earlier object.");
     }
     ++nextIndex_;  // the object itself
-    const auto size = RepeatDataSize(className);
-    if (!size) throw DatebookRepeatError("Unknown repeat class " + className + ".");
-    reader.Skip(*size);
+    reader.Skip(RepeatDataSize(className));
+    return true;
   }
 
- private:
   std::map<std::uint32_t, std::string> classes_;
   std::uint32_t nextIndex_ = 1;
 };
+
+// A repeating last record is followed by its tail, everything to the end of
+// the file, which a rewrite copies as it stands: repeat data of any shape
+// survives.
+void ReadLastRepeat(PalmReader& reader, RepeatDataReader& repeats) {
+  PalmReader trial = reader;
+  try {
+    if (!repeats.Read(trial)) {
+      reader = trial;
+      return;
+    }
+  } catch (const PalmFormatError&) {
+  }
+  reader.Skip(kRepeatHeadBytes);
+  reader.Skip(reader.remaining());
+}
 
 void DumpRecord(int number, const DatebookEvent& event) {
   if (!PalmDebugEnabled()) return;
@@ -125,7 +167,11 @@ ParsedDatebook ParseDatebook(std::span<const std::uint8_t> bytes) {
     ReadText(reader);     // note
     for (int field = 0; field < 6; ++field) ReadInteger(reader);  // untimed .. advance type
     reader.Long();        // repeat tag
-    repeats.Read(reader);
+    if (i == count - 1) {
+      ReadLastRepeat(reader, repeats);
+    } else {
+      repeats.Read(reader);
+    }
     record.end = reader.offset();
     DumpRecord(i + 1, record.event);
     parsed.records.push_back(std::move(record));

@@ -23,8 +23,8 @@ struct DatebookEvent {
   bool operator==(const DatebookEvent&) const = default;
 };
 
-// Repeat data whose length the reader cannot know for certain; such a file is
-// neither used nor rewritten.
+// Repeat data before the last record whose length the reader cannot know for
+// certain; such a file is neither used nor rewritten.
 class DatebookRepeatError : public PalmFormatError {
  public:
   using PalmFormatError::PalmFormatError;
@@ -39,16 +39,19 @@ struct DatebookRecord {
 struct ParsedDatebook {
   PalmFileHeader header;
   std::vector<DatebookRecord> records;
+  // A repeating last record's tail, which runs to the end of the file, is
+  // part of the records.
   std::size_t recordsEnd = 0;
 };
 
 // Reads every record; the file may end where a record would begin. Throws
-// DatebookRepeatError for repeat data of an unknown shape, PalmFormatError
-// for a file that ends inside a value.
+// DatebookRepeatError for repeat data of an unknown shape before the last
+// record, PalmFormatError for a file that ends inside a value.
 ParsedDatebook ParseDatebook(std::span<const std::uint8_t> bytes);
 
-// The file with its records as read, followed by the new events; the number
-// of entries counts the records written. Bytes after the last record are not
+// The file with its records as read, a repeating last record's tail
+// included, followed by the new events; the number of entries counts the
+// records written. Bytes after a last record that does not repeat are not
 // carried over.
 std::vector<std::uint8_t> AppendDatebookEvents(std::span<const std::uint8_t> bytes, const ParsedDatebook& parsed,
                                                const std::vector<DatebookEvent>& newEvents);

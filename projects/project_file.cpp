@@ -163,7 +163,7 @@ void ExportProject(Plan& plan, GamePlanContents contents, Ui& ui) {
   FileDialogRequest request;
   request.filter = kFilter;
   request.defaultExtension = kExtension;
-  request.fileName = project->name + kExtension;
+  request.fileName = ProposedFileName(project->name, kExtension);
   request.overwritePrompt = true;
   const auto path = ui.SaveFile(request);
   if (!path || path->empty()) return;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/velm_doc.h"
 #include "platform/clock.h"
 #include "platform/memory_profile.h"
@@ -75,6 +77,108 @@ TEST_F(AreasInThePlan, ProjectsFollowAnAssignedMustOutcome) {
   ASSERT_TRUE(category.AssignMustOutcome(links, nullptr, source, 0));
   EXPECT_EQ(linked->mustOutcomeId, category.GetKRAAt(0)->GetMustOutcomeAt(0)->id);
   EXPECT_EQ(linked->keyResultAreaId, 0);
+}
+
+// The weekly Roles screens file prepared outcomes under the area kind and the
+// category id; they go with their category and never pass to a new one.
+TEST_F(AreasInThePlan, DeletedCategoriesTakeTheirOutcomeListsAlong) {
+  PlanLinks links = doc_.GetAreaLinks();
+  CAreaOfManagementList& areas = doc_.GetAreaList();
+  COutcomeListStore& lists = doc_.GetOutcomeListStore();
+  CFulfillmentArea& home = *areas.NewPersonal();
+  CFulfillmentArea& club = *areas.NewPersonal();
+  home.NewCategory(areas.NextFreeCategoryId()).name = "Kin";
+  const std::int32_t healthId = home.NewCategory(areas.NextFreeCategoryId()).id;
+  lists.AddEntry("Call mother", kPersonalArea, 0);
+  lists.AddEntry("Run 5k", kPersonalArea, healthId);
+  lists.AddEntry("Walk daily", kPersonalArea, healthId);
+  lists.AddEntry("Ship v2", kProfessionalArea, healthId);
+
+  areas.DeleteCategory(links, home.id, 1);
+  EXPECT_EQ(lists.GetCount(kPersonalArea, healthId), 0);
+  EXPECT_EQ(lists.GetCount(kPersonalArea, 0), 1);
+  EXPECT_EQ(lists.GetCount(kProfessionalArea, healthId), 1) << "another kind's list of the same id stays";
+
+  lists.AddEntry("left behind by an older plan", kPersonalArea, healthId);
+  const std::int32_t newId = club.NewCategory(areas.NextFreeCategoryId()).id;
+  EXPECT_NE(newId, healthId) << "a deleted category's id is not handed out again";
+  EXPECT_EQ(lists.GetCount(kPersonalArea, newId), 0);
+
+  areas.DeletePersonal(links, home.id);
+  EXPECT_EQ(lists.GetCount(kPersonalArea, 0), 0) << "deleting an area deletes its categories' lists";
+  EXPECT_EQ(lists.GetCount(kProfessionalArea, healthId), 1);
+}
+
+// Older plans numbered each area's categories from 0, so two areas of a kind
+// may share a category id and with it a list.
+TEST_F(AreasInThePlan, AListSharedByAnotherCategoryOfTheKindStays) {
+  PlanLinks links = doc_.GetAreaLinks();
+  CAreaOfManagementList& areas = doc_.GetAreaList();
+  CImprovementArea& first = *areas.NewProfessional();
+  CImprovementArea& second = *areas.NewProfessional();
+  first.NewCategory(0);
+  second.NewCategory(0).id = 0;
+  doc_.GetOutcomeListStore().AddEntry("Hire", kProfessionalArea, 0);
+
+  areas.DeleteProfessional(links, first.id);
+  EXPECT_EQ(doc_.GetOutcomeListStore().GetCount(kProfessionalArea, 0), 1);
+  areas.DeleteCategory(links, second.id, 0);
+  EXPECT_EQ(doc_.GetOutcomeListStore().GetCount(kProfessionalArea, 0), 0);
+}
+
+// Whichever way a must outcome goes, no project keeps its id.
+TEST_F(AreasInThePlan, NoProjectKeepsADeletedMustOutcome) {
+  using Removal = std::function<void(CAreaOfManagementList&, PlanLinks&, CFulfillmentArea&, CMustOutcome&)>;
+  struct Case {
+    const char* name;
+    bool inKeyResultArea;
+    bool wholeCategoryGoes;
+    Removal remove;
+  };
+  const Case cases[] = {
+      {"cleared unassigned", false, false,
+       [](auto&, auto& links, auto& area, auto& doomed) { area.GetAt(0)->DeleteMustOutcomeById(links, doomed.id); }},
+      {"cleared in a key result area", true, false,
+       [](auto&, auto& links, auto& area, auto& doomed) {
+         area.GetAt(0)->GetKRAAt(0)->DeleteMustOutcomeById(links, area.GetAt(0)->id, doomed.id);
+       }},
+      {"Create KRA from an unassigned one", false, false,
+       [](auto&, auto& links, auto& area, auto& doomed) {
+         area.GetAt(0)->CreateKRAFromMustOutcome(links, nullptr, doomed);
+       }},
+      {"Create KRA in a key result area", true, false,
+       [](auto&, auto& links, auto& area, auto& doomed) {
+         area.GetAt(0)->CreateKRAFromMustOutcome(links, area.GetAt(0)->GetKRAAt(0), doomed);
+       }},
+      {"category deleted", true, true,
+       [](auto& areas, auto& links, auto& area, auto&) { areas.DeleteCategory(links, area.id, 0); }},
+      {"area deleted", false, true,
+       [](auto& areas, auto& links, auto& area, auto&) { areas.DeletePersonal(links, area.id); }},
+  };
+  for (const Case& c : cases) {
+    CVELMDoc doc{ui_, profile_};
+    PlanLinks links = doc.GetAreaLinks();
+    CFulfillmentArea& area = *doc.GetAreaList().NewPersonal();
+    CFulfillmentCategory& category = area.NewCategory(0);
+    CKeyResultArea& kra = category.NewKRA();
+    CMustOutcome& doomed = c.inKeyResultArea ? kra.NewMustOutcome(links) : category.NewMustOutcome(links);
+    const std::int32_t otherId = category.NewMustOutcome(links).id;
+    const auto linkTo = [&](std::int32_t mustOutcomeId, std::int32_t kraId) {
+      auto project = std::make_unique<CVELMProject>();
+      project->areaId = area.id;
+      project->categoryId = category.id;
+      project->mustOutcomeId = mustOutcomeId;
+      project->keyResultAreaId = kraId;
+      return doc.GetProjectList().Append(std::move(project));
+    };
+    const CVELMProject* linked = linkTo(doomed.id, c.inKeyResultArea ? kra.id : -1);
+    const CVELMProject* bystander = linkTo(otherId, -1);
+
+    c.remove(doc.GetAreaList(), links, area, doomed);
+    EXPECT_EQ(linked->mustOutcomeId, -1) << c.name;
+    EXPECT_EQ(linked->keyResultAreaId, -1) << c.name;
+    EXPECT_EQ(bystander->mustOutcomeId, c.wholeCategoryGoes ? -1 : otherId) << c.name;
+  }
 }
 
 TEST_F(AreasInThePlan, ClearingThePlanEmptiesAreasAndMatrixButKeepsTheAreaCounter) {

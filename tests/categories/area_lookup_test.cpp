@@ -43,8 +43,10 @@ TEST(AreaList, AreasOfEveryKindShareOneIdCounter) {
   EXPECT_EQ(company->department, "East");
 
   EXPECT_EQ(list.NewPersonal(&dialogs), nullptr) << "a cancelled dialog creates nothing";
-  list.DeletePersonal(1);
-  list.DeleteCompany(2);
+  std::int32_t nextMustOutcomeId = 0;
+  PlanLinks links{nextMustOutcomeId};
+  list.DeletePersonal(links, 1);
+  list.DeleteCompany(links, 2);
   EXPECT_EQ(list.NewProfessional(&dialogs)->id, 3);
   EXPECT_EQ(dialogs.offeredNumbers, (std::vector<std::int32_t>{1, 2, 3, 4, 4}))
       << "the default name counts by the counter, not the count";

@@ -78,7 +78,11 @@ TEST_F(MustOutcomes, ActionsAreListedByIdAndRenumberedWhenOneLeaves) {
 TEST_F(MustOutcomes, DeletingOneOfAKeyResultAreaClosesTheGap) {
   CKeyResultArea& kra = category_.NewKRA();
   for (const char* text : {"a", "b", "c"}) kra.NewMustOutcome(links_).text = text;
-  kra.DeleteMustOutcomeById(kra.GetMustOutcomeAt(1)->id);
+  const std::int32_t doomedId = kra.GetMustOutcomeAt(1)->id;
+  kra.DeleteMustOutcomeById(links_, category_.id, doomedId);
+  ASSERT_EQ(projects_.moves.size(), 1u);
+  EXPECT_EQ(projects_.moves[0].from, (MustOutcomeLink{7, doomedId, kra.id}));
+  EXPECT_EQ(projects_.moves[0].to, (MustOutcomeLink{7, -1, -1})) << "its projects are left without one";
   ASSERT_EQ(kra.GetMustOutcomeCount(), 2);
   EXPECT_EQ(kra.GetMustOutcomeAt(1)->text, "c");
   EXPECT_EQ(kra.GetMustOutcomeAt(1)->number, 2);
@@ -164,11 +168,15 @@ TEST_F(MustOutcomes, CreateKRATurnsTheMustOutcomeIntoANamedKeyResultArea) {
   CKeyResultArea& holder = *category_.GetKRAAt(0);
   CMustOutcome& mustOutcome = WithActions(holder.NewMustOutcome(links_));
   mustOutcome.text = "Grow";
-  const CKeyResultArea& created = category_.CreateKRAFromMustOutcome(&holder, mustOutcome);
+  const std::int32_t grownId = mustOutcome.id;
+  const CKeyResultArea& created = category_.CreateKRAFromMustOutcome(links_, &holder, mustOutcome);
   EXPECT_EQ(created.name, "Grow");
   EXPECT_EQ(created.number, 2);
   EXPECT_EQ(created.GetMustOutcomeCount(), 0);
   EXPECT_EQ(holder.GetMustOutcomeCount(), 0);
+  ASSERT_EQ(projects_.moves.size(), 1u);
+  EXPECT_EQ(projects_.moves[0].from, (MustOutcomeLink{7, grownId, holder.id}));
+  EXPECT_EQ(projects_.moves[0].to, (MustOutcomeLink{7, -1, -1}));
 }
 
 TEST_F(MustOutcomes, TheFlatOrderRunsThroughUnassignedThenEachKeyResultArea) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "journal/contact_list.h"
+#include "platform/cp1252.h"
 #include "platform/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -174,6 +175,32 @@ TEST(AtoZFile, AFileThatCannotBeOpenedIsReportedAndACancelDoesNothing) {
   list.ExportCsv(ui);
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_EQ(list.GetCount(), 0);
+}
+
+// A spreadsheet's "CSV UTF-8" has a byte-order mark, its plain "CSV" often
+// none; an older export of ours is Windows-1252.
+TEST(AtoZFile, ImportReadsUtf8WithOrWithoutAByteOrderMarkAndWindows1252Otherwise) {
+  ContactTexts accented = Numbered("x");
+  accented[0] = "Mu\xC3\xB1oz";
+  accented[1] = "Ren\xC3\xA9" "e";
+  accented[4] = "Stra\xC3\x9F" "e 1";
+  const std::string utf8 = std::string(kHeaderLine) + Row(accented) + "\n";
+  const std::string cp1252 = *EncodeCp1252(utf8);
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  for (const Case& c : {Case{"utf-8 without mark", utf8}, Case{"utf-8 with mark", "\xEF\xBB\xBF" + utf8},
+                        Case{"windows-1252", cp1252}}) {
+    test::TempFolder folder;
+    folder.Write("in.csv", Bytes(c.file));
+    CContactList list;
+    ScriptedUi ui;
+    ui.AnswerNextFileDialog(folder.Path("in.csv"));
+    EXPECT_TRUE(list.ImportCsv(ui)) << c.name;
+    ASSERT_EQ(list.GetCount(), 1) << c.name;
+    EXPECT_EQ(TextsOf(*list.GetAt(0)), accented) << c.name;
+  }
 }
 
 TEST(AtoZFile, TextsBeyondWindows1252GoOutAsUtf8AndComeBack) {

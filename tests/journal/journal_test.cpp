@@ -4,6 +4,7 @@
 
 #include "core/plan_file.h"
 #include "platform/clock.h"
+#include "platform/rtf_to_plain.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_time_zone.h"
 
@@ -78,6 +79,33 @@ TEST(Journal, LoadingShiftsSortsAndMergesEntriesOfTheSameDate) {
   EXPECT_EQ(journal.GetAt(1)->text, "later\r\nagain");
   EXPECT_EQ(journal.GetAt(1)->keywords, "b, c");
   EXPECT_EQ(journal.GetEntry(kMarch1 + kDay + 3600, false), journal.GetAt(1));
+}
+
+// Older plans hold rich text; a merged day shows the words of both entries.
+TEST(Journal, MergedEntriesShowTheWordsOfBothTexts) {
+  const std::string rich1 = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Ran five miles\\par}";
+  const std::string rich2 = "{\\rtf1\\ansi\\b Called mother\\b0\\par}";
+  struct Case {
+    const char* name;
+    std::string first;
+    std::string second;
+    std::string shown;
+  };
+  for (const Case& c : {Case{"both rich", rich1, rich2, "Ran five miles\r\nCalled mother"},
+                        Case{"plain then rich", "Slept well", rich2, "Slept well\r\nCalled mother"},
+                        Case{"rich then plain", rich1, "Slept well", "Ran five miles\r\nSlept well"},
+                        Case{"rich then empty rich", rich1, "{\\rtf1\\ansi }", "Ran five miles"}}) {
+    ByteBuilder bytes;
+    bytes.Int(2);
+    for (const std::string* text : {&c.first, &c.second}) {
+      bytes.Int(static_cast<std::int32_t>(kMarch1)).Str(*text).Str("");
+    }
+    ArchiveReader archive(bytes.bytes());
+    CJournal journal;
+    journal.Load(archive, 162, 0);
+    ASSERT_EQ(journal.GetCount(), 1) << c.name;
+    EXPECT_EQ(RtfToPlainText(journal.GetAt(0)->text), c.shown) << c.name;
+  }
 }
 
 TEST(Journal, CountsOfZeroOrLessReadNothingAndADamagedCountFails) {

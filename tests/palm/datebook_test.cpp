@@ -36,6 +36,20 @@ std::vector<std::uint8_t> NumberedRepeat(std::uint16_t classIndex, std::size_t n
   return bytes.bytes();
 }
 
+// Repeat data as Palm Desktop writes an event with exceptions: the count of
+// exception dates, the dates, then the class tag and its numbers
+// (`object` is NamedRepeat or NumberedRepeat without their leading value).
+std::vector<std::uint8_t> WithExceptionDates(const std::vector<std::int32_t>& dates,
+                                             const std::vector<std::uint8_t>& object) {
+  ByteBuilder bytes;
+  bytes.U16(static_cast<std::uint16_t>(dates.size()));
+  for (const std::int32_t date : dates) bytes.Int(date);
+  for (auto at = object.begin() + 2; at != object.end(); ++at) bytes.Byte(*at);
+  return bytes.bytes();
+}
+
+const std::vector<std::uint8_t> kNoRepeat{0, 0, 0, 0};
+
 const std::vector<FixtureCategory> kCategories{{1, "Work", "Work"}};
 constexpr std::int32_t kDay = 1'000'000'000;
 
@@ -128,9 +142,7 @@ TEST(Datebook, ScanTakesEventsStrictlyInsideTheWindow) {
 TEST(Datebook, RewriteAppendsNewRecordsAfterTheLastAndKeepsABackup) {
   TempFolder folder;
   const auto original = RepeatingDatebook();
-  auto onDisk = original;
-  onDisk.insert(onDisk.end(), {0xEE, 0xEE, 0xEE});  // not carried over
-  folder.Write("datebook.dat", onDisk);
+  folder.Write("datebook.dat", original);
   ScriptedUi ui;
   const std::vector<DatebookEvent> added{{kDay + 5000, kDay + 8600, "Dentist"}, {kDay + 9000, kDay + 9001, "Call"}};
   ASSERT_TRUE(RewritePalmDatebook(folder.Path("datebook.dat"), added, ui));
@@ -148,7 +160,7 @@ TEST(Datebook, RewriteAppendsNewRecordsAfterTheLastAndKeepsABackup) {
     }
   }
   EXPECT_EQ(folder.Read("datebook.dat"), expected.bytes());
-  EXPECT_EQ(folder.Read("datebookBU.dat"), onDisk);
+  EXPECT_EQ(folder.Read("datebookBU.dat"), original);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"datebook.dat", "datebookBU.dat"}));
 
   // The new record parses back as one without repeat; a second rewrite replaces the backup.
@@ -158,6 +170,88 @@ TEST(Datebook, RewriteAppendsNewRecordsAfterTheLastAndKeepsABackup) {
   ASSERT_EQ(reread.records.size(), 9u);
   EXPECT_EQ(reread.records[7].event, added[1]);
 }
+
+// Date books as Palm Desktop and other programs leave them: records with
+// repeat data of each shape, each followed by a plain record so that a
+// misread length shows, and last records with a tail.
+struct RepeatShape {
+  const char* name;
+  std::vector<std::vector<std::uint8_t>> repeats;  // one record each
+  std::vector<std::uint8_t> afterRecords;
+  bool afterRecordsKept;
+};
+
+void PrintTo(const RepeatShape& shape, std::ostream* out) { *out << shape.name; }
+
+constexpr std::int32_t kExceptionDate = 0x35A1B200;  // 1998, as Palm Desktop wrote them
+
+const RepeatShape kRepeatShapes[] = {
+    {"NoRepeat", {kNoRepeat, kNoRepeat}, {0xEE, 0xEE}, false},
+    {"DayName", {NamedRepeat("CDayName", 20), kNoRepeat}, {}, false},
+    {"DateOfMonth", {NamedRepeat("CDateOfMonth", 20), kNoRepeat}, {}, false},
+    {"Weekly", {NamedRepeat("CWeekly", 21), kNoRepeat}, {}, false},
+    {"DayOfMonth", {NamedRepeat("CDayOfMonth", 24), kNoRepeat}, {}, false},
+    {"DateOfYear", {NamedRepeat("CDateOfYear", 24), kNoRepeat}, {}, false},
+    {"ClassNamedEarlier", {NamedRepeat("CDayOfMonth", 24), NumberedRepeat(1, 24), kNoRepeat}, {}, false},
+    {"ClassNamedEarlierAfterExceptionDates",
+     {NamedRepeat("CDayName", 20), WithExceptionDates({kExceptionDate, kExceptionDate + 86400}, NumberedRepeat(1, 20)),
+      kNoRepeat},
+     {},
+     false},
+    {"ClassNamedAfterAnExceptionDate", {WithExceptionDates({kExceptionDate}, NamedRepeat("CWeekly", 21)), kNoRepeat},
+     {},
+     false},
+    {"UnknownClassHasNothingAfterItsName",
+     {NamedRepeat("CFortnightly", 0), NumberedRepeat(1, 0), kNoRepeat},
+     {},
+     false},
+    {"TailAfterARepeatingLastRecord", {kNoRepeat, NamedRepeat("CWeekly", 21)}, {0xEE, 0xEE, 0xEE}, true},
+    {"LastRecordWithExceptionDates", {kNoRepeat, WithExceptionDates({kExceptionDate}, NumberedRepeat(7, 20))}, {},
+     true},
+    {"UnmatchedRepeatDataInTheLastRecord", {kNoRepeat, {0, 0, 0x05, 0x01, 0x33, 0x44}}, {}, true},
+};
+
+class DatebookShapes : public testing::TestWithParam<RepeatShape> {};
+
+TEST_P(DatebookShapes, AreReadAndRewrittenWithTheirBytesKept) {
+  const RepeatShape& shape = GetParam();
+  const auto records = static_cast<std::int32_t>(shape.repeats.size());
+  ByteBuilder bytes;
+  FileHeader(bytes, kCategories, 15, records * 15);
+  std::vector<std::string> descriptions;
+  for (std::int32_t i = 0; i < records; ++i) {
+    descriptions.push_back("event " + std::to_string(i));
+    DatebookRecord(bytes, kDay + 100 * i, kDay + 100 * i + 50, descriptions.back(), shape.repeats[i]);
+  }
+  const std::vector<std::uint8_t> records_ = bytes.bytes();
+  for (const auto byte : shape.afterRecords) bytes.Byte(byte);
+  const auto original = bytes.bytes();
+
+  const ParsedDatebook parsed = ParseDatebook(original);
+  EXPECT_EQ(Descriptions(parsed), descriptions);
+
+  TempFolder folder;
+  folder.Write("datebook.dat", original);
+  ScriptedUi ui;
+  const auto inWindow = ScanPalmDatebook(folder.Path("datebook.dat"), kDay - 1, kDay + 100 * records, ui);
+  ASSERT_TRUE(inWindow);
+  EXPECT_EQ(inWindow->size(), shape.repeats.size());
+  ASSERT_TRUE(RewritePalmDatebook(folder.Path("datebook.dat"), {{kDay, kDay + 60, "new"}}, ui));
+  EXPECT_TRUE(ui.messages().empty());
+
+  ByteBuilder expected;
+  const std::size_t countAt = EntryCountOffset();
+  for (std::size_t i = 0; i < countAt; ++i) expected.Byte(original[i]);
+  expected.Int((records + 1) * 15);
+  const auto& kept = shape.afterRecordsKept ? original : records_;
+  for (std::size_t i = countAt + 4; i < kept.size(); ++i) expected.Byte(kept[i]);
+  for (const auto byte : NewRecordBytes(kDay, kDay + 60, "new")) expected.Byte(byte);
+  EXPECT_EQ(folder.Read("datebook.dat"), expected.bytes());
+  EXPECT_EQ(folder.Read("datebookBU.dat"), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, DatebookShapes, testing::ValuesIn(kRepeatShapes),
+                         [](const testing::TestParamInfo<RepeatShape>& info) { return info.param.name; });
 
 TEST(Datebook, RewriteCountsTheRecordsItWrites) {
   TempFolder folder;
@@ -190,7 +284,6 @@ TEST(Datebook, UncertainOrDamagedFilesAreNeitherUsedNorChanged) {
     bool repeatProblem;
   };
   for (const Case& c : {Case{withRepeat(NumberedRepeat(1, 21)), true},        // class never named
-                        Case{withRepeat(NamedRepeat("CFortnightly", 8)), true},  // unknown class
                         Case{withRepeat({0, 0, 0x05, 0x01}), true},           // back reference to an object
                         Case{truncated, false}, Case{hugeCategories.bytes(), false}}) {
     TempFolder folder;
