@@ -73,7 +73,8 @@ void CJournal::Load(ArchiveReader& archive, int, velm::TimeSpan shift) {
   }
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = std::make_unique<CJournalEntry>();
-    entry->date = archive.ReadTime() + shift;
+    // A plan from a zone with other summer-time dates can put a day an hour off its midnight.
+    entry->date = velm::NormalizeDayKey(archive.ReadTime() + shift);
     entry->text = archive.ReadString();
     entry->keywords = archive.ReadString();
     entries_.push_back(std::move(entry));

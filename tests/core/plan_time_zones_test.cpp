@@ -1,5 +1,5 @@
 // Plans carried between time zones whose summer time starts and ends on
-// other dates: every day and month stays on its calendar date.
+// other dates: every day, month and journal entry stays on its calendar date.
 #include <gtest/gtest.h>
 
 #include "core/plan_file.h"
@@ -32,6 +32,7 @@ class PlanAcrossZones : public testing::TestWithParam<ZoneCase> {
     Plan plan;
     plan.dayPlans.FindOrCreateDay(Day(), true)->AddCaptureItem(plan.actions)->text = "Call";
     plan.months.FindOrCreateMonth(Day(), true)->NewOutcome(plan.actions)->text = "Ship";
+    plan.journal.GetEntry(Day(), true)->text = "Snow";
     return WritePlanFile(plan, {});
   }
 
@@ -48,11 +49,14 @@ class PlanAcrossZones : public testing::TestWithParam<ZoneCase> {
     EXPECT_EQ(plan.months.GetCount(), 1);
     const CAction* outcome = month->GetOutcome(plan.actions, 0);
     EXPECT_EQ(outcome ? outcome->text : "", "Ship");
+    const CJournalEntry* entry = plan.journal.GetEntry(Day(), false);
+    EXPECT_EQ(entry ? entry->text : "", "Snow");
+    EXPECT_EQ(plan.journal.GetCount(), 1);
     return WritePlanFile(plan, {});
   }
 };
 
-TEST_P(PlanAcrossZones, DaysAndMonthsStayOnTheirDatesThereAndBack) {
+TEST_P(PlanAcrossZones, DaysMonthsAndJournalEntriesStayOnTheirDatesThereAndBack) {
   std::vector<std::uint8_t> file;
   {
     const test::ScopedTimeZone writer(GetParam().writer);
