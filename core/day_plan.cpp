@@ -50,7 +50,7 @@ void CDayPlan::ApplyCommCommand(Plan& plan, const std::vector<int>& selection, i
 bool CDayPlan::AddEvent(Time start, Time end, const std::string& text, velm::ScheduleEventDialog* ask) {
   CDayEvent event{start, end, velm::RtfToPlainText(text)};
   if (ask) {
-    const auto chosen = ask->AskEvent(event, *this);
+    const auto chosen = ask->AskEvent(event, *this, nullptr);
     if (!chosen) return false;
     event = *chosen;
   }

@@ -31,11 +31,14 @@ class CDayPlan;
 
 namespace velm {
 
-// The Schedule an Event dialog: the event as the user leaves it, or nullopt on cancel.
+// The Schedule an Event dialog: the event as the user leaves it, or nullopt
+// on cancel. The day's other events are checked for overlaps; `edited`, the
+// event being changed (null for a new one), is left out of that check.
 class ScheduleEventDialog {
  public:
   virtual ~ScheduleEventDialog() = default;
-  virtual std::optional<CDayEvent> AskEvent(const CDayEvent& preset, const CDayPlan& day) = 0;
+  virtual std::optional<CDayEvent> AskEvent(const CDayEvent& preset, const CDayPlan& day,
+                                            const CDayEvent* edited) = 0;
 };
 
 }  // namespace velm

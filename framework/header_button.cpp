@@ -41,7 +41,16 @@ void CHeaderButton::paintEvent(QPaintEvent*) {
     painter.drawLine(1, h - 2, w - 2, h - 2);
     textRect = rect().adjusted(5, 1, -2, -2);
   }
-  painter.setPen(colors.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   FitTextToWidth(text(), textRect.width(), fontMetrics()));
+  const QString shown = FitTextToWidth(text(), textRect.width(), fontMetrics());
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+  if (isEnabled()) {
+    painter.setPen(colors.color(QPalette::ButtonText));
+    painter.drawText(textRect, flags, shown);
+    return;
+  }
+  // Greyed as Windows etches it: a light copy under a shadow-coloured one.
+  painter.setPen(light);
+  painter.drawText(textRect.translated(1, 1), flags, shown);
+  painter.setPen(shadow.darker(130));
+  painter.drawText(textRect, flags, shown);
 }

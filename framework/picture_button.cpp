@@ -23,8 +23,13 @@ bool CPictureButton::LoadBitmaps(int up, int down, int focus, int disabled) {
   return true;
 }
 
+void CPictureButton::SetHighlight(bool highlight) {
+  highlight_ = highlight;
+  update();
+}
+
 const CDibBitmap& CPictureButton::CurrentPicture() const {
-  if (isDown() || isChecked()) return down_.IsLoaded() ? down_ : up_;
+  if (isDown() || isChecked() || highlight_) return down_.IsLoaded() ? down_ : up_;
   if (hasFocus()) return focus_.IsLoaded() ? focus_ : up_;
   return up_;
 }

@@ -16,6 +16,9 @@ class CPictureButton : public QAbstractButton {
   // Pictures given as 0 are left out; false when up is 0.
   bool LoadBitmaps(int up, int down = 0, int focus = 0, int disabled = 0);
   int commandId() const { return commandId_; }
+  // The pressed look, kept whatever the mouse does: the step of the shown screen.
+  void SetHighlight(bool highlight);
+  bool highlight() const { return highlight_; }
 
   // The picture that the button's present state shows.
   const CDibBitmap& CurrentPicture() const;
@@ -25,6 +28,7 @@ class CPictureButton : public QAbstractButton {
 
  private:
   int commandId_ = 0;
+  bool highlight_ = false;
   CDibBitmap up_;
   CDibBitmap down_;
   CDibBitmap focus_;

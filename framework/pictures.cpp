@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPolygon>
+#include <map>
 
 namespace {
 
@@ -39,9 +40,19 @@ QPixmap Arrow(bool back) {
   return picture;
 }
 
+std::map<int, PictureMaker>& RegisteredPictures() {
+  static std::map<int, PictureMaker> pictures;
+  return pictures;
+}
+
 }  // namespace
 
+void RegisterPictures(std::initializer_list<std::pair<int, PictureMaker>> pictures) {
+  for (const auto& [id, maker] : pictures) RegisteredPictures()[id] = maker;
+}
+
 QPixmap LoadPicture(int id) {
+  if (const auto found = RegisteredPictures().find(id); found != RegisteredPictures().end()) return found->second();
   switch (id) {
     case picture_id::kBackArrow: return Arrow(true);
     case picture_id::kForwardArrow: return Arrow(false);

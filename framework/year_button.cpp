@@ -6,7 +6,7 @@
 #include "framework/screen_services.h"
 #include "framework/year_dlg.h"
 
-CYearButton::CYearButton(QWidget* parent) : CDropDownButton(parent) {}
+CYearButton::CYearButton(QWidget* parent) : CDropDownButton(parent) { setObjectName(QStringLiteral("yearButton")); }
 
 velm::PopupMenu CYearButton::BuildMenu() {
   const int thisYear = velm::ToLocal(velm::GetToday()).year;

@@ -13,6 +13,14 @@ struct Entry {
 };
 
 inline constexpr std::array kTable{
+    Entry{1,
+          "The ending time must be greater than or equal to the starting time and the description can not be "
+          "blank."},
+    Entry{4, "You must enter an outcome first."},
+    Entry{5, "You must enter an action first."},
+    Entry{23,
+          "You have already scheduled an event during some or all of this time. Select 'OK' to let the events "
+          "overlap or select 'Cancel' to reschedule this event."},
     Entry{18, "Printer output will be formatted for the VELM Jr forms."},
     Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
 };

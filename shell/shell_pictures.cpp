@@ -4,27 +4,22 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "framework/picture_style.h"
 #include "shell/screen_address.h"
 
 namespace {
 
-const QColor kIndigo(42, 31, 85);
-const QColor kDeepIndigo(24, 17, 52);
-const QColor kGold(226, 182, 84);
-const QColor kPaleGold(247, 228, 178);
-const QColor kParchment(243, 238, 226);
+using picture_style::kDeepIndigo;
+using picture_style::kGold;
+using picture_style::kIndigo;
+using picture_style::kPaleGold;
+using picture_style::kParchment;
+using picture_style::PictureFont;
 
 QPixmap Filled(int width, int height, const QColor& colour) {
   QPixmap pixmap(width, height);
   pixmap.fill(colour);
   return pixmap;
-}
-
-QFont PictureFont(int pixelSize, bool bold = true) {
-  QFont font("Serif");
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
 }
 
 // The bar's middle tile: indigo shading with a gold rule along the bottom.
@@ -192,21 +187,7 @@ QPixmap TabPicture(int group, bool selected) {
   return pixmap;
 }
 
-QPixmap BannerPicture(int group) {
-  QPixmap pixmap(600, 55);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient shade(0, 0, 600, 0);
-  shade.setColorAt(0, kDeepIndigo);
-  shade.setColorAt(0.6, kIndigo.lighter(140));
-  shade.setColorAt(1, kIndigo);
-  painter.fillRect(pixmap.rect(), shade);
-  painter.fillRect(0, 52, 600, 3, kGold);
-  painter.setFont(PictureFont(26));
-  painter.setPen(kGold);
-  painter.drawText(QRect(18, 0, 560, 52), Qt::AlignVCenter | Qt::AlignLeft, GroupTitle(group));
-  return pixmap;
-}
+QPixmap BannerPicture(int group) { return picture_style::BannerStrip(GroupTitle(group)); }
 
 QString GroupTitle(int group) {
   switch (group) {

@@ -184,7 +184,7 @@ TEST_F(DayPlan, AnEventAskedForIsAddedOnlyOnOk) {
   struct Dialog : ScheduleEventDialog {
     std::optional<CDayEvent> answer;
     CDayEvent preset;
-    std::optional<CDayEvent> AskEvent(const CDayEvent& shown, const CDayPlan&) override {
+    std::optional<CDayEvent> AskEvent(const CDayEvent& shown, const CDayPlan&, const CDayEvent*) override {
       preset = shown;
       return answer;
     }

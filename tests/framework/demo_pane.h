@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QMouseEvent>
-#include <QApplication>
 #include <vector>
 
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/planner_pane.h"
+#include "tests/support/grid_input.h"
 
 namespace velm::test {
 
@@ -95,24 +94,5 @@ class DemoPane : public CPlannerPane {
 
   std::vector<std::vector<Entry>> sections_;
 };
-
-// Mouse input as the user gives it, at the centre of a cell.
-inline QPoint CellCentre(CCellGrid& grid, int s, int c, int i) {
-  const QRect cell = grid.GetCellRect(s, c, i).ToScreen();
-  return cell.center() - QPoint(grid.scrollX(), grid.scrollY());
-}
-
-inline void SendMouse(CCellGrid& grid, QEvent::Type type, const QPoint& at,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
-  QApplication::sendEvent(grid.viewport(), &event);
-}
-
-inline void Click(CCellGrid& grid, int s, int c, int i, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  const QPoint at = CellCentre(grid, s, c, i);
-  SendMouse(grid, QEvent::MouseButtonPress, at, modifiers);
-  SendMouse(grid, QEvent::MouseButtonRelease, at, modifiers);
-}
 
 }  // namespace velm::test

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <limits>
-#include <sstream>
 
 #include "framework/print_context.h"
 #include "framework/screen_services.h"
@@ -14,6 +12,7 @@
 #include "tests/framework/demo_pane.h"
 #include "tests/framework/fixed_measurer.h"
 #include "tests/framework/pane_pdf.h"
+#include "tests/support/pdf_text.h"
 
 namespace velm::test {
 namespace {
@@ -93,26 +92,11 @@ TEST_F(FixedPrintingTest, RichTextIsMeasuredAsThePlainTextItShows) {
   EXPECT_EQ(pane.GetItemHeight(0, DemoPane::kTask, 0), pane.GetItemHeight(0, DemoPane::kTask, 1));
 }
 
-std::string RunTool(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return output;
-  char buffer[4096];
-  while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  pclose(pipe);
-  return output;
-}
-
 // Prints the pane as a module window does (count, lay out, each page with
 // its header and footer) to a PDF file; the text of each page.
 std::vector<std::string> PrintToPdf(DemoPane& pane, CPrintContext& ctx, const QString& path) {
   PrintPaneToPdf(pane, ctx, path);
-  const std::string text = RunTool("pdftotext -layout '" + path.toStdString() + "' -");
-  std::vector<std::string> pageTexts;
-  std::stringstream stream(text);
-  for (std::string pageText; std::getline(stream, pageText, '\f');) pageTexts.push_back(pageText);
-  if (!pageTexts.empty() && pageTexts.back().find_first_not_of(" \n") == std::string::npos) pageTexts.pop_back();
-  return pageTexts;
+  return PdfPageTexts(path.toStdString());
 }
 
 // How often each "Entry n" of the pane appears over the printed pages.
@@ -130,7 +114,7 @@ std::map<int, int> PrintedEntries(const std::vector<std::string>& pages) {
 class PdfPrintingTest : public PanePrintingTest {
  protected:
   void SetUp() override {
-    if (RunTool("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   }
   QString PdfPath() const { return folder.filePath("pane.pdf"); }
   QTemporaryDir folder;

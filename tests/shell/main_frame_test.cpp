@@ -273,28 +273,28 @@ TEST_F(MainFrame, ImportingAVelmBlockPlacesItWhereTheMoveDialogSays) {
   EXPECT_TRUE(doc_.IsModified());
 }
 
+// The daily and weekly bars keep the two dates in step with the screens shown,
+// so each command passes the date as it stands when it is chosen.
 TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
   doc_.dailyDate = velm::MakeLocalTime(2026, 3, 4);
   doc_.weeklyDate = velm::MakeLocalTime(2026, 3, 1);
   struct Case {
     int commandId, group, screen;
-    velm::Time date;
+    bool weekly;
   };
-  const Case cases[] = {{3686, 1, 101, doc_.dailyDate},     {3688, 1, 103, doc_.dailyDate},
-                        {3691, 2, 202, doc_.weeklyDate},    {3708, 2, 207, doc_.weeklyDate},
-                        {3694, 2, 206, doc_.weeklyDate},    {3681, 3, 3, doc_.dailyDate},
-                        {4303, 1200, 1201, doc_.dailyDate}, {4304, 8, 801, doc_.dailyDate},
-                        {4309, 4, 407, doc_.dailyDate},     {4360, 4, 408, doc_.dailyDate},
-                        {3701, 7, 703, doc_.dailyDate},     {3702, 7, 702, doc_.dailyDate},
-                        {3703, 7, 704, doc_.dailyDate},     {3705, 5, 501, doc_.dailyDate},
-                        {3707, 6, 602, doc_.dailyDate},     {3713, 9, 903, doc_.dailyDate},
-                        {3712, 9, 904, doc_.dailyDate},     {3714, 1000, 1001, doc_.dailyDate},
-                        {3715, 1100, 1101, doc_.dailyDate}};
+  const Case cases[] = {{3686, 1, 101, false},     {3688, 1, 103, false},     {3691, 2, 202, true},
+                        {3708, 2, 207, true},      {3694, 2, 206, true},      {3681, 3, 3, false},
+                        {4303, 1200, 1201, false}, {4304, 8, 801, false},     {4309, 4, 407, false},
+                        {4360, 4, 408, false},     {3701, 7, 703, false},     {3702, 7, 702, false},
+                        {3703, 7, 704, false},     {3705, 5, 501, false},     {3707, 6, 602, false},
+                        {3713, 9, 903, false},     {3712, 9, 904, false},     {3714, 1000, 1001, false},
+                        {3715, 1100, 1101, false}};
   for (const Case& go : cases) {
+    const velm::Time date = go.weekly ? doc_.weeklyDate : doc_.dailyDate;
     frame_.actionFor(go.commandId)->trigger();
     EXPECT_EQ(view_.group(), go.group) << go.commandId;
     EXPECT_EQ(view_.screen(), go.screen) << go.commandId;
-    EXPECT_EQ(view_.date(), go.date) << go.commandId;
+    EXPECT_EQ(view_.date(), date) << go.commandId;
   }
 }
 

@@ -26,11 +26,14 @@ class ScreenContainer : public testing::Test {
     frame_.resize(900, 640);
   }
 
-  CGroupWindow& Banner(int group) { return dynamic_cast<CGroupWindow&>(*workspace().banner(group)); }
-  CGroupWindow& Content(int group) {
-    QWidget* window = group <= 6 ? notebook().moduleWindow(group) : workspace().contentWindow(group);
-    return dynamic_cast<CGroupWindow&>(*window);
+  QWidget& Banner(int group) { return *workspace().banner(group); }
+  QWidget& ContentWidget(int group) {
+    return *(group <= 6 ? notebook().moduleWindow(group) : workspace().contentWindow(group));
   }
+  // The plain window of a group whose screens are not built yet; null for a built one.
+  CGroupWindow* Placeholder(QWidget& window) { return dynamic_cast<CGroupWindow*>(&window); }
+  // Groups whose screens come later keep their plain windows.
+  CGroupWindow& Content(int group) { return dynamic_cast<CGroupWindow&>(ContentWidget(group)); }
   QWidget* Bar(int group) { return header().bar(group); }
   CWorkspaceWnd& workspace() { return *view_.workspace(); }
   CHeaderStripWnd& header() { return *view_.headerStrip(); }
@@ -62,8 +65,8 @@ TEST_F(ScreenContainer, GoingToTheWeeklyGroupShowsItsWindows) {
   view_.GoTo(2, 204, day_);
   EXPECT_FALSE(workspace().homeScreen()->isVisible());
   EXPECT_TRUE(notebook().isVisible());
-  EXPECT_TRUE(Content(2).isVisible());
-  EXPECT_FALSE(Content(1).isVisible());
+  EXPECT_TRUE(ContentWidget(2).isVisible());
+  EXPECT_FALSE(ContentWidget(1).isVisible());
   EXPECT_TRUE(Banner(2).isVisible());
   EXPECT_TRUE(Bar(2)->isVisible());
   EXPECT_FALSE(Bar(0)->isVisible());
@@ -77,22 +80,24 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
   for (const int shown : kAllGroups) {
     view_.GoTo(shown, shown * 100 + 1, day_);
     for (const int group : kAllGroups) {
-      EXPECT_EQ(Banner(group).shownGroup(), shown) << group;
-      EXPECT_EQ(Content(group).shownScreen(), shown * 100 + 1) << group;
-      EXPECT_EQ(Content(group).shownDate(), day_) << group;
+      if (const CGroupWindow* banner = Placeholder(Banner(group))) EXPECT_EQ(banner->shownGroup(), shown) << group;
+      if (const CGroupWindow* content = Placeholder(ContentWidget(group))) {
+        EXPECT_EQ(content->shownScreen(), shown * 100 + 1) << group;
+        EXPECT_EQ(content->shownDate(), day_) << group;
+      }
       EXPECT_EQ(Banner(group).isVisible(), group == shown) << shown << " " << group;
-      EXPECT_EQ(Content(group).isVisible(), group == shown) << shown << " " << group;
+      EXPECT_EQ(ContentWidget(group).isVisible(), group == shown) << shown << " " << group;
     }
   }
 }
 
 TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
-  view_.GoTo(2, 204, day_);
-  const int before = Content(2).viewCount();
-  view_.GoTo(2, 201, day_);
-  EXPECT_TRUE(Content(2).isVisible());
-  EXPECT_EQ(Content(2).shownScreen(), 201);
-  EXPECT_EQ(Content(2).viewCount(), before + 1);
+  view_.GoTo(9, 904, day_);
+  const int before = Content(9).viewCount();
+  view_.GoTo(9, 901, day_);
+  EXPECT_TRUE(Content(9).isVisible());
+  EXPECT_EQ(Content(9).shownScreen(), 901);
+  EXPECT_EQ(Content(9).viewCount(), before + 1);
 }
 
 TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {

@@ -1,0 +1,88 @@
+#include "framework/picture_style.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygon>
+
+namespace picture_style {
+
+QFont PictureFont(int pixelSize, bool bold) {
+  QFont font("Serif");
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+QPixmap StepButton(const QString& caption, bool pressed, int width, int height) {
+  QPixmap pixmap(width, height);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+  QLinearGradient shade(0, 0, 0, height);
+  shade.setColorAt(0, pressed ? kPaleGold : kIndigo.lighter(170));
+  shade.setColorAt(1, pressed ? kGold : kDeepIndigo);
+  painter.setBrush(shade);
+  painter.setPen(QPen(kGold, pressed ? 2 : 1));
+  painter.drawRoundedRect(face, 5, 5);
+  // The caption takes the largest size up to 12 pixels that fits the face.
+  QFont font = PictureFont(12);
+  while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(caption) > face.width() - 4) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  painter.setFont(font);
+  painter.setPen(pressed ? kDeepIndigo : kPaleGold);
+  painter.drawText(face, Qt::AlignCenter, caption);
+  return pixmap;
+}
+
+QPixmap ChooserFace(int width, int height) {
+  QPixmap pixmap(width, height);
+  pixmap.fill(kParchment);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kGold.darker(130), 1));
+  painter.drawRoundedRect(QRectF(pixmap.rect()).adjusted(0.5, 2.5, -0.5, -2.5), 4, 4);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kIndigo);
+  const int x = width - 14;
+  const int y = height / 2 - 2;
+  painter.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + 9, y), QPoint(x + 4, y + 5)}));
+  return pixmap;
+}
+
+QPixmap BannerStrip(const QString& title, const QString& screen) {
+  QPixmap pixmap(600, 55);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient shade(0, 0, 600, 0);
+  shade.setColorAt(0, kDeepIndigo);
+  shade.setColorAt(0.6, kIndigo.lighter(140));
+  shade.setColorAt(1, kIndigo);
+  painter.fillRect(pixmap.rect(), shade);
+  painter.fillRect(0, 52, 600, 3, kGold);
+  painter.setFont(PictureFont(26));
+  painter.setPen(kGold);
+  QRect bounds;
+  painter.drawText(QRect(18, 0, 560, 52), Qt::AlignVCenter | Qt::AlignLeft, title, &bounds);
+  if (!screen.isEmpty()) {
+    painter.setFont(PictureFont(18, false));
+    painter.setPen(kPaleGold);
+    painter.drawText(QRect(bounds.right() + 16, 4, 580 - bounds.right() - 16, 48), Qt::AlignVCenter | Qt::AlignLeft,
+                     QStringLiteral("\u2022  ") + screen);
+  }
+  return pixmap;
+}
+
+QPixmap WeekdayHead(const QString& letter) {
+  QPixmap pixmap(24, 18);
+  pixmap.fill(kIndigo);
+  QPainter painter(&pixmap);
+  painter.setFont(PictureFont(11));
+  painter.setPen(kPaleGold);
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+  return pixmap;
+}
+
+}  // namespace picture_style

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+// The program's own pictures, drawn in one style: indigo and gold on
+// parchment. Screens draw their buttons, choosers and banners with these.
+namespace picture_style {
+
+inline constexpr QColor kIndigo(42, 31, 85);
+inline constexpr QColor kDeepIndigo(24, 17, 52);
+inline constexpr QColor kGold(226, 182, 84);
+inline constexpr QColor kPaleGold(247, 228, 178);
+inline constexpr QColor kParchment(243, 238, 226);
+
+QFont PictureFont(int pixelSize, bool bold = true);
+// A step button of a top bar: its caption on indigo, or on gold when pressed.
+QPixmap StepButton(const QString& caption, bool pressed, int width = 58, int height = 32);
+// A chooser's face: a raised panel with a drop-down arrow in its right 20 pixels.
+QPixmap ChooserFace(int width, int height = 32);
+// A 600 x 55 banner: the group's title, and the screen's name after it.
+QPixmap BannerStrip(const QString& title, const QString& screen = {});
+// The head of a weekday column in the day chooser.
+QPixmap WeekdayHead(const QString& letter);
+
+}  // namespace picture_style

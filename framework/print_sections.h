@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+class CPlannerPane;
+class CPrintContext;
+
+// One part of a module window's printed pages: its panes print side by side
+// on the same pages (the longest decides how many), under one page header.
+struct PrintSection {
+  int marker = 0;
+  std::vector<CPlannerPane*> panes;
+  // The page header's left and right texts.
+  std::function<std::pair<QString, QString>()> header;
+};
+
+// A module window's one table of print kinds: which sections each kind
+// prints, in order. Counting marks each section's pages with its marker;
+// printing a page prints the section its marker names.
+class PrintSections {
+ public:
+  void AddSection(PrintSection section);
+  void AddKind(int kind, std::vector<int> markers);
+
+  int GetPageCount(CPrintContext& ctx);
+  void PrintPage(CPrintContext& ctx);
+
+ private:
+  const PrintSection* Section(int marker) const;
+
+  std::vector<PrintSection> sections_;
+  std::map<int, std::vector<int>> kinds_;
+};

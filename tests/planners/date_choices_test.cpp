@@ -1,0 +1,60 @@
+#include "planners/date_choices.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_menus.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using velm::MakeLocalTime;
+using velm::test::MenuLines;
+
+// One column of the day menu: its picture head, the separator, its cells.
+Lines Column(const velm::PopupMenu& menu, int weekday) {
+  const Lines all = MenuLines(menu.items);
+  Lines column;
+  int seen = 0;
+  for (const std::string& line : all) {
+    if (line.rfind("[picture", 0) == 0 || line.rfind("|[picture", 0) == 0) ++seen;
+    if (seen == weekday) column.push_back(line);
+  }
+  return column;
+}
+
+class DateChoices : public testing::Test {
+ protected:
+  velm::test::ScopedTimeZone zone{velm::test::kNewYork};
+};
+
+TEST_F(DateChoices, TheDayMenuIsTheMonthInSevenColumnsUnderWeekdayPictures) {
+  // June 1999 begins on a Tuesday: Sunday and Monday start with a blank.
+  const velm::PopupMenu june = date_choices::DayMenu(MakeLocalTime(1999, 6, 15));
+  EXPECT_EQ(Column(june, 1), (Lines{"[picture 306]~", "-", "~", "6", "13", "20", "27"}));
+  EXPECT_EQ(Column(june, 3), (Lines{"|[picture 308]~", "-", "1", "8", "15*", "22", "29"}));
+  EXPECT_EQ(Column(june, 4), (Lines{"|[picture 309]~", "-", "2", "9", "16", "23", "30"}));
+  EXPECT_EQ(Column(june, 7), (Lines{"|[picture 312]~", "-", "5", "12", "19", "26"}));
+  EXPECT_EQ(velm::FindMenuItem(june.items, "15")->command, 15);
+
+  // May 1999 begins on a Saturday: six blank cells, one atop each column from Sunday.
+  const velm::PopupMenu may = date_choices::DayMenu(MakeLocalTime(1999, 5, 1));
+  for (int weekday = 1; weekday <= 6; ++weekday) EXPECT_EQ(Column(may, weekday)[2], "~") << weekday;
+  EXPECT_EQ(Column(may, 7)[2], "1*");
+  EXPECT_EQ(Column(may, 2).back(), "31");
+
+  // August 1999 begins on a Sunday: no blank cell.
+  const Lines august = MenuLines(date_choices::DayMenu(MakeLocalTime(1999, 8, 31)).items);
+  EXPECT_EQ(std::count(august.begin(), august.end(), "~"), 0);
+  EXPECT_EQ(Column(date_choices::DayMenu(MakeLocalTime(1999, 8, 31)), 1)[2], "1");
+  EXPECT_EQ(std::count(august.begin(), august.end(), "31*"), 1);
+}
+
+TEST_F(DateChoices, ChoosingADayOrAMonthKeepsTheRestOfTheDate) {
+  EXPECT_EQ(date_choices::DayTarget(MakeLocalTime(1999, 6, 15, 9, 30), 14), MakeLocalTime(1999, 6, 14));
+  EXPECT_EQ(date_choices::MonthTarget(MakeLocalTime(2024, 3, 31), 4), MakeLocalTime(2024, 4, 1));
+  EXPECT_EQ(date_choices::MonthTarget(MakeLocalTime(2024, 3, 15), 4), MakeLocalTime(2024, 4, 15));
+  EXPECT_EQ(MenuLines(date_choices::MonthMenu(MakeLocalTime(2024, 3, 15)).items)[2], "March*");
+}
+
+}  // namespace
