@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QWidget>
-
-#include "shell/screen_address.h"
+#include "planners/planner_screen.h"
 
 class CDailyScheduleGrid;
-class CDateNavigator;
 
 // Screen 103, the Daily Calendar: the day navigator above the calendar grid.
-class CDailyScheduleScreen : public QWidget, public ScreenView {
+class CDailyScheduleScreen : public CPlannerScreen {
   Q_OBJECT
 
  public:
@@ -17,13 +14,10 @@ class CDailyScheduleScreen : public QWidget, public ScreenView {
   void SetView(int group, int screen, velm::Time date) override;
   void SetScreenFont(const QFont& font) override;
   CDailyScheduleGrid* grid() const { return grid_; }
-  CDateNavigator* navigator() const { return navigator_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
-  CDateNavigator* navigator_;
   CDailyScheduleGrid* grid_;
 };

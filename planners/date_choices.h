@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/popup_menu.h"
 #include "platform/dates.h"
 
@@ -22,5 +25,14 @@ velm::PopupMenu MonthMenu(velm::Time shown);
 // The shown day in month `month` of the shown year; the 1st when that month
 // has no such day.
 velm::Time MonthTarget(velm::Time shown, int month);
+
+// The week chooser: "13 - 19" or "27 - Jul 3" for the week of the date.
+std::string WeekCaption(velm::Time date);
+// The weeks that touch the shown week's month, Sunday to Saturday, ids 1..6
+// counted from the week of the 1st; only weeks within a year of today's year
+// are listed, the shown week checked.
+velm::PopupMenu WeekMenu(velm::Time shownSunday, velm::Time today);
+// The Sunday of week n of the menu; nothing when the month has no week n.
+std::optional<velm::Time> WeekTarget(velm::Time shownSunday, int week);
 
 }  // namespace date_choices

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
 #include "platform/qt/sound_effects.h"
+#include "planners/weekly_process_dlg.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
 #include "shell/edit_commands.h"
@@ -42,6 +43,7 @@ constexpr int kPlaySounds = 2017;
 constexpr int kTextSettings = 4305;
 constexpr int kLargeJournalFonts = 4380;
 constexpr int kMasterSteps = 2025;
+constexpr int kWeeklyProcess = 2024;
 }  // namespace command
 
 constexpr int kJournalEntryScreen = 502;
@@ -203,6 +205,7 @@ void CMainFrame::AddHandlers() {
   AddHandler(command::kPlaySounds,
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
+  AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
 }
 
 void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }

@@ -49,7 +49,8 @@ std::vector<MenuEntry> BuildMainMenu() {
                                                Item("&Leverage Master", 3713),
                                                Item("Key &Result Monthly Overview", 3712)}),
              Separator(), Item("Decision Ma&ker", 3714), Item("Windows of O&pportunity", 3715)}),
-      Popup("&Help", {Item("&About Velm Wendrel...", 57664), Item("&Help...", 57666)}),
+      Popup("&Help", {Item("&About Velm Wendrel...", 57664), Item("&Help...", 57666),
+                      Item("&Weekly Planning Process...", 2024)}),
   };
 }
 

@@ -58,3 +58,40 @@ TEST_F(DateChoices, ChoosingADayOrAMonthKeepsTheRestOfTheDate) {
 }
 
 }  // namespace
+
+namespace {
+
+class WeekChoices : public testing::Test {
+ protected:
+  velm::test::ScopedTimeZone zone{velm::test::kNewYork};
+  const velm::Time today = MakeLocalTime(1999, 6, 16);
+};
+
+TEST_F(WeekChoices, TheCaptionNamesTheWeeksDaysAndTheEndsMonthWhenItDiffers) {
+  EXPECT_EQ(date_choices::WeekCaption(MakeLocalTime(1999, 6, 16, 15)), "13 - 19");
+  EXPECT_EQ(date_choices::WeekCaption(MakeLocalTime(1999, 6, 27)), "27 - Jul 3");
+  EXPECT_EQ(date_choices::WeekCaption(MakeLocalTime(2024, 11, 5)), "3 - 9") << "the week the clocks go back";
+  EXPECT_EQ(date_choices::WeekCaption(MakeLocalTime(2024, 3, 13)), "10 - 16") << "the week the clocks go forward";
+}
+
+TEST_F(WeekChoices, TheMenuListsTheWeeksOfTheMonthWithinAYearOfToday) {
+  EXPECT_EQ(MenuLines(date_choices::WeekMenu(MakeLocalTime(1999, 6, 27), today).items),
+            (Lines{"May 30 - 5", "6 - 12", "13 - 19", "20 - 26", "27 - Jul 3*"}));
+  EXPECT_EQ(MenuLines(date_choices::WeekMenu(MakeLocalTime(1999, 12, 5), today).items),
+            (Lines{"Nov 28 - 4", "5 - 11*", "12 - 18", "19 - 25", "26 - Jan 1 2000"}));
+  EXPECT_EQ(MenuLines(date_choices::WeekMenu(MakeLocalTime(2000, 1, 2), today).items)[0], "Dec 26 1999 - 1");
+  EXPECT_TRUE(date_choices::WeekMenu(MakeLocalTime(1996, 5, 5), today).items.empty());
+  const velm::PopupMenu january1998 = date_choices::WeekMenu(MakeLocalTime(1998, 1, 4), today);
+  ASSERT_FALSE(january1998.items.empty());
+  EXPECT_EQ(january1998.items[0].text, "4 - 10");
+  EXPECT_EQ(velm::FindMenuCommand(january1998.items, 1), nullptr) << "the week of 28 December 1997 keeps id 1 unlisted";
+  EXPECT_EQ(january1998.items[0].command, 2);
+}
+
+TEST_F(WeekChoices, AChosenWeekIsItsSundayAndAWeekTheMonthLacksIsNothing) {
+  EXPECT_EQ(date_choices::WeekTarget(MakeLocalTime(1999, 6, 27), 2), MakeLocalTime(1999, 6, 6));
+  EXPECT_EQ(date_choices::WeekTarget(MakeLocalTime(1999, 6, 27), 6), std::nullopt);
+  EXPECT_EQ(date_choices::WeekTarget(MakeLocalTime(2024, 11, 3), 1), MakeLocalTime(2024, 10, 27));
+}
+
+}  // namespace

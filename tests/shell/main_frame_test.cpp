@@ -182,7 +182,8 @@ TEST_F(MainFrame, MenuMatchesTheResource) {
             "  Windows of O&pportunity [3715]\n"
             "&Help\n"
             "  &About Velm Wendrel... [57664]\n"
-            "  &Help... [57666]\n");
+            "  &Help... [57666]\n"
+            "  &Weekly Planning Process... [2024]\n");
 }
 
 TEST_F(MainFrame, AcceleratorsSendTheirCommands) {

@@ -1,0 +1,141 @@
+#include "categories/screens/accomplishments_dlg.h"
+
+#include <QPushButton>
+
+#include "categories/zuvi_accomplishments.h"
+#include "core/velm_doc.h"
+#include "framework/dialog_units.h"
+#include "framework/screen_services.h"
+
+namespace {
+
+constexpr int kWeeklyGroup = 2;
+constexpr int kProjectGroup = 4;
+constexpr int kRowLines = 3;
+
+CVELMDoc* Doc() { return CVELMDoc::GetDoc(); }
+
+CWeekPage* ShownWeek(velm::Time date) { return Doc() ? Doc()->GetWeekList().GetWeek(date, true, Doc()->plan()) : nullptr; }
+
+}  // namespace
+
+void CAccomplishmentsPane::SetView(int group, int, velm::Time date) {
+  if (group != kWeeklyGroup) return;
+  project_ = nullptr;
+  week_ = ShownWeek(date);
+  RefreshAll();
+}
+
+void CAccomplishmentsPane::SetProject(int) {
+  week_ = nullptr;
+  project_ = Doc() ? Doc()->GetProjectList().GetCurrentProject() : nullptr;
+  RefreshAll();
+}
+
+int CAccomplishmentsPane::GetItemCount(int, int) {
+  if (project_ && Doc()) return project_->GetAccomplishmentCount(Doc()->GetBlockList());
+  return week_ ? week_->GetAccomplishedCount() : 0;
+}
+
+std::optional<QString> CAccomplishmentsPane::GetItemText(int, int, int i, bool) {
+  const CVELMBlock* block = nullptr;
+  if (project_ && Doc()) {
+    block = project_->GetAccomplishment(Doc()->GetBlockList(), i);
+  } else if (week_) {
+    block = week_->GetAccomplishedBlock(i);
+  }
+  if (!block) return std::nullopt;
+  return QString::fromStdString(block->outcome);
+}
+
+int CAccomplishmentsPane::GetItemHeight(int s, int c, int i) { return CalcItemHeight(s, c, i, kRowLines); }
+ColorRef CAccomplishmentsPane::GetItemBkColor(int, int, int) { return kPalettePaleYellow; }
+
+void CZuviAccomplishmentsPane::SetView(int, int, velm::Time) { RefreshAll(); }
+
+int CZuviAccomplishmentsPane::GetItemCount(int, int) {
+  return Doc() ? static_cast<int>(ZuviAccomplishments(Doc()->GetAreaList()).size()) : 0;
+}
+
+std::optional<QString> CZuviAccomplishmentsPane::GetItemText(int, int, int i, bool) {
+  if (!Doc()) return std::nullopt;
+  const std::vector<CMustOutcome*> outcomes = ZuviAccomplishments(Doc()->GetAreaList());
+  if (i < 0 || i >= static_cast<int>(outcomes.size())) return std::nullopt;
+  return QString::fromStdString(outcomes[i]->text);
+}
+
+int CZuviAccomplishmentsPane::GetItemHeight(int s, int c, int i) { return CalcItemHeight(s, c, i, kRowLines); }
+ColorRef CZuviAccomplishmentsPane::GetItemBkColor(int, int, int) { return kPalettePaleYellow; }
+
+CAccomplishmentsDlg::CAccomplishmentsDlg(QWidget* parent)
+    : QDialog(parent), blocks_(new CAccomplishmentsPane), mustOutcomes_(new CZuviAccomplishmentsPane) {
+  setWindowTitle(QStringLiteral("Accomplishments"));
+  setFixedSize(DialogUnits(0, 0, 361, 178).size());
+  blocks_->setObjectName(QStringLiteral("accomplishmentsPane"));
+  mustOutcomes_->setObjectName(QStringLiteral("zuviAccomplishmentsPane"));
+  blocks_->Create(DialogUnits(7, 7, 170, 127), this, 1, true, true);
+  blocks_->AddColumn(QStringLiteral("Accomplishments"), 100, this, cell_type::kText, click_action::kSelect, true);
+  mustOutcomes_->Create(DialogUnits(184, 7, 170, 127), this, 1, true, true);
+  mustOutcomes_->AddColumn(QStringLiteral("ZUVI Accomplishments"), 100, this, cell_type::kText, click_action::kSelect,
+                           true);
+  auto* clear = new QPushButton(QStringLiteral("Clear Accomplishments"), this);
+  clear->setObjectName(QStringLiteral("button1153"));
+  clear->setGeometry(DialogUnits(7, 138, 170, 14));
+  auto* clearZuvi = new QPushButton(QStringLiteral("Clear ZUVI Accomplishments"), this);
+  clearZuvi->setObjectName(QStringLiteral("button1154"));
+  clearZuvi->setGeometry(DialogUnits(184, 138, 170, 14));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  ok->setGeometry(DialogUnits(150, 158, 60, 14));
+  connect(clear, &QPushButton::clicked, this, &CAccomplishmentsDlg::OnClearAccomplishments);
+  connect(clearZuvi, &QPushButton::clicked, this, &CAccomplishmentsDlg::OnClearZuviAccomplishments);
+  connect(ok, &QPushButton::clicked, this, &CAccomplishmentsDlg::accept);
+}
+
+void CAccomplishmentsDlg::SetView(int group, int screen, velm::Time date) {
+  group_ = group;
+  screen_ = screen;
+  date_ = date;
+}
+
+void CAccomplishmentsDlg::InitDialog() {
+  blocks_->SetFont(font());
+  mustOutcomes_->SetFont(font());
+  ShowLists();
+}
+
+void CAccomplishmentsDlg::ShowLists() {
+  blocks_->SetView(group_, screen_, date_);
+  if (group_ == kProjectGroup) blocks_->SetProject(projectId_);
+  mustOutcomes_->SetView(group_, screen_, date_);
+}
+
+void CAccomplishmentsDlg::OnClearAccomplishments() {
+  if (CVELMDoc* doc = Doc()) {
+    if (group_ == kWeeklyGroup) {
+      if (CWeekPage* week = ShownWeek(date_)) week->ClearAccomplishments();
+    } else if (group_ == kProjectGroup) {
+      if (const CVELMProject* project = doc->GetProjectList().GetCurrentProject()) {
+        project->ClearAccomplishments(doc->GetBlockList());
+      }
+    }
+  }
+  ShowLists();
+}
+
+void CAccomplishmentsDlg::OnClearZuviAccomplishments() {
+  if (CVELMDoc* doc = Doc()) ClearZuviAccomplishments(doc->GetAreaList());
+  mustOutcomes_->SetView(group_, screen_, date_);
+}
+
+void QtAccomplishmentsDialog::Run(int group, int screen, velm::Time date, int projectId) {
+  CAccomplishmentsDlg dialog;
+  dialog.SetView(group, screen, date);
+  dialog.SetProject(projectId);
+  dialog.InitDialog();
+  dialog.exec();
+}
+
+AccomplishmentsDialog& AccomplishmentsDialogs() {
+  return velm::ScreenService<AccomplishmentsDialog, QtAccomplishmentsDialog>();
+}

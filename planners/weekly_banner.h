@@ -1,0 +1,28 @@
+#pragma once
+
+#include "planners/planner_banner.h"
+
+// The weekly banner: a picture for each step's screen, and on the two
+// capture screens a button to the other one ("Step 1" back to Capture on the
+// roles screen, "Roles" from Capture).
+class CWeeklyBanner : public CPlannerBanner {
+  Q_OBJECT
+
+ public:
+  static constexpr int kToCapture = 1026;
+  static constexpr int kToRoles = 1027;
+
+  explicit CWeeklyBanner(QWidget* parent);
+
+  void SetView(int group, int screen, velm::Time date) override;
+  void OnCommand(int commandId);
+  CPictureButton* toCapture() const { return toCapture_; }
+  CPictureButton* toRoles() const { return toRoles_; }
+
+ private:
+  CPictureButton* toCapture_;
+  CPictureButton* toRoles_;
+  int group_ = -1;
+  int screen_ = -1;
+  velm::Time date_ = 0;
+};

@@ -1,0 +1,51 @@
+#include "planners/weekly_module_wnd.h"
+
+#include "planners/weekly_celebrate_screen.h"
+#include "planners/weekly_commit_grid.h"
+#include "planners/weekly_commit_screen.h"
+#include "platform/date_format.h"
+
+namespace {
+
+// The print kinds: the whole section, then each screen's own.
+constexpr int kWholeSection = 4;
+constexpr int kCapturePages = 5;
+constexpr int kRolesWithActionsPages = 6;
+constexpr int kRolesPages = 29;
+constexpr int kCreatePages = 7;
+constexpr int kCommitPages = 8;
+constexpr int kSchedulePages = 43;
+
+}  // namespace
+
+CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
+    : CPlannerModuleWnd(group::kWeekly, parent),
+      commit_(new CWeeklyCommitScreen(this)),
+      celebrate_(new CWeeklyCelebrateScreen(this)) {
+  AddEmptyScreen(201, "weeklyCaptureScreen");
+  AddEmptyScreen(202, "weeklyRolesActionsScreen");
+  AddEmptyScreen(207, "weeklyRolesScreen");
+  AddEmptyScreen(208, "weeklySecondScheduleScreen");
+  AddEmptyScreen(203, "weeklyCreateScreen");
+  AddScreen(204, commit_);
+  AddEmptyScreen(205, "weeklyScheduleScreen");
+  AddScreen(206, celebrate_);
+  const auto titled = [this](const char* title) {
+    return [this, title] { return std::pair(QString::fromLatin1(title), WeekOf()); };
+  };
+  printing().AddSection({kCapturePages, {}, titled("Master Plan")});
+  printing().AddSection({kRolesWithActionsPages, {}, titled("Master Plan")});
+  printing().AddSection({kRolesPages, {}, titled("Master Plan")});
+  printing().AddSection({kCreatePages, {}, titled("Master Plan")});
+  printing().AddSection({kCommitPages, {commit_->grid()}, titled("Weekly Timeline")});
+  printing().AddSection({kSchedulePages, {}, titled("Weekly Schedule")});
+  printing().AddKind(kWholeSection, {kCapturePages, kRolesWithActionsPages, kRolesPages, kCreatePages, kCommitPages,
+                                     kSchedulePages});
+  for (const int kind : {kCapturePages, kRolesWithActionsPages, kRolesPages, kCreatePages, kCommitPages, kSchedulePages}) {
+    printing().AddKind(kind, {kind});
+  }
+}
+
+QString CWeeklyModuleWnd::WeekOf() const {
+  return QString::fromStdString(velm::FormatLocalTime(velm::WeekKey(shownDate()), "Week of %b %d, %Y"));
+}

@@ -1,0 +1,279 @@
+// The weekly planner window as a user drives it: the bar and its choosers,
+// the banner, the Celebrate screen, the process dialog and the Weekly Commit
+// timeline with its printed pages.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <deque>
+
+#include "categories/screens/accomplishments_dlg.h"
+#include "framework/cell_grid.h"
+#include "framework/duration_dlg.h"
+#include "framework/picture_button.h"
+#include "framework/year_button.h"
+#include "planners/month_button.h"
+#include "planners/week_button.h"
+#include "planners/weekly_banner.h"
+#include "planners/weekly_celebrate_screen.h"
+#include "planners/weekly_commit_grid.h"
+#include "planners/weekly_commit_screen.h"
+#include "planners/weekly_process_dlg.h"
+#include "planners/weekly_toolbar.h"
+#include "tests/support/grid_input.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace velm::test {
+namespace {
+
+constexpr TimeSpan kMinute = 60;
+
+class ScriptedDurations : public DurationDialog {
+ public:
+  std::optional<TimeSpan> AskDuration(TimeSpan preset) override {
+    presets.push_back(preset);
+    if (answers.empty()) return std::nullopt;
+    const auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::deque<std::optional<TimeSpan>> answers;
+  std::vector<TimeSpan> presets;
+};
+
+class RecordedAccomplishments : public AccomplishmentsDialog {
+ public:
+  void Run(int group, int screen, Time date, int) override { runs.push_back({group, screen, date}); }
+  struct Run_ {
+    int group, screen;
+    Time date;
+  };
+  std::vector<Run_> runs;
+};
+
+class WeeklyPlanner : public ScreenTest {
+ protected:
+  CWeeklyToolbar& bar() { return Find<CWeeklyToolbar>("bar2"); }
+  CWeeklyBanner& banner() { return Find<CWeeklyBanner>("banner2"); }
+  CWeeklyCommitScreen& commit() { return Find<CWeeklyCommitScreen>("weeklyCommitScreen"); }
+  CWeeklyCommitGrid& grid() { return *commit().grid(); }
+  CWeekPage& Week(Time date) { return *doc_.GetWeekList().GetWeek(date, true, doc_.plan()); }
+  CVELMBlock& AddBlock(Time week, const char* outcome, std::initializer_list<const char*> actions) {
+    CVELMBlock& block = *Week(week).AddNewBlock(doc_.plan());
+    block.outcome = outcome;
+    for (const char* text : actions) block.AddNewAction(doc_.plan().actions)->text = text;
+    Week(week).RebuildIndex(doc_.plan());
+    return block;
+  }
+  std::vector<std::string> DayTotals() {
+    std::vector<std::string> totals;
+    for (int d = 0; d < 7; ++d) totals.push_back(commit().dayTotal(d)->text().toStdString());
+    return totals;
+  }
+
+  const Time june13_ = MakeLocalTime(1999, 6, 13);
+  ScriptedDurations durations_;
+  ScopedScreenService<DurationDialog> durationScope_{durations_};
+  RecordedAccomplishments accomplishments_;
+  ScopedScreenService<AccomplishmentsDialog> accomplishmentsScope_{accomplishments_};
+};
+
+TEST_F(WeeklyPlanner, TheWeeklyDateIsTheSundayOfEveryAddressButHome) {
+  GoTo(5, 502, MakeLocalTime(1999, 6, 16));
+  EXPECT_EQ(doc_.weeklyDate, june13_);
+  frame_.RunCommand(3693);  // Go > Weekly > Schedule passes the weekly date
+  EXPECT_EQ(view_.date(), june13_);
+  GoTo(2, 204, MakeLocalTime(1999, 6, 16, 15));
+  EXPECT_EQ(bar().monthButton()->text(), "June");
+  EXPECT_EQ(bar().weekButton()->text(), "13 - 19");
+  EXPECT_EQ(bar().yearButton()->text(), "1999");
+  GoTo(0, -1, MakeLocalTime(1999, 7, 1));
+  EXPECT_EQ(doc_.weeklyDate, june13_);
+}
+
+// The week begins on the calendar Sunday even when the clocks changed since.
+TEST_F(WeeklyPlanner, AWeekWhoseClocksChangeIsShownFromAnyOfItsDays) {
+  GoTo(1, 103, MakeLocalTime(2024, 3, 13));
+  EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2024, 3, 10));
+  frame_.RunCommand(3692);  // Go > Weekly > Commit
+  EXPECT_EQ(view_.date(), MakeLocalTime(2024, 3, 10));
+  EXPECT_EQ(grid().week()->GetDate(), MakeLocalTime(2024, 3, 10));
+  EXPECT_EQ(bar().weekButton()->text(), "10 - 16");
+}
+
+TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
+  struct Case {
+    int screen;
+    int pressedStep;     // 0: none
+    int picture;         // 0: none
+    bool toCapture, toRoles;
+  };
+  const Case cases[] = {{201, 1025, 356, false, true}, {202, 1025, 357, true, false}, {203, 1028, 360, false, false},
+                        {204, 1029, 359, false, false}, {205, 1030, 344, false, false}, {206, 1031, 358, false, false},
+                        {207, 0, 0, false, false}};
+  for (const Case& c : cases) {
+    GoTo(2, c.screen, june13_);
+    for (const int step : {1025, 1028, 1029, 1030, 1031}) {
+      EXPECT_EQ(bar().StepButton(step)->highlight(), step == c.pressedStep) << c.screen << " step " << step;
+    }
+    for (const int screen : {201, 202, 203, 204, 205, 206}) {
+      EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen && c.picture != 0) << c.screen;
+    }
+    if (c.picture) EXPECT_EQ(banner().PictureFor(c.screen)->CurrentPicture().id(), c.picture);
+    EXPECT_EQ(banner().toCapture()->isVisible(), c.toCapture) << c.screen;
+    EXPECT_EQ(banner().toRoles()->isVisible(), c.toRoles) << c.screen;
+  }
+  GoTo(2, 201, june13_);
+  banner().toRoles()->click();
+  EXPECT_EQ(view_.screen(), 202);
+  bar().StepButton(1025)->click();
+  EXPECT_EQ(view_.screen(), 201);
+  bar().StepButton(1029)->click();
+  EXPECT_EQ(view_.screen(), 204);
+  EXPECT_EQ(view_.date(), june13_);
+}
+
+TEST_F(WeeklyPlanner, AChosenWeekShowsTheSameScreen) {
+  GoTo(2, 204, MakeLocalTime(1999, 6, 27));
+  menus_.Choose("6 - 12");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(bar().weekButton(), &press);
+  EXPECT_EQ(MenuLines(menus_.last().items).back(), "27 - Jul 3*");
+  EXPECT_EQ(view_.screen(), 204);
+  EXPECT_EQ(view_.date(), MakeLocalTime(1999, 6, 6));
+}
+
+TEST_F(WeeklyPlanner, EnteringCelebratePlaysTheSoundOnceWhileSoundsAreOn) {
+  CWeeklyCelebrateScreen& celebrate = Find<CWeeklyCelebrateScreen>("weeklyCelebrateScreen");
+  GoTo(2, 204, june13_);
+  GoTo(2, 206, june13_);
+  celebrate.OnTimer();
+  celebrate.OnTimer();
+  EXPECT_EQ(sounds_.played, std::vector<int>{102});
+  GoTo(2, 206, june13_);
+  celebrate.OnTimer();
+  EXPECT_EQ(sounds_.played.size(), 1u) << "the same address again";
+  GoTo(2, 204, june13_);
+  GoTo(2, 206, june13_);
+  celebrate.OnTimer();
+  EXPECT_EQ(sounds_.played.size(), 2u) << "entered again";
+
+  frame_.RunCommand(2017);  // Play Sounds off
+  GoTo(2, 204, june13_);
+  GoTo(2, 206, june13_);
+  celebrate.OnTimer();
+  EXPECT_EQ(sounds_.played.size(), 2u);
+
+  celebrate.accomplishmentsButton()->click();
+  ASSERT_EQ(accomplishments_.runs.size(), 1u);
+  EXPECT_EQ(accomplishments_.runs[0].screen, 206);
+  EXPECT_EQ(accomplishments_.runs[0].date, june13_);
+  SaveScreenshot(frame_, "weekly-celebrate");
+}
+
+TEST_F(WeeklyPlanner, TheProcessDialogClosesWhenItsChartIsClicked) {
+  CWeeklyProcessDlg dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.chart()->size(), QSize(500, 340));
+  dialog.chart()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  SaveScreenshot(*dialog.chart(), "weekly-process");
+}
+
+TEST_F(WeeklyPlanner, AnEmptyWeekCommitsNothing) {
+  GoTo(2, 204, june13_);
+  EXPECT_EQ(grid().GetSectionCount(), 0);
+  EXPECT_EQ(DayTotals(), std::vector<std::string>(7, "0m"));
+  EXPECT_EQ(commit().totalCaption()->text(), "Total Daily Time:");
+}
+
+TEST_F(WeeklyPlanner, DayCellsTakeTheirTimeFromTheDurationDialog) {
+  AddBlock(june13_, "Ship v2", {"Write the notes", "Test"});
+  GoTo(2, 204, june13_);
+  CCellGrid& cells = *grid().GetGrid();
+  durations_.answers.push_back(60 * kMinute);
+  Click(cells, 0, 4, 1);  // Tuesday, first action
+  EXPECT_EQ(grid().GetItemText(0, 4, 1, false), "60m");
+  EXPECT_EQ(DayTotals()[2], "1h0m");
+  const CDayPlan& tuesday = *doc_.GetDayPlanList().FindOrCreateDay(MakeLocalTime(1999, 6, 15), true);
+  EXPECT_EQ(tuesday.GetOrderCount(), 1) << "the block is on Tuesday's day plan";
+
+  durations_.answers.push_back(0);
+  Click(cells, 0, 4, 1);
+  EXPECT_EQ(durations_.presets.back(), 60 * kMinute) << "preset with the day's time";
+  EXPECT_EQ(grid().GetItemText(0, 4, 1, false), "") << "0 clears the day";
+  EXPECT_EQ(DayTotals()[2], "0m");
+
+  durations_.answers.push_back(30 * kMinute);
+  Click(cells, 0, 3, 0);  // Monday, the block itself
+  durations_.answers.push_back(45 * kMinute);
+  Click(cells, 0, 3, 2);  // Monday, second action
+  EXPECT_EQ(DayTotals()[1], "1h15m");
+  durations_.answers.push_back(std::nullopt);
+  Click(cells, 0, 5, 2);
+  EXPECT_EQ(DayTotals()[3], "0m") << "Cancel changes nothing";
+  SaveScreenshot(frame_, "weekly-commit");
+}
+
+TEST_F(WeeklyPlanner, GoToDailyCaptureOpensTheDayOfTheColumn) {
+  AddBlock(MakeLocalTime(2024, 11, 3), "Ship v2", {});
+  GoTo(2, 204, MakeLocalTime(2024, 11, 3));
+  CCellGrid& cells = *grid().GetGrid();
+  RightClick(cells, 0, 1, 0);
+  EXPECT_TRUE(menus_.shown.empty()) << "no menu on the text columns";
+  menus_.Choose("Go to Daily Capture");
+  RightClick(cells, 0, 8, 0);
+  EXPECT_EQ(view_.group(), 1);
+  EXPECT_EQ(view_.screen(), 101);
+  EXPECT_EQ(view_.date(), MakeLocalTime(2024, 11, 9));
+}
+
+TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  CVELMBlock& block = AddBlock(june13_, "Ship v2", {"Write the notes"});
+  block.GetAction(doc_.plan().actions, 0)->schedule.SetDay(doc_.plan(), MakeLocalTime(1999, 6, 15), true,
+                                                            90 * kMinute, false);
+  GoTo(2, 204, june13_);
+  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* text : {"WEEKLY TIMELINE", "WEEK OF JUN 13, 1999", "Ship v2", "Write the notes", "1h30m",
+                           "Total Daily Time:", "SUN."}) {
+    EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+  }
+  const std::vector<std::string> section = PrintToPdf(kPrintSection);
+  ASSERT_EQ(section.size(), 1u) << "the other weekly screens print nothing yet";
+  EXPECT_NE(section[0].find("WEEKLY TIMELINE"), std::string::npos);
+}
+
+TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
+  AddBlock(june13_, "Ship v2", {"Write the notes"});
+  GoTo(2, 204, june13_);
+  ui_.AnswerNextFileDialog(folder_.Path("week.mpx"));
+  frame_.RunCommand(2008);
+  const std::vector<std::uint8_t> mpx = folder_.Read("week.mpx");
+  const std::string text(mpx.begin(), mpx.end());
+  EXPECT_EQ(text.rfind("MPX,", 0), 0u);
+  EXPECT_NE(text.find("Ship v2"), std::string::npos);
+}
+
+// The Accomplishments dialog that Celebrate opens.
+TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared) {
+  CVELMBlock& first = AddBlock(june13_, "Ran the marathon", {});
+  CVELMBlock& second = AddBlock(june13_, "Finished the book", {});
+  CVELMBlock& third = AddBlock(june13_, "Old news", {});
+  first.accomplished = second.accomplished = third.accomplished = true;
+  third.cleared = true;
+  CAccomplishmentsDlg dialog;
+  dialog.SetView(2, 206, june13_);
+  dialog.InitDialog();
+  ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
+  EXPECT_EQ(dialog.blocks().GetItemText(0, 0, 1, false), "Finished the book");
+  SaveScreenshot(dialog, "accomplishments");
+  dialog.OnClearAccomplishments();
+  EXPECT_EQ(dialog.blocks().GetItemCount(0, 0), 0);
+  EXPECT_TRUE(first.cleared);
+}
+
+}  // namespace
+}  // namespace velm::test
