@@ -6,11 +6,8 @@
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/screen_services.h"
-#include "palm/palm_files.h"
-#include "palm/palm_messages.h"
-#include "planners/plan_schedule_days.h"
+#include "planners/calendar_commands.h"
 #include "planners/schedule_event_dlg.h"
-#include "shell/main_frame.h"
 #include "shell/velm_view.h"
 
 namespace {
@@ -47,12 +44,7 @@ void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   day_ = group == 1 && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
   if (screen != 103) return;
-  if (CMainFrame* frame = GetMainFrame()) {
-    const velm::palm::CPalmFiles palm(frame->profile());
-    frame->view()->SetPalmUserAvailable(palm.HasPaths());
-    frame->view()->dateBookPath = palm.GetDatebookPath();
-    frame->view()->memoPadPath = palm.GetMemopadPath();
-  }
+  ReadPalmUserIntoView();
   Refill();
 }
 
@@ -117,43 +109,22 @@ int CDailyScheduleGrid::OnItemDialog(int, int c, int i, const QRect&) {
 
 void CDailyScheduleGrid::OnItemContextMenu(int, int c, int i, const QRect& cell) {
   const day_calendar::Row* row = RowAt(c, i);
-  velm::PopupMenu menu;
-  if (row && !row->IsFree()) {
-    menuColumn_ = c;
-    menuRow_ = i;
-    menu.items.push_back(velm::MenuItem::Command("Delete Event", kDeleteEvent));
-    menu.items.push_back(velm::MenuItem::Separator());
-  }
-  const CVELMView* view = GetVELMView();
-  if (view && view->IsPalmUserAvailable()) {
-    menu.items.push_back(velm::MenuItem::Command("Sync Schedule with Palm III(TM) Organizer", kSyncWithPalm));
-  }
-  if (menu.items.empty()) return;
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
-  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()})) OnCommand(chosen);
+  menuColumn_ = c;
+  menuRow_ = i;
+  if (const int chosen = TrackEventMenu(row && !row->IsFree(), *GetGrid(), cell)) OnCommand(chosen);
 }
 
 void CDailyScheduleGrid::OnCommand(int commandId) {
-  if (commandId == kDeleteEvent) {
+  if (commandId == kDeleteEventCommand) {
     const day_calendar::Row* row = RowAt(menuColumn_, menuRow_);
     if (!row || row->IsFree()) return;
     day_->DeleteEvent(row->event);
     GetGrid()->ClearSelection();
     Refill();
-  } else if (commandId == kSyncWithPalm) {
-    SyncWithPalm();
+  } else if (commandId == kSyncWithPalmCommand && day_) {
+    // The shown day and the 27 after it.
+    if (SyncScheduleWithPalm(day_->GetDate())) Refill();
   }
-}
-
-// The shown day and the 27 after it, both ways.
-void CDailyScheduleGrid::SyncWithPalm() {
-  CVELMDoc* doc = CVELMDoc::GetDoc();
-  const CVELMView* view = GetVELMView();
-  if (!doc || !view || !day_) return;
-  PlanScheduleDays days(doc->GetDayPlanList());
-  if (!velm::palm::SyncScheduleWithDatebook(days, view->dateBookPath, day_->GetDate(), velm::ScreenUi())) return;
-  Refill();
-  velm::ScreenUi().Message(velm::palm::kSynchronizationComplete, {}, velm::MessageButtons::Ok);
 }
 
 int CDailyScheduleGrid::PreparePrinting(CPrintContext* ctx) {

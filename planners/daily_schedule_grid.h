@@ -15,9 +15,6 @@ class CDailyScheduleGrid : public CPlannerPane {
   Q_OBJECT
 
  public:
-  static constexpr int kDeleteEvent = 2805;
-  static constexpr int kSyncWithPalm = 3676;
-
   explicit CDailyScheduleGrid(QWidget* parent = nullptr);
 
   bool Create(const QRect& rect, QWidget* parent);
@@ -37,7 +34,6 @@ class CDailyScheduleGrid : public CPlannerPane {
   const day_calendar::Row* RowAt(int c, int i) const;
   // The rows walked again from the day's events, and every cell refreshed.
   void Refill();
-  void SyncWithPalm();
 
   int group_ = -1;
   int screen_ = -1;

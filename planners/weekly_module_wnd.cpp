@@ -3,6 +3,8 @@
 #include "planners/weekly_celebrate_screen.h"
 #include "planners/weekly_commit_grid.h"
 #include "planners/weekly_commit_screen.h"
+#include "planners/weekly_schedule_grid.h"
+#include "planners/weekly_schedule_screen.h"
 #include "platform/date_format.h"
 
 namespace {
@@ -20,15 +22,19 @@ constexpr int kSchedulePages = 43;
 
 CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kWeekly, parent),
+      secondSchedule_(new CWeeklyScheduleScreen(this)),
       commit_(new CWeeklyCommitScreen(this)),
+      schedule_(new CWeeklyScheduleScreen(this)),
       celebrate_(new CWeeklyCelebrateScreen(this)) {
+  secondSchedule_->setObjectName(QStringLiteral("weeklySecondScheduleScreen"));
+  schedule_->setObjectName(QStringLiteral("weeklyScheduleScreen"));
   AddEmptyScreen(201, "weeklyCaptureScreen");
   AddEmptyScreen(202, "weeklyRolesActionsScreen");
   AddEmptyScreen(207, "weeklyRolesScreen");
-  AddEmptyScreen(208, "weeklySecondScheduleScreen");
+  AddScreen(208, secondSchedule_);
   AddEmptyScreen(203, "weeklyCreateScreen");
   AddScreen(204, commit_);
-  AddEmptyScreen(205, "weeklyScheduleScreen");
+  AddScreen(205, schedule_);
   AddScreen(206, celebrate_);
   const auto titled = [this](const char* title) {
     return [this, title] { return std::pair(QString::fromLatin1(title), WeekOf()); };
@@ -38,7 +44,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   printing().AddSection({kRolesPages, {}, titled("Master Plan")});
   printing().AddSection({kCreatePages, {}, titled("Master Plan")});
   printing().AddSection({kCommitPages, {commit_->grid()}, titled("Weekly Timeline")});
-  printing().AddSection({kSchedulePages, {}, titled("Weekly Schedule")});
+  printing().AddSection({kSchedulePages, {schedule_->grid()}, titled("Weekly Schedule")});
   printing().AddKind(kWholeSection, {kCapturePages, kRolesWithActionsPages, kRolesPages, kCreatePages, kCommitPages,
                                      kSchedulePages});
   for (const int kind : {kCapturePages, kRolesWithActionsPages, kRolesPages, kCreatePages, kCommitPages, kSchedulePages}) {

@@ -4,6 +4,7 @@
 
 class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
+class CWeeklyScheduleScreen;
 
 // The weekly planner's content window: its eight screens and the weekly print
 // kinds, each headed by its title and the week.
@@ -15,10 +16,13 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
 
   CWeeklyCommitScreen* commitScreen() const { return commit_; }
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
+  CWeeklyScheduleScreen* scheduleScreen() const { return schedule_; }
 
  private:
   QString WeekOf() const;
 
+  CWeeklyScheduleScreen* secondSchedule_;
   CWeeklyCommitScreen* commit_;
+  CWeeklyScheduleScreen* schedule_;
   CWeeklyCelebrateScreen* celebrate_;
 };

@@ -23,27 +23,12 @@
 #include "planners/schedule_event_dlg.h"
 #include "tests/palm/palm_fixtures.h"
 #include "tests/support/grid_input.h"
+#include "tests/support/scripted_event_dialog.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace velm::test {
 namespace {
-
-// Dialog 203 answered by the test: each answer in turn, nothing left is Cancel.
-class ScriptedEventDialog : public ScheduleEventDialog {
- public:
-  std::optional<CDayEvent> AskEvent(const CDayEvent& preset, const CDayPlan&, const CDayEvent* edited) override {
-    presets.push_back(preset);
-    editedEvents.push_back(edited);
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  std::deque<std::optional<CDayEvent>> answers;
-  std::vector<CDayEvent> presets;
-  std::vector<const CDayEvent*> editedEvents;
-};
 
 class DailyPlanner : public ScreenTest {
  protected:

@@ -18,8 +18,11 @@
 #include "planners/weekly_commit_grid.h"
 #include "planners/weekly_commit_screen.h"
 #include "planners/weekly_process_dlg.h"
+#include "planners/weekly_schedule_grid.h"
+#include "planners/weekly_schedule_screen.h"
 #include "planners/weekly_toolbar.h"
 #include "tests/support/grid_input.h"
+#include "tests/support/scripted_event_dialog.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -242,8 +245,10 @@ TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
-  ASSERT_EQ(section.size(), 1u) << "the other weekly screens print nothing yet";
+  ASSERT_EQ(section.size(), 2u) << "timeline, then schedule; the capture, roles and create screens print nothing yet";
   EXPECT_NE(section[0].find("WEEKLY TIMELINE"), std::string::npos);
+  EXPECT_NE(section[1].find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(section[1].find("WEEK OF JUN 13, 1999"), std::string::npos);
 }
 
 TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
@@ -255,6 +260,77 @@ TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
   const std::string text(mpx.begin(), mpx.end());
   EXPECT_EQ(text.rfind("MPX,", 0), 0u);
   EXPECT_NE(text.find("Ship v2"), std::string::npos);
+}
+
+class WeeklySchedule : public WeeklyPlanner {
+ protected:
+  CWeeklyScheduleGrid& schedule() { return *Find<CWeeklyScheduleScreen>("weeklyScheduleScreen").grid(); }
+  CDayPlan& Day(Time date) { return *doc_.GetDayPlanList().FindOrCreateDay(date, true); }
+  int RowOf(int column, const std::string& text) {
+    for (int i = 0; i < schedule().GetItemCount(0, column); ++i) {
+      if (schedule().GetItemText(0, column, i, false)->toStdString().rfind(text, 0) == 0) return i;
+    }
+    ADD_FAILURE() << "no row " << text;
+    return 0;
+  }
+  ScriptedEventDialog events_;
+  ScopedScreenService<ScheduleEventDialog> eventScope_{events_};
+};
+
+TEST_F(WeeklySchedule, AClickOnFreeTimeAddsTheEventToThatDaysPlan) {
+  GoTo(2, 205, june13_);
+  EXPECT_EQ(schedule().GetItemCount(0, 0), 24);
+  events_.answers.push_back(CDayEvent{EventTime(14, 0), EventTime(15, 0), "Dentist"});
+  Click(*schedule().GetGrid(), 0, 3, RowOf(3, "2:00PM"));
+  ASSERT_EQ(events_.presets.size(), 1u);
+  EXPECT_EQ(events_.presets[0].start, EventTime(14, 0));
+  EXPECT_EQ(events_.presets[0].end, EventTime(14, 0));
+  const CDayPlan& wednesday = Day(MakeLocalTime(1999, 6, 16));
+  ASSERT_EQ(wednesday.GetEventCount(), 1);
+  EXPECT_EQ(wednesday.GetEvent(0)->text, "Dentist");
+  EXPECT_EQ(schedule().GetItemText(0, 3, RowOf(3, "2:00PM 3:00PM"), false), "2:00PM 3:00PM\nDentist");
+
+  events_.answers.push_back(CDayEvent{EventTime(1, 0), EventTime(2, 0), "Night train"});
+  Click(*schedule().GetGrid(), 0, 3, RowOf(3, "1:00AM"));
+  EXPECT_EQ(events_.days.back(), &Day(MakeLocalTime(1999, 6, 17))) << "a night row adds to the next day";
+  EXPECT_EQ(Day(MakeLocalTime(1999, 6, 17)).GetEvent(0)->text, "Night train");
+  SaveScreenshot(frame_, "weekly-schedule");
+}
+
+TEST_F(WeeklySchedule, EachColumnIsItsCalendarDayInTheWeekTheClocksGoBack) {
+  const Time sunday = MakeLocalTime(2024, 11, 3);
+  for (int d = 0; d < 7; ++d) {
+    Day(AddDays(sunday, d)).AddEvent(EventTime(12, 0), EventTime(12, 30), "Day " + std::to_string(3 + d), nullptr);
+  }
+  GoTo(2, 205, sunday);
+  for (int d = 0; d < 7; ++d) {
+    EXPECT_EQ(schedule().GetItemText(0, d, RowOf(d, "12:00PM 12:30PM"), false),
+              QString("12:00PM 12:30PM\nDay %1").arg(3 + d))
+        << d;
+  }
+}
+
+TEST_F(WeeklySchedule, ANightEventHiddenBehindALongOneIsShownAndDeleted) {
+  CDayPlan& tuesday = Day(MakeLocalTime(1999, 6, 15));
+  tuesday.AddEvent(EventTime(4, 0), EventTime(6, 0), "Night shift", nullptr);
+  tuesday.AddEvent(EventTime(4, 30), EventTime(4, 45), "Early flight", nullptr);
+  GoTo(2, 205, june13_);
+  const int flight = RowOf(1, "4:30AM 4:45AM");
+  menus_.Choose("Delete Event");
+  RightClick(*schedule().GetGrid(), 0, 1, flight);
+  ASSERT_EQ(tuesday.GetEventCount(), 1);
+  EXPECT_EQ(tuesday.GetEvent(0)->text, "Night shift");
+}
+
+TEST_F(WeeklySchedule, PrintScreenGivesTheWeeklySchedule) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
+  GoTo(2, 205, june13_);
+  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* text : {"WEEKLY SCHEDULE", "WEEK OF JUN 13, 1999", "WEDNESDAY", "Dentist", "5:00AM"}) {
+    EXPECT_NE(pages[0].find(text), std::string::npos) << text;
+  }
 }
 
 // The Accomplishments dialog that Celebrate opens.

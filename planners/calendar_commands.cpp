@@ -1,0 +1,45 @@
+#include "planners/calendar_commands.h"
+
+#include "framework/cell_grid.h"
+
+#include "core/velm_doc.h"
+#include "framework/screen_services.h"
+#include "palm/palm_files.h"
+#include "palm/palm_messages.h"
+#include "planners/plan_schedule_days.h"
+#include "shell/main_frame.h"
+#include "shell/velm_view.h"
+
+void ReadPalmUserIntoView() {
+  CMainFrame* frame = GetMainFrame();
+  if (!frame) return;
+  const velm::palm::CPalmFiles palm(frame->profile());
+  frame->view()->SetPalmUserAvailable(palm.HasPaths());
+  frame->view()->dateBookPath = palm.GetDatebookPath();
+  frame->view()->memoPadPath = palm.GetMemopadPath();
+}
+
+bool SyncScheduleWithPalm(velm::Time first) {
+  CVELMDoc* doc = CVELMDoc::GetDoc();
+  const CVELMView* view = GetVELMView();
+  if (!doc || !view) return false;
+  PlanScheduleDays days(doc->GetDayPlanList());
+  if (!velm::palm::SyncScheduleWithDatebook(days, view->dateBookPath, first, velm::ScreenUi())) return false;
+  velm::ScreenUi().Message(velm::palm::kSynchronizationComplete, {}, velm::MessageButtons::Ok);
+  return true;
+}
+
+int TrackEventMenu(bool onEvent, const CCellGrid& grid, const QRect& cell) {
+  velm::PopupMenu menu;
+  if (onEvent) {
+    menu.items.push_back(velm::MenuItem::Command("Delete Event", kDeleteEventCommand));
+    menu.items.push_back(velm::MenuItem::Separator());
+  }
+  const CVELMView* view = GetVELMView();
+  if (view && view->IsPalmUserAvailable()) {
+    menu.items.push_back(velm::MenuItem::Command("Sync Schedule with Palm III(TM) Organizer", kSyncWithPalmCommand));
+  }
+  if (menu.items.empty()) return 0;
+  const QPoint centre = grid.viewport()->mapToGlobal(cell.center());
+  return velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()});
+}

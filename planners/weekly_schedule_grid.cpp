@@ -1,0 +1,126 @@
+#include "planners/weekly_schedule_grid.h"
+
+#include "core/velm_doc.h"
+#include "framework/cell_grid.h"
+#include "framework/print_context.h"
+#include "framework/screen_services.h"
+#include "planners/calendar_commands.h"
+#include "planners/schedule_event_dlg.h"
+#include "shell/screen_address.h"
+#include "shell/velm_view.h"
+
+namespace {
+
+constexpr int kScheduleScreen = 205;
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+}  // namespace
+
+CWeeklyScheduleGrid::CWeeklyScheduleGrid(QWidget* parent) : CPlannerPane(parent) {}
+
+bool CWeeklyScheduleGrid::Create(const QRect& rect, QWidget* parent) {
+  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  for (const char* day : kDays) {
+    if (!AddColumn(QString::fromLatin1(day), 14, nullptr, cell_type::kText, click_action::kDialog, false)) return false;
+  }
+  return true;
+}
+
+void CWeeklyScheduleGrid::SetView(int group, int screen, velm::Time date) {
+  GetGrid()->EndEdit();
+  if (group != group::kWeekly) return;
+  hasWeek_ = CVELMDoc::GetDoc() != nullptr;
+  weekStart_ = velm::WeekKey(date);
+  if (screen != kScheduleScreen) return;
+  ReadPalmUserIntoView();
+  Refill();
+}
+
+// The days are the document's: fetched again at every refresh.
+void CWeeklyScheduleGrid::Refill() {
+  CVELMDoc* doc = CVELMDoc::GetDoc();
+  for (int c = 0; c < 7; ++c) {
+    Column& column = columns_[c];
+    if (!doc || !hasWeek_) {
+      column = Column{};
+      continue;
+    }
+    CDayPlanList& days = doc->GetDayPlanList();
+    column.day = days.FindOrCreateDay(velm::AddDays(weekStart_, c), true, doc->plan());
+    column.next = days.FindOrCreateDay(velm::AddDays(weekStart_, c + 1), true, doc->plan());
+    column.rows = week_schedule::ColumnRows(*column.day, *column.next);
+  }
+  RefreshAll();
+}
+
+const week_schedule::Row* CWeeklyScheduleGrid::RowAt(int c, int i) const {
+  if (c < 0 || c >= 7 || !columns_[c].day) return nullptr;
+  const auto& rows = columns_[c].rows;
+  return i >= 0 && i < static_cast<int>(rows.size()) ? &rows[i] : nullptr;
+}
+
+int CWeeklyScheduleGrid::GetItemCount(int, int c) {
+  return c >= 0 && c < 7 && columns_[c].day ? static_cast<int>(columns_[c].rows.size()) : 0;
+}
+
+std::optional<QString> CWeeklyScheduleGrid::GetItemText(int, int c, int i, bool) {
+  const week_schedule::Row* row = RowAt(c, i);
+  if (!row) return std::nullopt;
+  return QString::fromStdString(week_schedule::CellText(*columns_[c].day, *columns_[c].next, *row));
+}
+
+int CWeeklyScheduleGrid::GetItemHeight(int s, int c, int i) {
+  const int text = CPlannerPane::GetItemHeight(s, c, i);
+  const week_schedule::Row* row = RowAt(c, i);
+  if (!row) return text;
+  const int lines = GetLinesHeight(s, c, week_schedule::MinimumLines(*columns_[c].day, *columns_[c].next, *row));
+  return IsPrinting() ? std::min(text, lines) : std::max(text, lines);
+}
+
+int CWeeklyScheduleGrid::OnItemDialog(int, int c, int i, const QRect&) {
+  const week_schedule::Row* row = RowAt(c, i);
+  if (!row) return kIdCancel;
+  CDayPlan& plan = row->night ? *columns_[c].next : *columns_[c].day;
+  if (row->IsFree()) {
+    const velm::Time time = week_schedule::RowTime(*columns_[c].day, *columns_[c].next, *row);
+    if (!plan.AddEvent(time, time, "", &ScheduleEventDialogs())) return kIdCancel;
+  } else {
+    CDayEvent& event = *plan.GetEvent(row->event);
+    const std::optional<CDayEvent> chosen = ScheduleEventDialogs().AskEvent(event, plan, &event);
+    if (!chosen) return kIdCancel;
+    event = *chosen;
+    plan.SortEvents(-1);
+  }
+  GetGrid()->ClearSelection();
+  Refill();
+  return kIdOk;
+}
+
+void CWeeklyScheduleGrid::OnItemContextMenu(int, int c, int i, const QRect& cell) {
+  const week_schedule::Row* row = RowAt(c, i);
+  if (!row) return;
+  menuColumn_ = c;
+  menuRow_ = i;
+  if (const int chosen = TrackEventMenu(!row->IsFree(), *GetGrid(), cell)) OnCommand(chosen);
+}
+
+void CWeeklyScheduleGrid::OnCommand(int commandId) {
+  if (commandId == kDeleteEventCommand) {
+    const week_schedule::Row* row = RowAt(menuColumn_, menuRow_);
+    if (!row || row->IsFree()) return;
+    (row->night ? columns_[menuColumn_].next : columns_[menuColumn_].day)->DeleteEvent(row->event);
+    GetGrid()->ClearSelection();
+    Refill();
+  } else if (commandId == kSyncWithPalmCommand && hasWeek_) {
+    if (SyncScheduleWithPalm(weekStart_)) Refill();
+  }
+}
+
+int CWeeklyScheduleGrid::PreparePrinting(CPrintContext* ctx) {
+  WinRect page;
+  ctx->GetPageRect(&page);
+  const int width = static_cast<int>(static_cast<float>(page.Width()) * 0.14285f);
+  return PaginateColumns(ctx, SideBySide(page, std::vector<int>(7, width)));
+}
