@@ -23,6 +23,12 @@ class RecordsById {
     return found == byId_.end() ? nullptr : found->second;
   }
 
+  // Room for as many records as a file says it holds.
+  void Reserve(std::size_t count) {
+    records_.reserve(count);
+    byId_.reserve(count);
+  }
+
   void Clear() {
     records_.clear();
     byId_.clear();
