@@ -130,6 +130,7 @@ bool CVELMApp::StartWithPlan(const std::string& path) {
     frame_.reset();
     return false;
   }
+  frame_->WatchBackup();
   ShowHomeScreen();
   return true;
 }
@@ -142,7 +143,10 @@ void CVELMApp::ShowHomeScreen() {
 
 bool CVELMApp::OpenPlan(const std::string& path) {
   const bool opened = doc_->OpenFile(path);
-  if (opened) ShowHomeScreen();
+  if (opened) {
+    if (frame_) frame_->WatchBackup();
+    ShowHomeScreen();
+  }
   return opened;
 }
 
