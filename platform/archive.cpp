@@ -32,6 +32,8 @@ std::u16string ToUtf16(std::string_view utf8) {
 
 std::string FromUtf16(std::u16string_view units) {
   std::string out;
+  // Each unit takes at least a byte; such texts are mostly ASCII with a few others.
+  out.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     char32_t c = units[i];
     const bool highSurrogate = c >= 0xD800 && c < 0xDC00;
