@@ -1,10 +1,12 @@
 #include "bench/plain_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -48,5 +50,14 @@ PlainIo MeasurePlainIo(const std::string& path, std::span<const std::uint8_t> by
       close);
   io.read = MedianCost(runs, [&] { ReadAll(path); });
   std::remove(path.c_str());
+
+  void* fresh = nullptr;
+  io.freshMemory = MedianCost(
+      runs, [&] { std::memset(fresh, 1, bytes.size()); },
+      [&] {
+        fresh = ::mmap(nullptr, bytes.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        Check(fresh != MAP_FAILED, "mmap");
+      },
+      [&] { ::munmap(fresh, bytes.size()); });
   return io;
 }

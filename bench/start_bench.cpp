@@ -1,6 +1,8 @@
 #include "bench/start_bench.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 extern char** environ;
 
 namespace {
+
+constexpr int kPatienceMs = 30000;
 
 std::string ProbePath() { return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velm-start-probe"); }
 
@@ -68,9 +72,16 @@ StartCost StartOnce(std::vector<std::string> arguments, std::vector<std::string>
   ::close(pipe[1]);
   if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
 
+  // A start that stops at a question (an unreadable plan, say) is ended.
   std::string said;
   std::array<char, 64> buffer{};
-  for (ssize_t got; (got = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) said.append(buffer.data(), got);
+  pollfd output{pipe[0], POLLIN, 0};
+  while (::poll(&output, 1, kPatienceMs) > 0) {
+    const ssize_t got = ::read(pipe[0], buffer.data(), buffer.size());
+    if (got <= 0) break;
+    said.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  if (output.revents == 0) ::kill(child, SIGKILL);
   ::close(pipe[0]);
   int status = 0;
   rusage usage{};
