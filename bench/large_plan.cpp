@@ -1,25 +1,46 @@
 #include "bench/large_plan.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/dates.h"
 
 namespace {
 
-constexpr int kDays = 3650;
-constexpr int kBlocksPerDay = 3;  // and one more every tenth day: about 12,000
-constexpr int kActionsPerBlock = 4;
-constexpr int kCapturesPerDay = 3;
-constexpr int kProjects = 300;
+constexpr int kDaysPerScale = 3650;
+constexpr int kBlocksPerDay = 2;  // and one more every fifth day
+constexpr int kActionsPerBlock = 5;
+constexpr int kScheduledActionsPerBlock = 1;
+constexpr int kCapturesPerDay = 6;
+constexpr int kProjectsPerScale = 300;
 constexpr int kProjectWeeks = 12;
-constexpr int kJournalEntries = 3000;
-constexpr int kContacts = 2000;
-constexpr int kDecisions = 200;
-constexpr int kAssessments = 100;
+constexpr int kJournalEntriesPerScale = 3000;
+constexpr int kContactsPerScale = 2000;
+constexpr int kDecisionsPerScale = 200;
+constexpr int kAssessmentsPerScale = 100;
 
-std::string Sentence(const char* what, int n) {
-  return std::string(what) + " number " + std::to_string(n) + ", written as a user writes it";
+// What people type: accented names, currency, typographic quotes and dashes,
+// line breaks from the edit box, and every so often a character outside
+// Windows-1252 (Polish, Greek, an emoji) that the file keeps in UTF-16.
+constexpr std::array<std::string_view, 12> kTexts = {
+    "Call Zoë about the café",
+    "Send “Q3 figures” to Jürgen",
+    "Pay the €1,200 deposit",
+    "Résumé for Ana María\r\nTwo copies",
+    "Table at Chez Noël, Mum’s 70th",
+    "Car insurance… compare offers",
+    "Draft the naïve version",
+    "Ask Søren for the report",
+    "Trip to Łódź with Paweł",
+    "Read ch. 3\r\nNotes for the team",
+    "Birthday cake 🎂 for Saturday",
+    "Ωmega kick-off, Athens",
+};
+
+std::string Text(int n) {
+  return std::string(kTexts[static_cast<std::size_t>(n) % kTexts.size()]) + " " + std::to_string(n);
 }
 
 class FixedProject : public velm::ProjectDialog {
@@ -38,10 +59,10 @@ class FixedProject : public velm::ProjectDialog {
 
 void AddBlock(Plan& plan, CDayPlan& day, velm::Time date, int n) {
   CVELMBlock& block = *plan.blocks.NewBlock();
-  block.outcome = Sentence("Outcome", n);
+  block.outcome = Text(n);
   block.nickName = block.outcome.substr(0, 50);
-  block.purpose = Sentence("Purpose", n);
-  block.role = "Manager";
+  block.purpose = Text(n + 5);
+  block.role = n % 2 ? "Manager" : "Père de famille";
   block.defaultDuration = 3600;
   block.number = n % 5 + 1;
   CScheduleDay& slot = *block.schedule.FindDay(date, true);
@@ -50,98 +71,99 @@ void AddBlock(Plan& plan, CDayPlan& day, velm::Time date, int n) {
   for (int k = 0; k < kActionsPerBlock; ++k) {
     CAction& action = *plan.actions.NewAction();
     action.ownerBlockId = block.id;
-    action.text = Sentence("Action", action.id);
+    action.text = Text(action.id);
     action.number = k + 1;
     action.defaultDuration = 900;
-    action.schedule.FindDay(date, true)->scheduled = true;
+    if (k < kScheduledActionsPerBlock) action.schedule.FindDay(date, true)->scheduled = true;
     block.actionIds.push_back(action.id);
   }
   day.AppendOrderEntry(block.id);
 }
 
-void AddDaysAndWeeks(Plan& plan, velm::Time first) {
+void AddDaysAndWeeks(Plan& plan, velm::Time first, int days) {
   int blockNumber = 0;
-  for (int d = 0; d < kDays; ++d) {
+  for (int d = 0; d < days; ++d) {
     const velm::Time date = velm::AddDays(first, d);
     CDayPlan& day = *plan.dayPlans.FindOrCreateDay(date, true);
-    const int blocks = kBlocksPerDay + (d % 10 == 0 ? 1 : 0);
+    const int blocks = kBlocksPerDay + (d % 5 == 0 ? 1 : 0);
     for (int b = 0; b < blocks; ++b) AddBlock(plan, day, date, ++blockNumber);
     for (int c = 0; c < kCapturesPerDay; ++c) {
       CAction& item = *plan.actions.NewAction();
-      item.text = Sentence("Captured item", item.id);
+      item.text = Text(item.id + 3);
       day.captureItems().push_back(item.id);
     }
     if (d % 7 != 0) continue;
     CWeekPage& week = *plan.weeks.GetWeek(date, true);
     for (int r = 0; r < 3; ++r) {
       CWeekRole& role = week.AddRole();
-      role.title = "Role " + std::to_string(r);
+      role.title = r == 0 ? "Père" : "Role " + std::to_string(r);
       CRoleOutcome& outcome = role.AddOutcome();
-      outcome.text = Sentence("Role outcome", d + r);
-      outcome.AddAction().text = Sentence("Role action", d);
+      outcome.text = Text(d + r);
+      outcome.AddAction().text = Text(d + 7);
     }
     if (d % 30 == 0) plan.months.FindOrCreateMonth(date, true)->outcomeIds.push_back(1);
   }
 }
 
-void AddProjects(Plan& plan, velm::Time first) {
-  for (int p = 0; p < kProjects; ++p) {
+void AddProjects(Plan& plan, velm::Time first, int count) {
+  for (int p = 0; p < count; ++p) {
     FixedProject dialog(velm::AddDays(first, 7 * (p % 500)));
-    plan.projects.NewProject(dialog, nullptr, "Project " + std::to_string(p));
+    plan.projects.NewProject(dialog, nullptr, "Projet n° " + std::to_string(p));
     CVELMProject& project = *plan.projects.GetCurrentProject();
-    project.ultimateOutcome = Sentence("Ultimate outcome", p);
+    project.ultimateOutcome = Text(p);
     for (int g = 0; g < project.GetGamePlanCount(); ++g) {
       CGamePlan& gamePlan = *project.GetGamePlan(g);
-      gamePlan.description = Sentence("Week", g);
+      gamePlan.description = Text(g + p);
       CGamePlanSection& section = *gamePlan.AddSection();
-      section.name = "Sales";
-      for (int l = 0; l < 3; ++l) section.AddLine()->text = Sentence("Line", l);
+      section.name = "Ventes & après-vente";
+      for (int l = 0; l < 3; ++l) section.AddLine()->text = Text(l + g);
     }
   }
 }
 
-void AddPeopleAndThoughts(Plan& plan, velm::Time first) {
-  for (int j = 0; j < kJournalEntries; ++j) {
+void AddPeopleAndThoughts(Plan& plan, velm::Time first, int scale) {
+  for (int j = 0; j < kJournalEntriesPerScale * scale; ++j) {
     CJournalEntry& entry = *plan.journal.GetEntry(velm::AddDays(first, j), true);
-    entry.text = Sentence("Today I learnt something", j) + ". " + Sentence("And then", j);
-    entry.keywords = "work; family";
+    entry.text = Text(j) + ".\r\n" + Text(j + 1) + "\r\n" + Text(j + 2);
+    entry.keywords = "work; family; café";
   }
-  for (int c = 0; c < kContacts; ++c) {
+  for (int c = 0; c < kContactsPerScale * scale; ++c) {
     CContact& contact = *plan.contacts.NewContact();
-    contact.Text(ContactText::LastName) = "Surname" + std::to_string(c);
-    contact.Text(ContactText::FirstName) = "Given";
-    *contact.AddNote() = Sentence("Note", c);
+    contact.Text(ContactText::LastName) = c % 3 ? "Müller-" + std::to_string(c) : "O’Brien-" + std::to_string(c);
+    contact.Text(ContactText::FirstName) = c % 2 ? "Zoë" : "François";
+    *contact.AddNote() = Text(c);
     CCommunicationLogEntry& log = *contact.NewLogEntry();
     log.time = velm::AddDays(first, c);
-    log.item = Sentence("Talked about", c);
+    log.item = Text(c + 1);
   }
-  for (int d = 0; d < kDecisions; ++d) {
+  for (int d = 0; d < kDecisionsPerScale * scale; ++d) {
     CDecision& decision = *plan.decisions.NewDecision(nullptr);
-    decision.name = Sentence("Decision", d);
-    decision.NewOutcome()->fullText = Sentence("Wanted", d);
+    decision.name = Text(d);
+    decision.NewOutcome()->fullText = Text(d + 1);
     CDecisionOption& option = *decision.NewOption();
-    option.fullText = Sentence("Option", d);
-    option.NewUpside()->text = "Upside";
-    option.NewDownside()->NewMitigation()->text = "Mitigation";
+    option.fullText = Text(d + 2);
+    option.NewUpside()->text = "Plus de temps libre";
+    option.NewDownside()->NewMitigation()->text = "Mitigation – ask for help";
   }
-  for (int a = 0; a < kAssessments; ++a) {
+  for (int a = 0; a < kAssessmentsPerScale * scale; ++a) {
     CAssessment& assessment = *plan.assessments.NewAssessment(nullptr);
     assessment.name = "Assessment " + std::to_string(a);
     for (int zone = 0; zone < 4; ++zone) {
-      for (int i = 0; i < 5; ++i) assessment.NewZoneItem(zone)->activity = Sentence("Activity", i);
+      for (int i = 0; i < 5; ++i) assessment.NewZoneItem(zone)->activity = Text(i + zone);
     }
-    assessment.NewDesire()->name = "More time";
+    assessment.NewDesire()->name = "More time with the kids";
   }
 }
 
 }  // namespace
 
-Plan MakeTenYearPlan() {
-  const velm::Time first = velm::MakeLocalTime(2016, 1, 3);
+Plan MakeLargePlan(int scale) {
+  const int days = kDaysPerScale * scale;
+  const velm::Time first = velm::AddDays(velm::MakeLocalTime(2026, 12, 27), -days);
   Plan plan;
-  AddDaysAndWeeks(plan, first);
-  AddProjects(plan, first);
-  AddPeopleAndThoughts(plan, first);
-  plan.vision = "A long vision";
+  AddDaysAndWeeks(plan, first, days);
+  AddProjects(plan, first, kProjectsPerScale * scale);
+  AddPeopleAndThoughts(plan, first, scale);
+  plan.vision = "Une vie équilibrée – health, family, work";
   return plan;
 }

@@ -42,6 +42,7 @@ void CActionStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpa
   // The smallest action any layout stores: ten 4-byte fields and three empty texts.
   constexpr std::size_t kSmallestAction = 43;
   const std::size_t count = archive.ReadCount(kSmallestAction);
+  actions_.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     auto action = std::make_unique<CAction>();
     action->Load(archive, version, shift);

@@ -42,6 +42,7 @@ void CBlockList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan 
   // The smallest block any layout stores: fifteen 4-byte fields and six empty texts.
   constexpr std::size_t kSmallestBlock = 61;
   const std::size_t count = archive.ReadCount(kSmallestBlock);
+  blocks_.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     auto block = std::make_unique<CVELMBlock>();
     block->Load(archive, version, shift);

@@ -56,7 +56,7 @@ void WriteTimeZoneOffset(ArchiveWriter& archive) { archive.WriteInt(TimeZoneOffs
 
 std::string ReadText(ArchiveReader& archive, int version) {
   std::string text = archive.ReadString();
-  return version >= kFirstVersionWithRichText ? RtfToPlainText(text) : text;
+  return version >= kFirstVersionWithRichText && IsRichText(text) ? RtfToPlainText(text) : text;
 }
 
 }  // namespace velm

@@ -15,15 +15,31 @@ std::string BackupPath(const std::string& planPath) {
 }  // namespace
 
 bool CVELMDoc::WriteCopy(const std::string& path, PlanCopy copy) {
+  // The backup may be bound for the same file: the user's copy comes last.
+  FinishBackup();
   // A copy the user believes exists but does not is worse than a message.
   if (const auto error = velm::WriteFileAtomically(path, SavePlan(copy))) {
-    ui_.Message(velm::WriteFailureMessage(*error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+    ReportWriteFailure(*error);
     return false;
   }
   return true;
 }
 
-void CVELMDoc::WriteBackupCopy() { WriteCopy(BackupPath(loadedPath_), PlanCopy::Full); }
+void CVELMDoc::WriteBackupCopy(std::vector<std::uint8_t> room) {
+  FinishBackup();
+  if (room.capacity() == 0) room = Room();
+  backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(room)));
+}
+
+void CVELMDoc::FinishBackup() {
+  if (const auto error = backup_.Finish()) ReportWriteFailure(*error);
+}
+
+bool CVELMDoc::CheckBackup() {
+  if (backup_.pending() && !backup_.done()) return false;
+  FinishBackup();
+  return true;
+}
 
 void CVELMDoc::ExportCopy(PlanCopy copy) {
   const velm::FileDialogRequest request{"Velm Wendrel Files|*.kvx||", ".kvx", "", "", true};

@@ -42,8 +42,9 @@ void WriteStores(ArchiveWriter& archive, const Plan& plan, const DocumentSetting
 
 }  // namespace
 
-std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings, PlanCopy copy) {
-  ArchiveWriter archive;
+std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings, PlanCopy copy,
+                                        std::vector<std::uint8_t> room) {
+  ArchiveWriter archive(std::move(room));
   velm::WriteFileHeader(archive);
   velm::WriteTimeZoneOffset(archive);
   WriteStores(archive, plan, settings, copy);

@@ -16,8 +16,9 @@ struct DocumentSettings {
   std::int32_t actionView = 3008;
 };
 
+// `room`: memory the file's bytes may take over, best as large as the file.
 std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings,
-                                        PlanCopy copy = PlanCopy::Full);
+                                        PlanCopy copy = PlanCopy::Full, std::vector<std::uint8_t> room = {});
 
 struct LoadedPlan {
   Plan plan;

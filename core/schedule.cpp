@@ -210,7 +210,7 @@ void CSchedule::Load(ArchiveReader& archive, int version, TimeSpan shift) {
   for (std::size_t i = 0; i < count; ++i) {
     auto week = std::make_unique<CScheduleWeek>();
     week->Load(archive, version);
-    week->weekKey = velm::NormalizeWeekKey(week->weekKey + shift);
+    week->weekKey = archive.weekKeys()(week->weekKey + shift);
     const auto same =
         std::find_if(weeks_.begin(), weeks_.end(), [&week](const auto& w) { return w->weekKey == week->weekKey; });
     if (same != weeks_.end()) {

@@ -21,6 +21,8 @@ CVELMDoc::CVELMDoc(velm::Ui& ui, velm::Profile& profile)
     : dailyDate(velm::GetToday()), weeklyDate(velm::WeekKey(velm::GetToday())), ui_(ui), profile_(profile) {}
 
 CVELMDoc::~CVELMDoc() {
+  // The window that could report a failed backup is gone by now.
+  backup_.Finish();
   if (mainWindowDocument == this) mainWindowDocument = nullptr;
   if (currentDocument == this) currentDocument = nullptr;
 }
@@ -80,8 +82,9 @@ bool CVELMDoc::OnNewDocument() {
 }
 
 bool CVELMDoc::OnOpenDocument(const std::string& path) {
+  FinishBackup();
   loadedPath_ = path;
-  const velm::ReadResult file = velm::ReadWholeFile(path);
+  velm::ReadResult file = velm::ReadWholeFile(path);
   if (file.error) {
     ui_.Message(velm::ReadFailureMessage(*file.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
@@ -103,7 +106,9 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     nextMustOutcomeId = std::max(nextMustOutcomeId, plan_.areas.HighestMustOutcomeId() + 1);
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
-    WriteBackupCopy();
+    lastFileSize_ = file.bytes.size();
+    // The bytes read are not needed any more: the backup's take their memory.
+    WriteBackupCopy(std::move(file.bytes));
   }
   printOption = 0;
   modified_ = true;
@@ -112,16 +117,19 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
 }
 
 bool CVELMDoc::OnSaveDocument(const std::string& path) {
+  FinishBackup();
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
   profile_.WriteString(velm::kSettingsSection, "Plan path", path);
   if (plan_.journal.RemoveEmptyEntries() > 0) {
     for (PlanRecordHolder* holder : recordHolders_) holder->JournalEntriesDropped();
   }
-  if (const auto error = velm::WriteFileAtomically(path, SavePlan())) {
-    ui_.Message(velm::WriteFailureMessage(*error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+  const std::vector<std::uint8_t> bytes = SavePlan();
+  if (const auto error = velm::WriteFileAtomically(path, bytes)) {
+    ReportWriteFailure(*error);
     ui_.Message(velm::kSaveFailed);
     return false;
   }
+  lastFileSize_ = bytes.size();
   modified_ = false;
   return true;
 }
@@ -132,6 +140,7 @@ bool CVELMDoc::SaveModified() {
 }
 
 void CVELMDoc::DeleteContents() {
+  FinishBackup();
   // The area counter and the areas the ZUVI screens show outlive a cleared plan.
   CAreaOfManagementList areas = std::move(plan_.areas);
   areas.RemoveAll();
@@ -157,7 +166,20 @@ void CVELMDoc::TellPlanReplaced() {
 
 DocumentSettings CVELMDoc::Settings() const { return {nextMustOutcomeId, showNickNames, actionView}; }
 
-std::vector<std::uint8_t> CVELMDoc::SavePlan(PlanCopy copy) const { return WritePlanFile(plan_, Settings(), copy); }
+std::vector<std::uint8_t> CVELMDoc::Room() const {
+  // Room that is never written to costs no memory: be generous.
+  std::vector<std::uint8_t> room;
+  room.reserve(lastFileSize_ + lastFileSize_ / 4 + (1 << 16));
+  return room;
+}
+
+std::vector<std::uint8_t> CVELMDoc::SavePlan(PlanCopy copy) const {
+  return WritePlanFile(plan_, Settings(), copy, Room());
+}
+
+void CVELMDoc::ReportWriteFailure(const velm::FileError& error) {
+  ui_.Message(velm::WriteFailureMessage(error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+}
 
 CAction* CVELMDoc::AddTopGoal() {
   CAction* goal = plan_.actions.NewAction();

@@ -6,6 +6,7 @@
 
 #include "core/plan.h"
 #include "core/plan_file.h"
+#include "platform/background_write.h"
 #include "platform/dates.h"
 #include "platform/profile.h"
 #include "platform/ui.h"
@@ -57,7 +58,15 @@ class CVELMDoc {
 
   std::vector<std::uint8_t> SavePlan(PlanCopy copy = PlanCopy::Full) const;
   // The plan as just read, in the current layout, beside it as name.bak.
-  void WriteBackupCopy();
+  // Its bytes are made at once (in `room` when given) and written on a
+  // thread of their own, so the window need not wait for the disk; every
+  // step that saves, replaces or closes the plan waits for them first.
+  void WriteBackupCopy(std::vector<std::uint8_t> room = {});
+  // Waits for the backup to be written; reports it when it could not be.
+  void FinishBackup();
+  // Reports the backup's outcome once it is written, without waiting;
+  // false while it is still being written.
+  bool CheckBackup();
   // File > Export > "Wendrel(kvx) Backup..." and "W&endrel(kvx) Private...".
   void ExportBackup();
   void ExportPrivate();
@@ -109,6 +118,9 @@ class CVELMDoc {
 
  private:
   DocumentSettings Settings() const;
+  // Memory for a plan file's bytes, reserved from the size of the last one.
+  std::vector<std::uint8_t> Room() const;
+  void ReportWriteFailure(const velm::FileError& error);
   bool SaveAs();
   void ExportCopy(PlanCopy copy);
   bool WriteCopy(const std::string& path, PlanCopy copy);
@@ -121,5 +133,7 @@ class CVELMDoc {
   Plan plan_;
   std::string path_;
   std::string loadedPath_;
+  std::size_t lastFileSize_ = 0;
+  velm::BackgroundWrite backup_;
   bool modified_ = false;
 };

@@ -91,5 +91,5 @@ void CWeekPage::Load(ArchiveReader& archive, int version, velm::TimeSpan shift) 
   ReadBlockOrder(archive);
   // Weeks are kept by their calendar Sunday, whatever daylight saving did
   // to the key the file's writer computed.
-  SetDate(velm::NormalizeWeekKey(stored + shift));
+  SetDate(archive.weekKeys()(stored + shift));
 }

@@ -16,7 +16,9 @@ constexpr std::uint16_t kUtf16Marker = 0xFFFE;
 
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string out;
-  for (char32_t c : DecodeUtf8(utf8)) {
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = NextCodePoint(utf8, i);
     if (c >= 0x10000) {
       c -= 0x10000;
       out += static_cast<char16_t>(0xD800 + (c >> 10));
@@ -30,6 +32,8 @@ std::u16string ToUtf16(std::string_view utf8) {
 
 std::string FromUtf16(std::u16string_view units) {
   std::string out;
+  // Each unit takes at least a byte; such texts are mostly ASCII with a few others.
+  out.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     char32_t c = units[i];
     const bool highSurrogate = c >= 0xD800 && c < 0xDC00;
@@ -44,6 +48,8 @@ std::string FromUtf16(std::u16string_view units) {
 }
 
 }  // namespace
+
+ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> room) : bytes_(std::move(room)) { bytes_.clear(); }
 
 void ArchiveWriter::WriteRaw(const void* data, std::size_t size) {
   const auto* first = static_cast<const std::uint8_t*>(data);
@@ -78,9 +84,14 @@ void ArchiveWriter::WriteLengthPrefix(std::size_t length) {
 }
 
 void ArchiveWriter::WriteString(std::string_view utf8) {
-  if (const auto ansi = EncodeCp1252(utf8)) {
-    WriteLengthPrefix(ansi->size());
-    WriteRaw(ansi->data(), ansi->size());
+  if (IsAscii(utf8)) {
+    WriteLengthPrefix(utf8.size());
+    WriteRaw(utf8.data(), utf8.size());
+    return;
+  }
+  if (EncodeCp1252Into(utf8, encoded_)) {
+    WriteLengthPrefix(encoded_.size());
+    WriteRaw(encoded_.data(), encoded_.size());
     return;
   }
   const std::u16string units = ToUtf16(utf8);

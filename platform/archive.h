@@ -30,6 +30,10 @@ using IdList = std::vector<std::int32_t>;
 // Writes the stored forms of the program's files into memory, little-endian.
 class ArchiveWriter {
  public:
+  ArchiveWriter() = default;
+  // Writes into `room`: its bytes go, its memory serves again.
+  explicit ArchiveWriter(std::vector<std::uint8_t> room);
+
   void WriteInt(std::int32_t value);
   void WriteBool(bool value) { WriteInt(value ? 1 : 0); }
   void WriteFloat(float value);
@@ -52,6 +56,7 @@ class ArchiveWriter {
   void WriteLengthPrefix(std::size_t length);
 
   std::vector<std::uint8_t> bytes_;
+  std::string encoded_;  // kept so that each text's conversion needs no new memory
 };
 
 // Reads the stored forms from a byte buffer it does not own. Every count and
@@ -77,6 +82,9 @@ class ArchiveReader {
   std::size_t remaining() const { return bytes_.size() - position_; }
   std::size_t position() const { return position_; }
 
+  // Shared by the loaders of one file.
+  WeekKeyNormalizer& weekKeys() { return weekKeys_; }
+
  private:
   std::span<const std::uint8_t> Take(std::size_t size);
   std::uint8_t ReadUInt8();
@@ -86,6 +94,7 @@ class ArchiveReader {
 
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
+  WeekKeyNormalizer weekKeys_;
 };
 
 }  // namespace velm

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace velm {
 namespace {
@@ -13,10 +15,32 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char32_t ByteToCodePoint(unsigned char byte) {
+constexpr char32_t ByteToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
   return byte;
 }
+
+// The UTF-8 form of each byte from 0x80 up, worked out once.
+struct Utf8Form {
+  std::uint8_t length = 0;
+  std::array<char, 3> bytes{};
+};
+
+constexpr std::array<Utf8Form, 128> kHighBytes = [] {
+  std::array<Utf8Form, 128> forms{};
+  for (int b = 0x80; b <= 0xFF; ++b) {
+    const char32_t c = ByteToCodePoint(static_cast<unsigned char>(b));
+    Utf8Form& form = forms[b - 0x80];
+    if (c < 0x800) {
+      form = {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
+    } else {
+      form = {3,
+              {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+               static_cast<char>(0x80 | (c & 0x3F))}};
+    }
+  }
+  return forms;
+}();
 
 std::optional<unsigned char> CodePointToByte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
@@ -25,12 +49,23 @@ std::optional<unsigned char> CodePointToByte(char32_t c) {
   return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
 }
 
-// Most texts are plain ASCII, which reads the same in both encodings.
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Copies the run of ASCII that begins at `from` and returns where it ends.
+std::size_t CopyAsciiRun(std::string_view text, std::size_t from, char*& to) {
+  std::size_t end = from;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  std::memcpy(to, text.data() + from, end - from);
+  to += end - from;
+  return end;
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) {
+  // No early exit, so the loop runs over whole vectors.
+  unsigned char seen = 0;
+  for (const char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -50,62 +85,73 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::u32string DecodeUtf8(std::string_view utf8) {
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
   constexpr char32_t kReplacement = 0xFFFD;
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  int extra = 0;
+  char32_t c = 0;
+  if (lead < 0x80) {
+    ++i;
+    return lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    extra = 1, c = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2, c = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3, c = lead & 0x07;
+  } else {
+    ++i;
+    return kReplacement;
+  }
+  int continuation = 0;
+  while (continuation < extra && i + 1 + continuation < utf8.size() &&
+         (static_cast<unsigned char>(utf8[i + 1 + continuation]) & 0xC0) == 0x80) {
+    c = (c << 6) | (static_cast<unsigned char>(utf8[i + 1 + continuation]) & 0x3F);
+    ++continuation;
+  }
+  i += 1 + continuation;
+  return continuation < extra ? kReplacement : c;
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-      c = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      extra = 1, c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      extra = 2, c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      extra = 3, c = lead & 0x07;
-    } else {
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    int continuation = 0;
-    while (continuation < extra && i + 1 + continuation < utf8.size() &&
-           (static_cast<unsigned char>(utf8[i + 1 + continuation]) & 0xC0) == 0x80) {
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + 1 + continuation]) & 0x3F);
-      ++continuation;
-    }
-    if (continuation < extra) {
-      // One replacement for the whole broken sequence.
-      out += kReplacement;
-      i += 1 + continuation;
-      continue;
-    }
-    out += c;
-    i += extra + 1;
-  }
+  for (std::size_t i = 0; i < utf8.size();) out += NextCodePoint(utf8, i);
   return out;
 }
 
 std::string DecodeCp1252(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size());
-  for (const char b : bytes) AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(b)));
+  std::size_t size = bytes.size();
+  for (const char b : bytes) {
+    if (static_cast<unsigned char>(b) >= 0x80) size += kHighBytes[static_cast<unsigned char>(b) - 0x80].length - 1;
+  }
+  if (size == bytes.size()) return std::string(bytes);
+  std::string out(size, '\0');
+  char* to = out.data();
+  for (std::size_t i = CopyAsciiRun(bytes, 0, to); i < bytes.size(); i = CopyAsciiRun(bytes, i + 1, to)) {
+    const Utf8Form& form = kHighBytes[static_cast<unsigned char>(bytes[i]) - 0x80];
+    std::memcpy(to, form.bytes.data(), form.length);
+    to += form.length;
+  }
   return out;
 }
 
-std::optional<std::string> EncodeCp1252(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
-  std::string out;
-  out.reserve(utf8.size());
-  for (const char32_t c : DecodeUtf8(utf8)) {
-    const auto byte = CodePointToByte(c);
-    if (!byte) return std::nullopt;
-    out += static_cast<char>(*byte);
+bool EncodeCp1252Into(std::string_view utf8, std::string& out) {
+  // Each character takes one byte here and at least one in UTF-8.
+  out.resize(utf8.size());
+  char* to = out.data();
+  for (std::size_t i = CopyAsciiRun(utf8, 0, to); i < utf8.size(); i = CopyAsciiRun(utf8, i, to)) {
+    const auto byte = CodePointToByte(NextCodePoint(utf8, i));
+    if (!byte) return false;
+    *to++ = static_cast<char>(*byte);
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+  return true;
+}
+
+std::optional<std::string> EncodeCp1252(std::string_view utf8) {
+  std::string out;
+  if (!EncodeCp1252Into(utf8, out)) return std::nullopt;
   return out;
 }
 

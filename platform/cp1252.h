@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,16 @@ std::string DecodeCp1252(std::string_view bytes);
 
 // nullopt when the text holds a character Windows-1252 cannot hold.
 std::optional<std::string> EncodeCp1252(std::string_view utf8);
+// The same into a string the caller keeps, so its room serves again; false
+// (and `out` unspecified) when a character has no byte in Windows-1252.
+bool EncodeCp1252Into(std::string_view utf8, std::string& out);
 
-// Code points of a UTF-8 text; a malformed sequence yields U+FFFD.
+bool IsAscii(std::string_view text);
+
+// The code point that begins at `i`, moving `i` past it; a malformed
+// sequence yields U+FFFD once for all of its bytes.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& i);
+// Code points of a UTF-8 text.
 std::u32string DecodeUtf8(std::string_view utf8);
 void AppendUtf8(std::string& out, char32_t codePoint);
 

@@ -69,6 +69,12 @@ Time NormalizeMonthKey(Time storedKey) { return SnapToKey(storedKey, MonthKey); 
 
 bool IsSameWeekKey(Time storedKey, Time sunday) { return NormalizeWeekKey(storedKey) == sunday; }
 
+Time WeekKeyNormalizer::operator()(Time storedKey) {
+  const auto [entry, added] = known_.try_emplace(storedKey);
+  if (added) entry->second = NormalizeWeekKey(storedKey);
+  return entry->second;
+}
+
 void PinLocalTimeZone() {
   if (std::getenv("TZ") == nullptr) setenv("TZ", ":/etc/localtime", 0);
   tzset();

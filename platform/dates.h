@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace velm {
 
@@ -48,6 +49,16 @@ bool IsSameWeekKey(Time storedKey, Time sunday);
 // 1st; any other time is returned as it is.
 Time NormalizeDayKey(Time storedKey);
 Time NormalizeMonthKey(Time storedKey);
+
+// NormalizeWeekKey for the many keys of one file, which name a few hundred
+// weeks between them: each distinct key goes through the C library once.
+class WeekKeyNormalizer {
+ public:
+  Time operator()(Time storedKey);
+
+ private:
+  std::unordered_map<Time, Time> known_;
+};
 
 // Names the system's zone file in TZ when TZ is unset. Without it the C
 // library looks at that file again on every local-time conversion, which

@@ -151,17 +151,23 @@ ReadResult ReadWholeFile(const std::string& path) {
     result.error = FileError{EISDIR, path};
     return result;
   }
-  std::uint8_t buffer[1 << 16];
+  // One buffer of the file's size, read into at once; a file that grows
+  // meanwhile is still read to its end.
+  result.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (filled == result.bytes.size()) result.bytes.resize(2 * filled);
+    const ssize_t got = ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      result.bytes.clear();
       result.error = FileError{errno, path};
       return result;
     }
     if (got == 0) break;
-    result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+    filled += static_cast<std::size_t>(got);
   }
+  result.bytes.resize(filled);
   return result;
 }
 

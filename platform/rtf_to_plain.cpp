@@ -337,8 +337,10 @@ class Converter {
 
 }  // namespace
 
+bool IsRichText(std::string_view text) { return text.starts_with(kRtfStart); }
+
 std::string RtfToPlainText(std::string_view text) {
-  if (!text.starts_with(kRtfStart)) return std::string(text);
+  if (!IsRichText(text)) return std::string(text);
   return Converter(text).Run();
 }
 

@@ -9,5 +9,6 @@ namespace velm {
 // becomes its plain text (paragraphs joined by CR LF); any other text is
 // returned unchanged.
 std::string RtfToPlainText(std::string_view text);
+bool IsRichText(std::string_view text);
 
 }  // namespace velm

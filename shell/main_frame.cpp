@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTimer>
 
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
@@ -47,6 +48,7 @@ constexpr int kWeeklyProcess = 2024;
 }  // namespace command
 
 constexpr int kJournalEntryScreen = 502;
+constexpr int kBackupWatchMs = 50;
 
 bool Always() { return true; }
 bool Never() { return false; }
@@ -72,7 +74,8 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       ui_(ui),
       view_(new CVELMView(doc, this)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
-      printDialogs_(qtPrintDialogs_.get()) {
+      printDialogs_(qtPrintDialogs_.get()),
+      backupWatch_(new QTimer(this)) {
   setObjectName("mainFrame");
   CVELMDoc::SetMainWindowDocument(&doc_);
   view_->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
@@ -87,6 +90,10 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
   setAcceptDrops(true);
   connect(view_, &CVELMView::addressChanged, this, &CMainFrame::UpdateCommandStates);
   connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCommandStates);
+  backupWatch_->setInterval(kBackupWatchMs);
+  connect(backupWatch_, &QTimer::timeout, this, [this] {
+    if (doc_.CheckBackup()) backupWatch_->stop();
+  });
   ReadSettings();
   RestorePlacement();
   CreatePalette();
@@ -341,6 +348,8 @@ void CMainFrame::ShowAsPlaced() {
     show();
   }
 }
+
+void CMainFrame::WatchBackup() { backupWatch_->start(); }
 
 void CMainFrame::CreatePalette() {
   palette_ = std::make_unique<CFixedPalette>();

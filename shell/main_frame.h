@@ -16,6 +16,7 @@ class CVELMDoc;
 class CVELMView;
 class QAction;
 class QMenu;
+class QTimer;
 struct MenuEntry;
 
 // The program's one top-level window: the menus around the view, the user's
@@ -53,6 +54,9 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   CVELMView* view() const { return view_; }
   // Shows the window as the saved placement says.
   void ShowAsPlaced();
+  // The backup of a plan just opened is being written meanwhile: its
+  // failure is told as soon as it is known.
+  void WatchBackup();
   void UpdateTitle();
   // Sends the shown address again so the screens fetch what a command changed.
   void RefreshScreen();
@@ -121,6 +125,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::function<void(const std::string&)> fileDropHandler_;
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
+  QTimer* backupWatch_;
 };
 
 // The program's main window, or nullptr while there is none; screens reach

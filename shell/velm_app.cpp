@@ -133,6 +133,7 @@ bool CVELMApp::StartWithPlan(const std::string& path) {
     frame_.reset();
     return false;
   }
+  frame_->WatchBackup();
   ShowHomeScreen();
   return true;
 }
@@ -145,7 +146,10 @@ void CVELMApp::ShowHomeScreen() {
 
 bool CVELMApp::OpenPlan(const std::string& path) {
   const bool opened = doc_->OpenFile(path);
-  if (opened) ShowHomeScreen();
+  if (opened) {
+    if (frame_) frame_->WatchBackup();
+    ShowHomeScreen();
+  }
   return opened;
 }
 

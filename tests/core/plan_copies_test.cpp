@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "core/velm_doc.h"
 #include "platform/clock.h"
 #include "platform/memory_profile.h"
@@ -39,12 +43,80 @@ TEST_F(PlanCopies, OpeningAPlanLeavesItsBackupBesideIt) {
   folder_.Write("old.kvx", old.bytes());
 
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("old.kvx")));
+  doc_.FinishBackup();
 
   const Bytes backup = folder_.Read("old.bak");
   EXPECT_EQ(backup, doc_.SavePlan());
   CVELMDoc reader(ui_, profile_);
   ASSERT_TRUE(reader.OpenFile(folder_.Path("old.bak")));
   EXPECT_EQ(reader.plan().quickCapturePad, "pad");
+}
+
+TEST_F(PlanCopies, TheBackupIsThePlanAsReadWhateverIsEditedAtOnce) {
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  const Bytes asRead = doc_.SavePlan();
+  doc_.plan().vision = "Edited while the backup is being written";
+  doc_.FinishBackup();
+  EXPECT_EQ(folder_.Read("mine.bak"), asRead);
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+// What the user can do right after opening a plan whose backup cannot be
+// written: each waits for the backup first, and its failure is told once.
+struct StepAfterOpen {
+  const char* name;
+  void (*run)(CVELMDoc& doc, ScriptedUi& ui, const test::TempFolder& folder);
+};
+
+void PrintTo(const StepAfterOpen& step, std::ostream* out) { *out << step.name; }
+
+class StepsAfterOpen : public PlanCopies, public testing::WithParamInterface<StepAfterOpen> {};
+
+TEST_P(StepsAfterOpen, WaitForTheBackupAndTellItsFailure) {
+  folder_.Write("mine.bak", Bytes{1});
+  ::chmod(folder_.Path("mine.bak").c_str(), 0444);
+  folder_.Write("other.kvx", folder_.Read("mine.kvx"));
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  GetParam().run(doc_, ui_, folder_);
+  const std::vector<std::string> told = ui_.messageTexts();
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.front(), "Unable to write to " + folder_.Path("mine.bak") + ", it is read-only or opened by someone else.");
+  EXPECT_EQ(std::count(told.begin(), told.end(), told.front()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepsAfterOpen,
+    testing::Values(StepAfterOpen{"Save", [](CVELMDoc& doc, ScriptedUi&, const test::TempFolder&) { doc.FileSave(); }},
+                    StepAfterOpen{"OpenAnother",
+                                  [](CVELMDoc& doc, ScriptedUi&, const test::TempFolder& folder) {
+                                    doc.OpenFile(folder.Path("other.kvx"));
+                                  }},
+                    StepAfterOpen{"New",
+                                  [](CVELMDoc& doc, ScriptedUi& ui, const test::TempFolder& folder) {
+                                    ui.AnswerNextFileDialog(folder.Path("new.kvx"));
+                                    doc.FileNew();
+                                  }},
+                    StepAfterOpen{"ExportCopy",
+                                  [](CVELMDoc& doc, ScriptedUi& ui, const test::TempFolder& folder) {
+                                    ui.AnswerNextFileDialog(folder.Path("copy.kvx"));
+                                    doc.ExportBackup();
+                                  }},
+                    StepAfterOpen{"CheckUntilWritten",
+                                  [](CVELMDoc& doc, ScriptedUi&, const test::TempFolder&) {
+                                    while (!doc.CheckBackup()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                    EXPECT_TRUE(doc.CheckBackup()) << "told once";
+                                    doc.FinishBackup();
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlanCopies, ClosingThePlanLeavesItsBackupWhole) {
+  Bytes asRead;
+  {
+    CVELMDoc doc(ui_, profile_);
+    ASSERT_TRUE(doc.OpenFile(folder_.Path("mine.kvx")));
+    asRead = doc.SavePlan();
+  }
+  EXPECT_EQ(folder_.Read("mine.bak"), asRead);
 }
 
 TEST_F(PlanCopies, NewSaveAndEmptyFilesWriteNoBackup) {

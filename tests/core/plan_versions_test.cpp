@@ -351,6 +351,7 @@ TEST_F(PlanDocument, ACountLargerThanTheFileIsRefused) {
 TEST_F(PlanDocument, TheBackupHoldsThePlanAsReadInTheCurrentLayout) {
   folder_.Write("old.kvx", BuildPlanFixture(Version(141)).bytes);
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("old.kvx")));
+  doc_.FinishBackup();
   const Bytes backup = folder_.Read("old.bak");
   EXPECT_EQ(backup, doc_.SavePlan());
   LoadedPlan fromBackup = ReadPlanFile(backup);
@@ -363,6 +364,7 @@ TEST_F(PlanDocument, ABackupThatCannotBeWrittenIsReportedAndThePlanStillOpens) {
   folder_.Write("other.bak", Bytes{1});
   ::chmod(folder_.Path("other.bak").c_str(), 0444);
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("other.kvx")));
+  doc_.FinishBackup();
   EXPECT_THAT(ui_.messageTexts(), ElementsAre("Unable to write to " + folder_.Path("other.bak") +
                                               ", it is read-only or opened by someone else."));
   EXPECT_EQ(doc_.plan().identity, "I am");

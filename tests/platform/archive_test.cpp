@@ -27,6 +27,14 @@ TEST(ArchiveWriter, WritesNumbersLittleEndian) {
                                 0, 0, 0, 0, 0, 0, 0x04, 0xC0, 0x04, 0x03, 0x02, 0x01, 0xC4, 0xFF, 0xFF, 0xFF}));
 }
 
+TEST(ArchiveWriter, WritesIntoTheRoomItIsGivenWithoutItsOldBytes) {
+  Bytes room{9, 9, 9, 9, 9, 9, 9, 9};
+  room.reserve(64);
+  ArchiveWriter out(std::move(room));
+  out.WriteInt(1);
+  EXPECT_EQ(out.TakeBytes(), (Bytes{1, 0, 0, 0}));
+}
+
 struct PrefixCase {
   std::size_t length;
   Bytes prefix;
@@ -62,6 +70,15 @@ TEST(ArchiveStrings, TextIsWindows1252OnDisk) {
   EXPECT_EQ(out.bytes(), (Bytes{6, 'c', 'a', 'f', 0xE9, ' ', 0x80}));
   ArchiveReader in(out.bytes());
   EXPECT_EQ(in.ReadString(), "caf\u00e9 \u20ac");
+}
+
+TEST(ArchiveStrings, EachTextIsWrittenWholeWhateverCameBefore) {
+  ArchiveWriter out;
+  out.WriteString("R\u00E9sum\u00E9 for Ana Mar\u00EDa, two printed copies");
+  const std::size_t first = out.bytes().size();
+  out.WriteString("\u00E9");
+  out.WriteString("plain");
+  EXPECT_EQ(Bytes(out.bytes().begin() + first, out.bytes().end()), (Bytes{1, 0xE9, 5, 'p', 'l', 'a', 'i', 'n'}));
 }
 
 TEST(ArchiveStrings, TextBeyondWindows1252IsWrittenAsUtf16AndReadBack) {

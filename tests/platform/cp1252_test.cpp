@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velm {
 namespace {
 
@@ -20,8 +22,55 @@ TEST(Cp1252, MapsTheHighControlsToTheirCharacters) {
 
 TEST(Cp1252, RefusesCharactersItCannotHold) {
   EXPECT_EQ(EncodeCp1252("\u0100"), std::nullopt);
+  EXPECT_EQ(EncodeCp1252("Trip to \u0141\u00F3d\u017A"), std::nullopt);  // after an ASCII run
+  EXPECT_EQ(EncodeCp1252("caf\u00E9 \U0001F382"), std::nullopt);
   EXPECT_EQ(EncodeCp1252("\u0080"), std::nullopt);  // a C1 control with no byte of its own
   EXPECT_EQ(EncodeCp1252("plain"), "plain");
+}
+
+// Texts as users type them: runs of ASCII with accented letters, currency
+// and quotes at either end or in between, short and long.
+struct TextCase {
+  const char* name;
+  std::string windows1252;
+  std::string utf8;
+};
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+void PrintTo(const TextCase& text, std::ostream* out) { *out << text.name; }
+
+class Cp1252Texts : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Cp1252Texts, DecodeAndEncodeEachOther) {
+  const TextCase& text = GetParam();
+  EXPECT_EQ(DecodeCp1252(text.windows1252), text.utf8);
+  EXPECT_EQ(EncodeCp1252(text.utf8), text.windows1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, Cp1252Texts,
+    testing::Values(TextCase{"Empty", "", ""}, TextCase{"Ascii", "Call Zoe\r\n", "Call Zoe\r\n"},
+                    TextCase{"AccentFirst", "\xC9t\xE9", "\u00C9t\u00E9"},
+                    TextCase{"EuroLast", "Pay 1,200 \x80", "Pay 1,200 \u20AC"},
+                    TextCase{"QuotesAround", "\x93Q3\x94 figures", "\u201CQ3\u201D figures"},
+                    TextCase{"HighBytesTogether", "\x85\x96\xA0\xFF", "\u2026\u2013\u00A0\u00FF"},
+                    TextCase{"Long", Repeated("Caf\xE9 \x80 and a longer run of plain text. ", 3000),
+                             Repeated("Caf\u00E9 \u20AC and a longer run of plain text. ", 3000)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp1252, EncodingIntoAKeptStringLeavesNothingOfTheTextBefore) {
+  std::string kept;
+  ASSERT_TRUE(EncodeCp1252Into("A long text first, with an \u00E9 in it", kept));
+  ASSERT_TRUE(EncodeCp1252Into("\u00E9", kept));
+  EXPECT_EQ(kept, "\xE9");
+  EXPECT_FALSE(EncodeCp1252Into("ends with \u0100", kept));
+  ASSERT_TRUE(EncodeCp1252Into("", kept));
+  EXPECT_EQ(kept, "");
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {

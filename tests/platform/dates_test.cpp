@@ -67,6 +67,21 @@ TEST_F(NewYorkDates, DayAndMonthKeysAnHourOffMapToTheirMidnight) {
   EXPECT_EQ(NormalizeMonthKey(day), day);
 }
 
+TEST_F(NewYorkDates, AFilesWeekKeysNormalizeAsEachAlone) {
+  const Time fallSunday = MakeLocalTime(2026, 11, 1);
+  // Keys of one day that normalize differently, each seen more than once.
+  const Time keys[] = {fallSunday,
+                       fallSunday + kSecondsPerHour,
+                       fallSunday + 3 * kSecondsPerHour,
+                       MakeLocalTime(2026, 11, 3) - 2 * kSecondsPerDay,
+                       MakeLocalTime(2026, 3, 10) - 2 * kSecondsPerDay,
+                       fallSunday + kSecondsPerHour,
+                       fallSunday,
+                       fallSunday + 3 * kSecondsPerHour};
+  WeekKeyNormalizer normalize;
+  for (const Time key : keys) EXPECT_EQ(normalize(key), NormalizeWeekKey(key)) << key;
+}
+
 TEST_F(NewYorkDates, StepsByCalendarDays) {
   const Time fallSunday = MakeLocalTime(2026, 11, 1);
   for (int d = 0; d < 7; ++d) {

@@ -141,6 +141,11 @@ TEST(ReadWholeFile, ReadsEverythingOrTellsWhy) {
   for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 7);
   folder.Write("big", big);
   EXPECT_EQ(ReadWholeFile(folder.Path("big")).bytes, big);
+  folder.Write("empty", {});
+  EXPECT_TRUE(ReadWholeFile(folder.Path("empty")).bytes.empty());
+  // A file whose size the system does not know beforehand is read to its end.
+  const std::string status = "/proc/self/status";
+  EXPECT_GT(ReadWholeFile(status).bytes.size(), 100u);
   EXPECT_EQ(ReadWholeFile(folder.Path("none")).error->code, ENOENT);
   EXPECT_TRUE(ReadWholeFile(folder.Path("")).error);
 }

@@ -6,16 +6,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QMimeData>
 #include <QUrl>
+#include <sys/stat.h>
+
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 #include "core/velm_doc.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 #include "shell/main_frame.h"
 #include "shell/velm_view.h"
+#include "tests/support/plan_fixture.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -178,6 +185,48 @@ TEST_F(Startup, AnUnreadablePlanOnTheCommandLineEndsTheStart) {
   EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Unexpected file format."});
   EXPECT_EQ(startup_.dialogsShown, 0);
   EXPECT_EQ(app_.mainFrame(), nullptr);
+}
+
+// Runs the message loop, as the program does once started, until `done`.
+bool RunUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+class StartWithPlan : public Startup {
+ protected:
+  // The program shown as it starts with the plan, until its window is on the screen.
+  void Start(const velm::test::PlanFixture& fixture) {
+    folder_.Write("life.kvx", fixture.bytes);
+    ASSERT_TRUE(app_.InitInstance({folder_.Path("life.kvx")}));
+    app_.mainFrame()->ShowAsPlaced();
+    ASSERT_TRUE(RunUntil([this] { return app_.mainFrame()->windowHandle()->isExposed(); }));
+  }
+
+  velm::test::ScopedTimeZone zone_{velm::test::kNewYork};
+};
+
+TEST_F(StartWithPlan, TheBackupWrittenAfterTheWindowShowsIsThePlanAsRead) {
+  const auto fixture = velm::test::BuildPlanFixture({"Version 1.4.1", 141});
+  // What the program wrote beside the plan before the window could show.
+  LoadedPlan asRead = ReadPlanFile(fixture.bytes);
+  const std::vector<std::uint8_t> expected =
+      WritePlanFile(asRead.plan, {asRead.plan.areas.HighestMustOutcomeId() + 1, 0, CVELMDoc::kDefaultActionView});
+  Start(fixture);
+  EXPECT_TRUE(RunUntil([&] { return folder_.Read("life.bak") == expected; }));
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(StartWithPlan, ABackupThatCannotBeWrittenIsToldWithoutASave) {
+  folder_.Write("life.bak", {1});
+  ::chmod(folder_.Path("life.bak").c_str(), 0444);
+  Start(velm::test::BuildPlanFixture({"Version 1.6.2", 162}));
+  const std::string told =
+      "Unable to write to " + folder_.Path("life.bak") + ", it is read-only or opened by someone else.";
+  EXPECT_TRUE(RunUntil([&] { return ui_.messageTexts() == std::vector<std::string>{told}; }));
+  EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Plan on disk", 0), 0) << "nothing was saved";
 }
 
 TEST_F(Startup, UnregisterReportsAndEnds) {

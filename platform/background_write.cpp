@@ -1,0 +1,25 @@
+#include "platform/background_write.h"
+
+#include <chrono>
+
+namespace velm {
+
+BackgroundWrite::~BackgroundWrite() { Finish(); }
+
+void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes) {
+  Finish();
+  outcome_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
+    return WriteFileAtomically(path, bytes);
+  });
+}
+
+bool BackgroundWrite::done() const {
+  return pending() && outcome_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<FileError> BackgroundWrite::Finish() {
+  if (!pending()) return std::nullopt;
+  return outcome_.get();
+}
+
+}  // namespace velm
