@@ -41,6 +41,8 @@ void RegisterPlannerPictures() {
       {345, Banner("Daily Capture")},
       {346, Banner("Master Plan")},
       {347, Banner("Daily Calendar")},
+      // The monthly banner.
+      {349, [] { return BannerStrip("Monthly Calendar"); }},
       // The choosers' faces: month, day, year.
       {340, Face(100)},
       {342, Face(45)},

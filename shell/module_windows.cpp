@@ -3,12 +3,16 @@
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
+#include "planners/monthly_banner.h"
+#include "planners/monthly_module_wnd.h"
+#include "planners/monthly_toolbar.h"
 #include "shell/group_window.h"
 #include "shell/home_placeholder.h"
 
 QWidget* CreateBanner(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyBanner(parent);
+    case group::kMonthly: return new CMonthlyBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -16,6 +20,7 @@ QWidget* CreateBanner(int group, QWidget* parent) {
 QWidget* CreateContentWindow(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyModuleWnd(parent);
+    case group::kMonthly: return new CMonthlyModuleWnd(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Content, parent);
   }
 }
@@ -23,6 +28,7 @@ QWidget* CreateContentWindow(int group, QWidget* parent) {
 QWidget* CreateBar(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyToolbar(parent);
+    case group::kMonthly: return new CMonthlyToolbar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }
