@@ -1,21 +1,9 @@
 #include "framework/cell_layout.h"
 
-#include <QApplication>
 #include <algorithm>
 
 #include "framework/planner_pane.h"
-
-namespace {
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-}  // namespace
+#include "framework/wait_cursor.h"
 
 CLayoutCell CCellLayout::MakeCell(int s, int c, int i, const WinRect& rect) const {
   CLayoutCell cell;

@@ -152,6 +152,8 @@ void RegisterPlannerPictures() {
       {420, Button("Accomplishments", false, 140, 32)},
       {421, Button("Accomplishments", true, 140, 32)},
       {419, ProcessChart},
+      // The monthly banner.
+      {349, [] { return BannerStrip("Monthly Calendar"); }},
       // The choosers' faces: month, day, year.
       {340, Face(100)},
       {341, Face(100)},

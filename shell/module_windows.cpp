@@ -3,6 +3,9 @@
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
+#include "planners/monthly_banner.h"
+#include "planners/monthly_module_wnd.h"
+#include "planners/monthly_toolbar.h"
 #include "planners/weekly_banner.h"
 #include "planners/weekly_module_wnd.h"
 #include "planners/weekly_toolbar.h"
@@ -13,6 +16,7 @@ QWidget* CreateBanner(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyBanner(parent);
     case group::kWeekly: return new CWeeklyBanner(parent);
+    case group::kMonthly: return new CMonthlyBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -21,6 +25,7 @@ QWidget* CreateContentWindow(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyModuleWnd(parent);
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
+    case group::kMonthly: return new CMonthlyModuleWnd(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Content, parent);
   }
 }
@@ -29,6 +34,7 @@ QWidget* CreateBar(int group, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyToolbar(parent);
     case group::kWeekly: return new CWeeklyToolbar(parent);
+    case group::kMonthly: return new CMonthlyToolbar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

@@ -62,6 +62,8 @@ int PrintSectionKind(int group) {
       return 1;
     case group::kWeekly:
       return 4;
+    case group::kMonthly:
+      return 9;
     case group::kProject:
       return 10;
     case group::kFulfillment:

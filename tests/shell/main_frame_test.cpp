@@ -391,7 +391,7 @@ TEST_F(MainFrame, PrintCommandsFollowTheShownScreen) {
   EXPECT_EQ(view_.printKind(), 4);
   view_.GoTo(3, 3, velm::GetToday());
   frame_.RunCommand(2023);
-  EXPECT_EQ(view_.printKind(), 0);
+  EXPECT_EQ(view_.printKind(), 9) << "the monthly section is its two pages";
 }
 
 TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {

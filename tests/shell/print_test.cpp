@@ -34,7 +34,7 @@ TEST(PrintKinds, FollowTheShownScreen) {
   };
   const Case cases[] = {{0, -1, 0, 0, false, false},      {1, 103, 23, 1, true, true},
                         {2, 206, 0, 4, false, false},     {2, 205, 43, 4, true, true},
-                        {3, 3, 9, 0, true, true},         {4, 405, 0, 10, false, false},
+                        {3, 3, 9, 9, true, true},         {4, 405, 0, 10, false, false},
                         {4, 408, 63, 10, true, false},    {5, 502, 17, 0, true, false},
                         {7, 704, 28, 0, true, false},     {9, 902, 25, 0, false, false},
                         {1000, 1001, 28, 42, true, true}, {1100, 1109, 41, 0, true, false},

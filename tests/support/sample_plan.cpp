@@ -24,6 +24,17 @@ void AddBlock(Plan& plan, CDayPlan& day, const char* outcome, const char* purpos
   for (const char* text : actions) block->AddNewAction(plan.actions)->text = text;
 }
 
+// The month's outcomes, the first already reached, and its achievements.
+void AddMonth(Plan& plan, Time today) {
+  CMonthRecord& month = *plan.months.FindOrCreateMonth(today, true);
+  month.NewOutcome(plan.actions)->text = "Quarterly report approved by the board";
+  month.GetOutcome(plan.actions, 0)->done = true;
+  month.NewOutcome(plan.actions)->text = "Run 80 km over the month";
+  month.NewOutcome(plan.actions)->text = "Summer holiday booked and paid";
+  month.NewAchievement(plan.actions)->text = "Choir concert sung without notes";
+  month.NewAchievement(plan.actions)->text = "Home office cleared and filed";
+}
+
 }  // namespace
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
@@ -46,6 +57,10 @@ Plan SamplePlan(Time today) {
 
   CDayPlan& tomorrow = *plan.dayPlans.FindOrCreateDay(AddDays(today, 1), true, plan);
   AddEvents(tomorrow, {{8, 0, 9, 0, "Breakfast meeting"}, {14, 0, 17, 0, "Workshop: planning the year"}});
+
+  AddMonth(plan, today);
+  plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
+  plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   return plan;
 }
 
