@@ -8,6 +8,7 @@
 
 #include "framework/chooser_dates.h"
 #include "framework/dialog_units.h"
+#include "framework/screen_services.h"
 #include "framework/up_down.h"
 
 CDurationDlg::CDurationDlg(QWidget* parent)
@@ -57,3 +58,12 @@ void CDurationDlg::accept() {
   }
   QDialog::accept();
 }
+
+std::optional<velm::TimeSpan> QtDurationDialog::AskDuration(velm::TimeSpan preset) {
+  CDurationDlg dialog;
+  dialog.duration = preset;
+  if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+  return dialog.duration;
+}
+
+velm::DurationDialog& DurationDialogs() { return velm::ScreenService<velm::DurationDialog, QtDurationDialog>(); }

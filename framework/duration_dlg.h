@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "core/planner_dialogs.h"
 #include "platform/dates.h"
 
 class QComboBox;
@@ -30,3 +31,12 @@ class CDurationDlg : public QDialog {
   CUpDown* spin_;
   QComboBox* unitList_;
 };
+
+// The Qt form of the dialog for the model and the screens.
+class QtDurationDialog : public velm::DurationDialog {
+ public:
+  std::optional<velm::TimeSpan> AskDuration(velm::TimeSpan preset) override;
+};
+
+// What screens open for a duration: the Qt dialog, or what a test installed.
+velm::DurationDialog& DurationDialogs();
