@@ -247,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(Scheduler, ProjectGroups,
 TEST_F(BlockSchedulerDialog, TheDayPlanRunsItThroughItsAccessor) {
   CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, false);
   CVELMBlock& block = *day.GetScheduledBlock(plan_, 0);
+  {
+    ScopedScriptedDialogs scripted;
+    EXPECT_FALSE(day.RunBlockScheduler(plan_, BlockSchedulerDialogs(), 0)) << "a test's own dialog answers instead";
+    ASSERT_EQ(scripted.dialogs.schedulerRuns.size(), 1u);
+    EXPECT_EQ(scripted.dialogs.schedulerRuns[0].blockId, block.id);
+    EXPECT_EQ(scripted.dialogs.schedulerRuns[0].date, tuesday_);
+  }
   WhenOpen<CBlockSchedulerDlg>(
       [](CBlockSchedulerDlg& shown) { shown.findChild<QPushButton*>("cancelButton")->click(); });
   EXPECT_FALSE(day.RunBlockScheduler(plan_, BlockSchedulerDialogs(), 0));
