@@ -5,7 +5,6 @@
 #include "core/block_index.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
-#include "platform/rtf_to_plain.h"
 
 namespace velm {
 
@@ -15,19 +14,13 @@ constexpr std::size_t kNickNameLength = 50;
 constexpr std::size_t kMenuNickNameLength = 70;
 constexpr std::size_t kMenuOutcomeLength = 65;
 
-std::string Shortened(const std::string& text, std::size_t length) {
-  const std::string plain = RtfToPlainText(text);
-  if (CharacterCount(plain) <= length) return plain;
-  return FirstCharacters(plain, length) + "...";
-}
-
 // A block that is missing still gets an (empty) entry, so that command
 // 2101 + i keeps matching entry i.
 std::string BlockEntryText(const CBlockList& blocks, std::int32_t entry, bool showNickNames) {
   const CVELMBlock* block = blocks.FindBlock(BlockIdOfEntry(entry));
   if (!block) return {};
-  return showNickNames ? Shortened(block->nickName, kMenuNickNameLength)
-                       : Shortened(block->outcome, kMenuOutcomeLength);
+  return showNickNames ? ShortenedPlain(block->nickName, kMenuNickNameLength)
+                       : ShortenedPlain(block->outcome, kMenuOutcomeLength);
 }
 
 MenuItem Item(std::string text, int command) {

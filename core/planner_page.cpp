@@ -168,7 +168,7 @@ CAction* CPlannerPage::GetScheduledAction(Plan& plan, int n, int k) const {
 
 bool CPlannerPage::RunBlockScheduler(Plan& plan, velm::BlockSchedulerDialog& dialog, int n) {
   CVELMBlock* block = GetScheduledBlock(plan, n);
-  return block && dialog.RunScheduler(*block, IsWeekly(), date_);
+  return block && dialog.RunScheduler(plan, *block, IsWeekly(), date_);
 }
 
 int CPlannerPage::TrackBlockNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at) {

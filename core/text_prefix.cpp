@@ -18,4 +18,10 @@ std::string PlainPrefix(std::string_view text, std::size_t count) {
   return FirstCharacters(RtfToPlainText(text), count);
 }
 
+std::string ShortenedPlain(std::string_view text, std::size_t count) {
+  const std::string plain = RtfToPlainText(text);
+  if (CharacterCount(plain) <= count) return plain;
+  return FirstCharacters(plain, count) + "...";
+}
+
 }  // namespace velm

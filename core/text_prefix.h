@@ -13,4 +13,8 @@ std::size_t CharacterCount(std::string_view utf8);
 // The first characters of a text's plain form, as nick names keep them.
 std::string PlainPrefix(std::string_view text, std::size_t count);
 
+// A text's plain form, cut to its first `count` characters followed by "..."
+// when it is longer, as menus and pickers list texts.
+std::string ShortenedPlain(std::string_view text, std::size_t count);
+
 }  // namespace velm

@@ -8,6 +8,7 @@
 
 #include "framework/chooser_dates.h"
 #include "framework/dialog_units.h"
+#include "framework/screen_services.h"
 #include "framework/up_down.h"
 
 namespace {
@@ -94,3 +95,12 @@ void CByWhenDlg::accept() {
   date = velm::MakeLocalTime(year_, month_, day);
   QDialog::accept();
 }
+
+std::optional<velm::Time> QtByWhenDialog::AskByWhen(velm::Time preset) {
+  CByWhenDlg dialog;
+  dialog.date = preset;
+  if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+  return dialog.date;
+}
+
+velm::ByWhenDialog& ByWhenDialogs() { return velm::ScreenService<velm::ByWhenDialog, QtByWhenDialog>(); }

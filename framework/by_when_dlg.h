@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "core/planner_dialogs.h"
 #include "platform/dates.h"
 
 class QComboBox;
@@ -43,3 +44,12 @@ class CByWhenDlg : public QDialog {
   int month_ = 1;
   int day_ = 1;
 };
+
+// The Qt form of the dialog for the model and the screens: a due date.
+class QtByWhenDialog : public velm::ByWhenDialog {
+ public:
+  std::optional<velm::Time> AskByWhen(velm::Time preset) override;
+};
+
+// What screens open for a "By When" date: the Qt dialog, or what a test installed.
+velm::ByWhenDialog& ByWhenDialogs();

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "core/velm_doc.h"
 #include "framework/chooser_dates.h"
+#include "framework/screen_services.h"
 #include "framework/up_down.h"
 #include "projects/project_list.h"
 
@@ -254,3 +256,12 @@ void CMoveBlockDlg::accept() {
   if (target == velm::BlockTarget::Weekly) date = weekDate_;
   QDialog::accept();
 }
+
+std::optional<velm::MoveBlockChoice> QtMoveBlockDialog::AskWhereTo(const velm::MoveBlockChoice& preset) {
+  static const CProjectList noProjects;
+  const CVELMDoc* doc = CVELMDoc::GetDoc();
+  CMoveBlockDlg dialog(doc ? doc->plan().projects : noProjects);
+  return dialog.AskWhereTo(preset);
+}
+
+velm::MoveBlockDialog& MoveBlockDialogs() { return velm::ScreenService<velm::MoveBlockDialog, QtMoveBlockDialog>(); }

@@ -72,3 +72,13 @@ class CMoveBlockDlg : public QDialog, public velm::MoveBlockDialog {
   velm::Time weekDate_ = 0;
   std::vector<velm::Time> weekSundays_;
 };
+
+// The Qt form of the dialog for the model and the screens, over the open
+// plan's projects.
+class QtMoveBlockDialog : public velm::MoveBlockDialog {
+ public:
+  std::optional<velm::MoveBlockChoice> AskWhereTo(const velm::MoveBlockChoice& preset) override;
+};
+
+// What screens open to place a block: the Qt dialog, or what a test installed.
+velm::MoveBlockDialog& MoveBlockDialogs();

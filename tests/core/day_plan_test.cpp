@@ -280,7 +280,7 @@ TEST_F(DayPlan, TheSchedulerListsOpenUncommittedWorkScheduledOntoTheDay) {
 
   struct Scheduler : BlockSchedulerDialog {
     std::vector<std::pair<CVELMBlock*, bool>> runs;
-    bool RunScheduler(CVELMBlock& shown, bool weekly, Time) override {
+    bool RunScheduler(Plan&, CVELMBlock& shown, bool weekly, Time) override {
       runs.push_back({&shown, weekly});
       return true;
     }

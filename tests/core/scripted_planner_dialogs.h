@@ -41,7 +41,7 @@ class ScriptedPlannerDialogs : public DurationDialog,
     return choice;
   }
 
- private:
+ protected:
   template <class T>
   static std::optional<T> Next(std::deque<std::optional<T>>& script) {
     if (script.empty()) return std::nullopt;

@@ -12,6 +12,8 @@
 #include "framework/year_button.h"
 #include "framework/year_dlg.h"
 #include "platform/clock.h"
+#include "tests/core/scripted_planner_dialogs.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/scripted_menus.h"
 
 namespace {
@@ -191,6 +193,44 @@ TEST_F(ChooserTest, DurationDialogClampsTypedNumbersAndWrapsItsSpin) {
   dialog.unitList()->setCurrentIndex(1);
   dialog.accept();
   EXPECT_EQ(dialog.duration, 99 * 86400);
+}
+
+QPushButton* Button(QDialog& dialog, const char* caption) {
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == QLatin1String(caption)) return button;
+  }
+  throw std::runtime_error(caption);
+}
+
+// The model reaches both dialogs through their accessors: OK gives what the
+// dialog shows, Cancel nothing, and a dialog a test installs answers instead.
+TEST_F(ChooserTest, DurationAndByWhenAnswerTheModelThroughTheirAccessors) {
+  velm::test::WhenOpen<CDurationDlg>([](CDurationDlg& dialog) {
+    EXPECT_EQ(dialog.valueField()->text(), "2");
+    dialog.valueField()->setText("3");
+    Button(dialog, "OK")->click();
+  });
+  EXPECT_EQ(DurationDialogs().AskDuration(2 * 3600), 3 * 3600);
+  velm::test::WhenOpen<CDurationDlg>([](CDurationDlg& dialog) { Button(dialog, "Cancel")->click(); });
+  EXPECT_EQ(DurationDialogs().AskDuration(60), std::nullopt);
+
+  velm::test::WhenOpen<CByWhenDlg>([](CByWhenDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "By When");
+    EXPECT_EQ(dialog.dayField()->text(), "5");
+    dialog.dayField()->setText("20");
+    Button(dialog, "OK")->click();
+  });
+  EXPECT_EQ(ByWhenDialogs().AskByWhen(MakeLocalTime(2024, 3, 5, 15)), MakeLocalTime(2024, 3, 20));
+  velm::test::WhenOpen<CByWhenDlg>([](CByWhenDlg& dialog) { Button(dialog, "Cancel")->click(); });
+  EXPECT_EQ(ByWhenDialogs().AskByWhen(MakeLocalTime(2024, 3, 5)), std::nullopt);
+
+  velm::test::ScriptedPlannerDialogs scripted;
+  scripted.durations = {600};
+  scripted.dates = {MakeLocalTime(2024, 1, 1)};
+  const velm::ScopedScreenService<velm::DurationDialog> durations(scripted);
+  const velm::ScopedScreenService<velm::ByWhenDialog> dates(scripted);
+  EXPECT_EQ(DurationDialogs().AskDuration(5), 600);
+  EXPECT_EQ(ByWhenDialogs().AskByWhen(0), MakeLocalTime(2024, 1, 1));
 }
 
 }  // namespace

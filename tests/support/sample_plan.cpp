@@ -1,5 +1,7 @@
 #include "tests/support/sample_plan.h"
 
+#include <optional>
+
 namespace velm::test {
 namespace {
 
@@ -35,6 +37,62 @@ void AddMonth(Plan& plan, Time today) {
   month.NewAchievement(plan.actions)->text = "Home office cleared and filed";
 }
 
+// A project block of a professional category, two of its actions scheduled
+// onto the day, one of them already done, and the prepared outcome and
+// purpose texts the record dialogs pick from.
+void AddProjectWork(Plan& plan, Time today) {
+  CImprovementArea& area = *plan.areas.NewProfessional();
+  area.name = "Corvans Consulting";
+  CImprovementCategory& workspace = area.NewCategory(0);
+  workspace.name = "Workspace";
+  // The project as the New Project dialog makes it.
+  struct Answer : ProjectDialog {
+    std::optional<ProjectSettings> AskProject(const ProjectSettings& preset) override { return preset; }
+  } answer;
+  plan.projects.NewProject(answer, nullptr, "Home office renovation", area.id, workspace.id);
+  CVELMProject& project = *plan.projects.GetCurrentProject();
+
+  CVELMBlock& block = *plan.blocks.NewBlock();
+  block.outcome = "Home office ready before the new contract starts";
+  block.nickName = block.outcome.substr(0, 50);
+  block.purpose = "Room to do my best work without distraction";
+  block.role = "Consultant";
+  block.byWhen = AddDays(today, 12);
+  block.hasDate = true;
+  project.AddBlock(plan.blocks, block.id);
+  const struct {
+    const char* text;
+    int minutes;
+    int dueInDays;
+    bool done;
+  } actions[] = {{"Order the standing desk", 45, 3, false},
+                 {"Paint the walls a light grey", 0, 10, false},
+                 {"Run network cable to the desk", 90, 0, false},
+                 {"Measure the room", 30, -2, true}};
+  for (const auto& each : actions) {
+    CAction& action = *block.AddNewAction(plan.actions);
+    action.text = each.text;
+    action.done = each.done;
+    if (each.dueInDays != 0) {
+      action.byWhen = AddDays(today, each.dueInDays);
+      action.hasDate = true;
+    }
+    if (each.minutes > 0) action.schedule.SetDay(plan, today, true, each.minutes * 60, false);
+  }
+
+  for (const char* outcome : {"Run a half marathon by October", "Read one book a month",
+                              "A vegetable garden that feeds us through the summer"}) {
+    plan.outcomeLists.AddEntry(outcome, -1, -1);
+  }
+  for (const char* outcome : {"Desk set up for long hours of focused work", "A quiet corner for client calls"}) {
+    plan.outcomeLists.AddEntry(outcome, kProfessionalArea, workspace.id);
+  }
+  for (const char* purpose : {"So the board decides on facts", "Room to think clearly",
+                              "To stay healthy and strong for my family"}) {
+    plan.purposes.AddPurpose(purpose);
+  }
+}
+
 }  // namespace
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
@@ -61,6 +119,7 @@ Plan SamplePlan(Time today) {
   AddMonth(plan, today);
   plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
+  AddProjectWork(plan, today);
   return plan;
 }
 
