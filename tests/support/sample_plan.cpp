@@ -46,6 +46,8 @@ Plan SamplePlan(Time today) {
 
   CDayPlan& tomorrow = *plan.dayPlans.FindOrCreateDay(AddDays(today, 1), true, plan);
   AddEvents(tomorrow, {{8, 0, 9, 0, "Breakfast meeting"}, {14, 0, 17, 0, "Workshop: planning the year"}});
+
+  plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
 
