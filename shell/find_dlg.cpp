@@ -77,8 +77,10 @@ CFindDlg::CFindDlg(QWidget* parent)
   list_->header()->setSectionsClickable(false);
   find_->setDefault(true);
   status_->setObjectName("static1098");
-  status_->setGeometry(DialogUnits(191, 41, 50, 8));
-  status_->setAlignment(Qt::AlignCenter);
+  // Room for a second line where a long count does not fit on one.
+  status_->setGeometry(DialogUnits(191, 41, 56, 18));
+  status_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  status_->setWordWrap(true);
   connect(find_, &QPushButton::clicked, this, &CFindDlg::OnFind);
   connect(close_, &QPushButton::clicked, this, &CFindDlg::reject);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &CFindDlg::OnDoubleClick);
