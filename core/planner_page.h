@@ -93,6 +93,7 @@ class CPlannerPage {
   CAction* GetCaptureItem(CActionStore& actions, int i) const;
   int GetCaptureItemCount() const { return static_cast<int>(captureItems_.size()); }
   velm::IdList& captureItems() { return captureItems_; }
+  const velm::IdList& captureItems() const { return captureItems_; }
 
   // The communication list: the follow-ups, then the typed items.
   int GetCommItemCount() const { return static_cast<int>(followUps_.size() + commItems_.size()); }
@@ -104,6 +105,8 @@ class CPlannerPage {
   void AddFollowUpId(std::int32_t id);
   void RemoveFollowUpId(std::int32_t id);
   velm::IdList& commItems() { return commItems_; }
+  // The communication list as one list of ids, in display order.
+  velm::IdList CommListIds() const;
   velm::IdList& followUps() { return followUps_; }
 
   // The capture pop-ups; the chosen command, 0 for none.
@@ -115,8 +118,6 @@ class CPlannerPage {
  protected:
   // A week also lets go of the role outcome linked to a block that leaves it.
   virtual void BeforeBlockLeaves(const CVELMBlock&) {}
-  // The communication list as one list of ids, in display order.
-  velm::IdList CommListIds() const;
   // The block order position behind index position i, or -1 (also when the
   // order changed since the index was built).
   int OrderPosOf(int i) const;

@@ -118,6 +118,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
 
 bool CVELMDoc::OnSaveDocument(const std::string& path) {
   FinishBackup();
+  SaveQuickCapture();
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
   profile_.WriteString(velm::kSettingsSection, "Plan path", path);
   if (plan_.journal.RemoveEmptyEntries() > 0) {
@@ -161,7 +162,26 @@ void CVELMDoc::DeleteContents() {
 }
 
 void CVELMDoc::TellPlanReplaced() {
+  LoadQuickCapture();
   for (PlanRecordHolder* holder : recordHolders_) holder->PlanReplaced();
+}
+
+void CVELMDoc::SetQuickCapturePad(QuickCapturePad* pad) {
+  pad_ = pad;
+  LoadQuickCapture();
+}
+
+void CVELMDoc::SaveQuickCapture() {
+  if (pad_) plan_.quickCapturePad = pad_->PadText();
+}
+
+void CVELMDoc::LoadQuickCapture() {
+  if (pad_) pad_->SetPadText(plan_.quickCapturePad);
+}
+
+void CVELMDoc::ShowFindDialog(const std::function<std::unique_ptr<ModelessDialog>()>& make) {
+  if (!findDialog_) findDialog_ = make();
+  if (findDialog_) findDialog_->Show();
 }
 
 DocumentSettings CVELMDoc::Settings() const { return {nextMustOutcomeId, showNickNames, actionView}; }

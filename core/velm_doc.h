@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,22 @@ class PlanRecordHolder {
   virtual void PlanReplaced() = 0;
   // A save dropped journal entries that held nothing; look entries up again.
   virtual void JournalEntriesDropped() {}
+};
+
+// The home screen's quick-capture pad: it holds the pad text while the
+// program runs; the plan's copy only carries it into and out of the file.
+class QuickCapturePad {
+ public:
+  virtual ~QuickCapturePad() = default;
+  virtual std::string PadText() const = 0;
+  virtual void SetPadText(const std::string& text) = 0;
+};
+
+// A dialog that stays open beside the screens; the document keeps it.
+class ModelessDialog {
+ public:
+  virtual ~ModelessDialog() = default;
+  virtual void Show() = 0;
 };
 
 // The one document of the program: the whole plan of its user while the plan
@@ -70,6 +88,12 @@ class CVELMDoc {
   // File > Export > "Wendrel(kvx) Backup..." and "W&endrel(kvx) Private...".
   void ExportBackup();
   void ExportPrivate();
+
+  // The pad shows the plan's text from now on and is read before every
+  // save; nullptr when it goes.
+  void SetQuickCapturePad(QuickCapturePad* pad);
+  // Edit > Find: the dialog is made on the first call and shown on every one.
+  void ShowFindDialog(const std::function<std::unique_ptr<ModelessDialog>()>& make);
 
   // Top 12 Goals: ids of actions, in display order.
   CAction* AddTopGoal();
@@ -126,8 +150,12 @@ class CVELMDoc {
   bool WriteCopy(const std::string& path, PlanCopy copy);
 
   void TellPlanReplaced();
+  void SaveQuickCapture();
+  void LoadQuickCapture();
 
   std::vector<PlanRecordHolder*> recordHolders_;
+  QuickCapturePad* pad_ = nullptr;
+  std::unique_ptr<ModelessDialog> findDialog_;
   velm::Ui& ui_;
   velm::Profile& profile_;
   Plan plan_;

@@ -21,6 +21,7 @@ void FillMenu(QMenu& menu, const std::vector<velm::MenuItem>& items) {
       menu.addSeparator();
     } else if (!item.submenu.empty()) {
       QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
+      sub->menuAction()->setEnabled(item.enabled);
       FillMenu(*sub, item.submenu);
     } else {
       QAction* action =

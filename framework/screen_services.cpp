@@ -1,6 +1,7 @@
 #include "framework/screen_services.h"
 
 #include "framework/popup_menu_tracker.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/sound_effects.h"
 
@@ -26,5 +27,9 @@ Navigator* GetNavigator() { return navigator; }
 PopupMenuTracker& ScreenMenus() { return ScreenService<PopupMenuTracker, QtPopupMenuTracker>(); }
 
 SoundPlayer& ScreenSounds() { return ScreenService<SoundPlayer, SoundEffects>(); }
+
+Clipboard& ScreenClipboard() { return ScreenService<Clipboard, QtClipboard>(); }
+
+RandomNumbers& ScreenRandomNumbers() { return ScreenService<RandomNumbers, TimeSeededRandomNumbers>(); }
 
 }  // namespace velm

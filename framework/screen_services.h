@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/planner_dialogs.h"
+#include "platform/clipboard.h"
 #include "platform/dates.h"
+#include "platform/random_numbers.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
 
@@ -58,5 +60,9 @@ PopupMenuTracker& ScreenMenus();
 
 // The sounds, played only while "Play Sounds" is on: the frame decides.
 SoundPlayer& ScreenSounds();
+
+Clipboard& ScreenClipboard();
+
+RandomNumbers& ScreenRandomNumbers();
 
 }  // namespace velm

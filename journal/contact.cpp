@@ -56,6 +56,10 @@ std::string* CContact::AddNote() { return &notes_.emplace_back(); }
 
 std::string* CContact::GetNote(int i) { return InRange(notes_, i) ? &notes_[static_cast<std::size_t>(i)] : nullptr; }
 
+const std::string* CContact::GetNote(int i) const {
+  return InRange(notes_, i) ? &notes_[static_cast<std::size_t>(i)] : nullptr;
+}
+
 void CContact::RemoveNote(int i) {
   if (InRange(notes_, i)) notes_.erase(notes_.begin() + i);
 }
@@ -67,6 +71,10 @@ CCommunicationLogEntry* CContact::NewLogEntry() {
 }
 
 CCommunicationLogEntry* CContact::GetLogEntry(int i) {
+  return InRange(log_, i) ? log_[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
+const CCommunicationLogEntry* CContact::GetLogEntry(int i) const {
   return InRange(log_, i) ? log_[static_cast<std::size_t>(i)].get() : nullptr;
 }
 

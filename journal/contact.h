@@ -55,12 +55,14 @@ class CContact {
 
   std::string* AddNote();
   std::string* GetNote(int i);
+  const std::string* GetNote(int i) const;
   int GetNoteCount() const { return static_cast<int>(notes_.size()); }
   void RemoveNote(int i);
 
   // Stamped with the current time.
   CCommunicationLogEntry* NewLogEntry();
   CCommunicationLogEntry* GetLogEntry(int i);
+  const CCommunicationLogEntry* GetLogEntry(int i) const;
   int GetLogCount() const { return static_cast<int>(log_.size()); }
   void RemoveLogEntry(int i);
 

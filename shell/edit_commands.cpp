@@ -1,25 +1,15 @@
 #include "shell/edit_commands.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "core/edit_command_ids.h"
+#include "framework/screen_services.h"
+
 namespace {
 
-constexpr int kUndo = 57643;
-constexpr int kCut = 57635;
-constexpr int kCopy = 57634;
-constexpr int kPaste = 57637;
-constexpr int kDelete = 2009;
-constexpr int kSelectAll = 2010;
-
-bool ClipboardHoldsText() {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  return data && data->hasText();
-}
+using namespace edit_command;
 
 bool LineEditEnabled(const QLineEdit& edit, int commandId) {
   switch (commandId) {
@@ -30,7 +20,7 @@ bool LineEditEnabled(const QLineEdit& edit, int commandId) {
     case kDelete:
       return edit.hasSelectedText();
     case kPaste:
-      return ClipboardHoldsText();
+      return velm::ScreenClipboard().HoldsText();
     case kSelectAll:
       // The grid's cell editor selects nothing through the menu.
       return !edit.inherits("CVELMDataEdit") && !edit.text().isEmpty();

@@ -10,6 +10,7 @@
 #include "projects/project_mpx_export.h"
 #include "shell/main_frame.h"
 #include "shell/velm_view.h"
+#include "shell/view_projects.h"
 
 namespace {
 
@@ -29,17 +30,6 @@ constexpr int kZuviGroup = 7;
 constexpr int kProfessionalScreen = 702;
 constexpr int kPersonalScreen = 703;
 constexpr int kCompanyScreen = 704;
-
-// Tells the view which project an import made current.
-class ViewProjects : public velm::ProjectView {
- public:
-  explicit ViewProjects(CVELMView& view) : view_(view) {}
-  void SetCurrentProject(std::int32_t projectId) override { view_.SetCurrentProject(projectId); }
-  void ProjectModified() override {}
-
- private:
-  CVELMView& view_;
-};
 
 int AreaCountOfScreen(const CAreaOfManagementList& areas, int screen) {
   switch (screen) {

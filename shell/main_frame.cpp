@@ -16,6 +16,7 @@
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
 #include "shell/edit_commands.h"
+#include "shell/find_dlg.h"
 #include "shell/fixed_palette.h"
 #include "shell/go_commands.h"
 #include "shell/menu_tree.h"
@@ -45,6 +46,7 @@ constexpr int kTextSettings = 4305;
 constexpr int kLargeJournalFonts = 4380;
 constexpr int kMasterSteps = 2025;
 constexpr int kWeeklyProcess = 2024;
+constexpr int kFind = 57636;
 }  // namespace command
 
 constexpr int kJournalEntryScreen = 502;
@@ -237,6 +239,9 @@ void CMainFrame::AddEditHandlers() {
     AddHandler(commandId, {[commandId] { return EditCommandEnabled(QApplication::focusWidget(), commandId); },
                            nullptr, [commandId] { RunEditCommand(QApplication::focusWidget(), commandId); }});
   }
+  AddHandler(command::kFind, {Always, nullptr, [this] {
+                                doc_.ShowFindDialog([] { return std::make_unique<QtFindDialog>(); });
+                              }});
   AddHandler(command::kTextSettings, {Never, nullptr, [] {}});
   AddHandler(command::kLargeJournalFonts, {[this] { return view_->screen() == kJournalEntryScreen; },
                                            [this] { return largeJournalFonts_ != 0; },

@@ -10,7 +10,7 @@
 #include "planners/weekly_module_wnd.h"
 #include "planners/weekly_toolbar.h"
 #include "shell/group_window.h"
-#include "shell/home_placeholder.h"
+#include "shell/home_screen.h"
 
 QWidget* CreateBanner(int group, QWidget* parent) {
   switch (group) {
@@ -39,8 +39,6 @@ QWidget* CreateBar(int group, QWidget* parent) {
   }
 }
 
-QWidget* CreateHomeScreen(QWidget* parent) { return new CHomePlaceholder(CHomePlaceholder::Part::Screen, parent); }
+QWidget* CreateHomeScreen(QWidget* parent) { return new CHomeScreen(parent); }
 
-QWidget* CreateHomeTitleBar(QWidget* parent) {
-  return new CHomePlaceholder(CHomePlaceholder::Part::TitleBar, parent);
-}
+QWidget* CreateHomeTitleBar(QWidget* parent) { return new CHomeTitleBar(parent); }

@@ -11,6 +11,8 @@
 #include "framework/cell_grid.h"
 #include "platform/clock.h"
 #include "shell/header_strip_wnd.h"
+#include "shell/home_screen.h"
+#include "shell/quick_capture_edit.h"
 #include "shell/print_dialogs.h"
 #include "shell/screen_address.h"
 #include "shell/workspace_wnd.h"
@@ -55,11 +57,13 @@ CVELMView::CVELMView(CVELMDoc& doc, QWidget* parent)
   mainView = this;
   velm::SetNavigator(this);
   doc_.AddRecordHolder(this);
+  if (auto* home = dynamic_cast<CHomeScreen*>(workspace_->homeScreen())) doc_.SetQuickCapturePad(home->pad());
   GoTo(group::kHome, -1, velm::GetToday());
   SetLargeFonts(largeFonts);
 }
 
 CVELMView::~CVELMView() {
+  doc_.SetQuickCapturePad(nullptr);
   doc_.RemoveRecordHolder(this);
   if (mainView == this) mainView = nullptr;
   if (velm::GetNavigator() == this) velm::SetNavigator(nullptr);

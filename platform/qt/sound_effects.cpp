@@ -1,5 +1,6 @@
 #include "platform/qt/sound_effects.h"
 
+#include <QApplication>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -18,6 +19,10 @@ SoundEffects::SoundEffects() = default;
 SoundEffects::~SoundEffects() = default;
 
 void SoundEffects::Play(int waveId) {
+  if (waveId == kInformationBeep) {
+    QApplication::beep();
+    return;
+  }
   // Loaded on first use, so a run that plays nothing opens no audio device.
   if (!celebrate_) {
     celebrate_ = LoadSound(kCelebrate);

@@ -9,11 +9,13 @@ class QSoundEffect;
 
 namespace velm {
 
-// Plays the program's two short sounds; silent where there is no audio device.
+// Plays the program's two short sounds, silent where there is no audio
+// device, and the system's information beep.
 class SoundEffects : public SoundPlayer {
  public:
   static constexpr int kCelebrate = 102;
   static constexpr int kCheck = 103;
+  static constexpr int kInformationBeep = 64;
 
   SoundEffects();
   ~SoundEffects();

@@ -222,5 +222,67 @@ TEST_F(Document, TopGoalsAreActionsOfTheStoreAndSurviveSaveAndOpen) {
   EXPECT_EQ(doc_.AddTopGoal()->id, 4);
 }
 
+// The pad as the home screen keeps it.
+class Pad : public QuickCapturePad {
+ public:
+  std::string PadText() const override { return text; }
+  void SetPadText(const std::string& newText) override { text = newText; }
+  std::string text = "before";
+};
+
+TEST_F(Document, ThePadTextIsReadAtEverySaveAndGivenBackByOpenAndNew) {
+  Pad pad;
+  WritePlan("plan.kvx", "Mine");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  doc_.plan().quickCapturePad = "stale";
+  doc_.SetQuickCapturePad(&pad);
+  EXPECT_EQ(pad.text, "stale") << "the pad shows the plan's text at once";
+
+  pad.text = "call Ann\r\nbuy stamps";
+  ASSERT_TRUE(doc_.FileSave());
+  EXPECT_EQ(ReadPlanFile(folder_.Read("plan.kvx")).plan.quickCapturePad, "call Ann\r\nbuy stamps");
+  pad.text = "typed since";
+  ui_.AnswerNextFileDialog(folder_.Path("copy.kvx"));
+  doc_.ExportBackup();
+  EXPECT_EQ(ReadPlanFile(folder_.Read("copy.kvx")).plan.quickCapturePad, "typed since");
+
+  pad.text = "not saved";
+  ASSERT_TRUE(doc_.OnOpenDocument(folder_.Path("copy.kvx")));
+  EXPECT_EQ(pad.text, "typed since");
+  ui_.AnswerNextFileDialog(folder_.Path("new.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  EXPECT_EQ(pad.text, "");
+
+  doc_.SetQuickCapturePad(nullptr);
+  doc_.plan().quickCapturePad = "kept";
+  ASSERT_TRUE(doc_.FileSave());
+  EXPECT_EQ(ReadPlanFile(folder_.Read("new.kvx")).plan.quickCapturePad, "kept") << "no pad, the plan's own text";
+}
+
+// Find's dialog as the screens make it.
+class CountedDialog : public ModelessDialog {
+ public:
+  explicit CountedDialog(int& shown) : shown_(shown) {}
+  void Show() override { ++shown_; }
+
+ private:
+  int& shown_;
+};
+
+TEST_F(Document, TheFindDialogIsMadeOnceAndShownEveryTime) {
+  int made = 0;
+  int shown = 0;
+  const auto make = [&]() -> std::unique_ptr<ModelessDialog> {
+    ++made;
+    return std::make_unique<CountedDialog>(shown);
+  };
+  doc_.ShowFindDialog(make);
+  doc_.ShowFindDialog(make);
+  doc_.DeleteContents();
+  doc_.ShowFindDialog(make);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(shown, 3);
+}
+
 }  // namespace
 }  // namespace velm

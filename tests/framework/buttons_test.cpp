@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QToolButton>
 #include <QMouseEvent>
 #include <QTimer>
@@ -142,6 +143,22 @@ TEST(PopupMenuTrackerTest, ColumnsShowAsAGridWhoseEntriesAreClicked) {
     }
   });
   EXPECT_EQ(QtPopupMenuTracker().TrackPopup(menu, {10, 10}), 9);
+}
+
+TEST(PopupMenuTrackerTest, AGreyedSubMenuShowsGreyed) {
+  velm::MenuItem sub = velm::MenuItem::Popup("Projects", {velm::MenuItem::Command("Gamma", 7)});
+  sub.enabled = false;
+  velm::PopupMenu menu;
+  menu.items = {velm::MenuItem::Command("Open", 1), sub};
+  std::vector<bool> enabled;
+  QTimer::singleShot(0, [&enabled] {
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr);
+    for (const QAction* action : shown->actions()) enabled.push_back(action->isEnabled());
+    shown->close();
+  });
+  EXPECT_EQ(QtPopupMenuTracker().TrackPopup(menu, {10, 10}), 0);
+  EXPECT_EQ(enabled, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

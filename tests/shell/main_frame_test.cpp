@@ -202,10 +202,8 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  for (const int commandId : {57636, 57666}) {
-    EXPECT_FALSE(frame_.actionFor(commandId)->isEnabled()) << commandId;
-  }
-  for (const int commandId : {57665, 4312, 4310, 4311, 4301, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
+  EXPECT_FALSE(frame_.actionFor(57666)->isEnabled());
+  for (const int commandId : {57636, 57665, 4312, 4310, 4311, 4301, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
   EXPECT_FALSE(Enabled(4305));

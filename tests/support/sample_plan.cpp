@@ -120,6 +120,7 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
+  plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
 

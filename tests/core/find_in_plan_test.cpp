@@ -1,0 +1,226 @@
+#include "core/find_in_plan.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "core/plan.h"
+#include "journal/plan_commitments.h"
+#include "platform/clock.h"
+#include "tests/support/scoped_time_zone.h"
+
+namespace velm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A hit as the list shows it, with where it leads.
+struct Row {
+  std::string section, step, where;
+  int group, screen;
+
+  bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.section << " | " << row.step << " | " << row.where << " -> (" << row.group << ", " << row.screen << ")";
+}
+
+std::vector<Row> Rows(const std::vector<CFindResult>& hits) {
+  std::vector<Row> rows;
+  for (const CFindResult& hit : hits) rows.push_back({hit.sectionText, hit.stepText, hit.whereText, hit.section, hit.step});
+  return rows;
+}
+
+class NoByWhen : public ByWhenDialog {
+ public:
+  std::optional<Time> AskByWhen(Time) override { return std::nullopt; }
+};
+
+// Remembers the project the list made current.
+class RecordedView : public ProjectView {
+ public:
+  void SetCurrentProject(std::int32_t projectId) override { current = projectId; }
+  void ProjectModified() override {}
+  std::int32_t current = -2;
+};
+
+class Find : public testing::Test {
+ protected:
+  std::vector<CFindResult> Search(std::string_view typed, const FindSections& sections = {}) {
+    return FindInPlan(plan_, PrepareFindQuery(typed), sections, today_);
+  }
+  CDayPlan& Day(Time date) { return *plan_.dayPlans.FindOrCreateDay(date, true); }
+  CVELMBlock& DayBlock(Time date, const char* outcome, const char* purpose) {
+    CVELMBlock& block = *Day(date).AddNewBlock(plan_);
+    block.outcome = outcome;
+    block.purpose = purpose;
+    return block;
+  }
+  CVELMProject& AddProject(std::int32_t id, const char* name) {
+    auto project = std::make_unique<CVELMProject>();
+    project->id = id;
+    project->name = name;
+    return *plan_.projects.Append(std::move(project));
+  }
+  CContact& AddContact(const char* last, const char* first) {
+    CContact& contact = *plan_.contacts.NewContact();
+    contact.Text(ContactText::LastName) = last;
+    contact.Text(ContactText::FirstName) = first;
+    return contact;
+  }
+
+  test::ScopedTimeZone zone_{test::kNewYork};
+  ScopedClock clock_{MakeLocalTime(1999, 6, 16, 10)};
+  Plan plan_;
+  const Time today_ = MakeLocalTime(1999, 6, 16);
+  const Time june15_ = MakeLocalTime(1999, 6, 15);
+};
+
+// One "kite" in every kind of text Find reads, in every section.
+TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
+  CDayPlan& day = Day(june15_);
+  day.AddCaptureItem(plan_.actions)->text = "Buy a KITE";
+  day.AddCommItem(plan_.actions)->text = "call about the kite";
+  CVELMBlock& block = DayBlock(june15_, "Kite flown", "fun with kites");
+  block.AddNewAction(plan_.actions)->text = "fly the kite";
+  block.AddNewAction(plan_.actions)->text = "no match";
+  day.AddEvent(MakeLocalTime(1990, 1, 1, 9), MakeLocalTime(1990, 1, 1, 10), "kite festival", nullptr);
+
+  CWeekPage& week = *plan_.weeks.GetWeek(june15_, true);
+  week.AddCaptureItem(plan_.actions)->text = "kite string";
+  CWeekRole& role = week.AddRole();
+  role.title = "Kite maker";
+  role.legacyActions.push_back(std::make_unique<CRoleAction>());
+  role.legacyActions.back()->text = "old kite";
+  CRoleOutcome& outcome = role.AddOutcome();
+  outcome.text = "new kite built";
+  outcome.AddAction().text = "glue the kite";
+  week.AddNewBlock(plan_)->outcome = "kite club";
+
+  CMonthRecord& june = *plan_.months.FindOrCreateMonth(june15_, true);
+  june.NewAchievement(plan_.actions)->text = "kite race won";
+  june.NewOutcome(plan_.actions)->text = "kite month";
+
+  CVELMProject& shop = AddProject(7, "Kite Shop");
+  shop.ultimatePurpose = "kites for all";
+  shop.AddCapture(plan_.actions)->text = "kite supplier";
+  shop.AddNewBlock(plan_.blocks, false)->outcome = "kites in stock";
+
+  plan_.journal.GetEntry(MakeLocalTime(1999, 6, 14), true)->text = "{\\rtf1\\ansi Flew my \\b kite\\b0 today\\par}";
+
+  CContact& ann = AddContact("Kiteson", "Ann");
+  *ann.AddNote() = "likes kites";
+  ann.NewLogEntry()->followUp = "send the kite";
+  NoByWhen noByWhen;
+  PlanCommitments commitments(&plan_, noByWhen);
+  plan_.actions.FindById(*ann.AddCommitment(false, commitments))->text = "lend me a kite";
+
+  const std::vector<CFindResult> hits = Search("kite");
+  EXPECT_THAT(Rows(hits),
+              ElementsAre(Row{"Daily Planner", "Capture", "June 15, 1999", 1, 101},
+                          Row{"Daily Planner", "Capture", "June 15, 1999", 1, 101},
+                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
+                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
+                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
+                          Row{"Daily Planner", "Schedule", "June 15, 1999", 1, 103},
+                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 201},
+                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
+                          Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
+                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
+                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
+                          Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
+                          Row{"Monthly Calendar", "-", "June, 1999", 3, 3},
+                          Row{"Monthly Calendar", "-", "June, 1999", 3, 3},
+                          Row{"Project Planner", "Must Outcomes", "Kite Shop", 4, 401},
+                          Row{"Project Planner", "Capture", "Kite Shop", 4, 402},
+                          Row{"Project Planner", "Create", "Kite Shop", 4, 403},
+                          Row{"Journal", "Entry", "June 14, 1999", 5, 502},
+                          Row{"Comm. Plan", "A..Z", "Kiteson, Ann", 6, 601},
+                          Row{"Comm. Plan", "A..Z", "Kiteson, Ann", 6, 601},
+                          Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602},
+                          Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602}));
+  ASSERT_EQ(hits.size(), 22u);
+  EXPECT_EQ(hits[0].date, june15_);
+  EXPECT_EQ(hits[6].date, MakeLocalTime(1999, 6, 13));
+  EXPECT_EQ(hits[12].listCode, 302) << "monthly outcomes before achievements";
+  EXPECT_EQ(hits[13].listCode, 301);
+  EXPECT_EQ(hits[12].date, MakeLocalTime(1999, 6, 1));
+  EXPECT_EQ(hits[14].projectId, 7);
+  EXPECT_EQ(hits[14].date, today_);
+  EXPECT_EQ(hits[17].date, MakeLocalTime(1999, 6, 14));
+  EXPECT_EQ(hits[18].contactIndex, 0);
+  EXPECT_EQ(hits[20].listCode, 6020);
+  EXPECT_EQ(hits[21].date, today_);
+  EXPECT_THAT(Search("ansi"), IsEmpty()) << "rich text is read as its plain text";
+}
+
+TEST_F(Find, TheQueryIsTrimmedAndMatchesAnyCaseInsideWords) {
+  CDayPlan& day = Day(june15_);
+  for (const char* text : {"Say HELLO to Ben", "Othello tickets", "help", "Élan"}) {
+    day.AddCaptureItem(plan_.actions)->text = text;
+  }
+  EXPECT_EQ(Search("  hello \t").size(), 2u);
+  EXPECT_EQ(Search("éLAN").size(), 1u);
+  EXPECT_EQ(PrepareFindQuery(" \t\r\n "), "");
+  EXPECT_THAT(Search("   "), IsEmpty());
+}
+
+TEST_F(Find, EveryMatchingTextOfABlockIsAHitOfItsOwn) {
+  CVELMBlock& block = DayBlock(june15_, "box set", "fix it");
+  block.AddNewAction(plan_.actions)->text = "mix paint";
+  Day(june15_).AddEvent(MakeLocalTime(1990, 1, 1, 9), MakeLocalTime(1990, 1, 1, 10), "taxi", nullptr);
+  std::vector<std::string> steps;
+  for (const CFindResult& hit : Search("x")) steps.push_back(hit.stepText);
+  EXPECT_THAT(steps, ElementsAre("Create", "Create", "Create", "Schedule"));
+}
+
+TEST_F(Find, AContactsFieldsGiveOneHitAndEachNoteAnother) {
+  CContact& ben = AddContact("Benson", "Ben");
+  ben.Text(ContactText::Email) = "ben@benson.example";
+  ben.Text(ContactText::Info) = "Benson & Sons";
+  *ben.AddNote() = "Ben's birthday in May";
+  *ben.AddNote() = "nothing";
+  AddContact("Other", "Olga");
+  EXPECT_THAT(Rows(Search("benson")), ElementsAre(Row{"Comm. Plan", "A..Z", "Benson, Ben", 6, 601}));
+  EXPECT_EQ(Search("ben").size(), 2u);
+}
+
+TEST_F(Find, OnlyTheTickedSectionsAreSearched) {
+  Day(june15_).AddCaptureItem(plan_.actions)->text = "pay rent";
+  plan_.journal.GetEntry(june15_, true)->text = "paid the rent";
+  EXPECT_THAT(Search("rent", {false, false, false, false, false, false}), IsEmpty());
+  EXPECT_THAT(Rows(Search("rent", {false, true, true, true, true, true})),
+              ElementsAre(Row{"Journal", "Entry", "June 15, 1999", 5, 502}));
+}
+
+TEST_F(Find, AHitMakesItsProjectOrContactCurrentOnlyWhileItExists) {
+  AddProject(4, "Garden");
+  AddContact("Adams", "Amy");
+  plan_.contacts.SetCurrent(1);
+  RecordedView view;
+
+  CFindResult project;
+  project.projectId = 4;
+  MakeFindResultCurrent(plan_, project, &view);
+  EXPECT_EQ(plan_.projects.GetCurrentId(), 4);
+  EXPECT_EQ(view.current, 4);
+
+  CFindResult contact;
+  contact.contactIndex = 0;
+  MakeFindResultCurrent(plan_, contact, &view);
+  EXPECT_EQ(plan_.contacts.GetCurrentIndex(), 0);
+
+  CFindResult gone;
+  gone.projectId = 9;
+  gone.contactIndex = 3;
+  MakeFindResultCurrent(plan_, gone, &view);
+  EXPECT_EQ(plan_.projects.GetCurrentId(), 4);
+  EXPECT_EQ(view.current, 4);
+  EXPECT_EQ(plan_.contacts.GetCurrentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace velm
