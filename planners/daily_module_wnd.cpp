@@ -1,5 +1,7 @@
 #include "planners/daily_module_wnd.h"
 
+#include "planners/daily_create_grid.h"
+#include "planners/daily_create_screen.h"
 #include "planners/daily_schedule_grid.h"
 #include "planners/daily_schedule_screen.h"
 #include "platform/date_format.h"
@@ -15,13 +17,15 @@ constexpr int kCalendarPages = 23;
 }  // namespace
 
 CDailyModuleWnd::CDailyModuleWnd(QWidget* parent)
-    : CPlannerModuleWnd(group::kDaily, parent), schedule_(new CDailyScheduleScreen(this)) {
+    : CPlannerModuleWnd(group::kDaily, parent),
+      create_(new CDailyCreateScreen(this)),
+      schedule_(new CDailyScheduleScreen(this)) {
   AddEmptyScreen(101, "dailyCaptureScreen");
-  AddEmptyScreen(102, "dailyCreateScreen");
+  AddScreen(102, create_);
   AddScreen(103, schedule_);
   printing().AddSection({kCapturePages, {}, [this] { return std::pair(ShownDate(), QStringLiteral("Daily Capture")); }});
-  printing().AddSection(
-      {kMasterPlanPages, {}, [this] { return std::pair(QStringLiteral("Master Plan"), ShownDate()); }});
+  printing().AddSection({kMasterPlanPages, {create_->grid()},
+                         [this] { return std::pair(QStringLiteral("Master Plan"), ShownDate()); }});
   printing().AddSection({kCalendarPages, {schedule_->grid()},
                          [this] { return std::pair(ShownDate(), QStringLiteral("Daily Calendar")); }});
   printing().AddKind(kWholeSection, {kCapturePages, kMasterPlanPages, kCalendarPages});

@@ -2,6 +2,7 @@
 
 #include "planners/planner_module_wnd.h"
 
+class CDailyCreateScreen;
 class CDailyScheduleScreen;
 
 // The daily planner's content window: Daily Capture (101), the Master Plan
@@ -12,10 +13,12 @@ class CDailyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CDailyModuleWnd(QWidget* parent);
 
+  CDailyCreateScreen* createScreen() const { return create_; }
   CDailyScheduleScreen* scheduleScreen() const { return schedule_; }
 
  private:
   QString ShownDate() const;
 
+  CDailyCreateScreen* create_;
   CDailyScheduleScreen* schedule_;
 };

@@ -1,0 +1,68 @@
+#include "planners/daily_create_grid.h"
+
+#include "core/velm_doc.h"
+#include "framework/cell_grid.h"
+#include "planners/daily_master_plan.h"
+#include "planners/schedule_event_dlg.h"
+#include "shell/screen_address.h"
+
+namespace {
+
+constexpr int kCreateScreen = 102;
+constexpr int kText = cell_type::kText;
+constexpr int kCheck = cell_type::kCheckBox;
+namespace act = click_action;
+
+}  // namespace
+
+CDailyCreateGrid::CDailyCreateGrid(QWidget* parent)
+    : CCreateGrid({{PlanColumn::Edge, "", -4, kText, act::kSelect},
+                   {PlanColumn::Done, "M", -20, kCheck, act::kToggle},
+                   {PlanColumn::P, "P", -20, kCheck, act::kToggle},
+                   {PlanColumn::Leverage, "Lev", -30, kText, act::kEdit},
+                   {PlanColumn::Duration, "Dur", -30, kText, act::kDialog},
+                   {PlanColumn::Number, "Pri", -30, kText, act::kMenu},
+                   {PlanColumn::Action, "Action", 50, kText, act::kRichEdit},
+                   {PlanColumn::Outcome, "Outcome", 25, kText, act::kRichEdit},
+                   {PlanColumn::Purpose, "Purpose", 25, kText, act::kRichEdit},
+                   {PlanColumn::Edge, "", -4, kText, act::kSelect}},
+                  parent) {
+  setObjectName(QStringLiteral("dailyCreateGrid"));
+}
+
+void CDailyCreateGrid::SetView(int group, int screen, velm::Time date) {
+  GetGrid()->EndEdit();
+  CVELMDoc* doc = CVELMDoc::GetDoc();
+  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true, doc->plan()) : nullptr;
+  if (group != group::kDaily || screen != kCreateScreen) return;
+  ReadPalmUser();
+  RefreshAll();
+  OnContentChanged();
+}
+
+std::unique_ptr<MasterPlan> CDailyCreateGrid::Model() const {
+  CVELMDoc* doc = CVELMDoc::GetDoc();
+  if (!day_ || !doc) return nullptr;
+  return std::make_unique<DailyMasterPlan>(doc->plan(), *day_);
+}
+
+bool CDailyCreateGrid::OnGridCommand(MasterPlan& model, int commandId, int s, int i) {
+  if (commandId != MasterPlan::kScheduleItem) return false;
+  if (static_cast<DailyMasterPlan&>(model).ScheduleItem(s, i, ScheduleEventDialogs())) {
+    GetGrid()->Refresh(s, ColumnOf(i == 0 ? PlanColumn::Outcome : PlanColumn::Action), i);
+  }
+  return true;
+}
+
+// The empty row under a block's actions has no menu.
+bool CDailyCreateGrid::OffersMenuAt(const MasterPlan& model, int s, int i) const {
+  return i == 0 || model.Action(s, i) != nullptr;
+}
+
+std::string CDailyCreateGrid::MemoText(const MasterPlan& model) const {
+  return velm::palm::DayMemoText(day_->GetDate(), model.MemoBlocks());
+}
+
+int CDailyCreateGrid::PreparePrinting(CPrintContext* ctx) {
+  return PrepareColumns(ctx, {0.01f, 0.03f, 0.03f, 0.04f, 0.10f, 0.05f, 0.33f, 0.20f, 0.20f, 0.01f});
+}

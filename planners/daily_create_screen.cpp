@@ -1,0 +1,16 @@
+#include "planners/daily_create_screen.h"
+
+#include "planners/daily_create_grid.h"
+
+// The screen takes the grid as its child.
+CDailyCreateScreen::CDailyCreateScreen(QWidget* parent) : CDailyCreateScreen(parent, new CDailyCreateGrid) {}
+
+CDailyCreateScreen::CDailyCreateScreen(QWidget* parent, CDailyCreateGrid* grid)
+    : CCreateScreen(0, grid, parent), grid_(grid) {
+  setObjectName(QStringLiteral("dailyCreateScreen"));
+}
+
+void CDailyCreateScreen::SetView(int group, int screen, velm::Time date) {
+  CCreateScreen::SetView(group, screen, date);
+  grid_->SetView(group, screen, date);
+}

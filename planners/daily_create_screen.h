@@ -1,0 +1,21 @@
+#pragma once
+
+#include "planners/create_screen.h"
+
+class CDailyCreateGrid;
+
+// Screen 102, the daily Master Plan.
+class CDailyCreateScreen : public CCreateScreen {
+  Q_OBJECT
+
+ public:
+  explicit CDailyCreateScreen(QWidget* parent);
+
+  void SetView(int group, int screen, velm::Time date) override;
+  CDailyCreateGrid* grid() const { return grid_; }
+
+ private:
+  CDailyCreateScreen(QWidget* parent, CDailyCreateGrid* grid);
+
+  CDailyCreateGrid* grid_;
+};
