@@ -144,6 +144,10 @@ class CPlannerPane : public QWidget {
   // What most panes print: their columns side by side in the given
   // rectangles, paginated; the page count.
   int PaginateColumns(CPrintContext* ctx, std::vector<WinRect> rects);
+  // The same with the columns side by side over the page, each the page
+  // width times its fraction (truncated), down to `linesAtFoot` printed lines
+  // above the page's foot.
+  int PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot = 0);
   // Rectangles side by side from the area's left edge, as high as the area.
   static std::vector<WinRect> SideBySide(const WinRect& area, const std::vector<int>& widths);
   // The width times each fraction, truncated.

@@ -114,6 +114,18 @@ int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::vector<WinRect> rects
   return CountPages();
 }
 
+int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot) {
+  WinRect page;
+  ctx->GetPageRect(&page);
+  WinRect area = page;
+  if (linesAtFoot > 0) {
+    BeginPrinting(ctx);
+    area.bottom -= GetLinesHeight(0, 0, linesAtFoot);
+    EndPrinting(ctx);
+  }
+  return PaginateColumns(ctx, SideBySide(area, WidthFractions(page.Width(), fractions)));
+}
+
 std::vector<WinRect> CPlannerPane::SideBySide(const WinRect& area, const std::vector<int>& widths) {
   std::vector<WinRect> rects;
   int left = area.left;

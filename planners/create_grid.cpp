@@ -268,17 +268,6 @@ void CCreateGrid::DrawSectionFooter(int s, QPainter& painter, const QRectF& rect
   painter.restore();
 }
 
-int CCreateGrid::PrepareColumns(CPrintContext* ctx, std::initializer_list<float> fractions) {
-  WinRect page;
-  ctx->GetPageRect(&page);
-  BeginPrinting(ctx);
-  const int line = GetLinesHeight(0, 0, 1);
-  EndPrinting(ctx);
-  WinRect area = page;
-  area.bottom -= line;
-  return PaginateColumns(ctx, SideBySide(area, WidthFractions(page.Width(), fractions)));
-}
-
 // The columns, then the totals on the page's last line.
 void CCreateGrid::PrintPage(CPrintContext* ctx) {
   BeginPrinting(ctx);

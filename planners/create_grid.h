@@ -65,9 +65,6 @@ class CCreateGrid : public CPlannerPane {
   virtual bool ShadedTotalsStrip() const { return false; }
   // How many columns print, from the left.
   virtual int PrintedColumns() const { return static_cast<int>(columns_.size()); }
-  // Print columns as fractions of the page width, down to one line above the
-  // page's foot, where the totals go.
-  int PrepareColumns(CPrintContext* ctx, std::initializer_list<float> fractions);
   MasterPlan::Display Display() const;
   PlanColumn RoleOf(int c) const;
   int ColumnOf(PlanColumn role) const;

@@ -64,5 +64,6 @@ std::string CDailyCreateGrid::MemoText(const MasterPlan& model) const {
 }
 
 int CDailyCreateGrid::PreparePrinting(CPrintContext* ctx) {
-  return PrepareColumns(ctx, {0.01f, 0.03f, 0.03f, 0.04f, 0.10f, 0.05f, 0.33f, 0.20f, 0.20f, 0.01f});
+  // The totals take the page's last line.
+  return PaginateColumns(ctx, {0.01f, 0.03f, 0.03f, 0.04f, 0.10f, 0.05f, 0.33f, 0.20f, 0.20f, 0.01f}, 1);
 }

@@ -128,7 +128,5 @@ void CDailyScheduleGrid::OnCommand(int commandId) {
 }
 
 int CDailyScheduleGrid::PreparePrinting(CPrintContext* ctx) {
-  WinRect page;
-  ctx->GetPageRect(&page);
-  return PaginateColumns(ctx, SideBySide(page, WidthFractions(page.Width(), {0.1f, 0.4f, 0.1f, 0.4f})));
+  return PaginateColumns(ctx, {0.1f, 0.4f, 0.1f, 0.4f});
 }

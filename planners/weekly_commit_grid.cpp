@@ -114,17 +114,9 @@ void CWeeklyCommitGrid::OnContentChanged() {
   }
 }
 
-// The columns down to one line above the page's foot, where the totals go.
+// The totals take the page's last line.
 int CWeeklyCommitGrid::PreparePrinting(CPrintContext* ctx) {
-  WinRect page;
-  ctx->GetPageRect(&page);
-  BeginPrinting(ctx);
-  const int line = GetLinesHeight(0, 0, 1);
-  EndPrinting(ctx);
-  WinRect area = page;
-  area.bottom -= line;
-  return PaginateColumns(ctx, SideBySide(area, WidthFractions(page.Width(), {0.05f, 0.25f, 0.10f, 0.10f, 0.10f, 0.10f,
-                                                                              0.10f, 0.10f, 0.10f})));
+  return PaginateColumns(ctx, {0.05f, 0.25f, 0.10f, 0.10f, 0.10f, 0.10f, 0.10f, 0.10f, 0.10f}, 1);
 }
 
 void CWeeklyCommitGrid::PrintPage(CPrintContext* ctx) {

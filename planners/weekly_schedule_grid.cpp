@@ -119,8 +119,6 @@ void CWeeklyScheduleGrid::OnCommand(int commandId) {
 }
 
 int CWeeklyScheduleGrid::PreparePrinting(CPrintContext* ctx) {
-  WinRect page;
-  ctx->GetPageRect(&page);
-  const int width = static_cast<int>(static_cast<float>(page.Width()) * 0.14285f);
-  return PaginateColumns(ctx, SideBySide(page, std::vector<int>(7, width)));
+  constexpr float kDay = 0.14285f;
+  return PaginateColumns(ctx, {kDay, kDay, kDay, kDay, kDay, kDay, kDay});
 }
