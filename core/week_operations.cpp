@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/capture_commands.h"
+#include "core/linked_outcome.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
 #include "core/week_page.h"
@@ -114,11 +115,9 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
     } else if (commandId == velm::kNewOutcomesCommand) {
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, captureList, &date, -1);
-      CRoleOutcome& outcome = AddRole().AddOutcome();
+      CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(*this, blockOrder_.back());
       outcome.text = item->text;
       outcome.nickName = velm::PlainPrefix(item->text, kNickNameLength);
-      outcome.linked = true;
-      outcome.linkedBlockId = blockOrder_.back();
     } else if (commandId > velm::kNewOutcomesCommand && commandId <= velm::kNewOutcomesCommand + n) {
       // An item that names no block stays in its list.
       const CVELMBlock* block = GetOrderBlock(plan.blocks, commandId - velm::kFirstNewActionCommand);

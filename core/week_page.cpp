@@ -30,12 +30,14 @@ CRoleOutcome* CWeekPage::FindRoleOutcomeByBlockId(std::int32_t blockId) const {
 }
 
 void CWeekPage::RemoveRoleOutcomeByBlockId(std::int32_t blockId) {
-  for (const auto& role : roles_) {
-    for (int k = 0; k < role->GetOutcomeCount(); ++k) {
-      if (role->outcomes[k]->linkedBlockId == blockId) {
-        role->RemoveOutcomeAt(k);
-        return;
-      }
+  for (int r = 0; r < GetRoleCount(); ++r) {
+    CWeekRole& role = *roles_[r];
+    for (int k = 0; k < role.GetOutcomeCount(); ++k) {
+      if (role.outcomes[k]->linkedBlockId != blockId) continue;
+      role.RemoveOutcomeAt(k);
+      // A role that held nothing but this outcome goes with it.
+      if (role.title.empty() && role.outcomes.empty()) RemoveRoleAt(r);
+      return;
     }
   }
 }

@@ -23,6 +23,7 @@ class CWeekPage : public CPlannerPage {
   void RemoveRoleAt(int i);
   // The first role outcome whose linked block id is the id, linked or not.
   CRoleOutcome* FindRoleOutcomeByBlockId(std::int32_t blockId) const;
+  // Also removes the outcome's role when that leaves it untitled and empty.
   void RemoveRoleOutcomeByBlockId(std::int32_t blockId);
 
   // Accomplishments: the accomplished blocks of the week not yet cleared.

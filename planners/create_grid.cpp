@@ -30,20 +30,46 @@ constexpr int kLastNumber = 600;
 constexpr int kLastPalmCategory = 3675;
 const QColor kStripShade(200, 200, 200);
 
+struct ColumnLook {
+  const char* title;
+  int width;
+  int cellType;
+  int clickAction;
+};
+
+ColumnLook LookOf(PlanColumn role) {
+  constexpr int kText = cell_type::kText;
+  constexpr int kCheck = cell_type::kCheckBox;
+  namespace act = click_action;
+  switch (role) {
+    case PlanColumn::Done: return {"M", -20, kCheck, act::kToggle};
+    case PlanColumn::P: return {"P", -20, kCheck, act::kToggle};
+    case PlanColumn::Leverage: return {"Lev", -30, kText, act::kEdit};
+    case PlanColumn::ByWhen: return {"Cmp", -30, kText, act::kDialog};
+    case PlanColumn::Duration: return {"Dur", -30, kText, act::kDialog};
+    case PlanColumn::Number: return {"Pri", -30, kText, act::kMenu};
+    case PlanColumn::Action: return {"Action", 50, kText, act::kRichEdit};
+    case PlanColumn::Outcome: return {"Outcome", 25, kText, act::kRichEdit};
+    case PlanColumn::Purpose: return {"Purpose", 25, kText, act::kRichEdit};
+    case PlanColumn::Edge: break;
+  }
+  return {"", -4, kText, act::kSelect};
+}
+
 QString Totals(const char* caption, velm::TimeSpan span) {
   return QString::fromLatin1(caption) + QString::fromStdString(velm::FormatDurationParts(span));
 }
 
 }  // namespace
 
-CCreateGrid::CCreateGrid(std::vector<ColumnSpec> columns, QWidget* parent)
+CCreateGrid::CCreateGrid(std::vector<PlanColumn> columns, QWidget* parent)
     : CPlannerPane(parent), columns_(std::move(columns)) {}
 
 bool CCreateGrid::Create(const QRect& rect, QWidget* parent) {
   if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
-  for (const ColumnSpec& column : columns_) {
-    if (!AddColumn(QString::fromLatin1(column.title), column.width, nullptr, column.cellType, column.clickAction,
-                   false)) {
+  for (const PlanColumn role : columns_) {
+    const ColumnLook look = LookOf(role);
+    if (!AddColumn(QString::fromLatin1(look.title), look.width, nullptr, look.cellType, look.clickAction, false)) {
       return false;
     }
   }
@@ -56,12 +82,12 @@ void CCreateGrid::SetTotalLabels(QLabel* estimated, QLabel* must) {
 }
 
 PlanColumn CCreateGrid::RoleOf(int c) const {
-  return c >= 0 && c < static_cast<int>(columns_.size()) ? columns_[c].role : PlanColumn::Edge;
+  return c >= 0 && c < static_cast<int>(columns_.size()) ? columns_[c] : PlanColumn::Edge;
 }
 
 int CCreateGrid::ColumnOf(PlanColumn role) const {
   for (std::size_t c = 0; c < columns_.size(); ++c) {
-    if (columns_[c].role == role) return static_cast<int>(c);
+    if (columns_[c] == role) return static_cast<int>(c);
   }
   return -1;
 }

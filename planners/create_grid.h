@@ -18,14 +18,6 @@ class CCreateGrid : public CPlannerPane {
   Q_OBJECT
 
  public:
-  struct ColumnSpec {
-    PlanColumn role;
-    const char* title;
-    int width;
-    int cellType;
-    int clickAction;
-  };
-
   bool Create(const QRect& rect, QWidget* parent);
   void SetTotalLabels(QLabel* estimated, QLabel* must);
   // A command of the context menu or a number chosen from a "Pri" pop-up.
@@ -52,7 +44,8 @@ class CCreateGrid : public CPlannerPane {
   void PrintPage(CPrintContext* ctx) override;
 
  protected:
-  CCreateGrid(std::vector<ColumnSpec> columns, QWidget* parent);
+  // The columns in order; each has the same title, width and cell wherever it stands.
+  CCreateGrid(std::vector<PlanColumn> columns, QWidget* parent);
   // The model over the page shown; null without one.
   virtual std::unique_ptr<MasterPlan> Model() const = 0;
   // The grid's own commands; true when it took the command.
@@ -75,7 +68,7 @@ class CCreateGrid : public CPlannerPane {
   bool Refuse(MasterPlan::Refusal refusal) const;
   void RunListCommand(MasterPlan& model, int commandId, int s);
 
-  std::vector<ColumnSpec> columns_;
+  std::vector<PlanColumn> columns_;
   bool indicators_ = true;
   int menuSection_ = -1;
   int menuItem_ = -1;

@@ -9,23 +9,12 @@
 namespace {
 
 constexpr int kCreateScreen = 102;
-constexpr int kText = cell_type::kText;
-constexpr int kCheck = cell_type::kCheckBox;
-namespace act = click_action;
 
 }  // namespace
 
 CDailyCreateGrid::CDailyCreateGrid(QWidget* parent)
-    : CCreateGrid({{PlanColumn::Edge, "", -4, kText, act::kSelect},
-                   {PlanColumn::Done, "M", -20, kCheck, act::kToggle},
-                   {PlanColumn::P, "P", -20, kCheck, act::kToggle},
-                   {PlanColumn::Leverage, "Lev", -30, kText, act::kEdit},
-                   {PlanColumn::Duration, "Dur", -30, kText, act::kDialog},
-                   {PlanColumn::Number, "Pri", -30, kText, act::kMenu},
-                   {PlanColumn::Action, "Action", 50, kText, act::kRichEdit},
-                   {PlanColumn::Outcome, "Outcome", 25, kText, act::kRichEdit},
-                   {PlanColumn::Purpose, "Purpose", 25, kText, act::kRichEdit},
-                   {PlanColumn::Edge, "", -4, kText, act::kSelect}},
+    : CCreateGrid({PlanColumn::Edge, PlanColumn::Done, PlanColumn::P, PlanColumn::Leverage, PlanColumn::Duration,
+                   PlanColumn::Number, PlanColumn::Action, PlanColumn::Outcome, PlanColumn::Purpose, PlanColumn::Edge},
                   parent) {
   setObjectName(QStringLiteral("dailyCreateGrid"));
 }

@@ -150,11 +150,11 @@ MasterPlan::Change MasterPlan::EndEdit(int s, PlanColumn column, int i, const st
         block->outcome = text;
         if (block->nickName.empty()) block->nickName = velm::PlainPrefix(text, kNickNameLength);
       }
-      BlockTextsChanged(*block);
+      BlockOutcomeChanged(*block);
       break;
     case PlanColumn::Purpose:
       block->purpose = text;
-      BlockTextsChanged(*block);
+      BlockPurposeChanged(*block);
       break;
     default: break;
   }
@@ -325,13 +325,13 @@ void MasterPlan::SetOutcome(int s, const std::string& text) {
   CVELMBlock& block = EnsureBlock(s);
   block.outcome = text;
   block.nickName = velm::PlainPrefix(text, kNickNameLength);
-  BlockTextsChanged(block);
+  BlockOutcomeChanged(block);
 }
 
 void MasterPlan::SetPurpose(int s, const std::string& text) {
   CVELMBlock& block = EnsureBlock(s);
   block.purpose = text;
-  BlockTextsChanged(block);
+  BlockPurposeChanged(block);
 }
 
 std::vector<std::optional<velm::palm::MemoBlock>> MasterPlan::MemoBlocks() const {

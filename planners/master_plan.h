@@ -112,7 +112,9 @@ class MasterPlan {
   // Hooks for records kept in step with the blocks.
   virtual void BlockAdded(CVELMBlock&) {}
   virtual void BlockRemoving(CVELMBlock&) {}
-  virtual void BlockTextsChanged(CVELMBlock&) {}
+  // The outcome text and nick name; the purpose.
+  virtual void BlockOutcomeChanged(CVELMBlock&) {}
+  virtual void BlockPurposeChanged(CVELMBlock&) {}
   virtual void BlockDoneChanged(CVELMBlock&) {}
   virtual void ActionAdded(CVELMBlock&) {}
   virtual void ActionRemoved(CVELMBlock&, int /*position*/) {}

@@ -3,6 +3,8 @@
 #include "planners/weekly_celebrate_screen.h"
 #include "planners/weekly_commit_grid.h"
 #include "planners/weekly_commit_screen.h"
+#include "planners/weekly_create_grid.h"
+#include "planners/weekly_create_screen.h"
 #include "planners/weekly_schedule_grid.h"
 #include "planners/weekly_schedule_screen.h"
 #include "platform/date_format.h"
@@ -23,6 +25,7 @@ constexpr int kSchedulePages = 43;
 CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kWeekly, parent),
       secondSchedule_(new CWeeklyScheduleScreen(this)),
+      create_(new CWeeklyCreateScreen(this)),
       commit_(new CWeeklyCommitScreen(this)),
       schedule_(new CWeeklyScheduleScreen(this)),
       celebrate_(new CWeeklyCelebrateScreen(this)) {
@@ -32,7 +35,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   AddEmptyScreen(202, "weeklyRolesActionsScreen");
   AddEmptyScreen(207, "weeklyRolesScreen");
   AddScreen(208, secondSchedule_);
-  AddEmptyScreen(203, "weeklyCreateScreen");
+  AddScreen(203, create_);
   AddScreen(204, commit_);
   AddScreen(205, schedule_);
   AddScreen(206, celebrate_);
@@ -42,7 +45,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   printing().AddSection({kCapturePages, {}, titled("Master Plan")});
   printing().AddSection({kRolesWithActionsPages, {}, titled("Master Plan")});
   printing().AddSection({kRolesPages, {}, titled("Master Plan")});
-  printing().AddSection({kCreatePages, {}, titled("Master Plan")});
+  printing().AddSection({kCreatePages, {create_->grid()}, titled("Master Plan")});
   printing().AddSection({kCommitPages, {commit_->grid()}, titled("Weekly Timeline")});
   printing().AddSection({kSchedulePages, {schedule_->grid()}, titled("Weekly Schedule")});
   printing().AddKind(kWholeSection, {kCapturePages, kRolesWithActionsPages, kRolesPages, kCreatePages, kCommitPages,

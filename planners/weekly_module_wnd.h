@@ -4,6 +4,7 @@
 
 class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
+class CWeeklyCreateScreen;
 class CWeeklyScheduleScreen;
 
 // The weekly planner's content window: its eight screens and the weekly print
@@ -14,6 +15,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CWeeklyModuleWnd(QWidget* parent);
 
+  CWeeklyCreateScreen* createScreen() const { return create_; }
   CWeeklyCommitScreen* commitScreen() const { return commit_; }
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
   CWeeklyScheduleScreen* scheduleScreen() const { return schedule_; }
@@ -22,6 +24,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
   QString WeekOf() const;
 
   CWeeklyScheduleScreen* secondSchedule_;
+  CWeeklyCreateScreen* create_;
   CWeeklyCommitScreen* commit_;
   CWeeklyScheduleScreen* schedule_;
   CWeeklyCelebrateScreen* celebrate_;

@@ -253,13 +253,29 @@ TEST_F(WeekPage, RemovingAnOutcomeOrActionRenumbersTheRest) {
 
 TEST_F(WeekPage, RoleOutcomesAreFoundByTheirBlock) {
   CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
-  week.AddRole().AddOutcome().linkedBlockId = 3;
+  CWeekRole& family = week.AddRole();
+  family.title = "Family";
+  family.AddOutcome().linkedBlockId = 3;
   CRoleOutcome& second = week.AddRole().AddOutcome();
   second.linkedBlockId = 4;
   EXPECT_EQ(week.FindRoleOutcomeByBlockId(4), &second);
   week.RemoveRoleOutcomeByBlockId(3);
-  EXPECT_EQ(week.GetRoleAt(0)->GetOutcomeCount(), 0);
+  EXPECT_EQ(week.GetRoleAt(0)->GetOutcomeCount(), 0) << "a titled role stays without outcomes";
   EXPECT_EQ(week.FindRoleOutcomeByBlockId(3), nullptr);
+}
+
+TEST_F(WeekPage, AnUntitledRoleGoesWithItsLastOutcomeWhenItsBlockIsRemoved) {
+  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekRole& shared = week.AddRole();
+  shared.AddOutcome().linkedBlockId = 3;
+  shared.AddOutcome().linkedBlockId = 4;
+  week.AddRole().AddOutcome().linkedBlockId = 5;
+  week.RemoveRoleOutcomeByBlockId(5);
+  ASSERT_EQ(week.GetRoleCount(), 1) << "no empty untitled role is left behind";
+  week.RemoveRoleOutcomeByBlockId(3);
+  ASSERT_EQ(week.GetRoleCount(), 1) << "a role with an outcome left stays";
+  EXPECT_EQ(week.GetRoleAt(0)->GetOutcomeAt(0)->linkedBlockId, 4);
+  EXPECT_EQ(week.GetRoleAt(0)->GetOutcomeAt(0)->number, 1);
 }
 
 }  // namespace

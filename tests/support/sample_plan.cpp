@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "planners/weekly_master_plan.h"
+
 namespace velm::test {
 namespace {
 
@@ -93,6 +95,55 @@ void AddProjectWork(Plan& plan, Time today) {
   }
 }
 
+// The week's own blocks as its Master Plan makes them, each standing for an
+// untitled role's outcome: times, a must action, a done action and a block
+// already accomplished.
+void AddWeek(Plan& plan, Time today) {
+  struct SampleAction {
+    const char* text;
+    int minutes;
+    bool must, done;
+  };
+  struct SampleBlock {
+    const char* outcome;
+    const char* purpose;
+    std::initializer_list<SampleAction> actions;
+    bool accomplished;
+  };
+  const SampleBlock blocks[] = {
+      {"Spring newsletter in every client's inbox",
+       "Keep our clients close",
+       {{"Write the lead article", 60, false, false},
+        {"Collect photos from the team", 30, false, true},
+        {"Send it to the printer", 15, true, false}},
+       false},
+      {"Garden beds ready for planting", "Fresh vegetables all summer",
+       {{"Buy compost", 30, false, false}, {"Dig the beds", 120, true, false}}, false},
+      {"Tax return filed", "Peace of mind", {{"Gather the receipts", 45, false, true}}, true},
+  };
+  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  WeeklyMasterPlan master(plan, week);
+  for (const SampleBlock& sample : blocks) {
+    const int s = week.GetBlockCount();
+    master.EndEdit(s, PlanColumn::Outcome, 0, sample.outcome, {});
+    master.EndEdit(s, PlanColumn::Purpose, 0, sample.purpose, {});
+    int i = 1;
+    for (const SampleAction& each : sample.actions) {
+      master.EndEdit(s, PlanColumn::Action, i, each.text, {});
+      CAction& action = *week.GetAction(s, i - 1);
+      action.defaultDuration = each.minutes * 60;
+      action.must = each.must;
+      week.FindRoleOutcomeByBlockId(week.GetBlock(s)->id)->GetActionAt(i - 1)->must = each.must;
+      if (each.done) master.Toggle(s, PlanColumn::Done, i);
+      ++i;
+    }
+    if (sample.accomplished) master.Toggle(s, PlanColumn::Done, 0);
+  }
+  CVELMBlock& garden = *week.GetBlock(1);
+  garden.byWhen = AddDays(today, 4);
+  garden.hasDate = true;
+}
+
 }  // namespace
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
@@ -120,6 +171,7 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
+  AddWeek(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

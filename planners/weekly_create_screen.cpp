@@ -1,0 +1,20 @@
+#include "planners/weekly_create_screen.h"
+
+#include "planners/weekly_create_grid.h"
+
+namespace {
+constexpr int kWeekNavigator = 1;
+}  // namespace
+
+// The screen takes the grid as its child.
+CWeeklyCreateScreen::CWeeklyCreateScreen(QWidget* parent) : CWeeklyCreateScreen(parent, new CWeeklyCreateGrid) {}
+
+CWeeklyCreateScreen::CWeeklyCreateScreen(QWidget* parent, CWeeklyCreateGrid* grid)
+    : CCreateScreen(kWeekNavigator, grid, parent), grid_(grid) {
+  setObjectName(QStringLiteral("weeklyCreateScreen"));
+}
+
+void CWeeklyCreateScreen::SetView(int group, int screen, velm::Time date) {
+  CCreateScreen::SetView(group, screen, date);
+  grid_->SetView(group, screen, date);
+}
