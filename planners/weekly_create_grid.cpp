@@ -72,5 +72,6 @@ std::string CWeeklyCreateGrid::MemoText(const MasterPlan& model) const {
 }
 
 int CWeeklyCreateGrid::PreparePrinting(CPrintContext* ctx) {
-  return PrepareColumns(ctx, {0.01f, 0.03f, 0.03f, 0.04f, 0.10f, 0.10f, 0.05f, 0.23f, 0.20f, 0.20f, 0.01f});
+  // The totals take the page's last line.
+  return PaginateColumns(ctx, {0.01f, 0.03f, 0.03f, 0.04f, 0.10f, 0.10f, 0.05f, 0.23f, 0.20f, 0.20f, 0.01f}, 1);
 }
