@@ -51,8 +51,8 @@ class CDayPlan : public CPlannerPage {
 
   // Capture and communication commands (2100.. and "Move Capture(s) to Next
   // Day") for the selected rows of each list.
-  void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId);
-  void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId);
+  void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
+  void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
 
   // The text goes in as plain text; with a dialog the user sees it first.
   bool AddEvent(velm::Time start, velm::Time end, const std::string& text, velm::ScheduleEventDialog* ask);

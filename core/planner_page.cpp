@@ -286,8 +286,8 @@ int CPlannerPage::TrackCaptureMenu(const Plan& plan, velm::PopupMenuTracker& men
 }
 
 int CPlannerPage::TrackCommMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at,
-                                bool showNickNames, bool weekly) const {
-  return velm::TrackCaptureMenu(menus, at, plan.blocks, blockOrder_, showNickNames, weekly, true, nullptr);
+                                bool showNickNames, bool weekly, velm::PalmCaptureSource* palm) const {
+  return velm::TrackCaptureMenu(menus, at, plan.blocks, blockOrder_, showNickNames, weekly, true, palm);
 }
 
 velm::IdList CPlannerPage::CommListIds() const {

@@ -113,7 +113,11 @@ class CPlannerPage {
   int TrackCaptureMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
                        velm::PalmCaptureSource* palm) const;
   int TrackCommMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
-                    bool weekly) const;
+                    bool weekly, velm::PalmCaptureSource* palm) const;
+  // What the capture pop-ups' commands do for the selected rows of each
+  // list; a week also keeps its roles in step.
+  virtual void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId) = 0;
+  virtual void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId) = 0;
 
  protected:
   // A week also lets go of the role outcome linked to a block that leaves it.

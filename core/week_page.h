@@ -35,8 +35,8 @@ class CWeekPage : public CPlannerPage {
   // also gives the new block a linked role), New Action(s) in a block (and
   // in its linked role outcome), and 2101 + n + m for the m-th unlinked role
   // outcome, n being the number of block order entries.
-  void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId);
-  void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId);
+  void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
+  void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
 
   // The next week is the page of the Sunday seven calendar days on.
   CWeekPage& GetNextWeek(Plan& plan) const;

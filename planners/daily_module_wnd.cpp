@@ -1,5 +1,7 @@
 #include "planners/daily_module_wnd.h"
 
+#include "planners/capture_panes.h"
+#include "planners/daily_capture_screen.h"
 #include "planners/daily_create_grid.h"
 #include "planners/daily_create_screen.h"
 #include "planners/daily_schedule_grid.h"
@@ -18,12 +20,14 @@ constexpr int kCalendarPages = 23;
 
 CDailyModuleWnd::CDailyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kDaily, parent),
+      capture_(new CDailyCaptureScreen(this)),
       create_(new CDailyCreateScreen(this)),
       schedule_(new CDailyScheduleScreen(this)) {
-  AddEmptyScreen(101, "dailyCaptureScreen");
+  AddScreen(101, capture_);
   AddScreen(102, create_);
   AddScreen(103, schedule_);
-  printing().AddSection({kCapturePages, {}, [this] { return std::pair(ShownDate(), QStringLiteral("Daily Capture")); }});
+  printing().AddSection({kCapturePages, {capture_->printPane(), capture_->communicationsPane()},
+                         [this] { return std::pair(ShownDate(), QStringLiteral("Daily Capture")); }});
   printing().AddSection({kMasterPlanPages, {create_->grid()},
                          [this] { return std::pair(QStringLiteral("Master Plan"), ShownDate()); }});
   printing().AddSection({kCalendarPages, {schedule_->grid()},

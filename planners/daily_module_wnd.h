@@ -2,6 +2,7 @@
 
 #include "planners/planner_module_wnd.h"
 
+class CDailyCaptureScreen;
 class CDailyCreateScreen;
 class CDailyScheduleScreen;
 
@@ -19,6 +20,7 @@ class CDailyModuleWnd : public CPlannerModuleWnd {
  private:
   QString ShownDate() const;
 
+  CDailyCaptureScreen* capture_;
   CDailyCreateScreen* create_;
   CDailyScheduleScreen* schedule_;
 };

@@ -49,9 +49,13 @@ void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
 }
 
 void CDailyScheduleGrid::Refill() {
+  FillRows();
+  RefreshAll();
+}
+
+void CDailyScheduleGrid::FillRows() {
   rows_[0] = day_ ? day_calendar::Rows(*day_, day_calendar::Half::Morning) : std::vector<day_calendar::Row>{};
   rows_[1] = day_ ? day_calendar::Rows(*day_, day_calendar::Half::Afternoon) : std::vector<day_calendar::Row>{};
-  RefreshAll();
 }
 
 const std::vector<day_calendar::Row>& CDailyScheduleGrid::RowsOf(int c) const { return rows_[IsMorning(c) ? 0 : 1]; }
@@ -127,6 +131,9 @@ void CDailyScheduleGrid::OnCommand(int commandId) {
   }
 }
 
+// Printed with the whole section from another screen, the calendar shows
+// the day printed, not the one it last showed.
 int CDailyScheduleGrid::PreparePrinting(CPrintContext* ctx) {
+  FillRows();
   return PaginateColumns(ctx, {0.1f, 0.4f, 0.1f, 0.4f});
 }

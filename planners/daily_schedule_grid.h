@@ -34,6 +34,8 @@ class CDailyScheduleGrid : public CPlannerPane {
   const day_calendar::Row* RowAt(int c, int i) const;
   // The rows walked again from the day's events, and every cell refreshed.
   void Refill();
+  // The rows alone.
+  void FillRows();
 
   int group_ = -1;
   int screen_ = -1;

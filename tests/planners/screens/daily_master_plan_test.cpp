@@ -152,9 +152,10 @@ TEST_F(DailyMasterPlanScreen, PrintScreenGivesTheMasterPlanWithItsTotals) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
-  ASSERT_EQ(section.size(), 2u);
-  EXPECT_NE(section[0].find("MASTER PLAN"), std::string::npos);
-  EXPECT_NE(section[1].find("DAILY CALENDAR"), std::string::npos);
+  ASSERT_EQ(section.size(), 3u);
+  EXPECT_NE(section[0].find("DAILY CAPTURE"), std::string::npos);
+  EXPECT_NE(section[1].find("MASTER PLAN"), std::string::npos);
+  EXPECT_NE(section[2].find("DAILY CALENDAR"), std::string::npos);
 }
 
 }  // namespace

@@ -203,9 +203,10 @@ TEST_F(DailyPlanner, PrintScreenGivesDailyCalendarPagesAndPrintSectionPutsThemLa
   EXPECT_NE(pages[0].find("EVENT"), std::string::npos);
 
   pages = PrintToPdf(kPrintSection);
-  ASSERT_EQ(pages.size(), 2u) << "the capture pages are still to come, then the Master Plan and the calendar";
-  EXPECT_NE(pages[0].find("MASTER PLAN"), std::string::npos);
-  EXPECT_NE(pages[1].find("DAILY CALENDAR"), std::string::npos);
+  ASSERT_EQ(pages.size(), 3u) << "the capture page, then the Master Plan and the calendar";
+  EXPECT_NE(pages[0].find("DAILY CAPTURE"), std::string::npos);
+  EXPECT_NE(pages[1].find("MASTER PLAN"), std::string::npos);
+  EXPECT_NE(pages[2].find("DAILY CALENDAR"), std::string::npos);
 }
 
 // Dialog 203 itself: its fields, spins and OK's checks.
