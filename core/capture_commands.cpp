@@ -76,17 +76,33 @@ void NewAction(Plan& plan, CAction& item, std::int32_t entry, bool weekly, const
 // cannot use stays in its capture list rather than vanishing.
 bool UsesItem(const Plan& plan, const IdList& blockIds, int commandId) {
   if (commandId == kNewOutcomesCommand || commandId == kMoveCapturesCommand) return true;
-  const std::int64_t entry = static_cast<std::int64_t>(commandId) - kFirstNewActionCommand;
-  if (entry < 0 || entry >= static_cast<std::int64_t>(blockIds.size())) return false;
+  const int entry = NewActionEntry(commandId);
+  if (entry < 0 || entry >= static_cast<int>(blockIds.size())) return false;
   return plan.blocks.FindBlock(BlockIdOfEntry(blockIds[entry])) != nullptr;
 }
 
 }  // namespace
 
+int NewActionCommand(int entry) {
+  std::int64_t id = static_cast<std::int64_t>(kFirstNewActionCommand) + entry;
+  if (id >= kPalmUnfiledCommand) id += kLastPalmCaptureCommand - kPalmUnfiledCommand + 1;
+  if (id >= kMoveCapturesCommand) ++id;
+  return static_cast<int>(id);
+}
+
+int NewActionEntry(int commandId) {
+  if (commandId < kFirstNewActionCommand || commandId == kMoveCapturesCommand) return -1;
+  if (commandId >= kPalmUnfiledCommand && commandId <= kLastPalmCaptureCommand) return -1;
+  int entry = commandId - kFirstNewActionCommand;
+  if (commandId > kLastPalmCaptureCommand) entry -= kLastPalmCaptureCommand - kPalmUnfiledCommand + 1;
+  if (commandId > kMoveCapturesCommand) --entry;
+  return entry;
+}
+
 bool IsCaptureCommand(int commandId, const IdList& blockIds) {
-  if (commandId == kMoveCapturesCommand) return true;
-  const auto last = static_cast<std::int64_t>(kNewOutcomesCommand) + static_cast<std::int64_t>(blockIds.size());
-  return commandId >= kNewOutcomesCommand && commandId <= last;
+  if (commandId == kMoveCapturesCommand || commandId == kNewOutcomesCommand) return true;
+  const int entry = NewActionEntry(commandId);
+  return entry >= 0 && entry < static_cast<int>(blockIds.size());
 }
 
 PopupMenu BuildCaptureMenu(const CBlockList& blocks, const IdList& blockIds, bool showNickNames, bool weekly,
@@ -98,7 +114,7 @@ PopupMenu BuildCaptureMenu(const CBlockList& blocks, const IdList& blockIds, boo
   newActions.enabled = !blockIds.empty();
   for (std::size_t i = 0; i < blockIds.size(); ++i) {
     newActions.submenu.push_back(
-        Item(BlockEntryText(blocks, blockIds[i], showNickNames), kFirstNewActionCommand + static_cast<int>(i)));
+        Item(BlockEntryText(blocks, blockIds[i], showNickNames), NewActionCommand(static_cast<int>(i))));
   }
   menu.items.push_back(std::move(newActions));
   if (!noMove) {
@@ -129,8 +145,8 @@ bool DoCaptureCommand(Plan& plan, CAction* item, IdList* blockIds, int commandId
     if (date) MoveToNext(plan, *item, weekly, *date);
     return false;
   }
-  const std::int64_t entry = static_cast<std::int64_t>(commandId) - kFirstNewActionCommand;
-  if (entry >= 0 && entry < static_cast<std::int64_t>(blockIds->size())) {
+  const int entry = NewActionEntry(commandId);
+  if (entry >= 0 && entry < static_cast<int>(blockIds->size())) {
     NewAction(plan, *item, (*blockIds)[entry], weekly, date);
   }
   return false;

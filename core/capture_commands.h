@@ -21,6 +21,14 @@ inline constexpr int kFirstNewActionCommand = 2101;
 inline constexpr int kMoveCapturesCommand = 4381;
 // "Unfiled"; memo category k (from 1) is 3625 + k.
 inline constexpr int kPalmUnfiledCommand = 3625;
+inline constexpr int kLastPalmCaptureCommand = 3675;
+
+// The command of "New Action(s) in" entry `entry`: 2101 + entry, stepping
+// over the Palm imports and the move so that every entry of a long list
+// keeps a command of its own.
+int NewActionCommand(int entry);
+// The entry a command stands for, or -1 when it is no such entry.
+int NewActionEntry(int commandId);
 
 // True for every command the capture menu of this block list hands out to
 // the capture command: New Outcome(s), one New Action(s) entry per block,

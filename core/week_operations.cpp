@@ -118,14 +118,14 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
       CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(*this, blockOrder_.back());
       outcome.text = item->text;
       outcome.nickName = velm::PlainPrefix(item->text, kNickNameLength);
-    } else if (commandId > velm::kNewOutcomesCommand && commandId <= velm::kNewOutcomesCommand + n) {
+    } else if (const int entry = velm::NewActionEntry(commandId); entry >= 0 && entry < n) {
       // An item that names no block stays in its list.
-      const CVELMBlock* block = GetOrderBlock(plan.blocks, commandId - velm::kFirstNewActionCommand);
+      const CVELMBlock* block = GetOrderBlock(plan.blocks, entry);
       if (!block) continue;
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, captureList, &date, -1);
       if (CRoleOutcome* outcome = FindRoleOutcomeByBlockId(block->id)) outcome->AddAction().text = item->text;
-    } else if (commandId > velm::kNewOutcomesCommand + n) {
-      CRoleOutcome* outcome = unlinkedOutcome(commandId - velm::kFirstNewActionCommand - n);
+    } else if (entry >= n) {
+      CRoleOutcome* outcome = unlinkedOutcome(entry - n);
       if (!outcome) continue;
       outcome->AddAction().text = item->text;
     } else {

@@ -33,8 +33,8 @@ class CWeekPage : public CPlannerPage {
 
   // Capture commands: "Move Capture(s) to Next Week", New Outcome(s) (which
   // also gives the new block a linked role), New Action(s) in a block (and
-  // in its linked role outcome), and 2101 + n + m for the m-th unlinked role
-  // outcome, n being the number of block order entries.
+  // in its linked role outcome), and New Action(s) entry n + m for the m-th
+  // unlinked role outcome, n being the number of block order entries.
   void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
   void ApplyCommCommand(Plan& plan, const std::vector<int>& selection, int commandId) override;
 

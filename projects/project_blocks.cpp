@@ -32,8 +32,8 @@ void RemoveListed(velm::IdList& ids, int i) {
 // an action of a block that exists. An item no command used stays listed.
 bool UsesItem(const CBlockList& blocks, const velm::IdList& blockIds, int commandId) {
   if (commandId == velm::kNewOutcomesCommand) return true;
-  const std::int64_t entry = static_cast<std::int64_t>(commandId) - velm::kFirstNewActionCommand;
-  return entry >= 0 && entry < static_cast<std::int64_t>(blockIds.size()) && blocks.FindBlock(blockIds[entry]);
+  const int entry = velm::NewActionEntry(commandId);
+  return entry >= 0 && entry < static_cast<int>(blockIds.size()) && blocks.FindBlock(blockIds[entry]);
 }
 
 }  // namespace

@@ -177,6 +177,27 @@ TEST_F(CaptureCommands, EveryBlockEntryIsRoutedBeyondTheFirstHundred) {
   EXPECT_EQ(item.ownerBlockId, 150);
 }
 
+TEST(CaptureEntryCommands, StepOverThePalmImportsAndTheMoveSoNoEntryIsLost) {
+  struct Case {
+    int entry;
+    int command;
+  };
+  for (const Case c : {Case{0, 2101}, Case{99, 2200}, Case{1523, 3624}, Case{1524, 3676}, Case{2228, 4380},
+                       Case{2229, 4382}}) {
+    EXPECT_EQ(NewActionCommand(c.entry), c.command) << "entry " << c.entry;
+  }
+  for (int entry = 0; entry < 3000; ++entry) {
+    const int command = NewActionCommand(entry);
+    ASSERT_EQ(NewActionEntry(command), entry) << command;
+    ASSERT_FALSE(command >= kPalmUnfiledCommand && command <= kLastPalmCaptureCommand) << entry;
+    ASSERT_NE(command, kMoveCapturesCommand) << entry;
+  }
+  for (const int other : {2099, kNewOutcomesCommand, kPalmUnfiledCommand, 3650, kLastPalmCaptureCommand,
+                          kMoveCapturesCommand}) {
+    EXPECT_EQ(NewActionEntry(other), -1) << other;
+  }
+}
+
 TEST_F(CaptureCommands, RunningACommandTakesTheUsedItemsOutOfTheList) {
   CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
   for (const char* text : {"one", "two", "three"}) day.AddCaptureItem(plan_.actions)->text = text;
