@@ -86,7 +86,11 @@ void CItemListPane::OnSelectionContextMenu(const std::vector<CCellSelection>& se
   menuRows_.clear();
   for (const CCellSelection& selected : selection) menuRows_.push_back(selected.item);
   ViewPalmCaptureSource palm;
-  OnCommand(list->TrackMenu(velm::ScreenMenus(), CentreOf(cell), ShowNickNames(), &palm));
+  OnCommand(TrackRowMenu(*list, CentreOf(cell), palm));
+}
+
+int CItemListPane::TrackRowMenu(const PageItemList& list, velm::MenuPoint at, velm::PalmCaptureSource& palm) {
+  return list.TrackMenu(velm::ScreenMenus(), at, ShowNickNames(), &palm);
 }
 
 void CItemListPane::OnCommand(int commandId) {
@@ -98,6 +102,10 @@ void CItemListPane::OnCommand(int commandId) {
   }
   list->ApplyRowCommand(menuRows_, commandId);
   GetGrid()->ClearSelection();
+  AfterRowCommand();
+}
+
+void CItemListPane::AfterRowCommand() {
   Renew();
   RenewBlockOutcomes();
 }

@@ -33,6 +33,10 @@ class CItemListPane : public CPlannerPagePane {
   CItemListPane(PageKind kind, PageItemList::Kind list, const char* title, std::vector<int> shownOn, QWidget* parent);
   // The capture list reads the Palm setting again each time it is shown.
   void BeforeShown() override;
+  // The pop-up on the selected rows; the chosen command, 0 for none.
+  virtual int TrackRowMenu(const PageItemList& list, velm::MenuPoint at, velm::PalmCaptureSource& palm);
+  // After a command of the pop-up changed the page.
+  virtual void AfterRowCommand();
 
  private:
   std::optional<PageItemList> List() const;

@@ -23,6 +23,8 @@ class CPlannerPagePane : public CPlannerPane {
   // shows the page afresh when the address is one of the pane's screens.
   void SetView(int group, int screen, velm::Time date);
   CPlannerPage* page() const { return page_; }
+  // The date of the last address.
+  velm::Time date() const { return date_; }
   // Shows the page afresh.
   virtual void Renew() { RefreshAll(); }
   // The pane that lists the page's open blocks, renewed after the commands
@@ -44,5 +46,6 @@ class CPlannerPagePane : public CPlannerPane {
   PageKind kind_;
   std::vector<int> shownOn_;
   CPlannerPage* page_ = nullptr;
+  velm::Time date_ = 0;
   CPlannerPagePane* blockOutcomes_ = nullptr;
 };

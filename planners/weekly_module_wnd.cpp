@@ -5,6 +5,8 @@
 #include "planners/weekly_commit_screen.h"
 #include "planners/weekly_create_grid.h"
 #include "planners/weekly_create_screen.h"
+#include "planners/weekly_roles_actions_screen.h"
+#include "planners/weekly_roles_panes.h"
 #include "planners/weekly_schedule_grid.h"
 #include "planners/weekly_schedule_screen.h"
 #include "platform/date_format.h"
@@ -25,6 +27,7 @@ constexpr int kSchedulePages = 43;
 CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kWeekly, parent),
       secondSchedule_(new CWeeklyScheduleScreen(this)),
+      rolesActions_(new CWeeklyRolesActionsScreen(this)),
       create_(new CWeeklyCreateScreen(this)),
       commit_(new CWeeklyCommitScreen(this)),
       schedule_(new CWeeklyScheduleScreen(this)),
@@ -32,7 +35,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   secondSchedule_->setObjectName(QStringLiteral("weeklySecondScheduleScreen"));
   schedule_->setObjectName(QStringLiteral("weeklyScheduleScreen"));
   AddEmptyScreen(201, "weeklyCaptureScreen");
-  AddEmptyScreen(202, "weeklyRolesActionsScreen");
+  AddScreen(202, rolesActions_);
   AddEmptyScreen(207, "weeklyRolesScreen");
   AddScreen(208, secondSchedule_);
   AddScreen(203, create_);
@@ -43,7 +46,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     return [this, title] { return std::pair(QString::fromLatin1(title), WeekOf()); };
   };
   printing().AddSection({kCapturePages, {}, titled("Master Plan")});
-  printing().AddSection({kRolesWithActionsPages, {}, titled("Master Plan")});
+  printing().AddSection({kRolesWithActionsPages, {rolesActions_->printGrid()}, titled("Master Plan")});
   printing().AddSection({kRolesPages, {}, titled("Master Plan")});
   printing().AddSection({kCreatePages, {create_->grid()}, titled("Master Plan")});
   printing().AddSection({kCommitPages, {commit_->grid()}, titled("Weekly Timeline")});

@@ -5,6 +5,7 @@
 class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
 class CWeeklyCreateScreen;
+class CWeeklyRolesActionsScreen;
 class CWeeklyScheduleScreen;
 
 // The weekly planner's content window: its eight screens and the weekly print
@@ -19,11 +20,13 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
   CWeeklyCommitScreen* commitScreen() const { return commit_; }
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
   CWeeklyScheduleScreen* scheduleScreen() const { return schedule_; }
+  CWeeklyRolesActionsScreen* rolesActionsScreen() const { return rolesActions_; }
 
  private:
   QString WeekOf() const;
 
   CWeeklyScheduleScreen* secondSchedule_;
+  CWeeklyRolesActionsScreen* rolesActions_;
   CWeeklyCreateScreen* create_;
   CWeeklyCommitScreen* commit_;
   CWeeklyScheduleScreen* schedule_;

@@ -8,6 +8,7 @@
 #include "core/action.h"
 #include "core/plan.h"
 #include "platform/clock.h"
+#include "tests/planners/action_lines.h"
 #include "tests/core/scripted_planner_dialogs.h"
 #include "tests/support/scoped_time_zone.h"
 
@@ -30,20 +31,8 @@ class WeeklyMasterPlanTest : public testing::Test {
     EXPECT_EQ(week_.GetRoleCount(), 1);
     return *week_.GetRoleAt(0)->GetOutcomeAt(0);
   }
-  // Each role action as (text, number), "*" after a must number.
-  static std::vector<std::pair<std::string, std::string>> RoleActions(const CRoleOutcome& outcome) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (const auto& action : outcome.actions) lines.emplace_back(action->text, action->FormatNumber());
-    return lines;
-  }
-  std::vector<std::pair<std::string, std::string>> BlockActions(const CVELMBlock& block) {
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (int k = 0; k < block.GetActionCount(); ++k) {
-      const CAction& action = *block.GetAction(plan_.actions, k);
-      lines.emplace_back(action.text, action.FormatNumber());
-    }
-    return lines;
-  }
+  static test::ActionLines RoleActions(const CRoleOutcome& outcome) { return test::ActionLinesOf(outcome); }
+  test::ActionLines BlockActions(const CVELMBlock& block) { return test::ActionLinesOf(block, plan_.actions); }
 
   test::ScopedTimeZone zone_{test::kNewYork};
   ScopedClock clock_{MakeLocalTime(2024, 3, 12, 9)};

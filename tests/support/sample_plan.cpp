@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
 
 namespace velm::test {
@@ -144,6 +145,26 @@ void AddWeek(Plan& plan, Time today) {
   garden.hasDate = true;
 }
 
+// The week's roles as the Roles Capture with Actions screen makes them:
+// titles for two of the Master Plan's roles, a role of its own with numbered
+// outcomes and actions, and captures still waiting.
+void AddWeekRoles(Plan& plan, Time today) {
+  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  RolesWithActions roles(plan, week);
+  roles.EndEdit(0, RolesColumn::Role, 0, "Marketing lead", {});
+  roles.EndEdit(1, RolesColumn::Role, 0, "Gardener", {});
+  const int s = week.GetRoleCount();
+  roles.EndEdit(s, RolesColumn::Role, 0, "Father", {});
+  roles.EndEdit(s, RolesColumn::Outcome, 0, "Weekend at the lake with the kids", {});
+  roles.EndEdit(s, RolesColumn::Purpose, 0, "Time together", {});
+  roles.EndEdit(s, RolesColumn::Action, 0, "Check the weather", {});
+  roles.EndEdit(s, RolesColumn::Action, 1, "Pack the tent", {});
+  roles.EndEdit(s, RolesColumn::Outcome, 2, "Homework routine settled", {});
+  for (const char* capture : {"Ask Ann about the conference", "Renew the car insurance"}) {
+    week.AddCaptureItem(plan.actions)->text = capture;
+  }
+}
+
 }  // namespace
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
@@ -172,6 +193,7 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
   AddWeek(plan, today);
+  AddWeekRoles(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

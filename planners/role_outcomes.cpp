@@ -1,0 +1,43 @@
+#include "planners/role_outcomes.h"
+
+#include "core/linked_outcome.h"
+#include "core/plan.h"
+#include "core/text_prefix.h"
+
+namespace {
+constexpr std::size_t kNickNameLength = 50;
+constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
+}  // namespace
+
+std::string ShownRoleOutcome(const CRoleOutcome& outcome, bool showNickNames, bool indicators) {
+  const std::string& text = showNickNames ? outcome.nickName : outcome.text;
+  return indicators && outcome.linked ? std::string(kLinkedOutcomeMark) + text : text;
+}
+
+void TypeRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool showNickNames) {
+  if (showNickNames) {
+    outcome.nickName = text;
+    if (outcome.text.empty()) outcome.text = text;
+  } else {
+    outcome.text = text;
+    if (outcome.nickName.empty()) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
+  }
+  if (auto link = LinkedOutcome::OfOutcome(outcome, plan)) link->CopyTexts(kFromOutcome);
+}
+
+void SetRolePurpose(Plan& plan, CRoleOutcome& outcome, const std::string& text) {
+  outcome.purpose = text;
+  if (auto link = LinkedOutcome::OfOutcome(outcome, plan)) link->CopyPurpose(kFromOutcome);
+}
+
+void DeleteRoleOutcome(Plan& plan, CWeekPage& week, int r, int k) {
+  CWeekRole* role = week.GetRoleAt(r);
+  const CRoleOutcome* outcome = role ? role->GetOutcomeAt(k) : nullptr;
+  if (!outcome) return;
+  if (outcome->linked) {
+    week.RemoveOrderEntry(outcome->linkedBlockId);
+    week.RebuildIndex(plan);
+  }
+  role->RemoveOutcomeAt(k);
+  if (role->title.empty() && role->outcomes.empty()) week.RemoveRoleAt(r);
+}
