@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/block_index.h"
+#include "core/command_run.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
 
@@ -81,23 +82,18 @@ bool UsesItem(const Plan& plan, const IdList& blockIds, int commandId) {
   return plan.blocks.FindBlock(BlockIdOfEntry(blockIds[entry])) != nullptr;
 }
 
+// The Palm imports and the move share the capture menus with the entries.
+const CommandRun& NewActionCommands() {
+  static const CommandRun run(kFirstNewActionCommand, {{kPalmUnfiledCommand, kLastPalmCaptureCommand},
+                                                      {kMoveCapturesCommand, kMoveCapturesCommand}});
+  return run;
+}
+
 }  // namespace
 
-int NewActionCommand(int entry) {
-  std::int64_t id = static_cast<std::int64_t>(kFirstNewActionCommand) + entry;
-  if (id >= kPalmUnfiledCommand) id += kLastPalmCaptureCommand - kPalmUnfiledCommand + 1;
-  if (id >= kMoveCapturesCommand) ++id;
-  return static_cast<int>(id);
-}
+int NewActionCommand(int entry) { return NewActionCommands().Command(entry); }
 
-int NewActionEntry(int commandId) {
-  if (commandId < kFirstNewActionCommand || commandId == kMoveCapturesCommand) return -1;
-  if (commandId >= kPalmUnfiledCommand && commandId <= kLastPalmCaptureCommand) return -1;
-  int entry = commandId - kFirstNewActionCommand;
-  if (commandId > kLastPalmCaptureCommand) entry -= kLastPalmCaptureCommand - kPalmUnfiledCommand + 1;
-  if (commandId > kMoveCapturesCommand) --entry;
-  return entry;
-}
+int NewActionEntry(int commandId) { return NewActionCommands().Entry(commandId); }
 
 bool IsCaptureCommand(int commandId, const IdList& blockIds) {
   if (commandId == kMoveCapturesCommand || commandId == kNewOutcomesCommand) return true;
