@@ -9,6 +9,20 @@ constexpr std::size_t kNickNameLength = 50;
 constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
 }  // namespace
 
+CWeekRole* RoleToEdit(CWeekPage& week, int s, const std::string& text, bool& added) {
+  if (CWeekRole* role = week.GetRoleAt(s)) return role;
+  if (text.empty()) return nullptr;
+  added = true;
+  return &week.AddRole();
+}
+
+CRoleOutcome* OutcomeToEdit(CWeekRole& role, int k, const std::string& text, bool& added) {
+  if (CRoleOutcome* outcome = role.GetOutcomeAt(k)) return outcome;
+  if (text.empty()) return nullptr;
+  added = true;
+  return &role.AddOutcome();
+}
+
 std::string ShownRoleOutcome(const CRoleOutcome& outcome, bool showNickNames, bool indicators) {
   const std::string& text = showNickNames ? outcome.nickName : outcome.text;
   return indicators && outcome.linked ? std::string(kLinkedOutcomeMark) + text : text;

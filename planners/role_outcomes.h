@@ -5,13 +5,27 @@
 
 class CWeekPage;
 struct CRoleOutcome;
+struct CWeekRole;
 struct Plan;
 
 // What both Roles screens do to a week's role outcomes. A linked outcome
 // stands for a block of the week: every edit made here reaches the block.
 
+// How a Roles grid shows outcomes: by nick name or full text, and whether
+// linked ones are marked.
+struct RolesDisplay {
+  bool showNickNames = false;
+  bool indicators = true;
+};
+
 // Shown before a linked outcome while the grid's indicators are on.
 inline constexpr std::string_view kLinkedOutcomeMark = "(C) ";
+
+// Role s, or a new one for a text typed into the empty section; `added`
+// is set then. Null for an empty text there.
+CWeekRole* RoleToEdit(CWeekPage& week, int s, const std::string& text, bool& added);
+// The same for outcome k of a role and the row for a new outcome.
+CRoleOutcome* OutcomeToEdit(CWeekRole& role, int k, const std::string& text, bool& added);
 
 // The nick name or the outcome text, marked when linked and indicators are on.
 std::string ShownRoleOutcome(const CRoleOutcome& outcome, bool showNickNames, bool indicators);

@@ -132,12 +132,8 @@ bool RolesWithActions::Enabled(int s, RolesColumn column, int i) const {
 RolesWithActions::Change RolesWithActions::EndEdit(int s, RolesColumn column, int i, const std::string& text,
                                                    const Display& display) {
   bool whole = false;
-  CWeekRole* role = Role(s);
-  if (!role) {
-    if (text.empty()) return Change::None;
-    role = &week_.AddRole();
-    whole = true;
-  }
+  CWeekRole* role = RoleToEdit(week_, s, text, whole);
+  if (!role) return Change::None;
   switch (column) {
     case RolesColumn::Role:
       if (i == 0) role->title = text;
@@ -152,14 +148,6 @@ RolesWithActions::Change RolesWithActions::EndEdit(int s, RolesColumn column, in
     default: break;
   }
   return whole ? Change::All : Change::Cell;
-}
-
-// Outcome k, added when a text is typed into the new-outcome row.
-CRoleOutcome* RolesWithActions::OutcomeToEdit(CWeekRole& role, int k, const std::string& text, bool& added) {
-  if (CRoleOutcome* outcome = role.GetOutcomeAt(k)) return outcome;
-  if (text.empty()) return nullptr;
-  added = true;
-  return &role.AddOutcome();
 }
 
 // True when outcomes came or went.

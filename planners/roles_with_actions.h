@@ -5,6 +5,7 @@
 
 #include "core/palette_colors.h"
 #include "core/planner_dialogs.h"
+#include "planners/role_outcomes.h"
 
 class CWeekPage;
 struct CRoleOutcome;
@@ -32,10 +33,7 @@ struct ActionRow {
 // for a new outcome last. Every edit of a linked outcome reaches its block.
 class RolesWithActions {
  public:
-  struct Display {
-    bool showNickNames = false;
-    bool indicators = true;
-  };
+  using Display = RolesDisplay;
   enum class Change { None, Cell, All };
   // A "Pri" click on a row without its record: string 4 or 5, or nothing at all.
   enum class Refusal { None = 0, NeedsOutcome = 4, NeedsAction = 5, Ignored = -1 };
@@ -65,7 +63,6 @@ class RolesWithActions {
   void ApplyNumber(int s, RolesColumn column, int i, int commandId);
 
  private:
-  static CRoleOutcome* OutcomeToEdit(CWeekRole& role, int k, const std::string& text, bool& added);
   bool EditOutcome(CWeekRole& role, int s, int k, const std::string& text, bool showNickNames);
   bool EditPurpose(CWeekRole& role, int k, const std::string& text);
   bool EditAction(CWeekRole& role, const ActionRow& row, const std::string& text);

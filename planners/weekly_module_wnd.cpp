@@ -6,7 +6,9 @@
 #include "planners/weekly_create_grid.h"
 #include "planners/weekly_create_screen.h"
 #include "planners/weekly_roles_actions_screen.h"
+#include "planners/weekly_roles_grid.h"
 #include "planners/weekly_roles_panes.h"
+#include "planners/weekly_roles_screen.h"
 #include "planners/weekly_schedule_grid.h"
 #include "planners/weekly_schedule_screen.h"
 #include "platform/date_format.h"
@@ -28,6 +30,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kWeekly, parent),
       secondSchedule_(new CWeeklyScheduleScreen(this)),
       rolesActions_(new CWeeklyRolesActionsScreen(this)),
+      roles_(new CWeeklyRolesScreen(this)),
       create_(new CWeeklyCreateScreen(this)),
       commit_(new CWeeklyCommitScreen(this)),
       schedule_(new CWeeklyScheduleScreen(this)),
@@ -36,7 +39,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   schedule_->setObjectName(QStringLiteral("weeklyScheduleScreen"));
   AddEmptyScreen(201, "weeklyCaptureScreen");
   AddScreen(202, rolesActions_);
-  AddEmptyScreen(207, "weeklyRolesScreen");
+  AddScreen(207, roles_);
   AddScreen(208, secondSchedule_);
   AddScreen(203, create_);
   AddScreen(204, commit_);
@@ -47,7 +50,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   };
   printing().AddSection({kCapturePages, {}, titled("Master Plan")});
   printing().AddSection({kRolesWithActionsPages, {rolesActions_->printGrid()}, titled("Master Plan")});
-  printing().AddSection({kRolesPages, {}, titled("Master Plan")});
+  printing().AddSection({kRolesPages, {roles_->grid()}, titled("Master Plan")});
   printing().AddSection({kCreatePages, {create_->grid()}, titled("Master Plan")});
   printing().AddSection({kCommitPages, {commit_->grid()}, titled("Weekly Timeline")});
   printing().AddSection({kSchedulePages, {schedule_->grid()}, titled("Weekly Schedule")});

@@ -6,6 +6,7 @@ class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
 class CWeeklyCreateScreen;
 class CWeeklyRolesActionsScreen;
+class CWeeklyRolesScreen;
 class CWeeklyScheduleScreen;
 
 // The weekly planner's content window: its eight screens and the weekly print
@@ -21,12 +22,14 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
   CWeeklyScheduleScreen* scheduleScreen() const { return schedule_; }
   CWeeklyRolesActionsScreen* rolesActionsScreen() const { return rolesActions_; }
+  CWeeklyRolesScreen* rolesScreen() const { return roles_; }
 
  private:
   QString WeekOf() const;
 
   CWeeklyScheduleScreen* secondSchedule_;
   CWeeklyRolesActionsScreen* rolesActions_;
+  CWeeklyRolesScreen* roles_;
   CWeeklyCreateScreen* create_;
   CWeeklyCommitScreen* commit_;
   CWeeklyScheduleScreen* schedule_;

@@ -31,7 +31,7 @@ RolesColumn RoleOf(int c) { return static_cast<RolesColumn>(c); }
 }  // namespace
 
 CWeeklyRolesActionsGrid::CWeeklyRolesActionsGrid(QWidget* parent)
-    : CPlannerPagePane(PageKind::Week, {kRolesScreen}, parent) {
+    : CRolesPane(RoleMenus::Screen::WithActions, kRolesScreen, parent) {
   setObjectName(QStringLiteral("weeklyRolesActionsGrid"));
 }
 
@@ -45,15 +45,24 @@ bool CWeeklyRolesActionsGrid::Create(const QRect& rect, QWidget* parent) {
   return true;
 }
 
-CWeekPage* CWeeklyRolesActionsGrid::week() const { return static_cast<CWeekPage*>(page()); }
-
 std::optional<RolesWithActions> CWeeklyRolesActionsGrid::Model() const {
   Plan* plan = DocPlan();
   if (!plan || !week()) return std::nullopt;
   return RolesWithActions(*plan, *week());
 }
 
-RolesWithActions::Display CWeeklyRolesActionsGrid::Display() const { return {ShowNickNames(), indicators_}; }
+CRolesPane::MenuTarget CWeeklyRolesActionsGrid::MenuAt(int, int c, int i) const {
+  if (c == kRole) return {MenuKind::Role, 0};
+  if (i % 2 == 1) return {};
+  if (c == kOutcome) return {MenuKind::Outcome, i / 2};
+  if (c == kPurpose) return {MenuKind::Purpose, i / 2};
+  return {};
+}
+
+// The whole program shows outcomes one way.
+void CWeeklyRolesActionsGrid::ToggleNickNames() {
+  if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->showNickNames = doc->showNickNames ? 0 : 1;
+}
 
 int CWeeklyRolesActionsGrid::GetSectionCount() {
   const auto model = Model();

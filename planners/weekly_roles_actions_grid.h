@@ -2,23 +2,19 @@
 
 #include <optional>
 
-#include "planners/planner_page_pane.h"
+#include "planners/roles_pane.h"
 #include "planners/roles_with_actions.h"
-
-class CWeekPage;
 
 // The roles grid of the Roles Capture with Actions screen over the shown
 // week: each role with its numbered outcomes and their purposes, each
 // outcome level with its numbered actions, all typed in place.
-class CWeeklyRolesActionsGrid : public CPlannerPagePane {
+class CWeeklyRolesActionsGrid : public CRolesPane {
   Q_OBJECT
 
  public:
   explicit CWeeklyRolesActionsGrid(QWidget* parent = nullptr);
 
   bool Create(const QRect& rect, QWidget* parent);
-  CWeekPage* week() const;
-  bool indicators() const { return indicators_; }
 
   bool HasSectionBars() override { return true; }
   int GetSectionCount() override;
@@ -30,9 +26,13 @@ class CWeeklyRolesActionsGrid : public CPlannerPagePane {
   int OnItemMenu(int s, int c, int i, const QRect& cell) override;
   void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) override;
 
+ protected:
+  MenuTarget MenuAt(int s, int c, int i) const override;
+  bool ShowsNickNames() const override { return ShowNickNames(); }
+  void ToggleNickNames() override;
+
  private:
   std::optional<RolesWithActions> Model() const;
-  RolesWithActions::Display Display() const;
   // Outcome k's cell and the rows of its block above the separator share
   // one height: what its actions need, or its texts if they need more.
   int FirstBlockRow(const RolesWithActions& model, int s, int k) const;
@@ -40,6 +40,4 @@ class CWeeklyRolesActionsGrid : public CPlannerPagePane {
   int OutcomeHeight(const RolesWithActions& model, int s, int k);
   int ActionRowHeight(const RolesWithActions& model, int s, int i);
   int SectionHeight(const RolesWithActions& model, int s);
-
-  bool indicators_ = true;
 };

@@ -245,13 +245,15 @@ TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
-  ASSERT_EQ(section.size(), 4u)
-      << "roles with actions, master plan, timeline, then schedule; the capture and roles screens print nothing yet";
+  ASSERT_EQ(section.size(), 5u)
+      << "the two roles pages, master plan, timeline, then schedule; the capture screen prints nothing yet";
   EXPECT_NE(section[0].find("ACTIONS"), std::string::npos);
-  EXPECT_NE(section[1].find("MASTER PLAN"), std::string::npos);
-  EXPECT_NE(section[2].find("WEEKLY TIMELINE"), std::string::npos);
-  EXPECT_NE(section[3].find("WEEKLY SCHEDULE"), std::string::npos);
-  EXPECT_NE(section[3].find("WEEK OF JUN 13, 1999"), std::string::npos);
+  EXPECT_NE(section[1].find("ROLES"), std::string::npos);
+  EXPECT_EQ(section[1].find("ACTIONS"), std::string::npos);
+  EXPECT_NE(section[2].find("MASTER PLAN"), std::string::npos);
+  EXPECT_NE(section[3].find("WEEKLY TIMELINE"), std::string::npos);
+  EXPECT_NE(section[4].find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(section[4].find("WEEK OF JUN 13, 1999"), std::string::npos);
 }
 
 TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {

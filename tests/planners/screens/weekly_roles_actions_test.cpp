@@ -203,6 +203,40 @@ TEST_F(WeeklyRolesActions, CapturesBecomeRolesOrActionsAndTheScreenShowsThem) {
   SaveScreenshot(frame_, "weekly-roles-actions");
 }
 
+TEST_F(WeeklyRolesActions, TheOutcomeMenuCopiesToTheCreatePlanAndGoesThere) {
+  Show();
+  RightClick(cells(), 0, kOutcome, 0);
+  ASSERT_EQ(menus_.shown.size(), 1u);
+  EXPECT_EQ(ThisWeek().GetRoleCount(), 0) << "a dismissed menu on the empty section makes nothing";
+
+  Type(0, kOutcome, 0, "Ship v2");
+  Type(0, kAction, 0, "Write notes");
+  Type(0, kAction, 1, "Release");
+  menus_.Choose("Copy Outcome to Create Screen");
+  RightClick(cells(), 0, kOutcome, 0);
+  const CRoleOutcome& outcome = *ThisWeek().GetRoleAt(0)->GetOutcomeAt(0);
+  ASSERT_TRUE(outcome.linked);
+  EXPECT_EQ(BlockOf(outcome).GetActionCount(), 2);
+  EXPECT_EQ(Text(0, kOutcome, 0), "(C) Ship v2");
+  EXPECT_EQ(Texts(*screen().blockOutcomesPane()), Lines{"Ship v2"});
+
+  menus_.Choose("Hide Indicators");
+  RightClick(cells(), 0, kOutcome, 0);
+  EXPECT_EQ(Text(0, kOutcome, 0), "Ship v2");
+  menus_.Choose("View Outcome by Nick Name");
+  RightClick(cells(), 0, kOutcome, 0);
+  EXPECT_EQ(doc_.showNickNames, 1) << "the whole program's setting";
+
+  menus_.Choose("Go to Create Plan");
+  RightClick(cells(), 0, kPurpose, 0);
+  EXPECT_EQ(MenuLines(menus_.last().items)[0], "Copy All Outcomes to Create the Plan");
+  EXPECT_EQ(view_.screen(), 202) << "the purpose menu has no such entry";
+  menus_.Choose("Go to Create Plan");
+  RightClick(cells(), 0, kOutcome, 0);
+  EXPECT_EQ(view_.screen(), 203);
+  EXPECT_FALSE(BlockOf(outcome).reveal) << "the Create screen has shown it";
+}
+
 TEST_F(WeeklyRolesActions, PrintScreenGivesARowPerOutcome) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CWeekRole& work = ThisWeek().AddRole();

@@ -1,0 +1,89 @@
+// The Roles Capture grid's model: titles beside outcomes, one row each,
+// typed in place and never deleted by clearing.
+#include "planners/roles_with_outcomes.h"
+
+#include <gtest/gtest.h>
+
+#include "core/linked_outcome.h"
+#include "core/plan.h"
+#include "platform/clock.h"
+#include "tests/support/scoped_time_zone.h"
+
+namespace velm {
+namespace {
+
+using Change = RolesWithOutcomes::Change;
+constexpr int kRole = RolesWithOutcomes::kRoleColumn;
+constexpr int kOutcome = RolesWithOutcomes::kOutcomeColumn;
+
+class RolesWithOutcomesTest : public testing::Test {
+ protected:
+  RolesWithOutcomesTest()
+      : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)), model_(plan_, week_) {}
+
+  std::string Shown(int s, int c, int i, const RolesDisplay& display = {}, bool forEdit = false) {
+    return model_.Text(s, c, i, display, forEdit).value_or("(none)");
+  }
+
+  test::ScopedTimeZone zone_{test::kNewYork};
+  ScopedClock clock_{MakeLocalTime(2024, 3, 12, 9)};
+  Plan plan_;
+  CWeekPage& week_;
+  RolesWithOutcomes model_;
+};
+
+TEST_F(RolesWithOutcomesTest, AnEmptyWeekShowsOneEmptySectionOnScreenAndNoneInPrint) {
+  EXPECT_EQ(model_.SectionCount(false), 1);
+  EXPECT_EQ(model_.SectionCount(true), 0);
+  EXPECT_EQ(model_.ItemCount(0, kRole, false), 1);
+  EXPECT_EQ(model_.ItemCount(0, kOutcome, false), 1);
+  EXPECT_EQ(model_.Color(0, kRole, 0), kPaletteWhite);
+  EXPECT_EQ(model_.Color(0, kOutcome, 0), kPalettePaleYellow);
+  EXPECT_EQ(Shown(0, kRole, 0), "(none)");
+}
+
+TEST_F(RolesWithOutcomesTest, TypedOutcomesStayWhenCleared) {
+  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "", false), Change::None);
+  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "Call Mum every Sunday", false), Change::All);
+  ASSERT_EQ(week_.GetRoleCount(), 1);
+  CWeekRole& role = *week_.GetRoleAt(0);
+  EXPECT_EQ(role.GetOutcomeAt(0)->nickName, "Call Mum every Sunday");
+  EXPECT_EQ(model_.EndEdit(0, kOutcome, 1, "Fix the bike", true), Change::All);
+  EXPECT_EQ(role.GetOutcomeAt(1)->text, "Fix the bike") << "a nick name fills an empty outcome text";
+  EXPECT_EQ(model_.ItemCount(0, kOutcome, false), 3);
+  EXPECT_EQ(model_.ItemCount(0, kOutcome, true), 2);
+  EXPECT_EQ(model_.SectionCount(false), 2);
+  EXPECT_EQ(model_.SectionCount(true), 1);
+
+  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "", false), Change::Cell);
+  ASSERT_EQ(role.GetOutcomeCount(), 2);
+  EXPECT_EQ(role.GetOutcomeAt(0)->text, "");
+  EXPECT_EQ(model_.EndEdit(0, kRole, 0, "Family", false), Change::Cell);
+  EXPECT_EQ(Shown(0, kRole, 0), "Family");
+  model_.EndEdit(0, kRole, 0, "", false);
+  EXPECT_EQ(week_.GetRoleCount(), 1) << "a cleared title keeps the role";
+}
+
+TEST_F(RolesWithOutcomesTest, ALinkedOutcomeIsMarkedButEditedByItsStoredText) {
+  CVELMBlock& block = *week_.AddNewBlock(plan_);
+  CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(week_, block.id);
+  outcome.text = "Ship v2";
+  outcome.nickName = "Ship";
+  EXPECT_EQ(Shown(0, kOutcome, 0), "(C) Ship v2");
+  EXPECT_EQ(Shown(0, kOutcome, 0, {true, true}), "(C) Ship");
+  EXPECT_EQ(Shown(0, kOutcome, 0, {false, false}), "Ship v2");
+  const std::string edited = Shown(0, kOutcome, 0, {}, true) + "!";
+  model_.EndEdit(0, kOutcome, 0, edited, false);
+  EXPECT_EQ(outcome.text, "Ship v2!");
+  EXPECT_EQ(block.outcome, "Ship v2!");
+  EXPECT_EQ(block.nickName, "Ship");
+
+  outcome.done = true;
+  EXPECT_EQ(model_.Color(0, kOutcome, 0), kPaletteGrey);
+  EXPECT_FALSE(model_.Enabled(0, kOutcome, 0));
+  EXPECT_TRUE(model_.Enabled(0, kRole, 0));
+  EXPECT_EQ(model_.Color(0, kOutcome, 1), kPalettePaleYellow);
+}
+
+}  // namespace
+}  // namespace velm
