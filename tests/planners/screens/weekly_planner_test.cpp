@@ -334,6 +334,23 @@ TEST_F(WeeklySchedule, PrintScreenGivesTheWeeklySchedule) {
   }
 }
 
+// Print Section from another weekly screen prints the schedule of the week
+// shown there, not of the week last shown on the schedule.
+TEST_F(WeeklySchedule, PrintSectionFromAnotherScreenPrintsTheShownWeeksSchedule) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
+  Day(MakeLocalTime(1999, 6, 23)).AddEvent(EventTime(9, 0), EventTime(9, 30), "Standup", nullptr);
+  GoTo(2, 205, june13_);
+  GoTo(2, 204, MakeLocalTime(1999, 6, 20));
+  const std::vector<std::string> pages = PrintToPdf(kPrintSection);
+  ASSERT_FALSE(pages.empty());
+  const std::string& schedule = pages.back();
+  EXPECT_NE(schedule.find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(schedule.find("WEEK OF JUN 20, 1999"), std::string::npos);
+  EXPECT_NE(schedule.find("Standup"), std::string::npos);
+  EXPECT_EQ(schedule.find("Dentist"), std::string::npos);
+}
+
 // The Accomplishments dialog that Celebrate opens.
 TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared) {
   CVELMBlock& first = AddBlock(june13_, "Ran the marathon", {});
