@@ -245,11 +245,12 @@ TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
-  ASSERT_EQ(section.size(), 3u) << "master plan, timeline, then schedule; the capture and roles screens print nothing yet";
-  EXPECT_NE(section[0].find("MASTER PLAN"), std::string::npos);
-  EXPECT_NE(section[1].find("WEEKLY TIMELINE"), std::string::npos);
-  EXPECT_NE(section[2].find("WEEKLY SCHEDULE"), std::string::npos);
-  EXPECT_NE(section[2].find("WEEK OF JUN 13, 1999"), std::string::npos);
+  ASSERT_EQ(section.size(), 4u) << "capture, master plan, timeline, then schedule; the roles screens print nothing yet";
+  EXPECT_NE(section[0].find("COMMUNICATIONS"), std::string::npos);
+  EXPECT_NE(section[1].find("MASTER PLAN"), std::string::npos);
+  EXPECT_NE(section[2].find("WEEKLY TIMELINE"), std::string::npos);
+  EXPECT_NE(section[3].find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(section[3].find("WEEK OF JUN 13, 1999"), std::string::npos);
 }
 
 TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
