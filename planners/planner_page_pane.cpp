@@ -21,6 +21,7 @@ CPlannerPagePane::CPlannerPagePane(PageKind kind, std::vector<int> shownOn, QWid
     : CPlannerPane(parent), kind_(kind), shownOn_(std::move(shownOn)) {}
 
 void CPlannerPagePane::SetView(int group, int screen, velm::Time date) {
+  date_ = date;
   GetGrid()->EndEdit();
   CVELMDoc* doc = CVELMDoc::GetDoc();
   page_ = group == GroupOf(kind_) && doc ? FetchPage(*doc, kind_, date) : nullptr;

@@ -23,6 +23,8 @@ class CPlannerPagePane : public CPlannerPane {
   // shows the page afresh when the address is one of the pane's screens.
   void SetView(int group, int screen, velm::Time date);
   CPlannerPage* page() const { return page_; }
+  // The date of the last address.
+  velm::Time date() const { return date_; }
   // Shows the page afresh.
   virtual void Renew() { RefreshAll(); }
   // The pane that lists the page's open blocks, renewed after the commands
@@ -43,6 +45,7 @@ class CPlannerPagePane : public CPlannerPane {
  private:
   PageKind kind_;
   std::vector<int> shownOn_;
+  velm::Time date_ = 0;
   CPlannerPage* page_ = nullptr;
   CPlannerPagePane* blockOutcomes_ = nullptr;
 };

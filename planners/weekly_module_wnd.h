@@ -2,6 +2,7 @@
 
 #include "planners/planner_module_wnd.h"
 
+class CWeeklyCaptureScreen;
 class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
 class CWeeklyCreateScreen;
@@ -15,6 +16,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CWeeklyModuleWnd(QWidget* parent);
 
+  CWeeklyCaptureScreen* captureScreen() const { return capture_; }
   CWeeklyCreateScreen* createScreen() const { return create_; }
   CWeeklyCommitScreen* commitScreen() const { return commit_; }
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
@@ -23,6 +25,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  private:
   QString WeekOf() const;
 
+  CWeeklyCaptureScreen* capture_;
   CWeeklyScheduleScreen* secondSchedule_;
   CWeeklyCreateScreen* create_;
   CWeeklyCommitScreen* commit_;

@@ -144,6 +144,30 @@ void AddWeek(Plan& plan, Time today) {
   garden.hasDate = true;
 }
 
+// The week's loose ends on its Capture screen: captures, a follow-up ahead
+// of a typed communication, and a project block planned into the week.
+void AddWeekCaptures(Plan& plan, Time today) {
+  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  for (const char* capture : {"Plan the team offsite", "Renew the car insurance", "Ideas for Mum's birthday"}) {
+    week.AddCaptureItem(plan.actions)->text = capture;
+  }
+  CAction& followUp = *plan.actions.NewAction();
+  followUp.text = "Ann: decision on the new contract";
+  week.AddFollowUpId(followUp.id);
+  week.AddCommItem(plan.actions)->text = "Call the printer about the newsletter";
+
+  CVELMProject& project = *plan.projects.GetCurrentProject();
+  CVELMBlock& block = *plan.blocks.NewBlock();
+  block.outcome = "Client workshop materials ready";
+  block.nickName = block.outcome;
+  project.AddBlock(plan.blocks, block.id);
+  for (const char* text : {"Draft the agenda", "Print the handouts"}) {
+    CAction& action = *block.AddNewAction(plan.actions);
+    action.text = text;
+    action.schedule.SetWeek(plan, WeekKey(today), true, 60 * 60, false);
+  }
+}
+
 }  // namespace
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
@@ -172,6 +196,7 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
   AddWeek(plan, today);
+  AddWeekCaptures(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
