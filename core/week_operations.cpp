@@ -114,7 +114,7 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
       if (!captureList) continue;
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
     } else if (commandId == velm::kNewOutcomesCommand) {
-      velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, captureList, &date, -1);
+      velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
       CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(*this, blockOrder_.back());
       outcome.text = item->text;
       outcome.nickName = velm::PlainPrefix(item->text, kNickNameLength);
@@ -122,7 +122,8 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
       // An item that names no block stays in its list.
       const CVELMBlock* block = GetOrderBlock(plan.blocks, entry);
       if (!block) continue;
-      velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, captureList, &date, -1);
+      // From either list an action joins a block scheduled here for the whole week.
+      velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
       if (CRoleOutcome* outcome = FindRoleOutcomeByBlockId(block->id)) outcome->AddAction().text = item->text;
     } else if (entry >= n) {
       CRoleOutcome* outcome = unlinkedOutcome(entry - n);

@@ -1,5 +1,6 @@
 #include "planners/create_grid.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -35,6 +36,8 @@ struct ColumnLook {
   int width;
   int cellType;
   int clickAction;
+  // The widest text the column shows, which a fixed width must fit.
+  const char* widest = "";
 };
 
 ColumnLook LookOf(PlanColumn role) {
@@ -44,10 +47,10 @@ ColumnLook LookOf(PlanColumn role) {
   switch (role) {
     case PlanColumn::Done: return {"M", -20, kCheck, act::kToggle};
     case PlanColumn::P: return {"P", -20, kCheck, act::kToggle};
-    case PlanColumn::Leverage: return {"Lev", -30, kText, act::kEdit};
-    case PlanColumn::ByWhen: return {"Cmp", -30, kText, act::kDialog};
-    case PlanColumn::Duration: return {"Dur", -30, kText, act::kDialog};
-    case PlanColumn::Number: return {"Pri", -30, kText, act::kMenu};
+    case PlanColumn::Leverage: return {"Lev", -30, kText, act::kEdit, "Lev"};
+    case PlanColumn::ByWhen: return {"Cmp", -30, kText, act::kDialog, "Cmp"};
+    case PlanColumn::Duration: return {"Dur", -30, kText, act::kDialog, "99m"};
+    case PlanColumn::Number: return {"Pri", -30, kText, act::kMenu, "10*"};
     case PlanColumn::Action: return {"Action", 50, kText, act::kRichEdit};
     case PlanColumn::Outcome: return {"Outcome", 25, kText, act::kRichEdit};
     case PlanColumn::Purpose: return {"Purpose", 25, kText, act::kRichEdit};
@@ -67,9 +70,15 @@ CCreateGrid::CCreateGrid(std::vector<PlanColumn> columns, QWidget* parent)
 
 bool CCreateGrid::Create(const QRect& rect, QWidget* parent) {
   if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  const QFontMetrics metrics(font());
   for (const PlanColumn role : columns_) {
     const ColumnLook look = LookOf(role);
-    if (!AddColumn(QString::fromLatin1(look.title), look.width, nullptr, look.cellType, look.clickAction, false)) {
+    // Fixed widths were made for a smaller font; they grow to fit.
+    const QString widest = QString::fromLatin1(look.widest);
+    const int width = look.width < 0 && !widest.isEmpty()
+                          ? -std::max(-look.width, metrics.horizontalAdvance(widest) + 12)
+                          : look.width;
+    if (!AddColumn(QString::fromLatin1(look.title), width, nullptr, look.cellType, look.clickAction, false)) {
       return false;
     }
   }

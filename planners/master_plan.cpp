@@ -301,8 +301,9 @@ velm::PopupMenu MasterPlan::ContextMenu(int s, PlanColumn column, int i, const D
   return menu;
 }
 
+// The empty section has nothing to move: a move never makes a block.
 bool MasterPlan::MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects) {
-  EnsureBlock(s);
+  if (!Block(s)) return false;
   return page_.MoveBlock(plan_, dialog, s, &projects);
 }
 

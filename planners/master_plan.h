@@ -93,7 +93,7 @@ class MasterPlan {
   // The block of the section, made when the section is the empty one; the
   // commands that need a block call it, so a dismissed menu makes nothing.
   CVELMBlock& EnsureBlock(int s);
-  // Command 2002; false when the dialog is cancelled.
+  // Command 2002; false when the dialog is cancelled or there is no block.
   bool MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects);
   void DeleteBlock(int s);
   void DeleteAction(int s, int i);

@@ -21,8 +21,8 @@ CPlannerPagePane::CPlannerPagePane(PageKind kind, std::vector<int> shownOn, QWid
     : CPlannerPane(parent), kind_(kind), shownOn_(std::move(shownOn)) {}
 
 void CPlannerPagePane::SetView(int group, int screen, velm::Time date) {
-  GetGrid()->EndEdit();
   date_ = date;
+  GetGrid()->EndEdit();
   CVELMDoc* doc = CVELMDoc::GetDoc();
   page_ = group == GroupOf(kind_) && doc ? FetchPage(*doc, kind_, date) : nullptr;
   if (!page_ || std::find(shownOn_.begin(), shownOn_.end(), screen) == shownOn_.end()) return;

@@ -45,7 +45,7 @@ class CPlannerPagePane : public CPlannerPane {
  private:
   PageKind kind_;
   std::vector<int> shownOn_;
-  CPlannerPage* page_ = nullptr;
   velm::Time date_ = 0;
+  CPlannerPage* page_ = nullptr;
   CPlannerPagePane* blockOutcomes_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "planners/weekly_module_wnd.h"
 
+#include "planners/capture_panes.h"
+#include "planners/weekly_capture_screen.h"
 #include "planners/weekly_celebrate_screen.h"
 #include "planners/weekly_commit_grid.h"
 #include "planners/weekly_commit_screen.h"
@@ -28,6 +30,7 @@ constexpr int kSchedulePages = 43;
 
 CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
     : CPlannerModuleWnd(group::kWeekly, parent),
+      capture_(new CWeeklyCaptureScreen(this)),
       secondSchedule_(new CWeeklyScheduleScreen(this)),
       rolesActions_(new CWeeklyRolesActionsScreen(this)),
       roles_(new CWeeklyRolesScreen(this)),
@@ -37,7 +40,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
       celebrate_(new CWeeklyCelebrateScreen(this)) {
   secondSchedule_->setObjectName(QStringLiteral("weeklySecondScheduleScreen"));
   schedule_->setObjectName(QStringLiteral("weeklyScheduleScreen"));
-  AddEmptyScreen(201, "weeklyCaptureScreen");
+  AddScreen(201, capture_);
   AddScreen(202, rolesActions_);
   AddScreen(207, roles_);
   AddScreen(208, secondSchedule_);
@@ -48,7 +51,7 @@ CWeeklyModuleWnd::CWeeklyModuleWnd(QWidget* parent)
   const auto titled = [this](const char* title) {
     return [this, title] { return std::pair(QString::fromLatin1(title), WeekOf()); };
   };
-  printing().AddSection({kCapturePages, {}, titled("Master Plan")});
+  printing().AddSection({kCapturePages, {capture_->printPane(), capture_->communicationsPane()}, titled("Master Plan")});
   printing().AddSection({kRolesWithActionsPages, {rolesActions_->printGrid()}, titled("Master Plan")});
   printing().AddSection({kRolesPages, {roles_->grid()}, titled("Master Plan")});
   printing().AddSection({kCreatePages, {create_->grid()}, titled("Master Plan")});

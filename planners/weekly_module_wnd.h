@@ -2,6 +2,7 @@
 
 #include "planners/planner_module_wnd.h"
 
+class CWeeklyCaptureScreen;
 class CWeeklyCelebrateScreen;
 class CWeeklyCommitScreen;
 class CWeeklyCreateScreen;
@@ -17,6 +18,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CWeeklyModuleWnd(QWidget* parent);
 
+  CWeeklyCaptureScreen* captureScreen() const { return capture_; }
   CWeeklyCreateScreen* createScreen() const { return create_; }
   CWeeklyCommitScreen* commitScreen() const { return commit_; }
   CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
@@ -27,6 +29,7 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  private:
   QString WeekOf() const;
 
+  CWeeklyCaptureScreen* capture_;
   CWeeklyScheduleScreen* secondSchedule_;
   CWeeklyRolesActionsScreen* rolesActions_;
   CWeeklyRolesScreen* roles_;

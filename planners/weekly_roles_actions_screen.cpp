@@ -1,22 +1,13 @@
 #include "planners/weekly_roles_actions_screen.h"
 
-#include "planners/block_outcomes_pane.h"
+#include "planners/weekly_capture_panes.h"
 #include "planners/weekly_roles_actions_grid.h"
 #include "planners/weekly_roles_panes.h"
 
 namespace {
 
 constexpr int kWeekNavigator = 1;
-constexpr int kRolesScreen = 202;
 constexpr int kGap = 3;
-
-// The week's open blocks, shown afresh on this screen.
-class CRolesBlockOutcomesPane : public CBlockOutcomesPane {
- public:
-  CRolesBlockOutcomesPane() : CBlockOutcomesPane(PageKind::Week, {kRolesScreen}, nullptr) {
-    setObjectName(QStringLiteral("weeklyRolesBlockOutcomesPane"));
-  }
-};
 
 }  // namespace
 
@@ -25,8 +16,10 @@ CWeeklyRolesActionsScreen::CWeeklyRolesActionsScreen(QWidget* parent)
       capture_(new CWeeklyRolesCapturePane),
       grid_(new CWeeklyRolesActionsGrid),
       print_(new CWeeklyRolesPrintGrid),
-      blockOutcomes_(new CRolesBlockOutcomesPane) {
+      blockOutcomes_(new CWeeklyBlockOutcomesPane) {
   setObjectName(QStringLiteral("weeklyRolesActionsScreen"));
+  // The Capture screen has the other one.
+  blockOutcomes_->setObjectName(QStringLiteral("weeklyRolesBlockOutcomesPane"));
   capture_->Create(QRect(), this);
   print_->Create(QRect(), this);
   grid_->Create(QRect(), this);

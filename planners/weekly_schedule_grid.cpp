@@ -30,16 +30,24 @@ bool CWeeklyScheduleGrid::Create(const QRect& rect, QWidget* parent) {
 
 void CWeeklyScheduleGrid::SetView(int group, int screen, velm::Time date) {
   GetGrid()->EndEdit();
-  if (group != group::kWeekly) return;
-  hasWeek_ = CVELMDoc::GetDoc() != nullptr;
-  weekStart_ = velm::WeekKey(date);
-  if (screen != kScheduleScreen) return;
+  hasWeek_ = group == group::kWeekly && CVELMDoc::GetDoc() != nullptr;
+  if (hasWeek_) weekStart_ = velm::WeekKey(date);
+  if (!hasWeek_ || screen != kScheduleScreen) {
+    // The days are the document's: kept no longer, they could outlive the plan.
+    columns_ = {};
+    return;
+  }
   ReadPalmUserIntoView();
   Refill();
 }
 
-// The days are the document's: fetched again at every refresh.
 void CWeeklyScheduleGrid::Refill() {
+  FillRows();
+  RefreshAll();
+}
+
+// The days are the document's: fetched again at every refresh.
+void CWeeklyScheduleGrid::FillRows() {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   for (int c = 0; c < 7; ++c) {
     Column& column = columns_[c];
@@ -52,7 +60,6 @@ void CWeeklyScheduleGrid::Refill() {
     column.next = days.FindOrCreateDay(velm::AddDays(weekStart_, c + 1), true, doc->plan());
     column.rows = week_schedule::ColumnRows(*column.day, *column.next);
   }
-  RefreshAll();
 }
 
 const week_schedule::Row* CWeeklyScheduleGrid::RowAt(int c, int i) const {
@@ -118,7 +125,9 @@ void CWeeklyScheduleGrid::OnCommand(int commandId) {
   }
 }
 
+// Printed from any weekly screen: the rows of the week printed, not of the last one shown here.
 int CWeeklyScheduleGrid::PreparePrinting(CPrintContext* ctx) {
+  FillRows();
   constexpr float kDay = 0.14285f;
   return PaginateColumns(ctx, {kDay, kDay, kDay, kDay, kDay, kDay, kDay});
 }

@@ -35,7 +35,9 @@ class CWeeklyScheduleGrid : public CPlannerPane {
   };
 
   const week_schedule::Row* RowAt(int c, int i) const;
-  // The week's days fetched and their rows walked again, every cell refreshed.
+  // The week's days fetched and their rows walked again.
+  void FillRows();
+  // FillRows, then every cell refreshed.
   void Refill();
 
   velm::Time weekStart_ = 0;

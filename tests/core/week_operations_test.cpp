@@ -254,6 +254,33 @@ TEST_F(WeekCommands, MovingABlockAwayUnlinksItsRoleOutcome) {
   EXPECT_THAT(plan_.dayPlans.FindOrCreateDay(toDay.date, false)->GetBlockOrder(), ElementsAre(block.id));
 }
 
+// A block scheduled into the week takes a new action for every day of the
+// week, whichever list the item comes from.
+TEST_F(WeekCommands, NewActionInAScheduledBlockIsCommittedForTheWholeWeekFromEitherList) {
+  const struct {
+    const char* list;
+    bool captures;
+  } cases[] = {{"captures", true}, {"communications", false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.list);
+    CVELMBlock& block = *plan_.blocks.NewBlock();
+    block.schedule.SetWeek(plan_, sunday_, true, 0, false);
+    week_.AddScheduledBlockId(block.id);
+    CAction& item = each.captures ? *week_.AddCaptureItem(plan_.actions) : *week_.AddCommItem(plan_.actions);
+    const int entry = week_.GetOrderCount() - 1;
+    if (each.captures) {
+      week_.ApplyCaptureCommand(plan_, {0}, kFirstNewActionCommand + entry);
+    } else {
+      week_.ApplyCommCommand(plan_, {0}, kFirstNewActionCommand + entry);
+    }
+    ASSERT_EQ(block.GetActionCount(), 1);
+    EXPECT_EQ(block.GetAction(plan_.actions, 0), &item);
+    EXPECT_TRUE(item.schedule.IsCommittedInWeek(sunday_));
+    for (int d = 0; d < 7; ++d) EXPECT_TRUE(item.schedule.IsScheduledOn(AddDays(sunday_, d))) << "day " << d;
+    EXPECT_EQ(week_.GetCaptureItemCount() + week_.GetCommItemCount(), 0);
+  }
+}
+
 TEST_F(WeekCommands, AccomplishmentsAreListedUntilCleared) {
   week_.AddNewBlock(plan_);
   CVELMBlock& done = *week_.AddNewBlock(plan_);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/block_placement.h"
 #include "core/plan.h"
 #include "planners/daily_master_plan.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_event_dialog.h"
+#include "tests/core/scripted_planner_dialogs.h"
 #include "tests/support/scripted_menus.h"
 
 namespace {
@@ -179,6 +181,12 @@ TEST_F(DailyMasterPlanTest, TheEmptySectionsMenuMakesABlockOnlyForACommandThatNe
   plan.outcomeLists.AddEntry(std::string(60, 'y'), -1, -1);
   DailyMasterPlan model = Model();
   model.ContextMenu(0, PlanColumn::Outcome, 0, kFullText, false, {});
+  EXPECT_EQ(day().GetBlockCount(), 0);
+  velm::test::ScriptedPlannerDialogs dialogs;
+  struct NoProjects : velm::ProjectBlockTarget {
+    void AddBlockToProject(std::int32_t, std::int32_t) override {}
+  } projects;
+  EXPECT_FALSE(model.MoveBlock(0, dialogs, projects)) << "nothing to move";
   EXPECT_EQ(day().GetBlockCount(), 0);
   model.SetOutcome(0, plan.outcomeLists.GetText(0, -1, -1));
   ASSERT_EQ(day().GetBlockCount(), 1);

@@ -160,8 +160,29 @@ void AddWeekRoles(Plan& plan, Time today) {
   roles.EndEdit(s, RolesColumn::Action, 0, "Check the weather", {});
   roles.EndEdit(s, RolesColumn::Action, 1, "Pack the tent", {});
   roles.EndEdit(s, RolesColumn::Outcome, 2, "Homework routine settled", {});
-  for (const char* capture : {"Ask Ann about the conference", "Renew the car insurance"}) {
+}
+
+// The week's loose ends on its Capture screen: captures, a follow-up ahead
+// of a typed communication, and a project block planned into the week.
+void AddWeekCaptures(Plan& plan, Time today) {
+  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  for (const char* capture : {"Plan the team offsite", "Renew the car insurance", "Ideas for Mum's birthday"}) {
     week.AddCaptureItem(plan.actions)->text = capture;
+  }
+  CAction& followUp = *plan.actions.NewAction();
+  followUp.text = "Ann: decision on the new contract";
+  week.AddFollowUpId(followUp.id);
+  week.AddCommItem(plan.actions)->text = "Call the printer about the newsletter";
+
+  CVELMProject& project = *plan.projects.GetCurrentProject();
+  CVELMBlock& block = *plan.blocks.NewBlock();
+  block.outcome = "Client workshop materials ready";
+  block.nickName = block.outcome;
+  project.AddBlock(plan.blocks, block.id);
+  for (const char* text : {"Draft the agenda", "Print the handouts"}) {
+    CAction& action = *block.AddNewAction(plan.actions);
+    action.text = text;
+    action.schedule.SetWeek(plan, WeekKey(today), true, 60 * 60, false);
   }
 }
 
@@ -193,6 +214,7 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
   AddWeek(plan, today);
+  AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;

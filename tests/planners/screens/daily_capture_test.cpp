@@ -3,18 +3,14 @@
 // name, the Palm memo import and the printed pages.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/block_scheduler.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
-#include "framework/velm_data_edit.h"
 #include "planners/daily_capture_panes.h"
 #include "planners/daily_create_grid.h"
 #include "planners/daily_toolbar.h"
-#include "tests/palm/palm_fixtures.h"
+#include "tests/planners/screens/capture_screen_test.h"
 #include "tests/support/grid_input.h"
-#include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -23,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class DailyCapture : public ScreenTest {
+class DailyCapture : public CaptureScreenTest {
  protected:
   CDailyCapturePane& capture() { return Find<CDailyCapturePane>("dailyCapturePane"); }
   CDailyCommunicationsPane& communications() { return Find<CDailyCommunicationsPane>("dailyCommunicationsPane"); }
@@ -32,24 +28,6 @@ class DailyCapture : public ScreenTest {
   CDayPlan& Day(Time date) { return *doc_.GetDayPlanList().FindOrCreateDay(date, true); }
   void Show() { GoTo(1, 101, june15_); }
 
-  // The texts a pane shows, row by row, section after section.
-  static Lines Texts(CPlannerPane& pane) {
-    Lines texts;
-    for (int s = 0; s < pane.GetSectionCount(); ++s) {
-      for (int i = 0; i < pane.GetItemCount(s, 0); ++i) {
-        texts.push_back(pane.GetItemText(s, 0, i, false).value_or("<none>").toStdString());
-      }
-    }
-    return texts;
-  }
-  // Clicks a row open, types the text over what it holds and leaves it.
-  static void Type(CPlannerPane& pane, int i, const char* text) {
-    CCellGrid& grid = *pane.GetGrid();
-    Click(grid, 0, 0, i);
-    ASSERT_NE(grid.openEditor(), nullptr) << "row " << i << " does not open for typing";
-    grid.openEditor()->setPlainText(QString::fromLatin1(text));
-    grid.EndEdit();
-  }
   CVELMBlock& AddBlock(const std::string& outcome) {
     CVELMBlock& block = *Day(june15_).AddNewBlock(doc_.plan());
     block.outcome = outcome;
@@ -70,14 +48,6 @@ class DailyCapture : public ScreenTest {
   }
   void AddCaptures(std::initializer_list<const char*> texts) {
     for (const char* text : texts) Day(june15_).AddCaptureItem(doc_.GetActionStore())->text = text;
-  }
-  void WritePalmUser(const std::vector<palm::FixtureCategory>& categories, const std::vector<palm::FixtureMemo>& memos) {
-    const std::string user = folder_.Path("Palm/Ann");
-    for (const char* kind : {"address", "datebook", "memopad"}) std::filesystem::create_directories(user + "/" + kind);
-    folder_.Write("Palm/Ann/address/address.dat", {});
-    folder_.Write("Palm/Ann/datebook/datebook.dat", {});
-    folder_.Write("Palm/Ann/memopad/memopad.dat", palm::MemoFile(categories, memos));
-    profile_.WriteString(kSettingsSection, "Palm", user);
   }
 
   const Time june15_ = MakeLocalTime(1999, 6, 15);

@@ -245,15 +245,15 @@ TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
-  ASSERT_EQ(section.size(), 5u)
-      << "the two roles pages, master plan, timeline, then schedule; the capture screen prints nothing yet";
-  EXPECT_NE(section[0].find("ACTIONS"), std::string::npos);
-  EXPECT_NE(section[1].find("ROLES"), std::string::npos);
-  EXPECT_EQ(section[1].find("ACTIONS"), std::string::npos);
-  EXPECT_NE(section[2].find("MASTER PLAN"), std::string::npos);
-  EXPECT_NE(section[3].find("WEEKLY TIMELINE"), std::string::npos);
-  EXPECT_NE(section[4].find("WEEKLY SCHEDULE"), std::string::npos);
-  EXPECT_NE(section[4].find("WEEK OF JUN 13, 1999"), std::string::npos);
+  ASSERT_EQ(section.size(), 6u) << "capture, the two roles pages, master plan, timeline, then schedule";
+  EXPECT_NE(section[0].find("COMMUNICATIONS"), std::string::npos);
+  EXPECT_NE(section[1].find("ACTIONS"), std::string::npos);
+  EXPECT_NE(section[2].find("ROLES"), std::string::npos);
+  EXPECT_EQ(section[2].find("ACTIONS"), std::string::npos);
+  EXPECT_NE(section[3].find("MASTER PLAN"), std::string::npos);
+  EXPECT_NE(section[4].find("WEEKLY TIMELINE"), std::string::npos);
+  EXPECT_NE(section[5].find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(section[5].find("WEEK OF JUN 13, 1999"), std::string::npos);
 }
 
 TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
@@ -336,6 +336,23 @@ TEST_F(WeeklySchedule, PrintScreenGivesTheWeeklySchedule) {
   for (const char* text : {"WEEKLY SCHEDULE", "WEEK OF JUN 13, 1999", "WEDNESDAY", "Dentist", "5:00AM"}) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
+}
+
+// Print Section from another weekly screen prints the schedule of the week
+// shown there, not of the week last shown on the schedule.
+TEST_F(WeeklySchedule, PrintSectionFromAnotherScreenPrintsTheShownWeeksSchedule) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
+  Day(MakeLocalTime(1999, 6, 23)).AddEvent(EventTime(9, 0), EventTime(9, 30), "Standup", nullptr);
+  GoTo(2, 205, june13_);
+  GoTo(2, 204, MakeLocalTime(1999, 6, 20));
+  const std::vector<std::string> pages = PrintToPdf(kPrintSection);
+  ASSERT_FALSE(pages.empty());
+  const std::string& schedule = pages.back();
+  EXPECT_NE(schedule.find("WEEKLY SCHEDULE"), std::string::npos);
+  EXPECT_NE(schedule.find("WEEK OF JUN 20, 1999"), std::string::npos);
+  EXPECT_NE(schedule.find("Standup"), std::string::npos);
+  EXPECT_EQ(schedule.find("Dentist"), std::string::npos);
 }
 
 // The Accomplishments dialog that Celebrate opens.
