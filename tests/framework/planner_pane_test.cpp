@@ -347,7 +347,8 @@ TEST_F(ShownPaneTest, DoubleClickAndContextMenuReachThePane) {
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(grid.viewport(), &twice);
   EXPECT_EQ(pane.doubleClicks, (std::vector<CCellSelection>{{0, 1, 0}}));
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, CellCentre(grid, 0, 2, 0));
+  const QPoint menuAt = CellCentre(grid, 0, 2, 0);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, menuAt, grid.viewport()->mapToGlobal(menuAt));
   QApplication::sendEvent(grid.viewport(), &menu);
   EXPECT_EQ(pane.contextMenus, (std::vector<CCellSelection>{{0, 0, 2}}));
   EXPECT_TRUE(grid.IsSelected(0, 2, 0));
@@ -380,7 +381,8 @@ TEST_F(ShownPaneTest, ShiftClicksBuildAMultipleSelection) {
   Click(grid, 0, 0, 0, Qt::ShiftModifier);
   EXPECT_EQ(grid.selection(), (std::vector<CCellSelection>{{0, 1, 0}}));
   EXPECT_EQ(grid.openEditor(), nullptr);
-  QContextMenuEvent menu(QContextMenuEvent::Mouse, CellCentre(grid, 0, 2, 0));
+  const QPoint at = CellCentre(grid, 0, 2, 0);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));
   QApplication::sendEvent(grid.viewport(), &menu);
   ASSERT_EQ(pane.selectionMenus.size(), 1u);
   EXPECT_EQ(pane.selectionMenus[0], (std::vector<CCellSelection>{{0, 0, 2}}));

@@ -80,7 +80,9 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
   for (const int shown : kAllGroups) {
     view_.GoTo(shown, shown * 100 + 1, day_);
     for (const int group : kAllGroups) {
-      if (const CGroupWindow* banner = Placeholder(Banner(group))) EXPECT_EQ(banner->shownGroup(), shown) << group;
+      if (const CGroupWindow* banner = Placeholder(Banner(group))) {
+        EXPECT_EQ(banner->shownGroup(), shown) << group;
+      }
       if (const CGroupWindow* content = Placeholder(ContentWidget(group))) {
         EXPECT_EQ(content->shownScreen(), shown * 100 + 1) << group;
         EXPECT_EQ(content->shownDate(), day_) << group;
@@ -104,7 +106,9 @@ TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
   view_.GoTo(1, 101, day_);
   view_.GoTo(7, 702, day_);
   for (const int group : kAllGroups) {
-    if (QWidget* bar = Bar(group)) EXPECT_FALSE(bar->isVisible()) << group;
+    if (QWidget* bar = Bar(group)) {
+      EXPECT_FALSE(bar->isVisible()) << group;
+    }
   }
   EXPECT_FALSE(Bar(0)->isVisible());
   EXPECT_TRUE(header().homeButton()->isVisible());

@@ -122,7 +122,9 @@ TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
     for (const int screen : {201, 202, 203, 204, 205, 206}) {
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen && c.picture != 0) << c.screen;
     }
-    if (c.picture) EXPECT_EQ(banner().PictureFor(c.screen)->CurrentPicture().id(), c.picture);
+    if (c.picture) {
+      EXPECT_EQ(banner().PictureFor(c.screen)->CurrentPicture().id(), c.picture);
+    }
     EXPECT_EQ(banner().toCapture()->isVisible(), c.toCapture) << c.screen;
     EXPECT_EQ(banner().toRoles()->isVisible(), c.toRoles) << c.screen;
   }
