@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/linked_outcome.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
 #include "planners/zuvi_role_names.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr std::size_t kListTextLength = 40;
 constexpr std::size_t kRoleTitleLength = 50;
-constexpr std::size_t kNickNameLength = 50;
 constexpr int kFirstRoleName = 3300;
 constexpr int kFirstMove = 3017;
 
@@ -53,6 +51,25 @@ std::vector<std::string> OutcomeTexts(const COutcomeListStore& store, std::int32
 }
 
 bool InRange(int commandId, int first) { return commandId >= first && commandId < first + RoleMenus::kListed; }
+
+// The areas' popups; name n of the walk takes the n-th role-name command.
+std::vector<MenuItem> ZuviAreaPopups(const std::vector<ZuviAreaNames>& areas) {
+  std::vector<MenuItem> popups;
+  int n = 0;
+  for (const ZuviAreaNames& area : areas) {
+    std::vector<MenuItem> categories{MenuItem::Command(area.heading, 0), MenuItem::Separator()};
+    for (const ZuviCategoryNames& category : area.categories) {
+      std::vector<MenuItem> names;
+      for (std::size_t k = 0; k < category.names.size(); ++k) {
+        if (k + 1 == category.names.size()) names.push_back(MenuItem::Separator());
+        names.push_back(MenuItem::Command(category.names[k].menuText, RoleMenus::RoleNameCommands().Command(n++)));
+      }
+      categories.push_back(MenuItem::Popup(category.menuTitle, std::move(names)));
+    }
+    popups.push_back(MenuItem::Popup(area.menuTitle, std::move(categories)));
+  }
+  return popups;
+}
 
 }  // namespace
 
@@ -110,7 +127,7 @@ velm::PopupMenu RoleMenus::RoleMenu(int s) const {
                   MenuItem::Command("Send All Roles to Next Week", kSendRolesToNextWeek)};
     if (!areas.empty()) menu.items.push_back(MenuItem::Separator());
   }
-  for (MenuItem& popup : ZuviAreaPopups(areas, [](int n) { return RoleNameCommands().Command(n); })) {
+  for (MenuItem& popup : ZuviAreaPopups(areas)) {
     menu.items.push_back(std::move(popup));
   }
   return menu;
@@ -222,17 +239,17 @@ RoleMenus::After RoleMenus::RunListCommand(int s, int k, int commandId, RoleList
   const std::int32_t a = role ? role->outcomeListKeyA : -1;
   const std::int32_t b = role ? role->outcomeListKeyB : -1;
   if (InRange(commandId, kFirstOutcome)) {
-    TakeListOutcome(EnsureOutcome(s, k), store.GetText(commandId - kFirstOutcome, -1, -1), true);
+    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(commandId - kFirstOutcome, -1, -1), true);
   } else if (InRange(commandId, kFirstRoleOutcome)) {
-    TakeListOutcome(EnsureOutcome(s, k), store.GetText(commandId - kFirstRoleOutcome, a, b), true);
+    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(commandId - kFirstRoleOutcome, a, b), true);
   } else if (commandId == kMoreOutcomes) {
     const auto chosen = dialogs.selectOutcome.SelectOutcome(store, -1, -1);
     if (!chosen) return After::Nothing;
-    TakeListOutcome(EnsureOutcome(s, k), store.GetText(*chosen, -1, -1), screen_ == Screen::WithActions);
+    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(*chosen, -1, -1), screen_ == Screen::WithActions);
   } else if (commandId == kMoreRoleOutcomes) {
     const auto chosen = dialogs.selectOutcome.SelectOutcome(store, a, b);
     if (!chosen) return After::Nothing;
-    TakeListOutcome(EnsureOutcome(s, k), store.GetText(*chosen, a, b), false);
+    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(*chosen, a, b), false);
   } else if (commandId == kOutcomeList) {
     dialogs.outcomeList.EditOutcomeList(store, -1, -1);
     return After::Nothing;
@@ -313,10 +330,4 @@ void RoleMenus::MoveOutcome(int s, int k, int target) {
   }
   to.AppendOutcome(std::move(outcome));
   if (source.title.empty() && source.outcomes.empty()) week_.RemoveRoleAt(s);
-}
-
-void RoleMenus::TakeListOutcome(CRoleOutcome& outcome, const std::string& text, bool renewNickName) {
-  outcome.text = text;
-  if (renewNickName) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
-  if (auto link = LinkedOutcome::OfOutcome(outcome, plan_)) link->CopyTexts(LinkedOutcome::Edited::Outcome);
 }

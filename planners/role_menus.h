@@ -81,8 +81,6 @@ class RoleMenus {
   void CopyOutcome(CRoleOutcome& outcome, bool numbers);
   void DeleteRole(int s);
   void MoveOutcome(int s, int k, int target);
-  // An outcome from the lists; a new nick name too unless told otherwise.
-  void TakeListOutcome(CRoleOutcome& outcome, const std::string& text, bool renewNickName);
   After RunListCommand(int s, int k, int commandId, RoleListDialogs& dialogs);
 
   Plan& plan_;

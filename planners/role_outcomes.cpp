@@ -1,5 +1,7 @@
 #include "planners/role_outcomes.h"
 
+#include <string_view>
+
 #include "core/linked_outcome.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
@@ -7,6 +9,12 @@
 namespace {
 constexpr std::size_t kNickNameLength = 50;
 constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
+// Shown before a linked outcome while the grid's indicators are on.
+constexpr std::string_view kLinkedOutcomeMark = "(C) ";
+
+void CopyTextsToBlock(Plan& plan, CRoleOutcome& outcome) {
+  if (auto link = LinkedOutcome::OfOutcome(outcome, plan)) link->CopyTexts(kFromOutcome);
+}
 }  // namespace
 
 CWeekRole* RoleToEdit(CWeekPage& week, int s, const std::string& text, bool& added) {
@@ -36,7 +44,13 @@ void TypeRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text,
     outcome.text = text;
     if (outcome.nickName.empty()) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
   }
-  if (auto link = LinkedOutcome::OfOutcome(outcome, plan)) link->CopyTexts(kFromOutcome);
+  CopyTextsToBlock(plan, outcome);
+}
+
+void PickRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool renewNickName) {
+  outcome.text = text;
+  if (renewNickName) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
+  CopyTextsToBlock(plan, outcome);
 }
 
 void SetRolePurpose(Plan& plan, CRoleOutcome& outcome, const std::string& text) {

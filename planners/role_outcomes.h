@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class CWeekPage;
 struct CRoleOutcome;
@@ -18,9 +17,6 @@ struct RolesDisplay {
   bool indicators = true;
 };
 
-// Shown before a linked outcome while the grid's indicators are on.
-inline constexpr std::string_view kLinkedOutcomeMark = "(C) ";
-
 // Role s, or a new one for a text typed into the empty section; `added`
 // is set then. Null for an empty text there.
 CWeekRole* RoleToEdit(CWeekPage& week, int s, const std::string& text, bool& added);
@@ -34,6 +30,9 @@ std::string ShownRoleOutcome(const CRoleOutcome& outcome, bool showNickNames, bo
 // outcome text while that is empty) or the outcome text (and the nick name,
 // its first 50 plain characters, while that is empty).
 void TypeRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool showNickNames);
+// An outcome picked from a list: its text, and a new nick name unless the
+// old one is kept.
+void PickRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool renewNickName);
 void SetRolePurpose(Plan& plan, CRoleOutcome& outcome, const std::string& text);
 
 // Outcome k of role r goes, its block leaving the week's plan (the record

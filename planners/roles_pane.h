@@ -13,7 +13,6 @@ class CRolesPane : public CPlannerPagePane {
 
  public:
   CWeekPage* week() const;
-  bool indicators() const { return indicators_; }
   void OnItemContextMenu(int s, int c, int i, const QRect& cell) override;
 
  protected:

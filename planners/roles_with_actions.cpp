@@ -62,7 +62,7 @@ ActionRow RolesWithActions::LocateActionRow(int s, int i) const {
   return {};
 }
 
-std::optional<std::string> RolesWithActions::Text(int s, RolesColumn column, int i, const Display& display,
+std::optional<std::string> RolesWithActions::Text(int s, RolesColumn column, int i, const RolesDisplay& display,
                                                   bool forEdit) const {
   const CWeekRole* role = Role(s);
   if (!role) return std::nullopt;
@@ -130,7 +130,7 @@ bool RolesWithActions::Enabled(int s, RolesColumn column, int i) const {
 }
 
 RolesWithActions::Change RolesWithActions::EndEdit(int s, RolesColumn column, int i, const std::string& text,
-                                                   const Display& display) {
+                                                   const RolesDisplay& display) {
   bool whole = false;
   CWeekRole* role = RoleToEdit(week_, s, text, whole);
   if (!role) return Change::None;

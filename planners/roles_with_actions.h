@@ -33,7 +33,6 @@ struct ActionRow {
 // for a new outcome last. Every edit of a linked outcome reaches its block.
 class RolesWithActions {
  public:
-  using Display = RolesDisplay;
   enum class Change { None, Cell, All };
   // A "Pri" click on a row without its record: string 4 or 5, or nothing at all.
   enum class Refusal { None = 0, NeedsOutcome = 4, NeedsAction = 5, Ignored = -1 };
@@ -50,11 +49,11 @@ class RolesWithActions {
   static int BlockRows(const CRoleOutcome& outcome);
 
   // The shown text, also for editing, less the "(C) " mark then.
-  std::optional<std::string> Text(int s, RolesColumn column, int i, const Display& display, bool forEdit) const;
+  std::optional<std::string> Text(int s, RolesColumn column, int i, const RolesDisplay& display, bool forEdit) const;
   ColorRef Color(int s, RolesColumn column, int i) const;
   bool Enabled(int s, RolesColumn column, int i) const;
 
-  Change EndEdit(int s, RolesColumn column, int i, const std::string& text, const Display& display);
+  Change EndEdit(int s, RolesColumn column, int i, const std::string& text, const RolesDisplay& display);
 
   Refusal NumberRefusal(int s, RolesColumn column, int i) const;
   // The number pop-up of an outcome or an action; the chosen command, 0 for none.
