@@ -5,13 +5,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <vector>
 
+#include "bench/cost.h"
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/velm_data_edit.h"
@@ -20,25 +19,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using velm::test::DemoPane;
 
 constexpr double kInteractionTargetMs = 16.0;
 constexpr int kRuns = 15;
 
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-// The median of several runs of step, each after its own set-up.
+// The median wall time of several runs of step, each after its own set-up.
 double MedianMs(const std::function<void()>& setUp, const std::function<void()>& step) {
-  std::vector<double> runs;
-  for (int run = 0; run < kRuns; ++run) {
-    setUp();
-    const auto start = Clock::now();
-    step();
-    runs.push_back(Milliseconds(Clock::now() - start));
-  }
-  std::nth_element(runs.begin(), runs.begin() + kRuns / 2, runs.end());
-  return runs[kRuns / 2];
+  return MedianCost(kRuns, step, setUp).wallMs;
 }
 
 void Fill(DemoPane& pane, int rows) {
@@ -130,9 +118,9 @@ std::pair<double, int> PrintAll(int rows, const QString& path) {
   Fill(pane, rows);
   CPrintContext ctx;
   ctx.SetPageLimit(std::numeric_limits<int>::max());
-  const auto start = Clock::now();
+  const double start = MonotonicMs();
   const int pages = velm::test::PrintPaneToPdf(pane, ctx, path);
-  return {Milliseconds(Clock::now() - start), pages};
+  return {MonotonicMs() - start, pages};
 }
 
 void Printing() {

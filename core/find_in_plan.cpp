@@ -112,6 +112,11 @@ class Search {
       if (const CAction* action = plan_.actions.FindById(id)) Text(action->text, place);
     }
   }
+  // A day's or week's captured items, then its communication items.
+  void CaptureLists(const CPlannerPage& page, const Place& place) {
+    Actions(page.captureItems(), place);
+    Actions(page.CommListIds(), place);
+  }
   void Block(const CVELMBlock& block, const Place& place) {
     Text(block.outcome, place);
     Text(block.purpose, place);
@@ -133,8 +138,7 @@ void Search::Daily() {
   for (int d = 0; d < plan_.dayPlans.GetCount(); ++d) {
     const CDayPlan& day = *plan_.dayPlans.GetAt(d);
     const Place place{1, 101, -1, day.GetDate(), -1, -1, DayText(day.GetDate())};
-    Actions(day.captureItems(), place);
-    Actions(day.CommListIds(), place);
+    CaptureLists(day, place);
     BlockOrder(day.GetBlockOrder(), place.At(102));
     for (int e = 0; e < day.GetEventCount(); ++e) Text(day.GetEvent(e)->text, place.At(103));
   }
@@ -144,8 +148,7 @@ void Search::Weekly() {
   for (int w = 0; w < plan_.weeks.GetCount(); ++w) {
     const CWeekPage& week = *plan_.weeks.GetAt(w);
     const Place place{2, 201, -1, week.GetDate(), -1, -1, DayText(week.GetDate())};
-    Actions(week.captureItems(), place);
-    Actions(week.CommListIds(), place);
+    CaptureLists(week, place);
     for (int r = 0; r < week.GetRoleCount(); ++r) Role(*week.GetRoleAt(r), place);
     BlockOrder(week.GetBlockOrder(), place.At(203));
   }

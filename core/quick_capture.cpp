@@ -5,7 +5,27 @@
 
 namespace velm {
 
+bool PadEditEnabled(const QuickCapturePadState& pad, int commandId) {
+  switch (commandId) {
+    case edit_command::kUndo:
+      return pad.canUndo;
+    case edit_command::kCut:
+    case edit_command::kCopy:
+    case edit_command::kDelete:
+      return pad.hasSelection;
+    case edit_command::kPaste:
+      return pad.clipboardHoldsText;
+    case edit_command::kSelectAll:
+      return !pad.empty;
+    default:
+      return false;
+  }
+}
+
 PopupMenu QuickCaptureMenu(const QuickCapturePadState& pad, const CProjectList& projects) {
+  const auto edit = [&pad](std::string text, int commandId) {
+    return MenuItem::Command(std::move(text), commandId, false, PadEditEnabled(pad, commandId));
+  };
   const bool selected = pad.hasSelection;
   std::vector<MenuItem> projectItems;
   for (int i = 0; i < projects.GetCount(); ++i) {
@@ -14,14 +34,14 @@ PopupMenu QuickCaptureMenu(const QuickCapturePadState& pad, const CProjectList& 
   MenuItem projectPopup = MenuItem::Popup("Send to Pro&ject Capture", std::move(projectItems));
   projectPopup.enabled = selected && projects.GetCount() > 0;
   return {{
-      MenuItem::Command("&Undo", edit_command::kUndo, false, pad.canUndo),
+      edit("&Undo", edit_command::kUndo),
       MenuItem::Separator(),
-      MenuItem::Command("Cu&t", edit_command::kCut, false, selected),
-      MenuItem::Command("&Copy", edit_command::kCopy, false, selected),
-      MenuItem::Command("&Paste", edit_command::kPaste, false, pad.clipboardHoldsText),
-      MenuItem::Command("&Delete", edit_command::kDelete, false, selected),
+      edit("Cu&t", edit_command::kCut),
+      edit("&Copy", edit_command::kCopy),
+      edit("&Paste", edit_command::kPaste),
+      edit("&Delete", edit_command::kDelete),
       MenuItem::Separator(),
-      MenuItem::Command("Select &All", edit_command::kSelectAll, false, !pad.empty),
+      edit("Select &All", edit_command::kSelectAll),
       MenuItem::Separator(),
       MenuItem::Command("Send to Dai&ly Capture", kSendToDailyCapture, false, selected),
       MenuItem::Command("Send to &Weekly Capture", kSendToWeeklyCapture, false, selected),

@@ -25,6 +25,10 @@ struct QuickCapturePadState {
   bool empty = true;
 };
 
+// Whether the pad can carry out an Edit command now, as its pop-up and the
+// Edit menu grey it; false for any other command.
+bool PadEditEnabled(const QuickCapturePadState& pad, int commandId);
+
 // The quick-capture pad's pop-up: the edit commands, then the three sends,
 // the last a sub-menu with one entry per project in list order.
 PopupMenu QuickCaptureMenu(const QuickCapturePadState& pad, const CProjectList& projects);

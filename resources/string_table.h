@@ -18,11 +18,11 @@ inline constexpr std::array kTable{
           "blank."},
     Entry{4, "You must enter an outcome first."},
     Entry{5, "You must enter an action first."},
+    Entry{18, "Printer output will be formatted for the VELM Jr forms."},
+    Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
     Entry{23,
           "You have already scheduled an event during some or all of this time. Select 'OK' to let the events "
           "overlap or select 'Cancel' to reschedule this event."},
-    Entry{18, "Printer output will be formatted for the VELM Jr forms."},
-    Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
 };
 
 // The text of a string id; empty for an id the table does not hold.

@@ -2,6 +2,7 @@
 
 #include "framework/picture_button.h"
 #include "framework/screen_services.h"
+#include "shell/home_pictures.h"
 #include "shell/quick_capture_edit.h"
 #include "shell/screen_address.h"
 
@@ -14,6 +15,10 @@ constexpr int kProject = 1015;
 constexpr int kJournal = 1016;
 constexpr int kCommunication = 1017;
 constexpr int kZuvi = 1018;
+
+// The pair's pictures by the random index (0 or 1).
+constexpr int kBanners[2] = {home_picture::kBannerA, home_picture::kBannerB};
+constexpr int kCentres[2] = {home_picture::kCentreA, home_picture::kCentreB};
 
 // The layout is drawn for a screen 368 pixels high; heights scale by this.
 constexpr double kDesignHeight = 368.0;

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include "shell/home_pictures.h"
-
 class CPictureButton;
 class CQuickCaptureEdit;
 
@@ -15,10 +13,6 @@ class CHomeScreen : public QWidget {
   Q_OBJECT
 
  public:
-  // The pair's pictures by the random index (0 or 1).
-  static constexpr int kBanners[2] = {home_picture::kBannerA, home_picture::kBannerB};
-  static constexpr int kCentres[2] = {home_picture::kCentreA, home_picture::kCentreB};
-
   explicit CHomeScreen(QWidget* parent);
 
   CPictureButton* button(int commandId) const;

@@ -6,6 +6,7 @@
 #include "core/edit_command_ids.h"
 #include "framework/screen_services.h"
 #include "framework/velm_rich_edit_ctrl.h"
+#include "shell/edit_commands.h"
 
 namespace {
 
@@ -58,25 +59,9 @@ void CQuickCaptureEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool CQuickCaptureEdit::OnUpdateCommand(int commandId, CommandState& state) {
-  const velm::QuickCapturePadState pad = State();
-  switch (commandId) {
-    case edit_command::kUndo:
-      state.enabled = pad.canUndo;
-      return true;
-    case edit_command::kCut:
-    case edit_command::kCopy:
-    case edit_command::kDelete:
-      state.enabled = pad.hasSelection;
-      return true;
-    case edit_command::kPaste:
-      state.enabled = pad.clipboardHoldsText;
-      return true;
-    case edit_command::kSelectAll:
-      state.enabled = !pad.empty;
-      return true;
-    default:
-      return false;
-  }
+  if (!IsEditCommand(commandId)) return false;
+  state.enabled = velm::PadEditEnabled(State(), commandId);
+  return true;
 }
 
 void CQuickCaptureEdit::OnCommand(int commandId) {

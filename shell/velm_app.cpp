@@ -129,13 +129,9 @@ bool CVELMApp::StartWithNewPlan() {
 
 bool CVELMApp::StartWithPlan(const std::string& path) {
   if (!frame_) CreateMainWindow();
-  if (!doc_->OpenFile(path)) {
-    frame_.reset();
-    return false;
-  }
-  frame_->WatchBackup();
-  ShowHomeScreen();
-  return true;
+  if (OpenPlan(path)) return true;
+  frame_.reset();
+  return false;
 }
 
 void CVELMApp::ShowHomeScreen() {
@@ -145,12 +141,10 @@ void CVELMApp::ShowHomeScreen() {
 }
 
 bool CVELMApp::OpenPlan(const std::string& path) {
-  const bool opened = doc_->OpenFile(path);
-  if (opened) {
-    if (frame_) frame_->WatchBackup();
-    ShowHomeScreen();
-  }
-  return opened;
+  if (!doc_->OpenFile(path)) return false;
+  if (frame_) frame_->WatchBackup();
+  ShowHomeScreen();
+  return true;
 }
 
 void CVELMApp::OnFileNew() {

@@ -10,8 +10,6 @@
 #include <QWindow>
 #include <QMimeData>
 #include <QUrl>
-#include <sys/stat.h>
-
 #include <deque>
 #include <filesystem>
 #include <functional>
