@@ -95,9 +95,6 @@ class MasterPlan {
   // the memo pad's, empty without a Palm user.
   velm::PopupMenu ContextMenu(int s, PlanColumn column, int i, const Display& display, bool palmUser,
                               const std::vector<std::string>& palmCategories) const;
-  // The block of the section, made when the section is the empty one; the
-  // commands that need a block call it, so a dismissed menu makes nothing.
-  CVELMBlock& EnsureBlock(int s);
   // Command 2002; false when the dialog is cancelled or there is no block.
   bool MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects);
   void DeleteBlock(int s);
@@ -130,6 +127,9 @@ class MasterPlan {
 
  private:
   CVELMBlock* AddBlock();
+  // The block of the section, made when the section is the empty one; the
+  // commands that need a block call it, so a dismissed menu makes nothing.
+  CVELMBlock& EnsureBlock(int s);
 
   Plan& plan_;
   CPlannerPage& page_;
