@@ -23,8 +23,6 @@ class PageItemList {
   PageItemList(Plan& plan, CPlannerPage& page, Kind kind) : plan_(plan), page_(page), kind_(kind) {}
 
   int Count() const;
-  // Null for an entry whose action is missing.
-  CAction* Item(int i) const;
   std::optional<std::string> Text(int i) const;
   bool IsFollowUp(int i) const;
   ColorRef Color(int i) const;
@@ -45,6 +43,8 @@ class PageItemList {
 
  private:
   bool IsCaptures() const { return kind_ == Kind::Captures; }
+  // Null for an entry whose action is missing.
+  CAction* Item(int i) const;
 
   Plan& plan_;
   CPlannerPage& page_;

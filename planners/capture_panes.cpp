@@ -1,6 +1,5 @@
 #include "planners/capture_panes.h"
 
-#include "core/velm_doc.h"
 #include "framework/block_scheduler_dlg.h"
 #include "framework/cell_grid.h"
 #include "framework/screen_services.h"

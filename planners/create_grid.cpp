@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "core/block_file.h"
-#include "core/duration_format.h"
 #include "core/velm_doc.h"
 #include "framework/by_when_dlg.h"
 #include "framework/cell_grid.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 constexpr int kLastNumber = 600;
-constexpr int kLastPalmCategory = 3675;
 const QColor kStripShade(200, 200, 200);
 
 struct ColumnLook {
@@ -57,10 +55,6 @@ ColumnLook LookOf(PlanColumn role) {
     case PlanColumn::Edge: break;
   }
   return {"", -4, kText, act::kSelect};
-}
-
-QString Totals(const char* caption, velm::TimeSpan span) {
-  return QString::fromLatin1(caption) + QString::fromStdString(velm::FormatDurationParts(span));
 }
 
 }  // namespace
@@ -187,11 +181,10 @@ int CCreateGrid::OnItemMenu(int s, int, int i, const QRect& cell) {
   return chosen;
 }
 
-void CCreateGrid::ReadPalmUser() {
+void CCreateGrid::ShowPage() {
   ReadPalmUserIntoView();
-  const CVELMView* view = GetVELMView();
-  palmCategories_ = view && view->IsPalmUserAvailable() ? velm::palm::ReadPalmMemoCategories(view->memoPadPath)
-                                                        : std::vector<velm::palm::MemoCategory>{};
+  RefreshAll();
+  OnContentChanged();
 }
 
 void CCreateGrid::OnItemContextMenu(int s, int c, int i, const QRect& cell) {
@@ -201,7 +194,8 @@ void CCreateGrid::OnItemContextMenu(int s, int c, int i, const QRect& cell) {
   menuItem_ = i;
   const CVELMView* view = GetVELMView();
   const bool palmUser = view && view->IsPalmUserAvailable();
-  if (palmUser) palmCategories_ = velm::palm::ReadPalmMemoCategories(view->memoPadPath);
+  palmCategories_ = palmUser ? velm::palm::ReadPalmMemoCategories(view->memoPadPath)
+                             : std::vector<velm::palm::MemoCategory>{};
   std::vector<std::string> names;
   for (const auto& category : palmCategories_) names.push_back(category.name);
   const velm::PopupMenu menu = model->ContextMenu(s, RoleOf(c), i, Display(), palmUser, names);
@@ -230,7 +224,7 @@ void CCreateGrid::OnCommand(int commandId) {
     case MasterPlan::kIndicators: indicators_ = !indicators_; break;
     case MasterPlan::kNickNames: doc->showNickNames = doc->showNickNames ? 0 : 1; break;
     default:
-      if (commandId >= MasterPlan::kPalmUnfiled && commandId <= kLastPalmCategory) {
+      if (commandId >= velm::palm::kUnfiledCommand && commandId <= velm::palm::kLastCategoryCommand) {
         SendBlocksToPalm(*model, commandId);
         return;
       }
@@ -288,8 +282,8 @@ void CCreateGrid::OnContentChanged() {
   const auto model = Model();
   if (!model || !estimated_) return;
   const MasterPlan::Totals totals = model->PageTotals();
-  estimated_->setText(Totals("Total Est. Time: ", totals.estimated));
-  must_->setText(Totals("Total Must Time: ", totals.must));
+  estimated_->setText(QString::fromStdString(MasterPlan::EstimatedText(totals)));
+  must_->setText(QString::fromStdString(MasterPlan::MustText(totals)));
 }
 
 void CCreateGrid::DrawSectionFooter(int s, QPainter& painter, const QRectF& rect) {

@@ -7,6 +7,7 @@
 #include "framework/planner_pane.h"
 #include "palm/memo_pad.h"
 #include "planners/master_plan.h"
+#include "platform/dates.h"
 
 class QLabel;
 
@@ -20,9 +21,11 @@ class CCreateGrid : public CPlannerPane {
  public:
   bool Create(const QRect& rect, QWidget* parent);
   void SetTotalLabels(QLabel* estimated, QLabel* must);
+  // Ends an open edit, takes the page of the address and, on the grid's own
+  // screen, shows it afresh.
+  virtual void SetView(int group, int screen, velm::Time date) = 0;
   // A command of the context menu or a number chosen from a "Pri" pop-up.
   void OnCommand(int commandId);
-  bool indicators() const { return indicators_; }
 
   bool HasSectionBars() override { return true; }
   int GetSectionCount() override;
@@ -61,7 +64,8 @@ class CCreateGrid : public CPlannerPane {
   MasterPlan::Display Display() const;
   PlanColumn RoleOf(int c) const;
   int ColumnOf(PlanColumn role) const;
-  void ReadPalmUser();
+  // The Palm user read again, every cell and the totals.
+  void ShowPage();
   void SendBlocksToPalm(const MasterPlan& model, int commandId);
 
  private:

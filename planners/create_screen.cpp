@@ -28,6 +28,11 @@ CCreateScreen::CCreateScreen(int navigatorMode, CCreateGrid* grid, QWidget* pare
   grid_->SetTotalLabels(estimated_, must_);
 }
 
+void CCreateScreen::SetView(int group, int screen, velm::Time date) {
+  CPlannerScreen::SetView(group, screen, date);
+  grid_->SetView(group, screen, date);
+}
+
 void CCreateScreen::SetScreenFont(const QFont& font) { grid_->SetFont(font); }
 
 void CCreateScreen::resizeEvent(QResizeEvent* event) {

@@ -11,6 +11,8 @@ class CCreateScreen : public CPlannerScreen {
   Q_OBJECT
 
  public:
+  // The navigator, then the grid.
+  void SetView(int group, int screen, velm::Time date) override;
   void SetScreenFont(const QFont& font) override;
   QLabel* estimatedLabel() const { return estimated_; }
   QLabel* mustLabel() const { return must_; }

@@ -24,9 +24,7 @@ void CDailyCreateGrid::SetView(int group, int screen, velm::Time date) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true, doc->plan()) : nullptr;
   if (group != group::kDaily || screen != kCreateScreen) return;
-  ReadPalmUser();
-  RefreshAll();
-  OnContentChanged();
+  ShowPage();
 }
 
 std::unique_ptr<MasterPlan> CDailyCreateGrid::Model() const {

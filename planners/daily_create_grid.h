@@ -1,7 +1,6 @@
 #pragma once
 
 #include "planners/create_grid.h"
-#include "platform/dates.h"
 
 class CDayPlan;
 
@@ -13,8 +12,7 @@ class CDailyCreateGrid : public CCreateGrid {
  public:
   explicit CDailyCreateGrid(QWidget* parent = nullptr);
 
-  void SetView(int group, int screen, velm::Time date);
-  CDayPlan* day() const { return day_; }
+  void SetView(int group, int screen, velm::Time date) override;
   int PreparePrinting(CPrintContext* ctx) override;
 
  protected:

@@ -9,8 +9,3 @@ CDailyCreateScreen::CDailyCreateScreen(QWidget* parent, CDailyCreateGrid* grid)
     : CCreateScreen(0, grid, parent), grid_(grid) {
   setObjectName(QStringLiteral("dailyCreateScreen"));
 }
-
-void CDailyCreateScreen::SetView(int group, int screen, velm::Time date) {
-  CCreateScreen::SetView(group, screen, date);
-  grid_->SetView(group, screen, date);
-}

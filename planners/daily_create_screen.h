@@ -10,8 +10,6 @@ class CDailyCreateScreen : public CCreateScreen {
 
  public:
   explicit CDailyCreateScreen(QWidget* parent);
-
-  void SetView(int group, int screen, velm::Time date) override;
   CDailyCreateGrid* grid() const { return grid_; }
 
  private:

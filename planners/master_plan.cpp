@@ -240,10 +240,15 @@ MasterPlan::Totals MasterPlan::BlockTotals(int s) const {
   return totals;
 }
 
-std::string MasterPlan::TotalsText(const Totals& totals) {
-  return "Total Est. Time: " + velm::FormatDurationParts(totals.estimated) + "     Total Must Time: " +
-         velm::FormatDurationParts(totals.must);
+std::string MasterPlan::EstimatedText(const Totals& totals) {
+  return "Total Est. Time: " + velm::FormatDurationParts(totals.estimated);
 }
+
+std::string MasterPlan::MustText(const Totals& totals) {
+  return "Total Must Time: " + velm::FormatDurationParts(totals.must);
+}
+
+std::string MasterPlan::TotalsText(const Totals& totals) { return EstimatedText(totals) + "     " + MustText(totals); }
 
 velm::PopupMenu MasterPlan::ContextMenu(int s, PlanColumn column, int i, const Display& display, bool palmUser,
                                         const std::vector<std::string>& palmCategories) const {
@@ -259,8 +264,7 @@ velm::PopupMenu MasterPlan::ContextMenu(int s, PlanColumn column, int i, const D
     items.push_back(MenuItem::Separator());
     items.push_back(MenuItem::Command("&Export VELM Block", kExportBlock));
     items.push_back(MenuItem::Command(display.indicators ? "Hide Indicators" : "Show Indicators", kIndicators));
-    items.push_back(MenuItem::Command(display.showNickNames ? "View Outcome by Full Text" : "View Outcome by Nick Name",
-                                      kNickNames));
+    items.push_back(NickNamesMenuItem(display.showNickNames));
     items.push_back(MenuItem::Separator());
     const int outcomes = plan_.outcomeLists.GetCount(-1, -1);
     if (outcomes == 0) items.push_back(MenuItem::Command("<No Outcomes>", 0, false, false));

@@ -9,6 +9,8 @@
 #include "core/planner_page.h"
 #include "core/popup_menu.h"
 #include "palm/memo_texts.h"
+#include "palm/palm_commands.h"
+#include "planners/capture_lists.h"
 
 struct Plan;
 
@@ -31,14 +33,14 @@ class MasterPlan {
     kDeleteAction = 2004,
     kExportBlock = 4302,
     kIndicators = 3507,
-    kNickNames = 3013,
+    kNickNames = kNickNamesCommand,
     kFirstOutcome = 4313,
     kMoreOutcomes = 4335,
     kOutcomeList = 4334,
     kFirstPurpose = 3601,
     kMorePurposes = 3623,
     kPurposeList = 3622,
-    kPalmUnfiled = 3625,
+    kPalmUnfiled = velm::palm::kUnfiledCommand,
   };
   static constexpr int kListedOutcomes = 10;
   static constexpr int kListedPurposes = 20;
@@ -83,6 +85,9 @@ class MasterPlan {
   // actions by their default durations (its section's footer).
   Totals PageTotals() const;
   Totals BlockTotals(int s) const;
+  // "Total Est. Time: 1h30m", "Total Must Time: 45m", and both on one line.
+  static std::string EstimatedText(const Totals& totals);
+  static std::string MustText(const Totals& totals);
   static std::string TotalsText(const Totals& totals);
 
   // The menu of a right click on row i of section s in a column; the empty
@@ -90,9 +95,6 @@ class MasterPlan {
   // the memo pad's, empty without a Palm user.
   velm::PopupMenu ContextMenu(int s, PlanColumn column, int i, const Display& display, bool palmUser,
                               const std::vector<std::string>& palmCategories) const;
-  // The block of the section, made when the section is the empty one; the
-  // commands that need a block call it, so a dismissed menu makes nothing.
-  CVELMBlock& EnsureBlock(int s);
   // Command 2002; false when the dialog is cancelled or there is no block.
   bool MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects);
   void DeleteBlock(int s);
@@ -125,6 +127,9 @@ class MasterPlan {
 
  private:
   CVELMBlock* AddBlock();
+  // The block of the section, made when the section is the empty one; the
+  // commands that need a block call it, so a dismissed menu makes nothing.
+  CVELMBlock& EnsureBlock(int s);
 
   Plan& plan_;
   CPlannerPage& page_;

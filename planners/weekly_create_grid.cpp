@@ -28,9 +28,7 @@ void CWeeklyCreateGrid::SetView(int group, int screen, velm::Time date) {
   CWeekList& weeks = doc->GetWeekList();
   week_ = screen == kCreateScreen ? weeks.GetWeek(date, true, doc->plan()) : weeks.GetWeek(date, true);
   if (screen != kCreateScreen) return;
-  ReadPalmUser();
-  RefreshAll();
-  OnContentChanged();
+  ShowPage();
   RevealFlaggedBlocks();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "planners/create_grid.h"
-#include "platform/dates.h"
 
 class CWeekPage;
 
@@ -14,8 +13,7 @@ class CWeeklyCreateGrid : public CCreateGrid {
  public:
   explicit CWeeklyCreateGrid(QWidget* parent = nullptr);
 
-  void SetView(int group, int screen, velm::Time date);
-  CWeekPage* week() const { return week_; }
+  void SetView(int group, int screen, velm::Time date) override;
   int PreparePrinting(CPrintContext* ctx) override;
   // A block's outcome cell.
   void FindItem(int* s, int* c, int* i, const void* object) override;

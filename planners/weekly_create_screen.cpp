@@ -13,8 +13,3 @@ CWeeklyCreateScreen::CWeeklyCreateScreen(QWidget* parent, CWeeklyCreateGrid* gri
     : CCreateScreen(kWeekNavigator, grid, parent), grid_(grid) {
   setObjectName(QStringLiteral("weeklyCreateScreen"));
 }
-
-void CWeeklyCreateScreen::SetView(int group, int screen, velm::Time date) {
-  CCreateScreen::SetView(group, screen, date);
-  grid_->SetView(group, screen, date);
-}

@@ -10,8 +10,6 @@ class CWeeklyCreateScreen : public CCreateScreen {
 
  public:
   explicit CWeeklyCreateScreen(QWidget* parent);
-
-  void SetView(int group, int screen, velm::Time date) override;
   CWeeklyCreateGrid* grid() const { return grid_; }
 
  private:

@@ -257,18 +257,17 @@ TEST_F(WeeklyCapture, ViewOutcomeByNickNameSwitchesTheOpenBlocksOfBothScreens) {
   menus_.Choose("New Outcome(s)");
   RightClick(grid, 0, 0, 0);
   Week().GetBlock(1)->accomplished = true;
-  CWeeklyBlockOutcomesPane rolesScreenPane;
-  rolesScreenPane.Create(QRect(0, 0, 300, 100), &screen());
-  rolesScreenPane.SetView(2, 202, june16_);
+  CWeeklyBlockOutcomesPane& rolesScreenPane = Find<CWeeklyBlockOutcomesPane>("weeklyRolesBlockOutcomesPane");
+  GoTo(2, 202, june16_);
+  EXPECT_EQ(Texts(rolesScreenPane), Lines{sixty}) << "an accomplished block is not listed";
   Show();
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{sixty}) << "an accomplished block is not listed";
-  EXPECT_EQ(Texts(rolesScreenPane), Lines{sixty});
+  EXPECT_EQ(Texts(blockOutcomes()), Lines{sixty});
 
   menus_.Choose("View Outcome by Nick Name");
   RightClick(*blockOutcomes().GetGrid(), 0, 0, 0);
   EXPECT_EQ(doc_.showNickNames, 1);
   EXPECT_EQ(Texts(blockOutcomes()), Lines{sixty.substr(0, 50)});
-  rolesScreenPane.SetView(2, 202, june16_);
+  GoTo(2, 202, june16_);
   EXPECT_EQ(Texts(rolesScreenPane), Lines{sixty.substr(0, 50)});
   RightClick(*rolesScreenPane.GetGrid(), 0, 0, 0);
   EXPECT_EQ(MenuLines(menus_.last().items), Lines{"View Outcome by Full Text"});
