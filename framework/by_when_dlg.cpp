@@ -10,11 +10,7 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
-
-namespace {
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-}  // namespace
+#include "platform/date_format.h"
 
 CByWhenDlg::CByWhenDlg(QWidget* parent)
     : QDialog(parent),
@@ -30,7 +26,7 @@ CByWhenDlg::CByWhenDlg(QWidget* parent)
   monthList_->setObjectName(QStringLiteral("monthList"));
   yearList_->setObjectName(QStringLiteral("yearList"));
   dayField_->setObjectName(QStringLiteral("dayField"));
-  for (const char* month : kMonths) monthList_->addItem(QString::fromLatin1(month));
+  for (int month = 1; month <= 12; ++month) monthList_->addItem(QString::fromLatin1(velm::MonthName(month)));
   monthList_->setGeometry(DialogUnits(17, 16, 55, 13));
   dayField_->setGeometry(DialogUnits(75, 16, 18, 13));
   dayField_->setValidator(new QIntValidator(0, 99999, dayField_));

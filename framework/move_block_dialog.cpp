@@ -14,12 +14,11 @@
 #include "framework/chooser_dates.h"
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
+#include "platform/date_format.h"
 #include "projects/project_list.h"
 
 namespace {
 
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
 const char* const kShortMonths[] = {"Jan ", "Feb ", "Mar ", "Apr ", "May ", "Jun ",
                                     "Jul ", "Aug ", "Sep ", "Oct ", "Nov ", "Dec "};
 
@@ -71,9 +70,9 @@ CMoveBlockDlg::CMoveBlockDlg(const CProjectList& projects, QWidget* parent)
   for (const char* entry : {"Daily Planner", "Weekly Planner", "Project Planner"}) {
     targetList_->addItem(QString::fromLatin1(entry));
   }
-  for (const char* month : kMonths) {
-    dayMonthList_->addItem(QString::fromLatin1(month));
-    weekMonthList_->addItem(QString::fromLatin1(month));
+  for (int month = 1; month <= 12; ++month) {
+    dayMonthList_->addItem(QString::fromLatin1(velm::MonthName(month)));
+    weekMonthList_->addItem(QString::fromLatin1(velm::MonthName(month)));
   }
 
   auto* rows = new QGridLayout(group_);

@@ -14,24 +14,31 @@ QFont PictureFont(int pixelSize, bool bold) {
   return font;
 }
 
+QFont FittingFont(const QString& text, qreal width, int largest, int smallest) {
+  QFont font = PictureFont(largest);
+  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
+void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal rim, qreal radius) {
+  QLinearGradient shade(0, face.top(), 0, face.bottom());
+  shade.setColorAt(0, pressed ? kPaleGold : kIndigo.lighter(170));
+  shade.setColorAt(1, pressed ? kGold : kDeepIndigo);
+  painter.setBrush(shade);
+  painter.setPen(QPen(kGold, pressed ? rim + 1 : rim));
+  painter.drawRoundedRect(face, radius, radius);
+}
+
 QPixmap StepButton(const QString& caption, bool pressed, int width, int height) {
   QPixmap pixmap(width, height);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-  QLinearGradient shade(0, 0, 0, height);
-  shade.setColorAt(0, pressed ? kPaleGold : kIndigo.lighter(170));
-  shade.setColorAt(1, pressed ? kGold : kDeepIndigo);
-  painter.setBrush(shade);
-  painter.setPen(QPen(kGold, pressed ? 2 : 1));
-  painter.drawRoundedRect(face, 5, 5);
-  // The caption takes the largest size up to 12 pixels that fits the face.
-  QFont font = PictureFont(12);
-  while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(caption) > face.width() - 4) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  painter.setFont(font);
+  DrawButtonFace(painter, face, pressed, 1, 5);
+  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7));
   painter.setPen(pressed ? kDeepIndigo : kPaleGold);
   painter.drawText(face, Qt::AlignCenter, caption);
   return pixmap;

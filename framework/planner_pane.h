@@ -150,8 +150,6 @@ class CPlannerPane : public QWidget {
   int PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot = 0);
   // Rectangles side by side from the area's left edge, as high as the area.
   static std::vector<WinRect> SideBySide(const WinRect& area, const std::vector<int>& widths);
-  // The width times each fraction, truncated.
-  static std::vector<int> WidthFractions(int width, std::initializer_list<float> fractions);
   // The page flow over a content area, laid out once per print job.
   PageFlow& PrintFlow(const WinRect& content);
   PageFlow::Source PrintSource();

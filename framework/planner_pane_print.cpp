@@ -14,6 +14,13 @@ namespace {
 const char* const kTooManyPages =
     "You cannot print more than 19 pages at a time.  Use print from page/to page to print all pages.";
 
+// The width times each fraction, truncated.
+std::vector<int> WidthFractions(int width, std::initializer_list<float> fractions) {
+  std::vector<int> widths;
+  for (const float fraction : fractions) widths.push_back(static_cast<int>(static_cast<float>(width) * fraction));
+  return widths;
+}
+
 CPrintContext& FallbackContext() {
   static CPrintContext context;
   context.CreateFonts();
@@ -111,7 +118,7 @@ PageRange CPlannerPane::GetPageEntry(int c, int page) const {
 int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::vector<WinRect> rects) {
   printRects_ = std::move(rects);
   Paginate(ctx);
-  return CountPages();
+  return pageCount_;
 }
 
 int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot) {
@@ -134,12 +141,6 @@ std::vector<WinRect> CPlannerPane::SideBySide(const WinRect& area, const std::ve
     left += width;
   }
   return rects;
-}
-
-std::vector<int> CPlannerPane::WidthFractions(int width, std::initializer_list<float> fractions) {
-  std::vector<int> widths;
-  for (const float fraction : fractions) widths.push_back(static_cast<int>(static_cast<float>(width) * fraction));
-  return widths;
 }
 
 // Panes that set print rectangles print those columns; others print nothing.

@@ -32,13 +32,12 @@ bool CSchedulerActionPane::Create(const QRect& rect, QWidget* parent) {
 }
 
 void CSchedulerActionPane::SetBlock(Plan& plan, CVELMBlock* block, velm::Time date, bool weekly) {
-  block_ = block;
   date_ = date;
   weekly_ = weekly;
   rows_.clear();
-  if (block_) {
-    block_->MarkCommittedActions(plan.actions, weekly, date);
-    rows_ = scheduler::Rows(*block_, plan.actions);
+  if (block) {
+    block->MarkCommittedActions(plan.actions, weekly, date);
+    rows_ = scheduler::Rows(*block, plan.actions);
   }
   RefreshAll();
 }

@@ -37,7 +37,6 @@ class CSchedulerActionPane : public CPlannerPane {
  private:
   CAction* ActionAt(int i) const;
 
-  CVELMBlock* block_ = nullptr;
   velm::Time date_ = 0;
   bool weekly_ = false;
   std::vector<CAction*> rows_;

@@ -20,25 +20,26 @@ constexpr char32_t ByteToCodePoint(unsigned char byte) {
   return byte;
 }
 
-// The UTF-8 form of each byte from 0x80 up, worked out once.
+// The UTF-8 bytes of one code point.
 struct Utf8Form {
   std::uint8_t length = 0;
-  std::array<char, 3> bytes{};
+  std::array<char, 4> bytes{};
 };
 
+constexpr Utf8Form Utf8Of(char32_t c) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (c < 0x80) return {1, {byte(c)}};
+  if (c < 0x800) return {2, {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))}};
+  if (c < 0x10000) return {3, {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}};
+  return {4,
+          {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
+           byte(0x80 | (c & 0x3F))}};
+}
+
+// The UTF-8 form of each byte from 0x80 up, worked out once.
 constexpr std::array<Utf8Form, 128> kHighBytes = [] {
   std::array<Utf8Form, 128> forms{};
-  for (int b = 0x80; b <= 0xFF; ++b) {
-    const char32_t c = ByteToCodePoint(static_cast<unsigned char>(b));
-    Utf8Form& form = forms[b - 0x80];
-    if (c < 0x800) {
-      form = {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
-    } else {
-      form = {3,
-              {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-               static_cast<char>(0x80 | (c & 0x3F))}};
-    }
-  }
+  for (int b = 0x80; b <= 0xFF; ++b) forms[b - 0x80] = Utf8Of(ByteToCodePoint(static_cast<unsigned char>(b)));
   return forms;
 }();
 
@@ -68,21 +69,8 @@ bool IsAscii(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  const Utf8Form form = Utf8Of(c);
+  out.append(form.bytes.data(), form.length);
 }
 
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {

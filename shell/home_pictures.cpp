@@ -14,6 +14,8 @@ using picture_style::kDeepIndigo;
 using picture_style::kGold;
 using picture_style::kIndigo;
 using picture_style::kPaleGold;
+using picture_style::DrawButtonFace;
+using picture_style::FittingFont;
 using picture_style::kParchment;
 using picture_style::PictureFont;
 
@@ -23,16 +25,6 @@ QPixmap Transparent(int width, int height) {
   QPixmap pixmap(width, height);
   pixmap.fill(Qt::transparent);
   return pixmap;
-}
-
-// A face of indigo, or of gold while pressed, with a gold rim.
-void DrawFace(QPainter& painter, const QRectF& face, bool pressed) {
-  QLinearGradient shade(0, face.top(), 0, face.bottom());
-  shade.setColorAt(0, pressed ? kPaleGold : kIndigo.lighter(170));
-  shade.setColorAt(1, pressed ? kGold : kDeepIndigo);
-  painter.setBrush(shade);
-  painter.setPen(QPen(kGold, pressed ? 2.5 : 1.5));
-  painter.drawRoundedRect(face, 8, 8);
 }
 
 // A calendar leaf with its number: a day, a week or a month.
@@ -100,16 +92,11 @@ PictureMaker NavigationButton(const char* caption, Emblem emblem, bool pressed) 
     QPixmap pixmap = Transparent(137, 48);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawFace(painter, QRectF(1.5, 1.5, 134, 45), pressed);
+    DrawButtonFace(painter, QRectF(1.5, 1.5, 134, 45), pressed, 1.5, 8);
     const QColor ink = pressed ? kDeepIndigo : kGold;
     DrawEmblem(painter, emblem, QRectF(10, 11, 26, 26), ink);
     const QRectF text(42, 0, 91, 48);
-    // The caption takes the largest size up to 17 pixels that fits beside the emblem.
-    QFont font = PictureFont(17);
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(caption) > text.width()) {
-      font.setPixelSize(font.pixelSize() - 1);
-    }
-    painter.setFont(font);
+    painter.setFont(FittingFont(caption, text.width(), 17, 9));
     painter.setPen(pressed ? kDeepIndigo : kPaleGold);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, caption);
     return pixmap;
@@ -121,7 +108,7 @@ PictureMaker ZuviButton(bool pressed) {
     QPixmap pixmap = Transparent(84, 49);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawFace(painter, QRectF(1.5, 1.5, 81, 46), pressed);
+    DrawButtonFace(painter, QRectF(1.5, 1.5, 81, 46), pressed, 1.5, 8);
     painter.setFont(PictureFont(20));
     painter.setPen(pressed ? kDeepIndigo : kGold);
     painter.drawText(QRectF(0, 2, 84, 30), Qt::AlignCenter, "ZUVI");
