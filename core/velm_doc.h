@@ -133,6 +133,7 @@ class CVELMDoc {
 
   std::int32_t printOption = 0;
   std::int32_t showNickNames = 0;
+  void ToggleNickNames() { showNickNames = showNickNames ? 0 : 1; }
   std::int32_t actionView = kDefaultActionView;
   velm::Time dailyDate;
   velm::Time weeklyDate;

@@ -16,6 +16,11 @@ int MessageResult(velm::Answer answer) { return answer == velm::Answer::Ok ? 1 :
 
 }  // namespace
 
+std::optional<QString> CellText(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return QString::fromStdString(*text);
+}
+
 CPlannerPane::CPlannerPane(QWidget* parent) : QWidget(parent) {}
 
 CPlannerPane::~CPlannerPane() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/cell_selection.h"
@@ -36,6 +37,9 @@ inline constexpr int kRichEdit = 5;
 inline constexpr int kToggle = 6;
 inline constexpr int kCustom = 7;
 }  // namespace click_action
+
+// A model's cell text as the grid takes it: none stays none.
+std::optional<QString> CellText(const std::optional<std::string>& text);
 
 // The printable grid window from which every list, grid and text pane
 // derives. The pane holds no data: its grid asks it, through the virtual

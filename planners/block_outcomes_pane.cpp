@@ -38,6 +38,6 @@ void CBlockOutcomesPane::OnItemContextMenu(int, int, int, const QRect& cell) {
 void CBlockOutcomesPane::OnCommand(int commandId) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   if (commandId != kNickNamesCommand || !doc) return;
-  doc->showNickNames = doc->showNickNames ? 0 : 1;
+  doc->ToggleNickNames();
   RefreshAll();
 }

@@ -6,15 +6,6 @@
 #include "planners/calendar_commands.h"
 #include "planners/palm_capture.h"
 
-namespace {
-
-std::optional<QString> ToOptionalQString(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  return QString::fromStdString(*text);
-}
-
-}  // namespace
-
 CItemListPane::CItemListPane(PageKind kind, PageItemList::Kind list, const char* title, std::vector<int> shownOn,
                              QWidget* parent)
     : CPlannerPagePane(kind, std::move(shownOn), parent), list_(list), title_(title) {
@@ -51,7 +42,7 @@ int CItemListPane::GetItemHeight(int s, int c, int i) {
 
 std::optional<QString> CItemListPane::GetItemText(int, int, int i, bool) {
   const auto list = List();
-  return list ? ToOptionalQString(list->Text(i)) : std::nullopt;
+  return list ? CellText(list->Text(i)) : std::nullopt;
 }
 
 bool CItemListPane::IsItemEnabled(int, int, int i) {
@@ -147,7 +138,7 @@ int COutlinePane::GetItemHeight(int s, int c, int i) { return CalcItemHeight(s, 
 
 std::optional<QString> COutlinePane::GetItemText(int s, int, int i, bool) {
   const auto outline = Outline();
-  return outline ? ToOptionalQString(outline->Text(s, i)) : std::nullopt;
+  return outline ? CellText(outline->Text(s, i)) : std::nullopt;
 }
 
 ColorRef COutlinePane::GetItemBkColor(int, int, int i) { return page() ? ScheduledOutline::Color(i) : kPaletteWhite; }
@@ -200,8 +191,8 @@ int CCapturePrintPane::GetItemCount(int s, int) {
 std::optional<QString> CCapturePrintPane::GetItemText(int s, int, int i, bool) {
   Plan* plan = DocPlan();
   if (!plan || !page()) return std::nullopt;
-  if (s == 0) return ToOptionalQString(PageItemList(*plan, *page(), PageItemList::Kind::Captures).Text(i));
-  return ToOptionalQString(ScheduledOutline(*plan, *page()).Text(s - 1, i));
+  if (s == 0) return CellText(PageItemList(*plan, *page(), PageItemList::Kind::Captures).Text(i));
+  return CellText(ScheduledOutline(*plan, *page()).Text(s - 1, i));
 }
 
 ColorRef CCapturePrintPane::GetItemBkColor(int s, int, int i) {

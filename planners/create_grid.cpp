@@ -127,9 +127,7 @@ int CCreateGrid::GetItemHeight(int s, int c, int i) {
 std::optional<QString> CCreateGrid::GetItemText(int s, int c, int i, bool forEdit) {
   const auto model = Model();
   if (!model) return std::nullopt;
-  const std::optional<std::string> text = model->Text(s, RoleOf(c), i, Display(), forEdit);
-  if (!text) return std::nullopt;
-  return QString::fromStdString(*text);
+  return CellText(model->Text(s, RoleOf(c), i, Display(), forEdit));
 }
 
 bool CCreateGrid::GetItemCheck(int s, int c, int i) {
@@ -222,7 +220,7 @@ void CCreateGrid::OnCommand(int commandId) {
       if (const CVELMBlock* block = model->Block(s)) velm::ExportBlock(doc->plan(), block->id, velm::ScreenUi());
       return;
     case MasterPlan::kIndicators: indicators_ = !indicators_; break;
-    case MasterPlan::kNickNames: doc->showNickNames = doc->showNickNames ? 0 : 1; break;
+    case MasterPlan::kNickNames: doc->ToggleNickNames(); break;
     default:
       if (commandId >= velm::palm::kUnfiledCommand && commandId <= velm::palm::kLastCategoryCommand) {
         SendBlocksToPalm(*model, commandId);

@@ -146,7 +146,7 @@ velm::PopupMenu RoleMenus::OutcomeMenu(int s, int k, const RolesDisplay& display
       MenuItem::Separator(),
       MenuItem::Command("Delete Outcome", kDeleteOutcome),
       MenuItem::Command(display.indicators ? "Hide Indicators" : "Show Indicators", kIndicators),
-      MenuItem::Command(display.showNickNames ? "View Outcome by Full Text" : "View Outcome by Nick Name", kNickNames),
+      NickNamesMenuItem(display.showNickNames),
       MenuItem::Separator()};
   std::vector<MenuItem> targets;
   for (const int r : MoveTargets(s)) {

@@ -4,6 +4,7 @@
 
 #include "core/command_run.h"
 #include "core/planner_dialogs.h"
+#include "planners/capture_lists.h"
 #include "planners/role_outcomes.h"
 
 class CWeekPage;
@@ -41,7 +42,7 @@ class RoleMenus {
     kGoToCreatePlan = 3678,
     kDeleteOutcome = 3015,
     kIndicators = 3507,
-    kNickNames = 3013,
+    kNickNames = kNickNamesCommand,
     kFirstOutcome = 4313,
     kMoreOutcomes = 4335,
     kOutcomeList = 4334,

@@ -61,7 +61,7 @@ CRolesPane::MenuTarget CWeeklyRolesActionsGrid::MenuAt(int, int c, int i) const 
 
 // The whole program shows outcomes one way.
 void CWeeklyRolesActionsGrid::ToggleNickNames() {
-  if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->showNickNames = doc->showNickNames ? 0 : 1;
+  if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->ToggleNickNames();
 }
 
 int CWeeklyRolesActionsGrid::GetSectionCount() {
@@ -135,9 +135,7 @@ int CWeeklyRolesActionsGrid::GetItemHeight(int s, int c, int i) {
 std::optional<QString> CWeeklyRolesActionsGrid::GetItemText(int s, int c, int i, bool forEdit) {
   const auto model = Model();
   if (!model) return std::nullopt;
-  const std::optional<std::string> text = model->Text(s, RoleOf(c), i, Display(), forEdit);
-  if (!text) return std::nullopt;
-  return QString::fromStdString(*text);
+  return CellText(model->Text(s, RoleOf(c), i, Display(), forEdit));
 }
 
 ColorRef CWeeklyRolesActionsGrid::GetItemBkColor(int s, int c, int i) {

@@ -46,9 +46,7 @@ int CWeeklyRolesGrid::GetItemHeight(int s, int c, int i) { return CalcItemHeight
 std::optional<QString> CWeeklyRolesGrid::GetItemText(int s, int c, int i, bool forEdit) {
   const auto model = Model();
   if (!model) return std::nullopt;
-  const std::optional<std::string> text = model->Text(s, c, i, Display(), forEdit);
-  if (!text) return std::nullopt;
-  return QString::fromStdString(*text);
+  return CellText(model->Text(s, c, i, Display(), forEdit));
 }
 
 ColorRef CWeeklyRolesGrid::GetItemBkColor(int s, int c, int i) {

@@ -79,9 +79,7 @@ int CWeeklyRolesPrintGrid::GetItemHeight(int s, int c, int i) {
 std::optional<QString> CWeeklyRolesPrintGrid::GetItemText(int s, int c, int i, bool) {
   const auto* week = static_cast<const CWeekPage*>(page());
   if (!week) return std::nullopt;
-  const std::optional<std::string> text = RolesPrintRows(*week).Text(s, c, i, ShowNickNames());
-  if (!text) return std::nullopt;
-  return QString::fromStdString(*text);
+  return CellText(RolesPrintRows(*week).Text(s, c, i, ShowNickNames()));
 }
 
 ColorRef CWeeklyRolesPrintGrid::GetItemBkColor(int s, int c, int i) {
