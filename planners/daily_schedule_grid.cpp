@@ -6,9 +6,11 @@
 #include "framework/cell_grid.h"
 #include "planners/calendar_commands.h"
 #include "planners/schedule_event_dlg.h"
+#include "shell/screen_address.h"
 
 namespace {
 
+constexpr int kScheduleScreen = 103;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
@@ -36,8 +38,8 @@ void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
   // The day is the document's, and fetched again on every address: kept no
   // longer, it could outlive the plan it belongs to.
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  day_ = group == 1 && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
-  if (screen != 103) return;
+  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
+  if (screen != kScheduleScreen) return;
   ReadPalmUserIntoView();
   Refill();
 }
