@@ -14,9 +14,6 @@ class CDailyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CDailyModuleWnd(QWidget* parent);
 
-  CDailyCreateScreen* createScreen() const { return create_; }
-  CDailyScheduleScreen* scheduleScreen() const { return schedule_; }
-
  private:
   QString ShownDate() const;
 

@@ -4,14 +4,13 @@
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
-#include "framework/print_context.h"
-#include "framework/screen_services.h"
 #include "planners/calendar_commands.h"
 #include "planners/schedule_event_dlg.h"
-#include "shell/velm_view.h"
+#include "shell/screen_address.h"
 
 namespace {
 
+constexpr int kScheduleScreen = 103;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
@@ -35,15 +34,12 @@ bool CDailyScheduleGrid::Create(const QRect& rect, QWidget* parent) {
 }
 
 void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
-  group_ = group;
-  screen_ = screen;
-  date_ = date;
   GetGrid()->EndEdit();
   // The day is the document's, and fetched again on every address: kept no
   // longer, it could outlive the plan it belongs to.
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  day_ = group == 1 && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
-  if (screen != 103) return;
+  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
+  if (screen != kScheduleScreen) return;
   ReadPalmUserIntoView();
   Refill();
 }
@@ -80,32 +76,16 @@ std::optional<QString> CDailyScheduleGrid::GetItemText(int, int c, int i, bool) 
 // line for each hour it lasts.
 int CDailyScheduleGrid::GetItemHeight(int s, int c, int i) {
   const day_calendar::Row* row = RowAt(c, i);
-  if (!row) return GetLinesHeight(s, c, 1);
+  const int lines = row ? day_calendar::MinimumLines(*day_, *row) : 1;
   const int timeColumn = IsMorning(c) ? 0 : 2;
-  const auto measure = [&](int column, const std::string& text) {
-    return text.empty() ? 0
-                        : GetGrid()->MeasureTextHeight(GetColumnWidth(column), QString::fromStdString(text), -1);
-  };
-  const int heights[] = {measure(timeColumn + 1, day_calendar::EventText(*day_, *row)),
-                         measure(timeColumn, day_calendar::TimeText(*day_, *row)),
-                         GetLinesHeight(s, c, day_calendar::MinimumLines(*day_, *row))};
-  return IsPrinting() ? *std::min_element(std::begin(heights), std::end(heights))
-                      : *std::max_element(std::begin(heights), std::end(heights));
+  const int time = CalcItemHeight(s, timeColumn, i, lines);
+  const int event = CalcItemHeight(s, timeColumn + 1, i, lines);
+  return IsPrinting() ? std::min(time, event) : std::max(time, event);
 }
 
 int CDailyScheduleGrid::OnItemDialog(int, int c, int i, const QRect&) {
   const day_calendar::Row* row = RowAt(c, i);
-  if (!row) return kIdCancel;
-  if (row->IsFree()) {
-    const velm::Time start = day_calendar::RowStart(*day_, *row);
-    if (!day_->AddEvent(start, start, "", &ScheduleEventDialogs())) return kIdCancel;
-  } else {
-    CDayEvent& event = *day_->GetEvent(row->event);
-    const std::optional<CDayEvent> chosen = ScheduleEventDialogs().AskEvent(event, *day_, &event);
-    if (!chosen) return kIdCancel;
-    event = *chosen;
-    day_->SortEvents(-1);
-  }
+  if (!row || !day_calendar::EditRow(*day_, *row, ScheduleEventDialogs())) return kIdCancel;
   GetGrid()->ClearSelection();
   Refill();
   return kIdOk;

@@ -19,7 +19,6 @@ class CDailyScheduleGrid : public CPlannerPane {
 
   bool Create(const QRect& rect, QWidget* parent);
   void SetView(int group, int screen, velm::Time date);
-  CDayPlan* day() const { return day_; }
   void OnCommand(int commandId);
 
   int GetItemCount(int s, int c) override;
@@ -37,9 +36,6 @@ class CDailyScheduleGrid : public CPlannerPane {
   // The rows alone.
   void FillRows();
 
-  int group_ = -1;
-  int screen_ = -1;
-  velm::Time date_ = 0;
   CDayPlan* day_ = nullptr;
   std::array<std::vector<day_calendar::Row>, 2> rows_;
   // The event row of the last context menu: its column pair and row.

@@ -20,64 +20,57 @@ Clock ClockOf(velm::Time time) {
   return {local.hour, local.minute};
 }
 
-// Walks from (hour, minute) through events first..end until the cursor reaches
-// `stop`, as the calendar has always laid its rows out.
-void Walk(const CDayPlan& day, Clock cursor, int first, int end, int stop, bool morning, std::vector<Row>& rows) {
+// Walks the events from `first` on from the cursor until the cursor reaches
+// `toHour`, as the calendars have always laid their rows out; the index of
+// the first event it did not reach.
+int Walk(const CDayPlan& day, Clock cursor, int first, int toHour, std::vector<Row>& rows) {
   int k = first;
-  while (true) {
-    const CDayEvent* event = k < end ? day.GetEvent(k) : nullptr;
-    const Clock start = event ? ClockOf(event->start) : Clock{};
-    if (event && (!morning || start.hour < kNoon) && cursor.hour >= start.hour) {
-      if (cursor.minute < start.minute) {
-        rows.push_back({cursor.hour, cursor.minute, -1});
-        cursor.minute = start.minute;
-        continue;
-      }
-      rows.push_back({start.hour, start.minute, k});
-      const Clock ends = ClockOf(event->end);
-      cursor = {ends.hour, ends.minute + 1};
-      ++k;
-      if (cursor.hour >= stop) break;
-    } else {
-      rows.push_back({cursor.hour, cursor.minute, -1});
+  for (; k < day.GetEventCount(); ++k) {
+    const CDayEvent& event = *day.GetEvent(k);
+    const Clock start = ClockOf(event.start);
+    while (cursor.hour < start.hour) {
+      rows.push_back({cursor.hour, cursor.minute});
       cursor = {cursor.hour + 1, 0};
-      if (cursor.hour >= stop) break;
+      if (cursor.hour >= toHour) return k;
     }
+    if (cursor.minute < start.minute) {
+      rows.push_back({cursor.hour, cursor.minute});
+      cursor.minute = start.minute;
+    }
+    rows.push_back({start.hour, start.minute, k});
+    const Clock end = ClockOf(event.end);
+    cursor = {end.hour, end.minute + 1};
+    if (cursor.hour >= toHour) return k + 1;
   }
-  // A morning event running past noon ends the morning; events that start
-  // inside it still get their rows.
-  if (!morning) return;
-  for (; k < end; ++k) {
-    const Clock start = ClockOf(day.GetEvent(k)->start);
-    if (start.hour < kNoon) rows.push_back({start.hour, start.minute, k});
-  }
+  rows.push_back({cursor.hour, cursor.minute});
+  for (int hour = cursor.hour + 1; hour < toHour; ++hour) rows.push_back({hour, 0});
+  return k;
 }
-
-std::string Format12(velm::Time time) { return velm::FormatLocalTime(time, "%I:%M%p"); }
 
 }  // namespace
 
-std::vector<Row> Rows(const CDayPlan& day, Half half) {
+std::vector<Row> PartRows(const CDayPlan& day, int fromHour, int toHour) {
   const int count = day.GetEventCount();
-  std::vector<Row> rows;
-  if (half == Half::Morning) {
-    Walk(day, {0, 0}, 0, count, kNoon, true, rows);
-    return rows;
-  }
-  // The afternoon begins after the end of morning events that run past noon.
-  Clock cursor{kNoon, 0};
+  Clock cursor{fromHour, 0};
   int first = 0;
-  for (; first < count && ClockOf(day.GetEvent(first)->start).hour < kNoon; ++first) {
+  for (; first < count && ClockOf(day.GetEvent(first)->start).hour < fromHour; ++first) {
     const Clock ends = ClockOf(day.GetEvent(first)->end);
-    if (ends.hour < kNoon) continue;
     if (ends.hour > cursor.hour) {
       cursor = {ends.hour, ends.minute + 1};
     } else if (ends.hour == cursor.hour && ends.minute > cursor.minute) {
       cursor.minute = ends.minute + 1;
     }
   }
-  Walk(day, cursor, first, count, kMidnight, false, rows);
+  std::vector<Row> rows;
+  for (int k = Walk(day, cursor, first, toHour, rows); k < count; ++k) {
+    const Clock start = ClockOf(day.GetEvent(k)->start);
+    if (start.hour < toHour) rows.push_back({start.hour, start.minute, k});
+  }
   return rows;
+}
+
+std::vector<Row> Rows(const CDayPlan& day, Half half) {
+  return half == Half::Morning ? PartRows(day, 0, kNoon) : PartRows(day, kNoon, kMidnight);
 }
 
 velm::Time RowStart(const CDayPlan& day, const Row& row) {
@@ -85,12 +78,12 @@ velm::Time RowStart(const CDayPlan& day, const Row& row) {
   return velm::MakeLocalTime(1990, 1, 1, row.hour, row.minute);
 }
 
-std::string TimeText(const CDayPlan& day, const Row& row) {
-  const velm::Time start = RowStart(day, row);
-  if (row.IsFree()) return Format12(start);
+std::string TimeText(const CDayPlan& day, const Row& row, const char* clockFormat) {
+  const auto clock = [clockFormat](velm::Time time) { return velm::FormatLocalTime(time, clockFormat); };
+  if (row.IsFree()) return clock(RowStart(day, row));
   const CDayEvent& event = *day.GetEvent(row.event);
-  if (event.start == event.end) return Format12(start);
-  return Format12(event.start) + " " + Format12(event.end);
+  if (event.start == event.end) return clock(event.start);
+  return clock(event.start) + " " + clock(event.end);
 }
 
 std::string EventText(const CDayPlan& day, const Row& row) {
@@ -101,6 +94,19 @@ int MinimumLines(const CDayPlan& day, const Row& row) {
   if (row.IsFree()) return 1;
   const CDayEvent& event = *day.GetEvent(row.event);
   return std::max(1, ClockOf(event.end).hour - ClockOf(event.start).hour);
+}
+
+bool EditRow(CDayPlan& day, const Row& row, velm::ScheduleEventDialog& ask) {
+  if (row.IsFree()) {
+    const velm::Time start = RowStart(day, row);
+    return day.AddEvent(start, start, "", &ask);
+  }
+  CDayEvent& event = *day.GetEvent(row.event);
+  const std::optional<CDayEvent> chosen = ask.AskEvent(event, day, &event);
+  if (!chosen) return false;
+  event = *chosen;
+  day.SortEvents(-1);
+  return true;
 }
 
 }  // namespace day_calendar

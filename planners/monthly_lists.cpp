@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kEntryLines = 2;
-constexpr ColorRef kPaleYellow = 0x02AAFFFF;
 
 }  // namespace
 
@@ -107,7 +106,7 @@ bool CMonthOutcomesPane::IsItemEnabled(int, int, int i) {
 }
 
 ColorRef CMonthOutcomesPane::GetItemBkColor(int s, int c, int i) {
-  return IsItemEnabled(s, c, i) ? kPaleYellow : kPaletteGrey;
+  return IsItemEnabled(s, c, i) ? kPalettePaleYellow : kPaletteGrey;
 }
 
 CMonthAchievementsPane::CMonthAchievementsPane(QWidget* parent) : CMonthListPane(List::Achievements, parent) {

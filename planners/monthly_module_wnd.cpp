@@ -1,8 +1,5 @@
 #include "planners/monthly_module_wnd.h"
 
-#include <QPainter>
-
-#include "framework/date_navigator.h"
 #include "planners/month_grid_pane.h"
 #include "planners/monthly_lists.h"
 #include "platform/date_format.h"
@@ -19,14 +16,12 @@ constexpr int kGap = 3;
 }  // namespace
 
 CMonthlyModuleWnd::CMonthlyModuleWnd(QWidget* parent)
-    : QWidget(parent),
-      navigator_(new CDateNavigator(this)),
+    : CPlannerScreen(kMonthMode, parent),
       grid_(new CMonthGridPane(this)),
       outcomes_(new CMonthOutcomesPane(this)),
       achievements_(new CMonthAchievementsPane(this)),
       printGrid_(new CMonthPrintGridPane(this)) {
   setObjectName(QStringLiteral("content3"));
-  navigator_->Create(kMonthMode, QRect(), this);
   grid_->Create(QRect(), this);
   outcomes_->Create(QRect(), this);
   achievements_->Create(QRect(), this);
@@ -40,7 +35,7 @@ CMonthlyModuleWnd::CMonthlyModuleWnd(QWidget* parent)
 }
 
 void CMonthlyModuleWnd::SetView(int group, int screen, velm::Time date) {
-  navigator_->SetView(group, screen, date);
+  CPlannerScreen::SetView(group, screen, date);
   grid_->SetView(group, screen, date);
   outcomes_->SetView(group, screen, date);
   achievements_->SetView(group, screen, date);
@@ -63,19 +58,14 @@ QString CMonthlyModuleWnd::ShownMonth() const {
   return QString::fromStdString(velm::FormatLocalTime(date_, "%b, %Y"));
 }
 
-void CMonthlyModuleWnd::resizeEvent(QResizeEvent*) {
+void CMonthlyModuleWnd::resizeEvent(QResizeEvent* event) {
+  CPlannerScreen::resizeEvent(event);
   const int w = width();
   const int h = height();
-  const int bar = navigator_->GetBarHeight();
+  const int top = ContentTop();
   const int gridWidth = w / 4 * 3;
-  const int listHeight = (h - bar - 2 * kGap) / 2;
-  navigator_->setGeometry(0, 0, w, bar);
-  grid_->setGeometry(0, bar + kGap, gridWidth, h - bar - kGap);
-  outcomes_->setGeometry(gridWidth + kGap, bar + kGap, w - gridWidth - kGap, listHeight);
-  achievements_->setGeometry(gridWidth + kGap, bar + listHeight + 2 * kGap, w - gridWidth - kGap,
-                             h - bar - listHeight - 2 * kGap);
-}
-
-void CMonthlyModuleWnd::paintEvent(QPaintEvent*) {
-  QPainter(this).fillRect(rect(), palette().color(QPalette::Button));
+  const int listHeight = (h - top - kGap) / 2;
+  grid_->setGeometry(0, top, gridWidth, h - top);
+  outcomes_->setGeometry(gridWidth + kGap, top, w - gridWidth - kGap, listHeight);
+  achievements_->setGeometry(gridWidth + kGap, top + listHeight + kGap, w - gridWidth - kGap, h - top - listHeight - kGap);
 }

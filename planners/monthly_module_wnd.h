@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "framework/print_sections.h"
-#include "shell/screen_address.h"
+#include "planners/planner_screen.h"
 
-class CDateNavigator;
 class CMonthAchievementsPane;
 class CMonthGridPane;
 class CMonthOutcomesPane;
@@ -13,7 +10,7 @@ class CMonthPrintGridPane;
 
 // The Monthly Calendar: the month navigator above the month's grid, its
 // outcomes and achievements at the right; printed as two pages.
-class CMonthlyModuleWnd : public QWidget, public ScreenView {
+class CMonthlyModuleWnd : public CPlannerScreen {
   Q_OBJECT
 
  public:
@@ -24,7 +21,6 @@ class CMonthlyModuleWnd : public QWidget, public ScreenView {
   int GetPageCount(CPrintContext& context) override;
   void PrintPage(CPrintContext& context) override;
 
-  CDateNavigator* navigator() const { return navigator_; }
   CMonthGridPane* grid() const { return grid_; }
   CMonthOutcomesPane* outcomes() const { return outcomes_; }
   CMonthAchievementsPane* achievements() const { return achievements_; }
@@ -32,12 +28,10 @@ class CMonthlyModuleWnd : public QWidget, public ScreenView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString ShownMonth() const;
 
-  CDateNavigator* navigator_;
   CMonthGridPane* grid_;
   CMonthOutcomesPane* outcomes_;
   CMonthAchievementsPane* achievements_;

@@ -26,6 +26,10 @@ class CPlannerBanner : public QWidget, public ScreenView {
   // The picture shown for the screen, or null.
   CPictureButton* PictureFor(int screen) const;
 
+  int shownGroup() const { return shownGroup_; }
+  int shownScreen() const { return shownScreen_; }
+  velm::Time shownDate() const { return shownDate_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -43,13 +43,6 @@ int CPlannerModuleWnd::GetPageCount(CPrintContext& context) { return printing_.G
 
 void CPlannerModuleWnd::PrintPage(CPrintContext& context) { printing_.PrintPage(context); }
 
-QWidget* CPlannerModuleWnd::ScreenWidget(int screen) const {
-  for (const auto& [number, window] : screens_) {
-    if (number == screen) return window;
-  }
-  return nullptr;
-}
-
 void CPlannerModuleWnd::resizeEvent(QResizeEvent*) {
   for (const auto& [number, window] : screens_) window->setGeometry(rect());
 }

@@ -19,8 +19,6 @@ class CPlannerModuleWnd : public QWidget, public ScreenView {
   int GetPageCount(CPrintContext& context) override;
   void PrintPage(CPrintContext& context) override;
 
-  // The window of a screen number; null for a number the group does not have.
-  QWidget* ScreenWidget(int screen) const;
   int shownGroup() const { return group_; }
   int shownScreen() const { return screen_; }
   velm::Time shownDate() const { return date_; }

@@ -9,8 +9,6 @@ namespace {
 
 constexpr ColorRef kBlockScheduledOntoWeek = kPaletteLightBlue;
 
-bool IsDayColumn(int c) { return c >= kFirstDayColumn && c < kFirstDayColumn + kDayColumns; }
-
 }  // namespace
 
 CAction* ActionOf(const CWeekPage& week, int s, int i) { return i >= 1 ? week.GetAction(s, i - 1) : nullptr; }

@@ -13,6 +13,8 @@ namespace week_commit {
 inline constexpr int kDayColumns = 7;
 inline constexpr int kFirstDayColumn = 2;
 
+inline bool IsDayColumn(int c) { return c >= kFirstDayColumn && c < kFirstDayColumn + kDayColumns; }
+
 // The action of row i (i >= 1) of section s; null on the block row or when missing.
 CAction* ActionOf(const CWeekPage& week, int s, int i);
 // Column 0 "Pri", 1 "Outcome * Actions", 2..8 the days.

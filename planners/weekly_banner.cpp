@@ -37,14 +37,11 @@ void CWeeklyBanner::SetView(int group, int screen, velm::Time date) {
     toCapture_->raise();
     toRoles_->raise();
   }
-  group_ = group;
-  screen_ = screen;
-  date_ = date;
 }
 
 void CWeeklyBanner::OnCommand(int commandId) {
   const int target = commandId == kToCapture ? kCaptureScreen : kRolesScreen;
-  if (group_ != group::kWeekly || target == screen_) return;
+  if (shownGroup() != group::kWeekly || target == shownScreen()) return;
   setFocus(Qt::OtherFocusReason);
-  if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(group::kWeekly, target, date_);
+  if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(group::kWeekly, target, shownDate());
 }

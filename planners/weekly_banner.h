@@ -22,7 +22,4 @@ class CWeeklyBanner : public CPlannerBanner {
  private:
   CPictureButton* toCapture_;
   CPictureButton* toRoles_;
-  int group_ = -1;
-  int screen_ = -1;
-  velm::Time date_ = 0;
 };

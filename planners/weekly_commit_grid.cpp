@@ -19,10 +19,6 @@ constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 constexpr const char* kDayTitles[] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
 
-bool IsDayColumn(int c) {
-  return c >= week_commit::kFirstDayColumn && c < week_commit::kFirstDayColumn + week_commit::kDayColumns;
-}
-
 }  // namespace
 
 CWeeklyCommitGrid::CWeeklyCommitGrid(QWidget* parent) : CPlannerPane(parent) {
@@ -76,7 +72,7 @@ ColorRef CWeeklyCommitGrid::GetItemBkColor(int s, int c, int i) {
 
 int CWeeklyCommitGrid::OnItemDialog(int s, int c, int i, const QRect&) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  if (!week_ || !doc || !IsDayColumn(c)) return kIdCancel;
+  if (!week_ || !doc || !week_commit::IsDayColumn(c)) return kIdCancel;
   const int day = c - week_commit::kFirstDayColumn;
   bool edited = false;
   if (i == 0) {
@@ -94,14 +90,14 @@ int CWeeklyCommitGrid::OnItemDialog(int s, int c, int i, const QRect&) {
 
 void CWeeklyCommitGrid::OnItemContextMenu(int, int c, int, const QRect& cell) {
   menuColumn_ = c;
-  if (!IsDayColumn(c)) return;
+  if (!week_commit::IsDayColumn(c)) return;
   const velm::PopupMenu menu{{velm::MenuItem::Command("Go to Daily Capture", kGoToDailyCapture)}};
   const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
   if (const int chosen = velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()})) OnCommand(chosen);
 }
 
 void CWeeklyCommitGrid::OnCommand(int commandId) {
-  if (commandId != kGoToDailyCapture || !week_ || !IsDayColumn(menuColumn_)) return;
+  if (commandId != kGoToDailyCapture || !week_ || !week_commit::IsDayColumn(menuColumn_)) return;
   const velm::Time day = week_commit::DayDate(*week_, menuColumn_ - week_commit::kFirstDayColumn);
   if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(group::kDaily, 101, day);
 }

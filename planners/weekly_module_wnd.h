@@ -18,12 +18,6 @@ class CWeeklyModuleWnd : public CPlannerModuleWnd {
  public:
   explicit CWeeklyModuleWnd(QWidget* parent);
 
-  CWeeklyCaptureScreen* captureScreen() const { return capture_; }
-  CWeeklyCreateScreen* createScreen() const { return create_; }
-  CWeeklyCommitScreen* commitScreen() const { return commit_; }
-  CWeeklyCelebrateScreen* celebrateScreen() const { return celebrate_; }
-  CWeeklyScheduleScreen* scheduleScreen() const { return schedule_; }
-  CWeeklyRolesActionsScreen* rolesActionsScreen() const { return rolesActions_; }
   CWeeklyRolesScreen* rolesScreen() const { return roles_; }
 
  private:

@@ -2,12 +2,9 @@
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
-#include "framework/print_context.h"
-#include "framework/screen_services.h"
 #include "planners/calendar_commands.h"
 #include "planners/schedule_event_dlg.h"
 #include "shell/screen_address.h"
-#include "shell/velm_view.h"
 
 namespace {
 
@@ -62,6 +59,10 @@ void CWeeklyScheduleGrid::FillRows() {
   }
 }
 
+CDayPlan& CWeeklyScheduleGrid::PlanOf(int c, const week_schedule::Row& row) const {
+  return week_schedule::PlanOf(*columns_[c].day, *columns_[c].next, row);
+}
+
 const week_schedule::Row* CWeeklyScheduleGrid::RowAt(int c, int i) const {
   if (c < 0 || c >= 7 || !columns_[c].day) return nullptr;
   const auto& rows = columns_[c].rows;
@@ -79,27 +80,13 @@ std::optional<QString> CWeeklyScheduleGrid::GetItemText(int, int c, int i, bool)
 }
 
 int CWeeklyScheduleGrid::GetItemHeight(int s, int c, int i) {
-  const int text = CPlannerPane::GetItemHeight(s, c, i);
   const week_schedule::Row* row = RowAt(c, i);
-  if (!row) return text;
-  const int lines = GetLinesHeight(s, c, week_schedule::MinimumLines(*columns_[c].day, *columns_[c].next, *row));
-  return IsPrinting() ? std::min(text, lines) : std::max(text, lines);
+  return CalcItemHeight(s, c, i, row ? day_calendar::MinimumLines(PlanOf(c, *row), *row) : 1);
 }
 
 int CWeeklyScheduleGrid::OnItemDialog(int, int c, int i, const QRect&) {
   const week_schedule::Row* row = RowAt(c, i);
-  if (!row) return kIdCancel;
-  CDayPlan& plan = row->night ? *columns_[c].next : *columns_[c].day;
-  if (row->IsFree()) {
-    const velm::Time time = week_schedule::RowTime(*columns_[c].day, *columns_[c].next, *row);
-    if (!plan.AddEvent(time, time, "", &ScheduleEventDialogs())) return kIdCancel;
-  } else {
-    CDayEvent& event = *plan.GetEvent(row->event);
-    const std::optional<CDayEvent> chosen = ScheduleEventDialogs().AskEvent(event, plan, &event);
-    if (!chosen) return kIdCancel;
-    event = *chosen;
-    plan.SortEvents(-1);
-  }
+  if (!row || !day_calendar::EditRow(PlanOf(c, *row), *row, ScheduleEventDialogs())) return kIdCancel;
   GetGrid()->ClearSelection();
   Refill();
   return kIdOk;
@@ -117,7 +104,7 @@ void CWeeklyScheduleGrid::OnCommand(int commandId) {
   if (commandId == kDeleteEventCommand) {
     const week_schedule::Row* row = RowAt(menuColumn_, menuRow_);
     if (!row || row->IsFree()) return;
-    (row->night ? columns_[menuColumn_].next : columns_[menuColumn_].day)->DeleteEvent(row->event);
+    PlanOf(menuColumn_, *row).DeleteEvent(row->event);
     GetGrid()->ClearSelection();
     Refill();
   } else if (commandId == kSyncWithPalmCommand && hasWeek_) {

@@ -35,6 +35,8 @@ class CWeeklyScheduleGrid : public CPlannerPane {
   };
 
   const week_schedule::Row* RowAt(int c, int i) const;
+  // The day plan of a row of column c: the column's day, or the next for the night.
+  CDayPlan& PlanOf(int c, const week_schedule::Row& row) const;
   // The week's days fetched and their rows walked again.
   void FillRows();
   // FillRows, then every cell refreshed.

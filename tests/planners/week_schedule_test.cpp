@@ -44,7 +44,7 @@ TEST_F(WeekSchedule, AnEventStandsBetweenFreeRowsWithItsTextUnderItsTimes) {
   EXPECT_EQ((Lines(rows.begin() + 3, rows.begin() + 8)),
             (Lines{"8:00AM", "9:00AM", "9:15AM 9:45AM\nStandup", "9:46AM", "10:00AM"}));
   const week_schedule::Row event = week_schedule::ColumnRows(day, next)[5];
-  EXPECT_EQ(week_schedule::MinimumLines(day, next, event), 1);
+  EXPECT_EQ(day_calendar::MinimumLines(day, event), 1);
 }
 
 TEST_F(WeekSchedule, AnEventToMidnightIsFollowedByItsMinuteAfterAndTheNight) {
@@ -67,6 +67,15 @@ TEST_F(WeekSchedule, TheNightBelongsToTheNextDaysPlan) {
   EXPECT_EQ(&week_schedule::PlanOf(day, next, flight), &next);
 }
 
+// As on the Daily Calendar after a morning event that ends at noon: the
+// part begins after an earlier event only when that ends later than its start.
+TEST_F(WeekSchedule, ANightEventEndingAtFiveLeavesTheDayToBeginAtFive) {
+  Add(day, 4, 0, 5, 0, "Night shift");
+  EXPECT_EQ(Shown().front(), "5:00AM");
+  Add(day, 4, 30, 5, 10, "Early flight");
+  EXPECT_EQ(Shown().front(), "5:11AM");
+}
+
 // A night event that starts inside one running past five keeps a row.
 TEST_F(WeekSchedule, ANightEventInsideOneRunningPastFiveStillHasARow) {
   Add(next, 4, 0, 6, 0, "Night shift");
@@ -79,7 +88,7 @@ TEST_F(WeekSchedule, ANightEventInsideOneRunningPastFiveStillHasARow) {
   const std::vector<week_schedule::Row> all = week_schedule::ColumnRows(day, next);
   const auto workshop = std::find_if(all.begin(), all.end(), [](const auto& row) { return row.event == 0 && !row.night; });
   ASSERT_NE(workshop, all.end());
-  EXPECT_EQ(week_schedule::MinimumLines(day, next, *workshop), 3);
+  EXPECT_EQ(day_calendar::MinimumLines(day, *workshop), 3);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@
 namespace velm::test {
 namespace {
 
-constexpr ColorRef kPaleYellow = 0x02AAFFFF;
-
 struct Address {
   int group, screen;
   Time date;
@@ -241,8 +239,8 @@ TEST_F(MonthlyCalendar, ADoneOutcomeIsGreyAndCannotBeEdited) {
   june.GetAchievement(doc_.GetActionStore(), 0)->done = true;
   GoTo(3, 3, june15_);
   EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 0), kPaletteGrey);
-  EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 1), kPaleYellow);
-  EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 2), kPaleYellow) << "the empty last row";
+  EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 1), kPalettePaleYellow);
+  EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 2), kPalettePaleYellow) << "the empty last row";
   Click(*outcomes().GetGrid(), 0, 0, 0);
   EXPECT_EQ(outcomes().GetGrid()->openEditor(), nullptr);
   EXPECT_EQ(achievements().GetItemBkColor(0, 0, 0), kPaletteWhite) << "achievements know no done state";

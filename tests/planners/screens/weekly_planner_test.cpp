@@ -329,6 +329,26 @@ TEST_F(WeeklySchedule, ANightEventHiddenBehindALongOneIsShownAndDeleted) {
   EXPECT_EQ(tuesday.GetEvent(0)->text, "Night shift");
 }
 
+// A night row's event is the next day's: edited there, and the next day
+// sorts its events again.
+TEST_F(WeeklySchedule, AClickOnANightEventEditsItOnTheNextDaysPlan) {
+  CDayPlan& tuesday = Day(MakeLocalTime(1999, 6, 15));
+  tuesday.AddEvent(EventTime(4, 30), EventTime(4, 45), "Early flight", nullptr);
+  tuesday.AddEvent(EventTime(9, 0), EventTime(9, 30), "Standup", nullptr);
+  GoTo(2, 205, june13_);
+  CDayEvent* flight = tuesday.GetEvent(0);
+  events_.answers.push_back(CDayEvent{EventTime(10, 0), EventTime(10, 30), "Late flight"});
+  Click(*schedule().GetGrid(), 0, 1, RowOf(1, "4:30AM 4:45AM"));
+  ASSERT_EQ(events_.presets.size(), 1u);
+  EXPECT_EQ(events_.presets[0].text, "Early flight");
+  EXPECT_EQ(events_.days[0], &tuesday);
+  EXPECT_EQ(events_.editedEvents[0], flight);
+  ASSERT_EQ(tuesday.GetEventCount(), 2);
+  EXPECT_EQ(tuesday.GetEvent(0)->text, "Standup");
+  EXPECT_EQ(tuesday.GetEvent(1)->text, "Late flight");
+  EXPECT_EQ(schedule().GetItemText(0, 2, RowOf(2, "10:00AM 10:30AM"), false), "10:00AM 10:30AM\nLate flight");
+}
+
 TEST_F(WeeklySchedule, PrintScreenGivesTheWeeklySchedule) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
