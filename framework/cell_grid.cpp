@@ -108,6 +108,10 @@ void CCellGrid::SetMinWidth(int width) {
 
 WinRect CCellGrid::GetCellRect(int s, int c, int i) const { return screenLayout_.GetItemRect(s, c, i); }
 
+QRect CCellGrid::ShownRect(int s, int c, int i) const {
+  return GetCellRect(s, c, i).ToScreen().translated(-scrollX_, -scrollY_);
+}
+
 void CCellGrid::SelectItem(int s, int c, int i) {
   selection_.clear();
   selection_.push_back({s, i, c});

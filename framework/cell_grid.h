@@ -40,6 +40,8 @@ class CCellGrid : public QAbstractScrollArea {
   const QFont& cellFont() const { return font_; }
   void SetMinWidth(int width);
   WinRect GetCellRect(int s, int c, int i) const;
+  // The cell where it shows in the viewport, as panes are handed it.
+  QRect ShownRect(int s, int c, int i) const;
 
   // Selection.
   void SelectItem(int s, int c, int i);

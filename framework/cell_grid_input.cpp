@@ -171,7 +171,7 @@ void CCellGrid::mousePressEvent(QMouseEvent* event) {
   if (!pane_.IsItemEnabled(s, c, i)) return;
   const int action = pane_.GetItemAction(s, c, i);
   if (action == click_action::kMenu) {
-    pane_.OnItemMenu(s, c, i, rect.ToScreen());
+    pane_.OnItemMenu(s, c, i, ShownRect(s, c, i));
   } else if (action == click_action::kCustom) {
     pane_.OnItemCustomAction(s, c, i);
   }
@@ -187,7 +187,7 @@ void CCellGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void CCellGrid::ReleaseAction(int s, int c, int i) {
   if (!pane_.IsItemEnabled(s, c, i)) return;
-  const QRect cell = GetCellRect(s, c, i).ToScreen();
+  const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetItemAction(s, c, i)) {
     case click_action::kEdit: OpenEditor(s, c, i, false); break;
     case click_action::kRichEdit: OpenEditor(s, c, i, true); break;
@@ -215,7 +215,7 @@ void CCellGrid::ContextMenuAt(const QPoint& windowPoint) {
     SelectItem(s, c, i);
     viewport()->update();
   }
-  const QRect cell = GetCellRect(s, c, i).ToScreen().translated(-scrollX_, -scrollY_);
+  const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetSelectionMode()) {
     case 1:
     case 2: pane_.OnItemContextMenu(s, c, i, cell); break;

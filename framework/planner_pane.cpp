@@ -125,6 +125,11 @@ ColorRef CPlannerPane::GetItemColor(int, int, int) { return 0; }
 bool CPlannerPane::GetItemCheck(int, int, int) { return false; }
 ColorRef CPlannerPane::GetItemBkColor(int, int, int) { return kPaletteWhite; }
 
+velm::MenuPoint CPlannerPane::CentreOf(const QRect& cell) const {
+  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
+  return {centre.x(), centre.y()};
+}
+
 void CPlannerPane::OnItemMouseDown(int, int, int) {}
 
 int CPlannerPane::OnItemMenu(int, int, int, const QRect&) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/popup_menu.h"
 #include "framework/cell_selection.h"
 #include "framework/colors.h"
 #include "framework/page_flow.h"
@@ -161,6 +162,8 @@ class CPlannerPane : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // Where a pop-up opens: the centre of a cell the grid handed over, on the screen.
+  velm::MenuPoint CentreOf(const QRect& cell) const;
   void SetEmptyLastRow(bool on) { emptyLastRow_ = on; }
 
  private:

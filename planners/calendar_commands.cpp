@@ -1,7 +1,5 @@
 #include "planners/calendar_commands.h"
 
-#include "framework/cell_grid.h"
-
 #include "core/velm_doc.h"
 #include "framework/screen_services.h"
 #include "palm/palm_files.h"
@@ -29,7 +27,7 @@ bool SyncScheduleWithPalm(velm::Time first) {
   return true;
 }
 
-int TrackEventMenu(bool onEvent, const CCellGrid& grid, const QRect& cell) {
+int TrackEventMenu(bool onEvent, velm::MenuPoint at) {
   velm::PopupMenu menu;
   if (onEvent) {
     menu.items.push_back(velm::MenuItem::Command("Delete Event", kDeleteEventCommand));
@@ -40,6 +38,5 @@ int TrackEventMenu(bool onEvent, const CCellGrid& grid, const QRect& cell) {
     menu.items.push_back(velm::MenuItem::Command("Sync Schedule with Palm III(TM) Organizer", kSyncWithPalmCommand));
   }
   if (menu.items.empty()) return 0;
-  const QPoint centre = grid.viewport()->mapToGlobal(cell.center());
-  return velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()});
+  return velm::ScreenMenus().TrackPopup(menu, at);
 }

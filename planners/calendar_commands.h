@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QRect>
-
+#include "core/popup_menu.h"
 #include "platform/dates.h"
-
-class CCellGrid;
 
 // What the calendars (daily and weekly) offer on a right click.
 inline constexpr int kDeleteEventCommand = 2805;
@@ -19,7 +16,7 @@ void ReadPalmUserIntoView();
 // `first`; "Synchronization Complete." when it went through. True then.
 bool SyncScheduleWithPalm(velm::Time first);
 
-// The calendar's context menu at the centre of a cell: "Delete Event" on an
+// The calendar's context menu at `at`: "Delete Event" on an
 // event, the Palm sync while a Palm user is known; nothing shown when empty.
 // The chosen command, 0 for none.
-int TrackEventMenu(bool onEvent, const CCellGrid& grid, const QRect& cell);
+int TrackEventMenu(bool onEvent, velm::MenuPoint at);

@@ -170,8 +170,7 @@ int CCreateGrid::OnItemDialog(int s, int c, int i, const QRect&) {
 int CCreateGrid::OnItemMenu(int s, int, int i, const QRect& cell) {
   const auto model = Model();
   if (!model || Refuse(model->RowRefusal(s, i))) return 0;
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center() - QPoint(0, GetGrid()->scrollY()));
-  const int chosen = model->TrackNumberMenu(s, i, velm::ScreenMenus(), {centre.x(), centre.y()});
+  const int chosen = model->TrackNumberMenu(s, i, velm::ScreenMenus(), CentreOf(cell));
   if (chosen < 1 || chosen > kLastNumber) return 0;
   model->ApplyNumber(s, i, chosen);
   RefreshAll();
@@ -197,8 +196,7 @@ void CCreateGrid::OnItemContextMenu(int s, int c, int i, const QRect& cell) {
   std::vector<std::string> names;
   for (const auto& category : palmCategories_) names.push_back(category.name);
   const velm::PopupMenu menu = model->ContextMenu(s, RoleOf(c), i, Display(), palmUser, names);
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
-  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()})) OnCommand(chosen);
+  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, CentreOf(cell))) OnCommand(chosen);
 }
 
 void CCreateGrid::OnCommand(int commandId) {

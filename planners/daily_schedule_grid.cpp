@@ -95,7 +95,7 @@ void CDailyScheduleGrid::OnItemContextMenu(int, int c, int i, const QRect& cell)
   const day_calendar::Row* row = RowAt(c, i);
   menuColumn_ = c;
   menuRow_ = i;
-  if (const int chosen = TrackEventMenu(row && !row->IsFree(), *GetGrid(), cell)) OnCommand(chosen);
+  if (const int chosen = TrackEventMenu(row && !row->IsFree(), CentreOf(cell))) OnCommand(chosen);
 }
 
 void CDailyScheduleGrid::OnCommand(int commandId) {

@@ -113,8 +113,7 @@ void CMonthGridPane::OnItemContextMenu(int, int c, int i, const QRect& cell) {
   menuColumn_ = c;
   menuRow_ = i;
   const velm::PopupMenu menu = month_grid::CellMenu(month_grid::HasJournalEntry(doc->GetJournal(), CellDate(c, i)));
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
-  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()})) OnCommand(chosen);
+  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, CentreOf(cell))) OnCommand(chosen);
 }
 
 void CMonthGridPane::OnCommand(int commandId) {

@@ -40,11 +40,6 @@ bool CPlannerPagePane::ShowNickNames() {
   return doc && doc->showNickNames != 0;
 }
 
-velm::MenuPoint CPlannerPagePane::CentreOf(const QRect& cell) const {
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
-  return {centre.x(), centre.y()};
-}
-
 void CPlannerPagePane::RenewBlockOutcomes() {
   if (blockOutcomes_) blockOutcomes_->Renew();
 }

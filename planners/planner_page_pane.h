@@ -36,8 +36,6 @@ class CPlannerPagePane : public CPlannerPane {
   // The plan of the open document, or null.
   static Plan* DocPlan();
   static bool ShowNickNames();
-  // Where a pop-up opens: the centre of the cell, on the screen.
-  velm::MenuPoint CentreOf(const QRect& cell) const;
   void RenewBlockOutcomes();
   // Before the page is shown afresh on one of the pane's screens.
   virtual void BeforeShown() {}

@@ -92,8 +92,7 @@ void CWeeklyCommitGrid::OnItemContextMenu(int, int c, int, const QRect& cell) {
   menuColumn_ = c;
   if (!week_commit::IsDayColumn(c)) return;
   const velm::PopupMenu menu{{velm::MenuItem::Command("Go to Daily Capture", kGoToDailyCapture)}};
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center());
-  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, {centre.x(), centre.y()})) OnCommand(chosen);
+  if (const int chosen = velm::ScreenMenus().TrackPopup(menu, CentreOf(cell))) OnCommand(chosen);
 }
 
 void CWeeklyCommitGrid::OnCommand(int commandId) {

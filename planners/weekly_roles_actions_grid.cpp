@@ -157,8 +157,7 @@ int CWeeklyRolesActionsGrid::OnItemMenu(int s, int c, int i, const QRect& cell) 
     velm::ScreenUi().Message(std::string(velm::strings::Load(static_cast<int>(refusal))), {}, velm::MessageButtons::Ok);
     return 0;
   }
-  const QPoint centre = GetGrid()->viewport()->mapToGlobal(cell.center() - QPoint(0, GetGrid()->scrollY()));
-  const int chosen = model->TrackNumberMenu(s, RoleOf(c), i, velm::ScreenMenus(), {centre.x(), centre.y()});
+  const int chosen = model->TrackNumberMenu(s, RoleOf(c), i, velm::ScreenMenus(), CentreOf(cell));
   if (chosen < 1 || chosen > kLastNumber) return 0;
   model->ApplyNumber(s, RoleOf(c), i, chosen);
   RefreshAll();

@@ -97,7 +97,7 @@ void CWeeklyScheduleGrid::OnItemContextMenu(int, int c, int i, const QRect& cell
   if (!row) return;
   menuColumn_ = c;
   menuRow_ = i;
-  if (const int chosen = TrackEventMenu(!row->IsFree(), *GetGrid(), cell)) OnCommand(chosen);
+  if (const int chosen = TrackEventMenu(!row->IsFree(), CentreOf(cell))) OnCommand(chosen);
 }
 
 void CWeeklyScheduleGrid::OnCommand(int commandId) {

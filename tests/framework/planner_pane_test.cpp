@@ -354,6 +354,46 @@ TEST_F(ShownPaneTest, DoubleClickAndContextMenuReachThePane) {
   EXPECT_TRUE(grid.IsSelected(0, 2, 0));
 }
 
+// Menus and dialogs open over the cell clicked: every handler is given the
+// cell where it shows, however far the grid is scrolled.
+class PopupPane : public DemoPane {
+ public:
+  int GetItemAction(int s, int c, int i) override {
+    return c == kTask ? click_action::kMenu : c == kNote ? click_action::kDialog : DemoPane::GetItemAction(s, c, i);
+  }
+  int OnItemMenu(int, int, int, const QRect& cell) override { return Handed(cell); }
+  int OnItemDialog(int, int, int, const QRect& cell) override { return Handed(cell); }
+  void OnItemContextMenu(int, int, int, const QRect& cell) override { Handed(cell); }
+
+  std::vector<QRect> cells;
+
+ private:
+  int Handed(const QRect& cell) {
+    cells.push_back(cell);
+    return 0;
+  }
+};
+
+TEST_F(ShownPaneTest, MenusDialogsAndContextMenusAreHandedTheCellWhereItShows) {
+  PopupPane pane;
+  for (int n = 0; n < 60; ++n) pane.entries().push_back({QString("entry %1").arg(n), false, "note"});
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  grid.VScroll(CCellGrid::ScrollCode::PageDown);
+  ASSERT_GT(grid.scrollY(), 0);
+  const int row = grid.scrollY() / 10 + 2;
+  const QPoint menuAt = CellCentre(grid, 0, DemoPane::kTask, row);
+  Click(grid, 0, DemoPane::kTask, row);
+  const QPoint dialogAt = CellCentre(grid, 0, DemoPane::kNote, row);
+  Click(grid, 0, DemoPane::kNote, row);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, menuAt, grid.viewport()->mapToGlobal(menuAt));
+  QApplication::sendEvent(grid.viewport(), &menu);
+  ASSERT_EQ(pane.cells.size(), 3u);
+  EXPECT_TRUE(pane.cells[0].contains(menuAt)) << "menu";
+  EXPECT_TRUE(pane.cells[1].contains(dialogAt)) << "dialog";
+  EXPECT_TRUE(pane.cells[2].contains(menuAt)) << "context menu";
+}
+
 TEST_F(ShownPaneTest, SelectionModesDecideWhatIsHighlighted) {
   DemoPane rows(2);
   rows.entries() = {{"one", false, ""}};
