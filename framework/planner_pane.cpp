@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWideMeasure = 9999;
 
-int MessageResult(velm::Answer answer) { return answer == velm::Answer::Ok ? 1 : 2; }
+int MessageResult(velm::Answer answer) { return answer == velm::Answer::Ok ? kIdOk : kIdCancel; }
 
 }  // namespace
 

@@ -38,6 +38,9 @@ inline constexpr int kRichEdit = 5;
 inline constexpr int kToggle = 6;
 inline constexpr int kCustom = 7;
 }  // namespace click_action
+// What a menu or dialog click answers, as a message box's buttons do.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
 
 // A model's cell text as the grid takes it: none stays none.
 std::optional<QString> CellText(const std::optional<std::string>& text);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-
 namespace scheduler = velm::block_scheduler;
 
 }  // namespace

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 constexpr int kLastNumber = 600;
 const QColor kStripShade(200, 200, 200);
 

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kScheduleScreen = 103;
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 
 bool IsMorning(int c) { return c == 0 || c == 1; }
 bool IsTimeColumn(int c) { return c == 0 || c == 2; }

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kCommitScreen = 204;
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 constexpr const char* kDayTitles[] = {"Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri.", "Sat."};
 
 }  // namespace

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kScheduleScreen = 205;
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
 constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 }  // namespace
