@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/plan.h"
+#include "core/text_prefix.h"
 #include "platform/cp1252.h"
 #include "platform/date_format.h"
 #include "platform/rtf_to_plain.h"
@@ -10,7 +11,6 @@
 namespace velm {
 namespace {
 
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 constexpr int kMonthlyOutcomesList = 302;
 constexpr int kAchievementsList = 301;
@@ -222,10 +222,7 @@ void Search::Communication() {
 }  // namespace
 
 std::string PrepareFindQuery(std::string_view typed) {
-  const std::size_t first = typed.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = typed.find_last_not_of(kWhiteSpace);
-  return LowerCase(typed.substr(first, last - first + 1));
+  return LowerCase(TrimmedWhiteSpace(typed));
 }
 
 std::vector<CFindResult> FindInPlan(const Plan& plan, std::string_view query, const FindSections& sections,

@@ -18,6 +18,13 @@ std::string PlainPrefix(std::string_view text, std::size_t count) {
   return FirstCharacters(RtfToPlainText(text), count);
 }
 
+std::string_view TrimmedWhiteSpace(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
 std::string ShortenedPlain(std::string_view text, std::size_t count) {
   const std::string plain = RtfToPlainText(text);
   if (CharacterCount(plain) <= count) return plain;

@@ -17,4 +17,7 @@ std::string PlainPrefix(std::string_view text, std::size_t count);
 // when it is longer, as menus and pickers list texts.
 std::string ShortenedPlain(std::string_view text, std::size_t count);
 
+// The text without the white space that leads and trails it.
+std::string_view TrimmedWhiteSpace(std::string_view text);
+
 }  // namespace velm

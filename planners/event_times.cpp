@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/text_prefix.h"
+
 namespace event_times {
 namespace {
 constexpr int kQuarter = 15;
-constexpr const char* kWhiteSpace = " \t\r\n\v\f";
 }  // namespace
 
 ClockFields ToFields(velm::Time time) {
@@ -33,7 +34,7 @@ int SpinMinute(int minute, int step) {
 
 Verdict Check(const CDayPlan* day, const CDayEvent* edited, velm::Time start, velm::Time end,
               const std::string& description) {
-  if (start > end || Trimmed(description).empty()) return Verdict::Invalid;
+  if (start > end || velm::TrimmedWhiteSpace(description).empty()) return Verdict::Invalid;
   if (!day) return Verdict::Accept;
   for (int i = 0; i < day->GetEventCount(); ++i) {
     const CDayEvent* other = day->GetEvent(i);
@@ -44,12 +45,6 @@ Verdict Check(const CDayPlan* day, const CDayEvent* edited, velm::Time start, ve
     if (overlaps) return Verdict::Overlaps;
   }
   return Verdict::Accept;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
 }  // namespace event_times

@@ -36,7 +36,4 @@ enum class Verdict { Accept, Invalid, Overlaps };
 Verdict Check(const CDayPlan* day, const CDayEvent* edited, velm::Time start, velm::Time end,
               const std::string& description);
 
-// The description as OK takes it: leading and trailing white space removed.
-std::string Trimmed(const std::string& text);
-
 }  // namespace event_times

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/text_prefix.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
@@ -135,7 +136,8 @@ bool CScheduleEventDlg::eventFilter(QObject* watched, QEvent* event) {
 void CScheduleEventDlg::accept() {
   const velm::Time start = event_times::FromFields(times_[kStart].fields);
   const velm::Time end = event_times::FromFields(times_[kEnd].fields);
-  const std::string text = event_times::Trimmed(ToModelText(description_->toPlainText()).toStdString());
+  const std::string typed = ToModelText(description_->toPlainText()).toStdString();
+  const std::string text(velm::TrimmedWhiteSpace(typed));
   switch (event_times::Check(day, edited, start, end, text)) {
     case event_times::Verdict::Invalid:
       velm::ScreenUi().Message(std::string(velm::strings::Load(1)), {}, velm::MessageButtons::Ok);

@@ -63,7 +63,6 @@ TEST(EventTimes, OkRefusesAnEndBeforeTheStartAndABlankTextAndWarnsOfOverlaps) {
   }
   EXPECT_EQ(event_times::Check(&day, day.GetEvent(0), EventTime(9, 0), EventTime(10, 0), "Call"), Verdict::Accept)
       << "the event being edited does not overlap itself";
-  EXPECT_EQ(event_times::Trimmed("  Dentist \r\n"), "Dentist");
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(ScheduleEventDialogTest, OkRefusesWithText1AndWarnsOfOverlapsWithText23) 
   dialog_.day = &day;
   dialog_.startTime = EventTime(17, 0);
   dialog_.endTime = EventTime(16, 0);
-  dialog_.description = "Gym";
+  dialog_.description = "  Gym \n";
   dialog_.InitDialog();
   dialog_.accept();
   EXPECT_EQ(dialog_.result(), QDialog::Rejected);
@@ -279,7 +279,7 @@ TEST_F(ScheduleEventDialogTest, OkRefusesWithText1AndWarnsOfOverlapsWithText23) 
   dialog_.accept();
   EXPECT_EQ(dialog_.result(), QDialog::Accepted);
   EXPECT_EQ(dialog_.startTime, EventTime(9, 0));
-  EXPECT_EQ(dialog_.description, "Gym");
+  EXPECT_EQ(dialog_.description, "Gym") << "OK takes the description trimmed";
 }
 
 }  // namespace
