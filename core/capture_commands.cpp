@@ -11,17 +11,12 @@ namespace velm {
 
 namespace {
 
-constexpr std::size_t kNickNameLength = 50;
-constexpr std::size_t kMenuNickNameLength = 70;
-constexpr std::size_t kMenuOutcomeLength = 65;
-
 // A block that is missing still gets an (empty) entry, so that command
 // 2101 + i keeps matching entry i.
 std::string BlockEntryText(const CBlockList& blocks, std::int32_t entry, bool showNickNames) {
   const CVELMBlock* block = blocks.FindBlock(BlockIdOfEntry(entry));
   if (!block) return {};
-  return showNickNames ? ShortenedPlain(block->nickName, kMenuNickNameLength)
-                       : ShortenedPlain(block->outcome, kMenuOutcomeLength);
+  return OutcomeMenuText(block->nickName, block->outcome, showNickNames);
 }
 
 MenuItem Item(std::string text, int command) {
@@ -44,7 +39,7 @@ MenuItem PalmSubmenu(PalmCaptureSource& palm) {
 void NewOutcome(Plan& plan, const CAction& item, IdList& blockIds, std::int32_t projectId) {
   CVELMBlock& block = *plan.blocks.NewBlock();
   block.outcome = item.text;
-  block.nickName = PlainPrefix(block.outcome, kNickNameLength);
+  block.nickName = DefaultNickName(block.outcome);
   block.projectId = projectId;
   block.number = static_cast<std::int32_t>(blockIds.size()) + 1;
   const std::string number = "(" + block.FormatNumber() + ") ";

@@ -18,6 +18,17 @@ std::string PlainPrefix(std::string_view text, std::size_t count) {
   return FirstCharacters(RtfToPlainText(text), count);
 }
 
+std::string DefaultNickName(std::string_view outcome) {
+  constexpr std::size_t kNickNameLength = 50;
+  return PlainPrefix(outcome, kNickNameLength);
+}
+
+std::string OutcomeMenuText(std::string_view nickName, std::string_view outcome, bool showNickNames) {
+  constexpr std::size_t kMenuNickNameLength = 70;
+  constexpr std::size_t kMenuOutcomeLength = 65;
+  return showNickNames ? ShortenedPlain(nickName, kMenuNickNameLength) : ShortenedPlain(outcome, kMenuOutcomeLength);
+}
+
 std::string_view TrimmedWhiteSpace(std::string_view text) {
   constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
   const std::size_t first = text.find_first_not_of(kWhiteSpace);

@@ -17,6 +17,12 @@ std::string PlainPrefix(std::string_view text, std::size_t count);
 // when it is longer, as menus and pickers list texts.
 std::string ShortenedPlain(std::string_view text, std::size_t count);
 
+// The nick name an outcome takes when none is typed.
+std::string DefaultNickName(std::string_view outcome);
+
+// An outcome as a menu entry lists it: its nick name or its full text, cut.
+std::string OutcomeMenuText(std::string_view nickName, std::string_view outcome, bool showNickNames);
+
 // The text without the white space that leads and trails it.
 std::string_view TrimmedWhiteSpace(std::string_view text);
 

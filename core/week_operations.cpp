@@ -12,7 +12,6 @@ namespace {
 
 // On its own line after the text of whatever has gone to the next week.
 constexpr std::string_view kSentMarker = "\n (Sent to Next Week)";
-constexpr std::size_t kNickNameLength = 50;
 
 void MarkSent(CRoleOutcome& outcome) {
   outcome.text += kSentMarker;
@@ -117,7 +116,7 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
       CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(*this, blockOrder_.back());
       outcome.text = item->text;
-      outcome.nickName = velm::PlainPrefix(item->text, kNickNameLength);
+      outcome.nickName = velm::DefaultNickName(item->text);
     } else if (const int entry = velm::NewActionEntry(commandId); entry >= 0 && entry < n) {
       // An item that names no block stays in its list.
       const CVELMBlock* block = GetOrderBlock(plan.blocks, entry);

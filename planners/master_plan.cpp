@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t kNickNameLength = 50;
 constexpr const char* kSendToPalm = "Send All VELM Blocks to Palm III(TM) Organizer";
 
 }  // namespace
@@ -148,7 +147,7 @@ MasterPlan::Change MasterPlan::EndEdit(int s, PlanColumn column, int i, const st
         if (block->outcome.empty()) block->outcome = text;
       } else {
         block->outcome = text;
-        if (block->nickName.empty()) block->nickName = velm::PlainPrefix(text, kNickNameLength);
+        if (block->nickName.empty()) block->nickName = velm::DefaultNickName(text);
       }
       BlockOutcomeChanged(*block);
       break;
@@ -329,7 +328,7 @@ void MasterPlan::DeleteAction(int s, int i) {
 void MasterPlan::SetOutcome(int s, const std::string& text) {
   CVELMBlock& block = EnsureBlock(s);
   block.outcome = text;
-  block.nickName = velm::PlainPrefix(text, kNickNameLength);
+  block.nickName = velm::DefaultNickName(text);
   BlockOutcomeChanged(block);
 }
 

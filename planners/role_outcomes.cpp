@@ -7,7 +7,6 @@
 #include "core/text_prefix.h"
 
 namespace {
-constexpr std::size_t kNickNameLength = 50;
 constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
 // Shown before a linked outcome while the grid's indicators are on.
 constexpr std::string_view kLinkedOutcomeMark = "(C) ";
@@ -42,14 +41,14 @@ void TypeRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text,
     if (outcome.text.empty()) outcome.text = text;
   } else {
     outcome.text = text;
-    if (outcome.nickName.empty()) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
+    if (outcome.nickName.empty()) outcome.nickName = velm::DefaultNickName(text);
   }
   CopyTextsToBlock(plan, outcome);
 }
 
 void PickRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool renewNickName) {
   outcome.text = text;
-  if (renewNickName) outcome.nickName = velm::PlainPrefix(text, kNickNameLength);
+  if (renewNickName) outcome.nickName = velm::DefaultNickName(text);
   CopyTextsToBlock(plan, outcome);
 }
 

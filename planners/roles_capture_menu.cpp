@@ -4,13 +4,6 @@
 #include "core/plan.h"
 #include "core/text_prefix.h"
 
-namespace {
-
-constexpr std::size_t kMenuNickNameLength = 70;
-constexpr std::size_t kMenuOutcomeLength = 65;
-
-}  // namespace
-
 velm::PopupMenu BuildRolesCaptureMenu(const Plan& plan, const CWeekPage& week, bool showNickNames,
                                       velm::PalmCaptureSource* palm) {
   velm::PopupMenu menu = velm::BuildCaptureMenu(plan.blocks, week.GetBlockOrder(), showNickNames, true, true, palm);
@@ -20,8 +13,7 @@ velm::PopupMenu BuildRolesCaptureMenu(const Plan& plan, const CWeekPage& week, b
     for (int r = 0; r < week.GetRoleCount(); ++r) {
       for (const auto& outcome : week.GetRoleAt(r)->outcomes) {
         if (outcome->linked) continue;
-        const std::string text = showNickNames ? velm::ShortenedPlain(outcome->nickName, kMenuNickNameLength)
-                                               : velm::ShortenedPlain(outcome->text, kMenuOutcomeLength);
+        const std::string text = velm::OutcomeMenuText(outcome->nickName, outcome->text, showNickNames);
         item.submenu.push_back(velm::MenuItem::Command(text, velm::NewActionCommand(entry++)));
       }
     }
