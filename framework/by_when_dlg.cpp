@@ -63,13 +63,13 @@ void CByWhenDlg::InitDialog() {
 }
 
 void CByWhenDlg::OnDaySpin(int delta) {
-  const int days = chooser::DaysInMonth(year_, month_);
+  const int days = velm::DaysInMonth(year_, month_);
   day_ = chooser::SpinDay(chooser::FieldNumber(dayField_->text()), delta, days);
   dayField_->setText(QString::number(day_));
 }
 
 void CByWhenDlg::ClampShownDay() {
-  const int days = chooser::DaysInMonth(year_, month_);
+  const int days = velm::DaysInMonth(year_, month_);
   if (day_ > days) {
     day_ = days;
     dayField_->setText(QString::number(day_));
@@ -87,7 +87,7 @@ void CByWhenDlg::OnYearChosen(int index) {
 }
 
 void CByWhenDlg::accept() {
-  const int day = chooser::ClampDay(chooser::FieldNumber(dayField_->text()), chooser::DaysInMonth(year_, month_));
+  const int day = chooser::ClampDay(chooser::FieldNumber(dayField_->text()), velm::DaysInMonth(year_, month_));
   date = velm::MakeLocalTime(year_, month_, day);
   QDialog::accept();
 }

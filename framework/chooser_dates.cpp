@@ -5,9 +5,6 @@
 
 namespace chooser {
 
-// Day 0 of the next month is the last day of this one.
-int DaysInMonth(int year, int month) { return velm::ToLocal(velm::MakeLocalTime(year, month + 1, 0)).day; }
-
 int ClampDay(int day, int days) { return std::clamp(day, 1, days); }
 
 int SpinDay(int fieldDay, int delta, int days) {

@@ -12,7 +12,6 @@ namespace chooser {
 inline constexpr int kFirstYear = 1970;
 inline constexpr int kLastYear = 2038;
 
-int DaysInMonth(int year, int month);
 // The up-down steps against its reported delta: delta -1 is the up arrow.
 int SpinDay(int fieldDay, int delta, int days);
 int ClampDay(int day, int days);

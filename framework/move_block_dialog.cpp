@@ -176,7 +176,7 @@ void CMoveBlockDlg::OnTargetChosen() {
 }
 
 void CMoveBlockDlg::ClampDayToMonth() {
-  const int days = chooser::DaysInMonth(dayYear_, dayMonth_);
+  const int days = velm::DaysInMonth(dayYear_, dayMonth_);
   if (day_ > days) {
     day_ = days;
     dayField_->setText(QString::number(day_));
@@ -194,11 +194,11 @@ void CMoveBlockDlg::OnDayYearChosen(int index) {
 }
 
 void CMoveBlockDlg::OnDayEdited() {
-  day_ = chooser::ClampDay(chooser::FieldNumber(dayField_->text()), chooser::DaysInMonth(dayYear_, dayMonth_));
+  day_ = chooser::ClampDay(chooser::FieldNumber(dayField_->text()), velm::DaysInMonth(dayYear_, dayMonth_));
 }
 
 void CMoveBlockDlg::OnDaySpin(int delta) {
-  day_ = chooser::SpinDay(chooser::FieldNumber(dayField_->text()), delta, chooser::DaysInMonth(dayYear_, dayMonth_));
+  day_ = chooser::SpinDay(chooser::FieldNumber(dayField_->text()), delta, velm::DaysInMonth(dayYear_, dayMonth_));
   dayField_->setText(QString::number(day_));
 }
 

@@ -34,15 +34,11 @@ void WalkWeeks(velm::Time shown, const Visit& visit) {
 
 std::string Abbreviation(int month) { return kMonthAbbreviations[month - 1]; }
 
-int DaysInMonth(int year, int month) {
-  return velm::ToLocal(velm::MakeLocalTime(year, month + 1, 0)).day;
-}
-
 }  // namespace
 
 velm::PopupMenu DayMenu(velm::Time shown) {
   const velm::LocalTime date = velm::ToLocal(shown);
-  const int days = DaysInMonth(date.year, date.month);
+  const int days = velm::DaysInMonth(date.year, date.month);
   const int firstWeekday = velm::ToLocal(velm::MakeLocalTime(date.year, date.month, 1)).dayOfWeek;
   // The day number, 0 or less, of the Sunday on or before the 1st.
   const int firstSunday = 1 - (firstWeekday - 1);
@@ -77,7 +73,7 @@ velm::PopupMenu MonthMenu(velm::Time shown) {
 
 velm::Time MonthTarget(velm::Time shown, int month) {
   const velm::LocalTime date = velm::ToLocal(shown);
-  const int day = date.day <= DaysInMonth(date.year, month) ? date.day : 1;
+  const int day = date.day <= velm::DaysInMonth(date.year, month) ? date.day : 1;
   return velm::MakeLocalTime(date.year, month, day);
 }
 

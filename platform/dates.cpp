@@ -44,6 +44,9 @@ Time MonthKey(Time time) {
   return MakeLocalTime(local.year, local.month, 1);
 }
 
+// Day 0 of the next month is the last day of this one.
+int DaysInMonth(int year, int month) { return ToLocal(MakeLocalTime(year, month + 1, 0)).day; }
+
 Time AddDays(Time time, int days) {
   const LocalTime local = ToLocal(time);
   return MakeLocalTime(local.year, local.month, local.day + days, local.hour, local.minute, local.second);

@@ -36,6 +36,8 @@ Time WeekKey(Time time);
 Time MonthKey(Time time);
 // The same clock time `days` calendar days later, whatever daylight saving does in between.
 Time AddDays(Time time, int days);
+// The number of days of a month (1..12) of a year.
+int DaysInMonth(int year, int month);
 // Day d (0 = Sunday .. 6 = Saturday) of the week that begins on `sunday`.
 Time WeekdayDate(Time sunday, int d);
 // Older files key weeks by 24-hour steps back from a day, an hour off the
