@@ -1,0 +1,172 @@
+#include "tests/monkey/event_picker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "core/velm_doc.h"
+#include "shell/planner_notebook.h"
+
+namespace velm::monkey {
+namespace {
+
+// A menu text as the user reads it: no mnemonic, no key after the tab.
+QString Plain(const QString& text) {
+  QString plain = text.left(text.indexOf(QLatin1Char('\t')));
+  return plain.remove(QLatin1Char('&')).trimmed();
+}
+
+void Collect(QMenu& menu, std::vector<QMenu*> menus, const std::string& path, std::vector<QAction*>& seen,
+             auto& into) {
+  menus.push_back(&menu);
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator() || !action->isVisible()) continue;
+    const std::string here = path + " > " + Plain(action->text()).toStdString();
+    if (QMenu* sub = action->menu()) {
+      Collect(*sub, menus, here, seen, into);
+    } else {
+      seen.push_back(action);
+      into.push_back({action, menus, here});
+    }
+  }
+}
+
+// Windows besides the main one that stay open beside it (Find), in an order
+// of their own so a seed does not depend on where they sit in memory.
+std::vector<QWidget*> ModelessDialogs(const QWidget& main) {
+  std::vector<QWidget*> dialogs;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != &main && widget->isVisible() && qobject_cast<QDialog*>(widget) && !widget->isModal()) {
+      dialogs.push_back(widget);
+    }
+  }
+  std::sort(dialogs.begin(), dialogs.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(QString(a->metaObject()->className()), a->windowTitle()) <
+           std::pair(QString(b->metaObject()->className()), b->windowTitle());
+  });
+  return dialogs;
+}
+
+}  // namespace
+
+std::vector<EventPicker::Command> EventPicker::Commands() const {
+  std::vector<Command> commands;
+  std::vector<QAction*> seen;
+  for (QAction* top : window_.menuBar()->actions()) {
+    if (QMenu* menu = top->menu()) Collect(*menu, {}, Plain(top->text()).toStdString(), seen, commands);
+  }
+  // Keyboard commands that no menu shows (Ctrl+S).
+  for (QAction* action : window_.actions()) {
+    if (std::find(seen.begin(), seen.end(), action) != seen.end() || action->shortcuts().isEmpty()) continue;
+    commands.push_back({action, {}, "key " + action->shortcuts().front().toString().toStdString()});
+  }
+  return commands;
+}
+
+// As a user opens the menus on the way, so the program sets their entries'
+// states; a greyed entry does nothing.
+void EventPicker::RunCommand(const Command& command) {
+  log_.Act("menu " + command.path);
+  for (QMenu* menu : command.menus) emit menu->aboutToShow();
+  if (!command.action->isEnabled()) {
+    log_.Detail("greyed");
+    return;
+  }
+  command.action->trigger();
+}
+
+void EventPicker::Next() {
+  const int roll = dice_.Below(100);
+  if (roll < 12) return AnyCommand(false);
+  if (roll < 22) return AnyCommand(true);
+  if (roll < 26) return NotebookTab();
+  if (roll < 38) {
+    actions_.TypeAtFocus();
+    return;
+  }
+  if (roll < 46) return InModelessDialog();
+  if (roll < 49) return Find();
+  if (roll < 52) {
+    Run(dice_.Percent(50) ? "Print Screen..." : "Print Section...");
+    return;
+  }
+  if (roll < 56) {
+    const std::vector<QString> fileCommands = {"Save", "Ctrl+S", "New...", "Open...", "Wendrel(kvx) Backup..."};
+    Run(dice_.Pick(fileCommands));
+    return;
+  }
+  if (roll < 57) return PlanFileMode();
+  actions_.ActOn(window_);
+}
+
+bool EventPicker::Run(const QString& entry) {
+  for (const Command& command : Commands()) {
+    const bool byText = Plain(command.action->text()) == entry;
+    const bool byKey = command.action->shortcuts().contains(QKeySequence(entry));
+    if (byText || byKey) {
+      RunCommand(command);
+      return true;
+    }
+  }
+  log_.Act("no command " + entry.toStdString());
+  return false;
+}
+
+bool EventPicker::Exit() { return Run("Exit"); }
+
+void EventPicker::AnyCommand(bool goMenuOnly) {
+  std::vector<Command> commands = Commands();
+  // Exit ends the run, so only the run's end chooses it.
+  std::erase_if(commands, [goMenuOnly](const Command& command) {
+    return Plain(command.action->text()) == "Exit" || (goMenuOnly && !command.path.starts_with("Go >"));
+  });
+  if (commands.empty()) return actions_.ActOn(window_), void();
+  RunCommand(dice_.Pick(commands));
+}
+
+void EventPicker::NotebookTab() {
+  std::vector<CPlannerNotebook*> notebooks;
+  for (CPlannerNotebook* notebook : window_.findChildren<CPlannerNotebook*>()) {
+    if (notebook->isVisible()) notebooks.push_back(notebook);
+  }
+  if (notebooks.empty()) return actions_.ActOn(window_), void();
+  CPlannerNotebook& notebook = *dice_.Pick(notebooks);
+  const int tab = dice_.Below(CPlannerNotebook::kTabCount);
+  actions_.ClickAt(window_, notebook.mapTo(&window_, notebook.TabRect(tab).center()),
+                   "on notebook tab " + std::to_string(tab + 1));
+}
+
+void EventPicker::InModelessDialog() {
+  const std::vector<QWidget*> dialogs = ModelessDialogs(window_);
+  actions_.ActOn(dialogs.empty() ? window_ : *dice_.Pick(dialogs));
+}
+
+// Edit > Find, a word, Enter, and a double click on one of the hits.
+void EventPicker::Find() {
+  if (!Run("Find...")) return;
+  for (QWidget* dialog : ModelessDialogs(window_)) {
+    if (!actions_.SearchFor(*dialog, RandomWord(dice_))) continue;
+    actions_.DoubleClickListEntry(*dialog);
+    return;
+  }
+}
+
+// The plan's file made read-only, or writable again, behind the program's
+// back, as a user may in a file manager.
+void EventPicker::PlanFileMode() {
+  const CVELMDoc* doc = CVELMDoc::GetDoc();
+  if (!doc || doc->path().empty()) return actions_.ActOn(window_), void();
+  const QString path = QString::fromStdString(doc->path());
+  const bool writable = QFile::permissions(path) & QFile::WriteOwner;
+  log_.Act(std::string("plan file made ") + (writable ? "read-only" : "writable"));
+  QFile::setPermissions(path, writable ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+}  // namespace velm::monkey

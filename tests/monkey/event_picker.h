@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "tests/monkey/dice.h"
+#include "tests/monkey/event_log.h"
+#include "tests/monkey/widget_actions.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace velm::monkey {
+
+// Picks each event of a run from what the program shows: the entries of its
+// menu bar and its keyboard commands, the notebook's tabs, the widgets of
+// the main window and of its modeless dialogs, and the keyboard.
+class EventPicker {
+ public:
+  EventPicker(Dice& dice, EventLog& log, WidgetActions& actions, QMainWindow& window)
+      : dice_(dice), log_(log), actions_(actions), window_(window) {}
+
+  void Next();
+  // File > Exit; false when the entry is not there.
+  bool Exit();
+  // A command by its menu text ("Save", "Print Screen...") or key ("Ctrl+S").
+  bool Run(const QString& entry);
+
+ private:
+  struct Command {
+    QAction* action;
+    std::vector<QMenu*> menus;
+    std::string path;
+  };
+  std::vector<Command> Commands() const;
+  void RunCommand(const Command& command);
+  void AnyCommand(bool goMenuOnly);
+  void NotebookTab();
+  void InModelessDialog();
+  void Find();
+  void PlanFileMode();
+
+  Dice& dice_;
+  EventLog& log_;
+  WidgetActions& actions_;
+  QMainWindow& window_;
+};
+
+}  // namespace velm::monkey
