@@ -29,7 +29,9 @@ asan: asan-build
 
 # Random input over every screen in the sanitizer build, then a short run of
 # the same seed under memcheck in the plain build. PLAN: small, decade or a
-# plan file; EVENTS (when set) replays a run's events exactly.
+# plan file; EVENTS (when set) replays a run's events exactly. The sanitizers
+# make the program about five times slower, so an event may take 10 s there
+# (2 s as users know it).
 SEED ?= 1
 MINUTES ?= 1
 PLAN ?= small
@@ -37,7 +39,7 @@ EVENTS ?= 0
 MEMCHECK_EVENTS ?= 150
 monkey: asan-build build
 	@$(BUILD)-asan/tests/velm-monkey --seed $(SEED) --minutes $(if $(filter 0,$(EVENTS)),$(MINUTES),0) \
-		--events $(EVENTS) --plan $(PLAN) --out $(BUILD)-asan/monkey/$(notdir $(PLAN))-$(SEED)
+		--events $(EVENTS) --plan $(PLAN) --slow-ms 10000 --out $(BUILD)-asan/monkey/$(notdir $(PLAN))-$(SEED)
 	@QT_QPA_PLATFORM=offscreen valgrind -q --error-exitcode=9 --errors-for-leak-kinds=none \
 		--suppressions=tests/sanitizers/valgrind.supp \
 		$(BUILD)/tests/velm-monkey --seed $(SEED) --events $(MEMCHECK_EVENTS) --plan $(PLAN) --slow-ms 0 \

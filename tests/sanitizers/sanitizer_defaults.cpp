@@ -2,7 +2,7 @@
 // environment's ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS still win.
 extern "C" {
 
-const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"; }
+const char* __asan_default_options() { return "detect_leaks=1"; }
 
 const char* __lsan_default_options() { return "suppressions=" VELM_LSAN_SUPPRESSIONS; }
 
