@@ -16,18 +16,12 @@
 namespace velm::monkey {
 namespace {
 
-// A menu text as the user reads it: no mnemonic, no key after the tab.
-QString Plain(const QString& text) {
-  QString plain = text.left(text.indexOf(QLatin1Char('\t')));
-  return plain.remove(QLatin1Char('&')).trimmed();
-}
-
 void Collect(QMenu& menu, std::vector<QMenu*> menus, const std::string& path, std::vector<QAction*>& seen,
              auto& into) {
   menus.push_back(&menu);
   for (QAction* action : menu.actions()) {
     if (action->isSeparator() || !action->isVisible()) continue;
-    const std::string here = path + " > " + Plain(action->text()).toStdString();
+    const std::string here = path + " > " + MenuText(action->text()).toStdString();
     if (QMenu* sub = action->menu()) {
       Collect(*sub, menus, here, seen, into);
     } else {
@@ -55,11 +49,16 @@ std::vector<QWidget*> ModelessDialogs(const QWidget& main) {
 
 }  // namespace
 
+QString MenuText(const QString& text) {
+  QString plain = text.left(text.indexOf(QLatin1Char('\t')));
+  return plain.remove(QLatin1Char('&')).trimmed();
+}
+
 std::vector<EventPicker::Command> EventPicker::Commands() const {
   std::vector<Command> commands;
   std::vector<QAction*> seen;
   for (QAction* top : window_.menuBar()->actions()) {
-    if (QMenu* menu = top->menu()) Collect(*menu, {}, Plain(top->text()).toStdString(), seen, commands);
+    if (QMenu* menu = top->menu()) Collect(*menu, {}, MenuText(top->text()).toStdString(), seen, commands);
   }
   // Keyboard commands that no menu shows (Ctrl+S).
   for (QAction* action : window_.actions()) {
@@ -107,7 +106,7 @@ void EventPicker::Next() {
 
 bool EventPicker::Run(const QString& entry) {
   for (const Command& command : Commands()) {
-    const bool byText = Plain(command.action->text()) == entry;
+    const bool byText = MenuText(command.action->text()) == entry;
     const bool byKey = command.action->shortcuts().contains(QKeySequence(entry));
     if (byText || byKey) {
       RunCommand(command);
@@ -124,7 +123,7 @@ void EventPicker::AnyCommand(bool goMenuOnly) {
   std::vector<Command> commands = Commands();
   // Exit ends the run, so only the run's end chooses it.
   std::erase_if(commands, [goMenuOnly](const Command& command) {
-    return Plain(command.action->text()) == "Exit" || (goMenuOnly && !command.path.starts_with("Go >"));
+    return MenuText(command.action->text()) == "Exit" || (goMenuOnly && !command.path.starts_with("Go >"));
   });
   if (commands.empty()) return actions_.ActOn(window_), void();
   RunCommand(dice_.Pick(commands));

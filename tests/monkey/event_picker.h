@@ -15,6 +15,9 @@ class QWidget;
 
 namespace velm::monkey {
 
+// A menu text as the user reads it: no mnemonic, no key after the tab.
+QString MenuText(const QString& text);
+
 // Picks each event of a run from what the program shows: the entries of its
 // menu bar and its keyboard commands, the notebook's tabs, the widgets of
 // the main window and of its modeless dialogs, and the keyboard.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "tests/monkey/event_picker.h"
 #include "tests/monkey/user_hand.h"
 
 namespace velm::monkey {
@@ -14,6 +15,8 @@ namespace {
 constexpr int kTickMs = 5;
 constexpr int kStepsBeforeCancel = 12;
 constexpr int kStepsBeforeHiding = 16;
+
+bool IsExit(const QAction& action) { return MenuText(action.text()) == "Exit"; }
 
 std::string TitleOf(const QWidget& window) {
   return "\"" + window.windowTitle().toStdString() + "\" " + Describe(window);
@@ -75,8 +78,11 @@ void ModalAnswerer::AnswerPopup(QWidget& popup) {
   auto* menu = qobject_cast<QMenu*>(&popup);
   std::vector<QAction*> entries;
   if (menu) {
+    // File > Exit ends the run, so only the run's end chooses it.
     for (QAction* action : menu->actions()) {
-      if (action->isEnabled() && action->isVisible() && !action->isSeparator()) entries.push_back(action);
+      if (action->isEnabled() && action->isVisible() && !action->isSeparator() && !IsExit(*action)) {
+        entries.push_back(action);
+      }
     }
   }
   if (entries.empty() || dice_.Percent(30)) {
