@@ -12,6 +12,7 @@
 
 #include "core/velm_doc.h"
 #include "shell/planner_notebook.h"
+#include "tests/monkey/user_hand.h"
 
 namespace velm::monkey {
 namespace {
@@ -77,7 +78,7 @@ void EventPicker::RunCommand(const Command& command) {
     log_.Detail("greyed");
     return;
   }
-  command.action->trigger();
+  AsInput([&] { command.action->trigger(); });
 }
 
 void EventPicker::Next() {

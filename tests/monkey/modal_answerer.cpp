@@ -58,11 +58,13 @@ void ModalAnswerer::Step(QWidget& modal) {
   }
   if (steps_ > kStepsBeforeCancel) {
     log_.Detail("dialog cancelled after " + std::to_string(kStepsBeforeCancel) + " steps");
-    if (dialog) {
-      dialog->reject();
-    } else {
-      modal.close();
-    }
+    AsInput([&] {
+      if (dialog) {
+        dialog->reject();
+      } else {
+        modal.close();
+      }
+    });
     return;
   }
   if (dice_.Percent(20)) {

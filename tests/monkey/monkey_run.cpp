@@ -22,6 +22,7 @@
 #include "tests/monkey/event_picker.h"
 #include "tests/monkey/modal_answerer.h"
 #include "tests/monkey/random_answers.h"
+#include "tests/monkey/user_hand.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -124,14 +125,13 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
       // Now the planner's dialogs answer at once, now the real ones show.
       std::optional<test::ScopedPlannerDialogs<RandomPlannerDialogs>> answered;
       if (dice.Percent(60)) answered.emplace(plannerDialogs);
-      QElapsedTimer took;
-      took.start();
       picker.Next();
-      QApplication::processEvents();
-      if (took.elapsed() > slowest.first) slowest = {took.elapsed(), log.eventLine()};
-      if (settings.slowMs > 0 && took.elapsed() > settings.slowMs) {
-        faults.push_back("event took " + std::to_string(took.elapsed()) + " ms: " + log.eventLine());
-        log.Detail("slow: " + std::to_string(took.elapsed()) + " ms");
+      AsInput([] { QApplication::processEvents(); });
+      const qint64 took = TakeSlowestAnswer();
+      if (took > slowest.first) slowest = {took, log.eventLine()};
+      if (settings.slowMs > 0 && took > settings.slowMs) {
+        faults.push_back("an input took " + std::to_string(took) + " ms to answer: " + log.eventLine());
+        log.Detail("slow: " + std::to_string(took) + " ms");
       }
       if (!frame.isVisible()) {
         faults.push_back("the main window closed at: " + log.eventLine());
@@ -152,7 +152,7 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
       if (frame.isVisible()) picker.Run("Ctrl+S");
     }
     if (frame.isVisible()) faults.push_back("File > Exit left the main window open");
-    std::printf("monkey: %d events, the slowest %lld ms: %s\n", events, static_cast<long long>(slowest.first),
+    std::printf("monkey: %d events, the slowest answer %lld ms: %s\n", events, static_cast<long long>(slowest.first),
                 slowest.second.c_str());
     savedPlan = app.doc().path();
     answerer.Stop();

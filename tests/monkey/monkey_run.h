@@ -13,7 +13,8 @@ struct RunSettings {
   int events = 0;
   // "small", "decade" or the path of a plan file.
   std::string plan = "small";
-  // An event that takes longer is a fault; 0 times nothing (under memcheck).
+  // A click or key that takes longer to answer is a fault; 0 times nothing
+  // (under memcheck).
   int slowMs = 2000;
   // Emptied first; the log, the plans and the printed pages go here.
   std::string folder;
@@ -21,7 +22,7 @@ struct RunSettings {
 
 // Runs the program in this process on a generated plan, with random input
 // until the time or the count of events is reached, then File > Exit. The
-// faults found: slow events, dialogs that would not close, a window that
+// faults found: slow answers, dialogs that would not close, a window that
 // did not close, a saved plan that does not save again to the same bytes.
 std::vector<std::string> RunMonkey(const RunSettings& settings);
 

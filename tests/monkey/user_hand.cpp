@@ -3,16 +3,33 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velm::monkey {
 namespace {
 
+struct AnswerTimes {
+  qint64 slowest = 0;
+  // For each input under way, the time its inner inputs took.
+  std::vector<qint64> inner;
+};
+
+AnswerTimes& Answers() {
+  static AnswerTimes times;
+  return times;
+}
+
 // The widget may go while it handles an event (a click that closes a dialog).
-void Send(QWidget& widget, QEvent& event) { QApplication::sendEvent(&widget, &event); }
+void Send(QWidget& widget, QEvent& event) {
+  AsInput([&] { QApplication::sendEvent(&widget, &event); });
+}
 
 void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
@@ -48,11 +65,26 @@ bool KeyWithText(int key, const QString& text, Qt::KeyboardModifiers modifiers =
                  QWidget* to = nullptr) {
   QWidget* target = to ? to : KeyboardTarget();
   if (!target) return false;
-  QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key), text, modifiers);
+  AsInput([&] { QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key), text, modifiers); });
   return true;
 }
 
 }  // namespace
+
+void AsInput(const std::function<void()>& input) {
+  AnswerTimes& times = Answers();
+  QElapsedTimer clock;
+  clock.start();
+  times.inner.push_back(0);
+  input();
+  const qint64 took = clock.elapsed();
+  const qint64 own = took - times.inner.back();
+  times.inner.pop_back();
+  if (!times.inner.empty()) times.inner.back() += took;
+  times.slowest = std::max(times.slowest, own);
+}
+
+qint64 TakeSlowestAnswer() { return std::exchange(Answers().slowest, 0); }
 
 void Click(QWidget& widget, QPoint at, Qt::MouseButton button) {
   QPointer<QWidget> alive(&widget);

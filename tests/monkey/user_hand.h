@@ -3,10 +3,18 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
 namespace velm::monkey {
+
+// Runs one input of the user and keeps how long the program took to answer
+// it, less the inputs made meanwhile (in a dialog it opened): what the user
+// waits for. Every input below goes through it.
+void AsInput(const std::function<void()>& input);
+// The longest answer to one input since the last call, in milliseconds.
+qint64 TakeSlowestAnswer();
 
 // Mouse and keyboard input as a user gives it, sent to one widget.
 void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);

@@ -206,7 +206,7 @@ bool WidgetActions::ScrollWheel(QWidget& window) {
   log_.Act("wheel " + std::to_string(notches) + " on " + Describe(widget));
   QWheelEvent wheel(at, widget.mapToGlobal(at), {}, QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
-  QApplication::sendEvent(&widget, &wheel);
+  AsInput([&] { QApplication::sendEvent(&widget, &wheel); });
   return true;
 }
 
