@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
 
 #include "tests/monkey/event_picker.h"
@@ -36,8 +37,25 @@ void ModalAnswerer::Schedule() { QTimer::singleShot(kTickMs, this, &ModalAnswere
 void ModalAnswerer::Tick() {
   if (!running_) return;
   Schedule();
-  if (QWidget* popup = QApplication::activePopupWidget()) return AnswerPopup(*popup);
-  if (QWidget* modal = QApplication::activeModalWidget()) Step(*modal);
+  if (QThread::currentThread()->loopLevel() > 0) StepOnFront();
+}
+
+bool ModalAnswerer::StepOnFront() {
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    AnswerPopup(*popup);
+    return true;
+  }
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    Step(*modal);
+    return true;
+  }
+  return false;
+}
+
+void ModalAnswerer::AnswerWhatIsOpen() {
+  for (int step = 0; step <= kStepsBeforeHiding && StepOnFront(); ++step) {
+    AsInput([] { QApplication::processEvents(); });
+  }
 }
 
 void ModalAnswerer::Step(QWidget& modal) {

@@ -127,6 +127,7 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
       if (dice.Percent(60)) answered.emplace(plannerDialogs);
       picker.Next();
       AsInput([] { QApplication::processEvents(); });
+      answerer.AnswerWhatIsOpen();
       const qint64 took = TakeSlowestAnswer();
       if (took > slowest.first) slowest = {took, log.eventLine()};
       if (settings.slowMs > 0 && took > settings.slowMs) {

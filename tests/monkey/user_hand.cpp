@@ -5,8 +5,10 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPointer>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -26,9 +28,10 @@ AnswerTimes& Answers() {
   return times;
 }
 
-// The widget may go while it handles an event (a click that closes a dialog).
+// As from the desktop: a press on a widget gives it the focus by its policy.
 void Send(QWidget& widget, QEvent& event) {
-  AsInput([&] { QApplication::sendEvent(&widget, &event); });
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  AsInput([&] { QApplication::instance()->notify(&widget, &event); });
 }
 
 void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button) {
@@ -121,6 +124,12 @@ void TypeText(const QString& text) {
       KeyWithText(KeyOf(c), QString::fromUcs4(&c, 1));
     }
   }
+}
+
+void Wheel(QWidget& widget, QPoint at, int notches) {
+  QWheelEvent wheel(at, widget.mapToGlobal(at), {}, QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  Send(widget, wheel);
 }
 
 void PasteText(const QString& text) {

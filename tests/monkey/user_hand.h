@@ -21,6 +21,8 @@ void Click(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void DoubleClick(QWidget& widget, QPoint at);
 // A right press and release, then the context menu the desktop asks for.
 void RightClick(QWidget& widget, QPoint at);
+// Notches of the mouse wheel, away from the user when positive.
+void Wheel(QWidget& widget, QPoint at, int notches);
 
 // Keys go where the keyboard's focus is at each key, as on a desktop: the
 // focused widget, else the active window; false when there is neither.

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
-#include <QWheelEvent>
 #include <QWidget>
 #include <vector>
 
@@ -42,6 +41,12 @@ bool IsTextField(QWidget* widget) {
   if (const auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return !plain->isReadOnly();
   if (const auto* rich = qobject_cast<QTextEdit*>(widget)) return !rich->isReadOnly();
   return qobject_cast<QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// Where typed keys go, for the log.
+std::string FocusNote() {
+  const QWidget* focused = QApplication::focusWidget();
+  return focused ? " into " + Describe(*focused) : "";
 }
 
 struct NamedKey {
@@ -111,9 +116,15 @@ bool WidgetActions::ClickPaneCell(QWidget& window) {
   // A cell scrolled out of sight: the click lands wherever the user points.
   if (cell.isEmpty()) cell = shown;
   const QPoint at = grid.viewport()->mapTo(&window, PointIn(dice_, cell));
-  PressAt(window, at, RandomPress(),
+  const Press press = RandomPress();
+  PressAt(window, at, press,
           "for cell " + std::to_string(s) + "/" + std::to_string(c) + "/" + std::to_string(i) + " of " +
               Describe(pane));
+  // Often the user goes on typing into the cell and ends the edit with a key.
+  if (press == Press::Left && dice_.Percent(50)) {
+    Type(RandomText(dice_));
+    TypeAtFocus();
+  }
   return true;
 }
 
@@ -204,16 +215,14 @@ bool WidgetActions::ScrollWheel(QWidget& window) {
   const QPoint at = PointIn(dice_, widget.rect());
   const int notches = dice_.Between(-5, 5);
   log_.Act("wheel " + std::to_string(notches) + " on " + Describe(widget));
-  QWheelEvent wheel(at, widget.mapToGlobal(at), {}, QPoint(0, notches * 120), Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
-  AsInput([&] { QApplication::sendEvent(&widget, &wheel); });
+  Wheel(widget, at, notches);
   return true;
 }
 
 bool WidgetActions::TypeAtFocus() {
   if (dice_.Percent(40)) {
     const NamedKey& key = dice_.Pick(kKeys);
-    log_.Act(std::string("key ") + key.name);
+    log_.Act(std::string("key ") + key.name + FocusNote());
     PressKey(key.key);
     return true;
   }
@@ -225,10 +234,10 @@ void WidgetActions::Type(const std::string& text) {
   const QString typed = QString::fromStdString(text);
   // Long texts arrive pasted: nobody types ten thousand characters.
   if (text.size() > 1000 || dice_.Percent(10)) {
-    log_.Act("paste \"" + Shown(text) + "\"");
+    log_.Act("paste \"" + Shown(text) + "\"" + FocusNote());
     PasteText(typed);
   } else {
-    log_.Act("type \"" + Shown(text) + "\"");
+    log_.Act("type \"" + Shown(text) + "\"" + FocusNote());
     TypeText(typed);
   }
 }
