@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const velm::ProgramSounds sounds;
   velm::ScreenSounds().Play(velm::SoundEffects::kCelebrate);
-  QTimer::singleShot(100, &application, &QApplication::quit);
+  // Long enough for the sound to load, which happens beside the program
+  // (slowly under memcheck): only a loaded sound holds Qt's shared sample.
+  QTimer::singleShot(1500, &application, &QApplication::quit);
   return QApplication::exec();
 }
