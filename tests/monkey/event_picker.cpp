@@ -3,10 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <algorithm>
 
 #include "core/velm_doc.h"
@@ -101,6 +106,8 @@ void EventPicker::Next() {
     return;
   }
   if (roll < 57) return PlanFileMode();
+  if (roll < 59) return ResizeWindow();
+  if (roll < 60) return DropFile();
   actions_.ActOn(window_);
 }
 
@@ -166,6 +173,30 @@ void EventPicker::PlanFileMode() {
   log_.Act(std::string("plan file made ") + (writable ? "read-only" : "writable"));
   QFile::setPermissions(path, writable ? QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// From the smallest size the window allows to a large screen's.
+void EventPicker::ResizeWindow() {
+  const QSize smallest = window_.minimumSize();
+  const QSize size(dice_.Between(smallest.width(), 1920), dice_.Between(smallest.height(), 1200));
+  log_.Act("window resized to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+  AsInput([&] { window_.resize(size); });
+}
+
+// A file of the folder dragged from a file manager and dropped on the window.
+void EventPicker::DropFile() {
+  const QStringList files = QDir(QString::fromStdString(folder_)).entryList(QDir::Files, QDir::Name);
+  if (files.isEmpty()) return actions_.ActOn(window_), void();
+  const QString path = QDir(QString::fromStdString(folder_)).filePath(files[dice_.Below(files.size())]);
+  log_.Act("file dropped on the window: " + path.toStdString());
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  const QPoint at = window_.rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  AsInput([&] { QApplication::sendEvent(&window_, &enter); });
+  if (!enter.isAccepted()) return;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  AsInput([&] { QApplication::sendEvent(&window_, &drop); });
 }
 
 }  // namespace velm::monkey

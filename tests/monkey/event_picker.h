@@ -23,8 +23,9 @@ QString MenuText(const QString& text);
 // the main window and of its modeless dialogs, and the keyboard.
 class EventPicker {
  public:
-  EventPicker(Dice& dice, EventLog& log, WidgetActions& actions, QMainWindow& window)
-      : dice_(dice), log_(log), actions_(actions), window_(window) {}
+  // Files dropped on the window come from the folder.
+  EventPicker(Dice& dice, EventLog& log, WidgetActions& actions, QMainWindow& window, std::string folder)
+      : dice_(dice), log_(log), actions_(actions), window_(window), folder_(std::move(folder)) {}
 
   void Next();
   // File > Exit; false when the entry is not there.
@@ -45,11 +46,14 @@ class EventPicker {
   void InModelessDialog();
   void Find();
   void PlanFileMode();
+  void ResizeWindow();
+  void DropFile();
 
   Dice& dice_;
   EventLog& log_;
   WidgetActions& actions_;
   QMainWindow& window_;
+  std::string folder_;
 };
 
 }  // namespace velm::monkey

@@ -111,7 +111,7 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
 
-    EventPicker picker(dice, log, actions, frame);
+    EventPicker picker(dice, log, actions, frame, files);
     QElapsedTimer running;
     running.start();
     const auto timeLeft = [&] {
