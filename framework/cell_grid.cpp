@@ -43,7 +43,10 @@ CCellGrid::~CCellGrid() {
 }
 
 void CCellGrid::DropAllEdits() {
-  for (CCellGrid* grid : LiveGrids()) grid->DropEdit();
+  for (CCellGrid* grid : LiveGrids()) {
+    grid->DropEdit();
+    grid->pane_.OnPlanReplaced();
+  }
 }
 
 void CCellGrid::Refresh(int s, int c, int i) {

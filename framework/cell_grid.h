@@ -64,7 +64,8 @@ class CCellGrid : public QAbstractScrollArea {
   // is gone; DropEdit closes the editor and hands nothing.
   void EndEdit();
   void DropEdit();
-  // Every grid's open edit, when the plan the edits belong to goes.
+  // Every grid drops its open edit and its pane what it kept of the plan,
+  // when the plan they belong to goes.
   static void DropAllEdits();
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.

@@ -11,6 +11,7 @@
 #include "planners/weekly_toolbar.h"
 #include "shell/group_window.h"
 #include "shell/home_screen.h"
+#include "shell/screen_table.h"
 
 QWidget* CreateBanner(int group, QWidget* parent) {
   switch (group) {
@@ -21,12 +22,12 @@ QWidget* CreateBanner(int group, QWidget* parent) {
   }
 }
 
-QWidget* CreateContentWindow(int group, QWidget* parent) {
+QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyModuleWnd(parent);
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
-    default: return new CGroupWindow(group, CGroupWindow::Role::Content, parent);
+    default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
 

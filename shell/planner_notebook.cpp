@@ -19,10 +19,10 @@ ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(win
 
 }  // namespace
 
-CPlannerNotebook::CPlannerNotebook(QWidget* parent) : QWidget(parent) {
+CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent) {
   setObjectName("plannerNotebook");
   for (int i = 0; i < kTabCount; ++i) {
-    modules_[i] = CreateContentWindow(i + 1, this);
+    modules_[i] = CreateContentWindow(i + 1, context, this);
     modules_[i]->hide();
   }
   for (int i = 0; i < kTabCount; ++i) {

@@ -9,6 +9,8 @@
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
+#include "palm/palm_files.h"
+#include "shell/main_frame.h"
 #include "platform/clock.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/home_screen.h"
@@ -47,11 +49,12 @@ CVELMView* GetVELMView() { return mainView; }
 
 bool CVELMView::IsLargeFonts() { return largeFonts; }
 
-CVELMView::CVELMView(CVELMDoc& doc, QWidget* parent)
-    : QWidget(parent),
+CVELMView::CVELMView(CVELMDoc& doc, CMainFrame& frame)
+    : QWidget(&frame),
       doc_(doc),
+      frame_(frame),
       headerStrip_(new CHeaderStripWnd(this)),
-      workspace_(new CWorkspaceWnd(this)),
+      workspace_(new CWorkspaceWnd(*this, this)),
       lastAutosave_(velm::Now()) {
   setObjectName("velmView");
   mainView = this;
@@ -92,6 +95,16 @@ void CVELMView::SetCurrentProject(int projectId) {
   currentProject_ = projectId;
   headerStrip_->SetCurrentProject(projectId);
   workspace_->SetCurrentProject(projectId);
+}
+
+const PalmUser& CVELMView::ReadPalmUser() {
+  const velm::palm::CPalmFiles files(frame_.profile());
+  palm_ = {files.HasPaths(), files.GetAddressPath(), files.GetDatebookPath(), files.GetMemopadPath()};
+  return palm_;
+}
+
+void CVELMView::PlaySound(int wave) {
+  if (frame_.playSounds()) velm::ScreenSounds().Play(wave);
 }
 
 void CVELMView::SetLargeFonts(bool large) {

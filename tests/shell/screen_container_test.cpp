@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/velm_doc.h"
+#include "framework/module_wnd.h"
 #include "framework/print_context.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
@@ -32,8 +33,7 @@ class ScreenContainer : public testing::Test {
   }
   // The plain window of a group whose screens are not built yet; null for a built one.
   CGroupWindow* Placeholder(QWidget& window) { return dynamic_cast<CGroupWindow*>(&window); }
-  // Groups whose screens come later keep their plain windows.
-  CGroupWindow& Content(int group) { return dynamic_cast<CGroupWindow&>(ContentWidget(group)); }
+  CModuleWnd& Content(int group) { return dynamic_cast<CModuleWnd&>(ContentWidget(group)); }
   QWidget* Bar(int group) { return header().bar(group); }
   CWorkspaceWnd& workspace() { return *view_.workspace(); }
   CHeaderStripWnd& header() { return *view_.headerStrip(); }
@@ -83,7 +83,7 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
       if (const CGroupWindow* banner = Placeholder(Banner(group))) {
         EXPECT_EQ(banner->shownGroup(), shown) << group;
       }
-      if (const CGroupWindow* content = Placeholder(ContentWidget(group))) {
+      if (const auto* content = dynamic_cast<const CModuleWnd*>(&ContentWidget(group))) {
         EXPECT_EQ(content->shownScreen(), shown * 100 + 1) << group;
         EXPECT_EQ(content->shownDate(), day_) << group;
       }
@@ -95,11 +95,11 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
 
 TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
   view_.GoTo(9, 904, day_);
-  const int before = Content(9).viewCount();
   view_.GoTo(9, 901, day_);
   EXPECT_TRUE(Content(9).isVisible());
   EXPECT_EQ(Content(9).shownScreen(), 901);
-  EXPECT_EQ(Content(9).viewCount(), before + 1);
+  EXPECT_TRUE(Content(9).screenWindow(901)->isVisible());
+  EXPECT_FALSE(Content(9).screenWindow(904)->isVisible());
 }
 
 TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
@@ -121,17 +121,16 @@ TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
   const int before = bar.viewCount();
   view_.GoTo(1100, 1102, day_);
   EXPECT_EQ(bar.viewCount(), before + 2);
-  EXPECT_EQ(Content(1100).viewCount(), 2);
+  EXPECT_EQ(Content(1100).shownScreen(), 1102);
 }
 
 TEST_F(ScreenContainer, AnUnknownGroupChangesNothing) {
   view_.GoTo(4, 403, day_);
-  const int before = Content(4).viewCount();
   view_.GoTo(42, 4201, day_);
   EXPECT_EQ(view_.group(), 4);
   EXPECT_EQ(view_.screen(), 403);
   EXPECT_TRUE(Content(4).isVisible());
-  EXPECT_EQ(Content(4).viewCount(), before);
+  EXPECT_EQ(Content(4).shownScreen(), 403);
 }
 
 TEST_F(ScreenContainer, TabsGoToTheirScreenWithToday) {
