@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 class ScreenContext;
 
@@ -12,7 +10,7 @@ class ScreenContext;
 struct ScreenEntry {
   // Which of the document's dates the Go command shows.
   enum class Date { Daily, Weekly };
-  using Maker = std::function<QWidget*(ScreenContext&, QWidget* parent)>;
+  using Maker = QWidget* (*)(ScreenContext&, QWidget* parent);
 
   int group = 0;
   int screen = 0;
@@ -25,5 +23,11 @@ struct ScreenEntry {
   const char* title = "";
   const char* objectName = "";
   Date date = Date::Daily;
-  Maker make;
+  Maker make = nullptr;
 };
+
+// The maker of a screen window whose constructor takes the context and the parent.
+template <class Screen>
+QWidget* MakeScreen(ScreenContext& context, QWidget* parent) {
+  return new Screen(context, parent);
+}

@@ -9,23 +9,11 @@ namespace {
 
 using Date = ScreenEntry::Date;
 
-struct Row {
-  int group;
-  int screen;
-  int goCommand;
-  int printKind;
-  bool printScreen;
-  bool printSection;
-  const char* title;
-  const char* objectName;
-  Date date = Date::Daily;
-};
-
 constexpr bool kPrints = true;
 constexpr bool kNoPrint = false;
 
 // clang-format off
-constexpr Row kRows[] = {
+const ScreenEntry kScreens[] = {
     {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen"},
     {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen"},
     {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen"},
@@ -114,19 +102,10 @@ const std::vector<GroupSection>& GroupSections() {
   return sections;
 }
 
-std::vector<ScreenEntry> BuildTable() {
-  std::vector<ScreenEntry> table;
-  for (const Row& row : kRows) {
-    table.push_back({row.group, row.screen, row.goCommand, row.printKind, row.printScreen, row.printSection,
-                     row.title, row.objectName, row.date, {}});
-  }
-  return table;
-}
-
 }  // namespace
 
 const std::vector<ScreenEntry>& ScreenTable() {
-  static const std::vector<ScreenEntry> table = BuildTable();
+  static const std::vector<ScreenEntry> table(std::begin(kScreens), std::end(kScreens));
   return table;
 }
 
