@@ -97,6 +97,12 @@ inline constexpr int kAccomplishments = 1006;
 inline constexpr int kWeeklyToCapture = 1026;
 inline constexpr int kWeeklyToRoles = 1027;
 
+// The Driving Force tabs.
+inline constexpr int kLifePlanTab = 1189;
+inline constexpr int kIdentityTab = 1190;
+inline constexpr int kVisionAndPurposeTab = 1191;
+inline constexpr int kTopTwelveGoalsTab = 1192;
+
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;
 inline constexpr int kNavigateBack = 2002;

@@ -14,11 +14,13 @@ QFont PictureFont(int pixelSize, bool bold) {
   return font;
 }
 
-QFont FittingFont(const QString& text, qreal width, int largest, int smallest) {
+QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height) {
   QFont font = PictureFont(largest);
-  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  const auto fits = [&] {
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, text);
+    return bounds.width() <= width && (height <= 0 || bounds.height() <= height);
+  };
+  while (font.pixelSize() > smallest && !fits()) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 
@@ -38,7 +40,7 @@ QPixmap StepButton(const QString& caption, bool pressed, int width, int height) 
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   DrawButtonFace(painter, face, pressed, 1, 5);
-  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7));
+  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7, face.height()));
   painter.setPen(pressed ? kDeepIndigo : kPaleGold);
   painter.drawText(face, Qt::AlignCenter, caption);
   return pixmap;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "categories/zuvi_screens.h"
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
 
@@ -16,9 +17,10 @@ struct PalmUser {
 };
 
 // What a screen needs of the program around it: the open plan's document,
-// the way to other screens, the Palm user's files, the sounds and the
-// current project. The main view answers it; the module windows hand it to
-// every screen and pane they make, so none reaches for the main window.
+// the way to other screens, the Palm user's files, the sounds, the current
+// project and the ZUVI screens. The main view answers it; the module
+// windows hand it to every screen and pane they make, so none reaches for
+// the main window.
 class ScreenContext : public velm::Navigator {
  public:
   virtual CVELMDoc& Document() = 0;
@@ -37,4 +39,7 @@ class ScreenContext : public velm::Navigator {
 
   virtual int CurrentProject() const = 0;
   virtual void SetCurrentProject(int projectId) = 0;
+
+  // The program-wide ZUVI screens, as other sections open a category there.
+  virtual velm::ZuviScreens& Zuvi() = 0;
 };

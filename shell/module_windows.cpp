@@ -1,5 +1,7 @@
 #include "shell/module_windows.h"
 
+#include "fulfilment/screens/driving_force_bars.h"
+#include "fulfilment/screens/driving_force_module_wnd.h"
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
@@ -18,6 +20,7 @@ QWidget* CreateBanner(int group, QWidget* parent) {
     case group::kDaily: return new CDailyBanner(parent);
     case group::kWeekly: return new CWeeklyBanner(parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
+    case group::kDrivingForce: return new CDrivingForceBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -27,6 +30,8 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kDaily: return new CDailyModuleWnd(parent);
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
+    case group::kDrivingForce:
+      return new CDrivingForceModuleWnd(ScreensOf(group), SectionPrintingOf(group), context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
@@ -36,6 +41,7 @@ QWidget* CreateBar(int group, QWidget* parent) {
     case group::kDaily: return new CDailyToolbar(parent);
     case group::kWeekly: return new CWeeklyToolbar(parent);
     case group::kMonthly: return new CMonthlyToolbar(parent);
+    case group::kDrivingForce: return new CDrivingForceToolbar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

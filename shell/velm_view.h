@@ -40,6 +40,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void PlaySound(int wave) override;
   int CurrentProject() const override { return currentProject_; }
   void SetCurrentProject(int projectId) override;
+  velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
+  const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();
   bool IsPalmUserAvailable() const { return palm_.available; }
@@ -76,6 +78,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   int screen_ = -1;
   velm::Time date_ = 0;
   int currentProject_ = -1;
+  velm::ZuviChoice zuviChoice_;
   PalmUser palm_;
   CPrintContext printContext_;
 };
