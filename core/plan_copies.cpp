@@ -45,7 +45,7 @@ void CVELMDoc::ExportCopy(PlanCopy copy) {
   const velm::FileDialogRequest request{"Velm Wendrel Files|*.kvx||", ".kvx", "", "", true};
   const auto chosen = ui_.SaveFile(request);
   if (!chosen || chosen->empty()) return;
-  SaveQuickCapture();
+  TakeTypedText();
   WriteCopy(*chosen, copy);
 }
 

@@ -118,7 +118,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
 
 bool CVELMDoc::OnSaveDocument(const std::string& path) {
   FinishBackup();
-  SaveQuickCapture();
+  TakeTypedText();
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
   profile_.WriteString(velm::kSettingsSection, "Plan path", path);
   if (plan_.journal.RemoveEmptyEntries() > 0) {
@@ -171,8 +171,9 @@ void CVELMDoc::SetQuickCapturePad(QuickCapturePad* pad) {
   LoadQuickCapture();
 }
 
-void CVELMDoc::SaveQuickCapture() {
+void CVELMDoc::TakeTypedText() {
   if (pad_) plan_.quickCapturePad = pad_->PadText();
+  for (PlanRecordHolder* holder : recordHolders_) holder->HandOverTypedText();
 }
 
 void CVELMDoc::LoadQuickCapture() {

@@ -24,7 +24,7 @@ velm::PopupMenu CStatementEdit::BuildMenu(bool fromKeyboard) const {
 }
 
 void CStatementEdit::focusOutEvent(QFocusEvent* event) {
-  emit handOver();
+  HandOver();
   CVELMRichEditCtrl::focusOutEvent(event);
 }
 

@@ -13,6 +13,8 @@ class CStatementEdit : public CVELMRichEditCtrl {
   explicit CStatementEdit(QWidget* parent);
 
   void SetHandsOverEveryChange(bool everyChange);
+  // Hands the text over now, as losing the focus does.
+  void HandOver() { emit handOver(); }
   // A request from the keyboard closes the entries with a separator.
   velm::PopupMenu BuildMenu(bool fromKeyboard) const;
 

@@ -9,6 +9,7 @@
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
+#include "framework/statement_edit.h"
 #include "palm/palm_files.h"
 #include "shell/main_frame.h"
 #include "platform/clock.h"
@@ -90,6 +91,10 @@ void CVELMView::GoTo(int group, int screen, velm::Time date) {
 }
 
 void CVELMView::PlanReplaced() { CCellGrid::DropAllEdits(); }
+
+void CVELMView::HandOverTypedText() {
+  if (auto* editor = qobject_cast<CStatementEdit*>(QApplication::focusWidget())) editor->HandOver();
+}
 
 void CVELMView::SetCurrentProject(int projectId) {
   currentProject_ = projectId;

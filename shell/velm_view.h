@@ -31,6 +31,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void GoTo(int group, int screen, velm::Time date) override;
   // An edit still open in a screen belongs to the plan that went.
   void PlanReplaced() override;
+  // The statement being typed, so a save or closing the program keeps it.
+  void HandOverTypedText() override;
 
   CVELMDoc& Document() override { return doc_; }
   ScreenAddress Shown() const override { return {group_, screen_, date_}; }

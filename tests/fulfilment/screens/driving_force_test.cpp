@@ -276,6 +276,17 @@ TEST_F(Statements, EachPaneKeepsItsOwnText) {
   }
 }
 
+TEST_F(Statements, ASaveWhileTypingKeepsWhatIsTyped) {
+  GoTo(1200, 1203, june15_);
+  Type("To serve");
+  const std::string path = folder_.Path("plan.kvx");
+  ASSERT_TRUE(doc_.OnSaveDocument(path));
+  EXPECT_EQ(QApplication::focusWidget(), &Editor("myPurposePane")) << "the focus stays where it was";
+  CVELMDoc saved{ui_, profile_};
+  ASSERT_TRUE(saved.OnOpenDocument(path));
+  EXPECT_EQ(saved.plan().purpose, "To serve");
+}
+
 TEST_F(Statements, ThePopUpGreysWhatCannotBeDone) {
   GoTo(1200, 1203, june15_);
   CStatementEdit& editor = Editor("myPurposePane");
@@ -410,6 +421,37 @@ TEST_F(DrivingForcePrinting, StatementsPrintEveryCharacterOnceOnTheirOwnPages) {
     EXPECT_NE(pages[page].find(line), std::string::npos) << line;
     EXPECT_EQ(pages[1 - page].find(line + "\n"), std::string::npos) << line << " printed twice";
   }
+}
+
+// The print dialog answered with a range of pages.
+class PageRangeDialogs : public PdfPrintDialogs {
+ public:
+  PageRangeDialogs(int from, int to) : from_(from), to_(to) {}
+  bool ChoosePrinter(QPrinter& printer) override {
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(from_, to_);
+    return true;
+  }
+
+ private:
+  int from_, to_;
+};
+
+TEST_F(DrivingForcePrinting, APageRangeFromALaterPagePrintsThatPagesOwnText) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  std::string identity;
+  for (int n = 1; n <= 100; ++n) identity += "Rule" + std::to_string(n) + "\r\n";
+  doc_.plan().identity = identity;
+  GoTo(1200, 1202, june15_);
+  PageRangeDialogs secondPage(2, 2);
+  frame_.SetPrintDialogs(&secondPage);
+  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  frame_.SetPrintDialogs(&printDialogs_);
+  ProgramPrinter().setPrintRange(QPrinter::AllPages);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("Rule83\n"), std::string::npos);
+  EXPECT_NE(pages[0].find("Rule100\n"), std::string::npos);
+  EXPECT_EQ(pages[0].find("Rule82\n"), std::string::npos);
 }
 
 TEST_F(DrivingForcePrinting, ATopGoalsPrintGivesTheGoalsThenTheirReason) {
