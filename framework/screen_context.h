@@ -4,6 +4,7 @@
 
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
+#include "projects/project_view.h"
 
 class CVELMDoc;
 
@@ -17,9 +18,10 @@ struct PalmUser {
 
 // What a screen needs of the program around it: the open plan's document,
 // the way to other screens, the Palm user's files, the sounds and the
-// current project. The main view answers it; the module windows hand it to
-// every screen and pane they make, so none reaches for the main window.
-class ScreenContext : public velm::Navigator {
+// current project, which the project commands tell it of. The main view
+// answers it; the module windows hand it to every screen and pane they
+// make, so none reaches for the main window.
+class ScreenContext : public velm::Navigator, public velm::ProjectView {
  public:
   virtual CVELMDoc& Document() = 0;
   virtual ScreenAddress Shown() const = 0;
@@ -36,5 +38,4 @@ class ScreenContext : public velm::Navigator {
   virtual void PlaySound(int wave) = 0;
 
   virtual int CurrentProject() const = 0;
-  virtual void SetCurrentProject(int projectId) = 0;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "planners/planner_banner.h"
+
+class ScreenContext;
+
+// The project banner: a title picture for each project screen but Commit >
+// Days, and the button that goes to the ZUVI categories last chosen.
+class CProjectBanner : public CPlannerBanner {
+  Q_OBJECT
+
+ public:
+  CProjectBanner(ScreenContext& context, QWidget* parent);
+
+  // Command 1018.
+  void OnZuvi();
+  CPictureButton* zuviButton() const { return zuvi_; }
+
+ private:
+  ScreenContext& context_;
+  CPictureButton* zuvi_;
+};
