@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 namespace picture_style {
 
@@ -15,10 +16,13 @@ QFont PictureFont(int pixelSize, bool bold) {
 }
 
 QFont FittingFont(const QString& text, qreal width, int largest, int smallest) {
+  const auto widest = [&text](const QFont& font) {
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+  };
   QFont font = PictureFont(largest);
-  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
+  while (font.pixelSize() > smallest && widest(font) > width) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 

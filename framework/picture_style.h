@@ -19,7 +19,7 @@ inline constexpr QColor kParchment(243, 238, 226);
 
 QFont PictureFont(int pixelSize, bool bold = true);
 // The bold picture font of the largest size from `largest` down to `smallest`
-// in which the text fits the width; `smallest` when none does.
+// in which every line of the text fits the width; `smallest` when none does.
 QFont FittingFont(const QString& text, qreal width, int largest, int smallest);
 // A button's face: indigo shading, or gold while pressed, in a gold rim that
 // is one unit wider while pressed.

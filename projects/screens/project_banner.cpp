@@ -1,8 +1,11 @@
 #include "projects/screens/project_banner.h"
 
+#include <QPainter>
+
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "framework/picture_button.h"
+#include "framework/picture_style.h"
 #include "framework/screen_context.h"
 #include "projects/screens/project_pictures.h"
 
@@ -30,4 +33,14 @@ CProjectBanner::CProjectBanner(ScreenContext& context, QWidget* parent)
 void CProjectBanner::OnZuvi() {
   setFocus(Qt::OtherFocusReason);
   context_.GoTo(group::kZuvi, context_.Document().zuviScreen, velm::GetToday());
+}
+
+void CProjectBanner::paintEvent(QPaintEvent* event) {
+  const CPictureButton* shown = PictureFor(shownScreen());
+  if (shown && shown->isVisible()) return CPlannerBanner::paintEvent(event);
+  const QPixmap strip = picture_style::BannerStrip(QStringLiteral("Project Planner"));
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, strip);
+  painter.drawPixmap(QRect(strip.width(), 0, width() - strip.width(), strip.height()), strip,
+                     QRect(strip.width() - 1, 0, 1, strip.height()));
 }

@@ -5,7 +5,8 @@
 class ScreenContext;
 
 // The project banner: a title picture for each project screen but Commit >
-// Days, and the button that goes to the ZUVI categories last chosen.
+// Days, which shows the group's plain strip, and the button that goes to the
+// ZUVI categories last chosen.
 class CProjectBanner : public CPlannerBanner {
   Q_OBJECT
 
@@ -15,6 +16,9 @@ class CProjectBanner : public CPlannerBanner {
   // Command 1018.
   void OnZuvi();
   CPictureButton* zuviButton() const { return zuvi_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   ScreenContext& context_;

@@ -66,8 +66,8 @@ void RegisterProjectPictures() {
   RegisterPlannerPictures();
   RegisterPictures({
       // The Must Outcome step, up and pressed; the other steps are the weekly ones.
-      {367, Button("Must Outcome", false, 58, 32)},
-      {362, Button("Must Outcome", true, 58, 32)},
+      {367, Button("Must\nOutcome", false, 58, 32)},
+      {362, Button("Must\nOutcome", true, 58, 32)},
       // The banners of the screens.
       {354, Banner("Must Outcome")},
       {350, Banner("Capture")},
