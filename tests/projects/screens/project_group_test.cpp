@@ -82,7 +82,8 @@ TEST_F(ProjectGroup, TheZuviButtonGoesToTheZuviScreenLastChosenDatedToday) {
 }
 
 TEST_F(ProjectGroup, EnteringCelebratePlaysTheSoundOncePerEntryWhileSoundsAreOn) {
-  GoTo(4, 405, today_);
+  frame_.RunCommand(command::kGoProjectSchedule);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 405, today_}));
   frame_.RunCommand(command::kGoProjectCelebrate);
   EXPECT_EQ(view_.screen(), 406);
   celebrate().OnTimer();
@@ -111,6 +112,7 @@ TEST_F(ProjectGroup, EnteringCelebratePlaysTheSoundOncePerEntryWhileSoundsAreOn)
   celebrate().OnTimer();
   EXPECT_EQ(sounds_.played.size(), 3u) << "sounds off";
   SaveScreenshot(frame_, "project-celebrate");
+  EXPECT_TRUE(PrintToPdf(kPrintScreen).empty()) << "Print Screen has no pages here";
 }
 
 // Dialog 217 from the Celebrate screen: the project's accomplished blocks on
