@@ -97,6 +97,24 @@ inline constexpr int kAccomplishments = 1006;
 inline constexpr int kWeeklyToCapture = 1026;
 inline constexpr int kWeeklyToRoles = 1027;
 
+// The project bar's steps, to screens 401 to 406.
+inline constexpr int kProjectMustOutcomeStep = 1032;
+inline constexpr int kProjectCaptureStep = 1033;
+inline constexpr int kProjectCreateStep = 1034;
+inline constexpr int kProjectCommitStep = 1035;
+inline constexpr int kProjectScheduleStep = 1036;
+inline constexpr int kProjectCelebrateStep = 1037;
+
+// The project chooser: the listed projects (the first + index), the full
+// list, and the project commands; the category screens' projects lists open
+// the flash report.
+inline constexpr int kFirstListedProject = 2500;
+inline constexpr int kMoreProjects = 2600;
+inline constexpr int kModifyProject = 2014;
+inline constexpr int kDeleteProject = 2015;
+inline constexpr int kNewProject = 2016;
+inline constexpr int kFlashReport = 2803;
+
 // The Driving Force tabs.
 inline constexpr int kLifePlanTab = 1189;
 inline constexpr int kIdentityTab = 1190;

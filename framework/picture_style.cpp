@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 
 namespace picture_style {
 
@@ -15,12 +16,15 @@ QFont PictureFont(int pixelSize, bool bold) {
 }
 
 QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height) {
-  QFont font = PictureFont(largest);
-  const auto fits = [&] {
-    const QRect bounds = QFontMetrics(font).boundingRect(QRect(), Qt::AlignLeft, text);
-    return bounds.width() <= width && (height <= 0 || bounds.height() <= height);
+  const QStringList lines = text.split('\n');
+  const auto fits = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= width && (height <= 0 || lines.size() * metrics.height() <= height);
   };
-  while (font.pixelSize() > smallest && !fits()) font.setPixelSize(font.pixelSize() - 1);
+  QFont font = PictureFont(largest);
+  while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 

@@ -19,8 +19,8 @@ inline constexpr QColor kParchment(243, 238, 226);
 
 QFont PictureFont(int pixelSize, bool bold = true);
 // The bold picture font of the largest size from `largest` down to `smallest`
-// in which the text, line by line, fits the width and, when given, the
-// height; `smallest` when none does.
+// in which every line of the text fits the width and, when given, all of
+// them the height; `smallest` when none does.
 QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height = 0);
 // A button's face: indigo shading, or gold while pressed, in a gold rim that
 // is one unit wider while pressed.

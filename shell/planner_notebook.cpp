@@ -62,7 +62,10 @@ void CPlannerNotebook::PrintPage(CPrintContext& context) {
   if (IsNotebookGroup(group_)) AsScreenView(modules_[group_ - 1])->PrintPage(context);
 }
 
-void CPlannerNotebook::SetCurrentProject(int projectId) { currentProject_ = projectId; }
+void CPlannerNotebook::SetCurrentProject(int projectId) {
+  currentProject_ = projectId;
+  for (QWidget* module : modules_) AsScreenView(module)->SetCurrentProject(projectId);
+}
 
 QRect CPlannerNotebook::TabRect(int index) const {
   const int available = height() - 4;

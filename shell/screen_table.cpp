@@ -7,6 +7,8 @@
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
+#include "projects/screens/project_celebrate_screen.h"
+#include "projects/screens/project_schedule_screen.h"
 
 namespace {
 
@@ -36,8 +38,8 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
     {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
     {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
-    {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen"},
-    {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen"},
+    {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
+    {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
     {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
     {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen"},
 

@@ -11,11 +11,14 @@
 #include "framework/cell_grid.h"
 #include "framework/statement_edit.h"
 #include "palm/palm_files.h"
+#include "projects/screens/project_module_wnd.h"
+#include "projects/screens/project_toolbar.h"
 #include "shell/main_frame.h"
 #include "platform/clock.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/home_screen.h"
 #include "shell/quick_capture_edit.h"
+#include "shell/planner_notebook.h"
 #include "shell/print_dialogs.h"
 #include "shell/screen_address.h"
 #include "shell/workspace_wnd.h"
@@ -54,7 +57,7 @@ CVELMView::CVELMView(CVELMDoc& doc, CMainFrame& frame)
     : QWidget(&frame),
       doc_(doc),
       frame_(frame),
-      headerStrip_(new CHeaderStripWnd(this)),
+      headerStrip_(new CHeaderStripWnd(*this, this)),
       workspace_(new CWorkspaceWnd(*this, this)),
       lastAutosave_(velm::Now()) {
   setObjectName("velmView");
@@ -100,6 +103,13 @@ void CVELMView::SetCurrentProject(int projectId) {
   currentProject_ = projectId;
   headerStrip_->SetCurrentProject(projectId);
   workspace_->SetCurrentProject(projectId);
+}
+
+void CVELMView::ProjectModified() {
+  if (auto* bar = dynamic_cast<CProjectToolbar*>(headerStrip_->bar(group::kProject))) bar->UpdateChooserCaption();
+  if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindow(group::kProject))) {
+    module->RefreshProjectScreens();
+  }
 }
 
 const PalmUser& CVELMView::ReadPalmUser() {

@@ -41,7 +41,11 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   const PalmUser& ReadPalmUser() override;
   void PlaySound(int wave) override;
   int CurrentProject() const override { return currentProject_; }
+  // The project bar and every content window show the project.
   void SetCurrentProject(int projectId) override;
+  // The chooser shows the new name, the commit and game-plan screens read
+  // the project again.
+  void ProjectModified() override;
   velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);

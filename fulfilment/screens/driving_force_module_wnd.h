@@ -6,7 +6,5 @@
 // of Conduct, Vision and Purpose, Top 12 Goals, printed screen by screen.
 class CDrivingForceModuleWnd : public CSectionFrameWnd {
  public:
-  CDrivingForceModuleWnd(const std::vector<ScreenEntry>& screens, const SectionPrinting& section,
-                         ScreenContext& context, QWidget* parent)
-      : CSectionFrameWnd(group::kDrivingForce, screens, section, context, parent) {}
+  CDrivingForceModuleWnd(ScreenContext& context, QWidget* parent);
 };

@@ -46,7 +46,9 @@ class ScriptedDurations : public DurationDialog {
 
 class RecordedAccomplishments : public AccomplishmentsDialog {
  public:
-  void Run(int group, int screen, Time date, int) override { runs.push_back({group, screen, date}); }
+  void Run(CVELMDoc&, const ScreenAddress& address, int) override {
+    runs.push_back({address.group, address.screen, address.date});
+  }
   struct Run_ {
     int group, screen;
     Time date;
@@ -384,7 +386,7 @@ TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared)
   CVELMBlock& third = AddBlock(june13_, "Old news", {});
   first.accomplished = second.accomplished = third.accomplished = true;
   third.cleared = true;
-  CAccomplishmentsDlg dialog;
+  CAccomplishmentsDlg dialog(doc_);
   dialog.SetView(2, 206, june13_);
   dialog.InitDialog();
   ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
