@@ -30,14 +30,14 @@ void CDrivingForcePane::StoreText(const std::string& text) {
   StatementText(context().Document().plan(), statement_) = text;
 }
 
-CDrivingForcePane* MakeStatementPane(ScreenContext& context, const StatementPaneSpec& spec, int screen,
+CDrivingForcePane* MakeStatementPane(ScreenContext& context, const StatementPaneEntry& entry, int screen,
                                      QWidget* parent) {
-  auto* pane = new CDrivingForcePane(context, spec.statement, screen, parent);
-  pane->Create(QString::fromLatin1(spec.title), parent);
-  pane->setObjectName(QString::fromLatin1(spec.objectName));
+  auto* pane = new CDrivingForcePane(context, entry.statement, screen, parent);
+  pane->Create(QString::fromLatin1(entry.title), parent);
+  pane->setObjectName(QString::fromLatin1(entry.objectName));
   return pane;
 }
 
-PrintSection StatementPrintSection(const StatementPaneSpec& spec, CDrivingForcePane* pane) {
-  return TitledSection(spec.marker, {pane}, QString::fromLatin1(spec.pageTitle));
+PrintSection StatementPrintSection(const StatementPaneEntry& entry, CDrivingForcePane* pane) {
+  return TitledSection(entry.marker, {pane}, QString::fromLatin1(entry.pageTitle));
 }

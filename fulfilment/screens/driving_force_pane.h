@@ -27,7 +27,7 @@ class CDrivingForcePane : public CStatementPane {
 };
 
 // A Driving Force statement as its screen shows and prints it.
-struct StatementPaneSpec {
+struct StatementPaneEntry {
   Statement statement;
   const char* title;
   const char* objectName;
@@ -36,7 +36,7 @@ struct StatementPaneSpec {
   const char* pageTitle;
 };
 
-CDrivingForcePane* MakeStatementPane(ScreenContext& context, const StatementPaneSpec& spec, int screen,
+CDrivingForcePane* MakeStatementPane(ScreenContext& context, const StatementPaneEntry& entry, int screen,
                                      QWidget* parent);
 // The pane's printed pages: the pane alone under its page header.
-PrintSection StatementPrintSection(const StatementPaneSpec& spec, CDrivingForcePane* pane);
+PrintSection StatementPrintSection(const StatementPaneEntry& entry, CDrivingForcePane* pane);

@@ -6,11 +6,11 @@ namespace {
 constexpr int kGap = 3;
 }  // namespace
 
-CStatementPairScreen::CStatementPairScreen(ScreenContext& context, int screen, const StatementPaneSpec& upper,
-                                           const StatementPaneSpec& lower, QWidget* parent)
+CStatementPairScreen::CStatementPairScreen(ScreenContext& context, int screen, const StatementPaneEntry& upper,
+                                           const StatementPaneEntry& lower, QWidget* parent)
     : QWidget(parent),
-      upperSpec_(upper),
-      lowerSpec_(lower),
+      upperEntry_(upper),
+      lowerEntry_(lower),
       upper_(MakeStatementPane(context, upper, screen, this)),
       lower_(MakeStatementPane(context, lower, screen, this)) {}
 
@@ -20,7 +20,7 @@ void CStatementPairScreen::SetView(int group, int screen, velm::Time date) {
 }
 
 std::vector<PrintSection> CStatementPairScreen::PrintedSections() {
-  return {StatementPrintSection(upperSpec_, upper_), StatementPrintSection(lowerSpec_, lower_)};
+  return {StatementPrintSection(upperEntry_, upper_), StatementPrintSection(lowerEntry_, lower_)};
 }
 
 void CStatementPairScreen::resizeEvent(QResizeEvent*) {

@@ -18,13 +18,13 @@ class CStatementPairScreen : public QWidget, public ScreenView {
   CDrivingForcePane* lowerPane() const { return lower_; }
 
  protected:
-  CStatementPairScreen(ScreenContext& context, int screen, const StatementPaneSpec& upper,
-                       const StatementPaneSpec& lower, QWidget* parent);
+  CStatementPairScreen(ScreenContext& context, int screen, const StatementPaneEntry& upper,
+                       const StatementPaneEntry& lower, QWidget* parent);
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  StatementPaneSpec upperSpec_;
-  StatementPaneSpec lowerSpec_;
+  StatementPaneEntry upperEntry_;
+  StatementPaneEntry lowerEntry_;
   CDrivingForcePane* upper_;
   CDrivingForcePane* lower_;
 };

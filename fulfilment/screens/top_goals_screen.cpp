@@ -21,7 +21,7 @@ std::vector<velm::GridColumn> Columns() {
   return {number, goal};
 }
 
-const StatementPaneSpec kWhy{Statement::GoalsWhy, "Why will I achieve these goals?", "goalsWhyPane", 61,
+const StatementPaneEntry kWhy{Statement::GoalsWhy, "Why will I achieve these goals?", "goalsWhyPane", 61,
                              "Driving Force - Top 12 Goals Why?"};
 
 constexpr int kGap = 3;

@@ -122,6 +122,15 @@ TEST_F(DrivingForce, NoScreenOrAnotherGroupLeavesTheTabsAndThePictureAsTheyWere)
   EXPECT_THAT(BannerPictures(), ElementsAre(1203));
 }
 
+TEST_F(DrivingForce, APlanWithoutAreasPrintsEachListsHeadingOnAPage) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  RunCommand(4303);
+  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  ASSERT_EQ(pages.size(), 3u);
+  const char* const headings[] = {"ZUVI PERSONAL MASTER", "ZUVI PROFESSIONAL MASTER", "ZUVI COMPANY MASTER"};
+  for (std::size_t k = 0; k < pages.size(); ++k) EXPECT_NE(pages[k].find(headings[k]), std::string::npos) << k;
+}
+
 // A life plan of every kind of area: a personal area with two categories
 // (one named in rich text) and one without, a professional area without
 // categories, a company area with two.
