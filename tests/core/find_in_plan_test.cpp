@@ -177,6 +177,27 @@ TEST_F(Find, EveryMatchingTextOfABlockIsAHitOfItsOwn) {
   EXPECT_THAT(steps, ElementsAre("Create", "Create", "Create", "Schedule"));
 }
 
+// A block committed for a whole week is scheduled on its seven days but
+// shows on no day's Master Plan until committed to that day: those days
+// give no hit that would lead to a screen without it.
+TEST_F(Find, OnlyScheduledBlocksAndActionsTheCreateScreensShowAreHits) {
+  const Time sunday = MakeLocalTime(1999, 6, 13);
+  CWeekPage& week = *plan_.weeks.GetWeek(sunday, true);
+  CVELMBlock& block = *week.AddNewBlock(plan_);
+  block.outcome = "paint the fence";
+  block.schedule.CommitWeek(plan_, sunday);
+  EXPECT_THAT(Rows(Search("fence")), ElementsAre(Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203}));
+
+  block.schedule.CommitDay(june15_);
+  CAction& brush = *block.AddNewAction(plan_.actions);
+  brush.text = "buy a fence brush";
+  Day(june15_).AddScheduledBlockId(block.id);
+  EXPECT_THAT(Rows(Search("fence")), ElementsAre(Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
+                                                 Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
+                                                 Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203}))
+      << "the action is not committed to the day, so the day shows only the block";
+}
+
 TEST_F(Find, AContactsFieldsGiveOneHitAndEachNoteAnother) {
   CContact& ben = AddContact("Benson", "Ben");
   ben.Text(ContactText::Email) = "ben@benson.example";
