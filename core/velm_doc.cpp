@@ -110,6 +110,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     // The bytes read are not needed any more: the backup's take their memory.
     WriteBackupCopy(std::move(file.bytes));
   }
+  velm::RemoveSaveLeftovers(path);
   printOption = 0;
   modified_ = true;
   currentDocument = this;
