@@ -28,6 +28,11 @@ CVELMDoc::~CVELMDoc() {
 }
 
 CVELMDoc* CVELMDoc::GetDoc() { return mainWindowDocument; }
+
+std::string CVELMDoc::GetTitle() const {
+  if (path_.empty()) return "Untitled";
+  return path_.substr(path_.find_last_of('/') + 1);
+}
 void CVELMDoc::SetMainWindowDocument(CVELMDoc* doc) { mainWindowDocument = doc; }
 CVELMDoc* CVELMDoc::CurrentDocument() { return currentDocument; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/menu_tree.h"
+
 namespace {
 
 constexpr std::array kGoTargets{
@@ -27,4 +29,60 @@ std::optional<GoTarget> FindGoTarget(int commandId) {
                                   [commandId](const GoTarget& target) { return target.commandId == commandId; });
   if (found == kGoTargets.end()) return std::nullopt;
   return *found;
+}
+
+namespace {
+
+std::string WithoutMnemonics(const std::string& text) {
+  std::string plain;
+  for (const char c : text) {
+    if (c != '&') plain += c;
+  }
+  while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+  return plain;
+}
+
+// The menu texts on the way to a screen; a popup named like the item in it
+// ("Roles", "Roles Capture") adds nothing.
+std::string Title(const std::vector<std::string>& path) {
+  std::string title;
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    if (k + 1 < path.size() && path[k + 1].starts_with(path[k])) continue;
+    if (!title.empty()) title += ' ';
+    title += path[k];
+  }
+  return title;
+}
+
+struct TitleSearch {
+  int group;
+  int screen;
+  std::string exact;
+  std::string ofGroup;
+
+  void Walk(const std::vector<MenuEntry>& entries, std::vector<std::string>& path) {
+    for (const MenuEntry& entry : entries) {
+      path.push_back(WithoutMnemonics(entry.text));
+      if (entry.kind == MenuEntry::Kind::Popup) Walk(entry.children, path);
+      const std::optional<GoTarget> target =
+          entry.kind == MenuEntry::Kind::Command ? FindGoTarget(entry.id) : std::nullopt;
+      if (target && target->group == group) {
+        if (target->screen == screen && exact.empty()) exact = Title(path);
+        if (ofGroup.empty()) ofGroup = Title(path);
+      }
+      path.pop_back();
+    }
+  }
+};
+
+}  // namespace
+
+std::string ScreenTitle(int group, int screen) {
+  const auto& menu = MainMenu();
+  const auto go = std::find_if(menu.begin(), menu.end(), [](const MenuEntry& entry) { return entry.text == "&Go"; });
+  if (go == menu.end()) return {};
+  TitleSearch search{group, screen, {}, {}};
+  std::vector<std::string> path;
+  search.Walk(go->children, path);
+  return search.exact.empty() ? search.ofGroup : search.exact;
 }

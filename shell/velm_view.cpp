@@ -10,6 +10,7 @@
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
 #include "platform/clock.h"
+#include "shell/go_commands.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/home_screen.h"
 #include "shell/quick_capture_edit.h"
@@ -99,6 +100,11 @@ void CVELMView::SetLargeFonts(bool large) {
   workspace_->SetScreenFont(ScreenFont(large));
 }
 
+QString CVELMView::PrintJobName() const {
+  const std::string screen = ScreenTitle(group_, screen_);
+  return QString::fromStdString(screen.empty() ? doc_.GetTitle() : doc_.GetTitle() + " - " + screen);
+}
+
 void CVELMView::FocusBars() {
   workspace_->setFocus();
   headerStrip_->setFocus();
@@ -110,6 +116,10 @@ void CVELMView::resizeEvent(QResizeEvent*) {
 }
 
 int CVELMView::Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr) {
+  // The printer and its settings stay chosen; a page range is for one job.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  printer.setDocName(PrintJobName());
   if (dialogs && !dialogs->ChoosePrinter(printer)) return 0;
   // The forms' paper wins over whatever the dialog chose.
   printer.setPageOrientation(velmJr ? QPageLayout::Landscape : QPageLayout::Portrait);

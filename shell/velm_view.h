@@ -46,6 +46,8 @@ class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolde
   // VELM Jr. forms when asked; the print dialog comes first unless direct.
   // The number of pages printed; 0 when cancelled or there are none.
   int Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr);
+  // What a print queue calls the job: the plan's file name and the screen's title.
+  QString PrintJobName() const;
 
   std::string memoPadPath;
   std::string dateBookPath;
