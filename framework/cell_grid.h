@@ -105,6 +105,13 @@ class CCellGrid : public QAbstractScrollArea {
                     bool printing);
   bool CoveredByEditor(const WinRect& rect) const;
   void ContextMenuAt(const QPoint& windowPoint);
+  // A cell's text stands this far in from its left edge.
+  int TextIndent() const;
+  // The width a cell's text is drawn in, in a column of this width.
+  int TextWidth(int columnWidth) const;
+
+  static constexpr int kScreenTextIndent = 5;
+  static constexpr int kPrinterTextIndent = 20;
 
   // The last cell selected anew by a click; its rectangle is emptied by EndEdit.
   CCellSelection lastClicked_;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/cell_grid.h"
+#include "framework/cell_text_layout.h"
 #include "framework/pictures.h"
 #include "framework/planner_pane.h"
 #include "framework/print_context.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kScreenTextIndent = 5;
-constexpr int kPrinterTextIndent = 20;
 constexpr int kScreenCheckSize = 13;
 constexpr int kPrinterCheckSize = 100;
 
@@ -111,10 +110,9 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
         painter.setPen(QColor(Qt::black));
       }
       if (const QString* text = layout.GetItemText(s, c, i)) {
-        const QString shown = ToDisplayText(PlainCellText(*text));
-        const int flags = Qt::TextWordWrap | Qt::AlignLeft | (printing ? Qt::AlignTop : Qt::AlignVCenter);
-        if (printing && printContext_) painter.setFont(printContext_->cellFont());
-        painter.drawText(target.adjusted(printing ? kPrinterTextIndent : kScreenTextIndent, 0, 0, 0), flags, shown);
+        const QFont& font = printing && printContext_ ? printContext_->cellFont() : font_;
+        const QRectF box = target.adjusted(TextIndent(), 0, 0, 0);
+        CellTextLayout(ToDisplayText(PlainCellText(*text)), font, box.width()).Draw(painter, box, !printing);
       }
       painter.restore();
       break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,31 @@ inline std::string PdfTitle(const std::string& path) {
     return start == std::string::npos ? std::string() : line.substr(start);
   }
   return {};
+}
+
+// A printed word and where it stands on its page, in points from the
+// page's top left (pdftotext -bbox).
+struct PdfWord {
+  int page = 0;  // from 0
+  std::string text;
+  double xMin = 0;
+  double yMin = 0;
+  double xMax = 0;
+  double yMax = 0;
+};
+
+inline std::vector<PdfWord> PdfWords(const std::string& path) {
+  std::vector<PdfWord> words;
+  const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  int page = -1;
+  std::stringstream stream(CommandOutput("pdftotext -bbox '" + path + "' -"));
+  for (std::string line; std::getline(stream, line);) {
+    if (line.find("<page ") != std::string::npos) ++page;
+    std::smatch match;
+    if (!std::regex_search(line, match, word)) continue;
+    words.push_back({page, match[5], std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])});
+  }
+  return words;
 }
 
 // The text of each page of a PDF file, laid out as printed (pdftotext -layout).
