@@ -69,6 +69,15 @@ class CCellGrid : public QAbstractScrollArea {
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.
   void AdvanceEdit();
+  // The open editor on its cell, as high as the cell or as its text needs.
+  void FitEditor();
+  // Whether a point of the window lies on the edited cell (or on no cell).
+  bool IsEditedCellAt(const QPoint& windowPoint) const;
+
+  // A left button press and release at a point of the window, wherever
+  // they were received.
+  void PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers);
+  void ReleaseAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers);
 
   // Printing.
   void BeginPrint(CPrintContext* ctx);
@@ -98,6 +107,7 @@ class CCellGrid : public QAbstractScrollArea {
   int ClampVertical(int y) const;
   void EnsureCellVisible(const WinRect& rect);
   void ReleaseAction(int s, int c, int i);
+  std::optional<CCellSelection> EndEditBefore(CCellSelection clicked);
   void OpenEditor(int s, int c, int i, bool rich);
   void PaintItem(int s, int c, int i);
   void DrawCell(QPainter& painter, const WinRect& rect, int s, int c, int i, bool selected, bool printing);
@@ -116,6 +126,10 @@ class CCellGrid : public QAbstractScrollArea {
   // The last cell selected anew by a click; its rectangle is emptied by EndEdit.
   CCellSelection lastClicked_;
   WinRect lastClickedRect_;
+  // The cell a press was on and where it showed then: the release acts on
+  // it though ending an edit moved it.
+  std::optional<CCellSelection> pressed_;
+  QRect pressedRect_;
   CPlannerPane& pane_;
   std::unique_ptr<CVELMDataEdit> plainEditor_;
   std::unique_ptr<CVELMDataEdit> richEditor_;
