@@ -97,6 +97,9 @@ class CCellGrid : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   friend class CVELMDataEdit;
@@ -114,6 +117,11 @@ class CCellGrid : public QAbstractScrollArea {
   void DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk, bool selected,
                     bool printing);
   bool CoveredByEditor(const WinRect& rect) const;
+  // The grid or its editor has the keyboard focus.
+  bool HasFocusWithin() const;
+  void DrawFocusFrame(QPainter& painter) const;
+  QColor SelectionColor() const;
+  QColor SelectedTextColor() const;
   void ContextMenuAt(const QPoint& windowPoint);
   // A cell's text stands this far in from its left edge.
   int TextIndent() const;
@@ -145,6 +153,8 @@ class CCellGrid : public QAbstractScrollArea {
   int scrollY_ = 0;
   int vRange_ = 0;
   int hRange_ = 0;
+  // Eighths of a degree the wheel turned that have not scrolled yet.
+  int wheelTurn_ = 0;
   int contentWidth_ = 0;
   std::vector<CCellSelection> selection_;
 };

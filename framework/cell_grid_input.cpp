@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <utility>
 
 #include "framework/cell_grid.h"
@@ -73,6 +74,33 @@ void CCellGrid::VScroll(ScrollCode code, int thumb) {
   const QSignalBlocker blocker(verticalScrollBar());
   verticalScrollBar()->setValue(position);
   ScrollTo(scrollX_, position);
+}
+
+// A notch (120 eighths of a degree) scrolls as many text lines as the
+// desktop asks, three unless set otherwise.
+void CCellGrid::wheelEvent(QWheelEvent* event) {
+  if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return QAbstractScrollArea::wheelEvent(event);
+  constexpr int kNotch = 120;
+  wheelTurn_ += event->angleDelta().y();
+  const int lines = wheelTurn_ * QApplication::wheelScrollLines() / kNotch;
+  if (lines != 0) {
+    wheelTurn_ -= lines * kNotch / QApplication::wheelScrollLines();
+    VScroll(ScrollCode::Thumb, scrollY_ - lines * (pane_.GetLinesHeight(0, 0, 1) + 1));
+  }
+  event->accept();
+}
+
+bool CCellGrid::HasFocusWithin() const { return hasFocus() || (openEditor_ && openEditor_->hasFocus()); }
+
+// The focus frame and the selection's colours follow the focus.
+void CCellGrid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void CCellGrid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void CCellGrid::OnScrollAction(int action) {

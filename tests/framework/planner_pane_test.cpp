@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
@@ -600,6 +601,68 @@ TEST_F(ShownPaneTest, DisabledSelectedCellsKeepTheirBackgroundAndCheckBoxesAreCe
   const int top = done.top + (done.Height() - 13) / 2;
   EXPECT_EQ(picture.pixelColor(left + 1, top + 6), QColor(Qt::black));
   EXPECT_EQ(picture.pixelColor(left - 1, top + 6), QColor(0xFF, 0xFF, 0xAA));
+}
+
+// Twenty notches scrolled 80 pixels once; a notch is about three lines now.
+TEST_F(ShownPaneTest, AWheelNotchScrollsAboutThreeTextLines) {
+  DemoPane pane;
+  for (int n = 0; n < 200; ++n) pane.entries().push_back({QString("Entry %1").arg(n), false, ""});
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const int threeLines = 3 * (pane.GetLinesHeight(0, 0, 1) + 1);
+  const auto turn = [&](int eighths) {
+    const QPoint at = grid.viewport()->rect().center();
+    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+  };
+  turn(-120);
+  EXPECT_NEAR(grid.scrollY(), threeLines, 1);
+  for (int notch = 1; notch < 20; ++notch) turn(-120);
+  EXPECT_NEAR(grid.scrollY(), 20 * threeLines, 20);
+  const int down = grid.scrollY();
+  for (int step = 0; step < 8; ++step) turn(15);  // a fine wheel: eight steps make a notch
+  EXPECT_NEAR(grid.scrollY(), down - threeLines, 4);
+  EXPECT_EQ(grid.scrollY() % 2, 0);
+}
+
+// Of two lists, the one with the keyboard focus shows its selection in the
+// active colours and a dotted frame on its current cell; the other shows
+// its selection in the button face.
+TEST_F(ShownPaneTest, OnlyTheFocusedListShowsItsFocusAndItsSelectionAsActive) {
+  QWidget window;
+  DemoPane first;
+  DemoPane second;
+  for (DemoPane* pane : {&first, &second}) {
+    pane->setParent(&window);
+    pane->entries() = {{"one", false, ""}, {"two", false, ""}};
+    pane->GetGrid()->SelectItem(0, DemoPane::kTask, 0);
+  }
+  second.move(0, 320);
+  window.resize(400, 640);
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  const auto cellPixel = [](DemoPane& pane, int dx, int dy) {
+    CCellGrid& grid = *pane.GetGrid();
+    const QRect cell = grid.ShownRect(0, DemoPane::kTask, 0);
+    return grid.viewport()->grab().toImage().pixelColor(cell.left() + dx, cell.top() + dy);
+  };
+  const QColor active = window.palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor face = window.palette().color(QPalette::Button);
+  ASSERT_NE(active, face);
+  for (const auto& [focused, other] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
+    focused->GetGrid()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(focused->GetGrid()->hasFocus());
+    EXPECT_EQ(cellPixel(*focused, 3, 3), active);
+    EXPECT_EQ(cellPixel(*other, 3, 3), face);
+    // The dotted frame runs along the cell's top edge.
+    bool dotted = false;
+    for (int x = 0; x < 4; ++x) dotted |= cellPixel(*focused, x, 0) == window.palette().color(QPalette::Text);
+    EXPECT_TRUE(dotted);
+    EXPECT_NE(cellPixel(*other, 0, 0), window.palette().color(QPalette::Text));
+  }
 }
 
 }  // namespace
