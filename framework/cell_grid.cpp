@@ -24,6 +24,8 @@ CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
     : QAbstractScrollArea(&owner), pane_(owner), screenLayout_(owner), printLayout_(owner), font_(owner.font()) {
   setObjectName(QStringLiteral("cellGrid"));
   setFrameShape(QFrame::NoFrame);
+  // A list takes the keyboard focus when clicked or tabbed to, as desktop lists do.
+  setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -180,6 +180,7 @@ bool CCellGrid::IsEditedCellAt(const QPoint& windowPoint) const {
 // release starts and what the edit ends reach the cell clicked.
 void CCellGrid::PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers) {
   pressed_.reset();
+  setFocus(Qt::MouseFocusReason);
   std::optional<CCellSelection> hit = HitTest(windowPoint);
   if (!hit) return;
   const QRect shown = ShownRect(hit->section, hit->column, hit->item);

@@ -663,6 +663,8 @@ TEST_F(ShownPaneTest, OnlyTheFocusedListShowsItsFocusAndItsSelectionAsActive) {
     EXPECT_TRUE(dotted);
     EXPECT_NE(cellPixel(*other, 0, 0), window.palette().color(QPalette::Text));
   }
+  Click(*first.GetGrid(), 0, DemoPane::kDone, 1);
+  EXPECT_TRUE(first.GetGrid()->hasFocus()) << "a click on a list gives it the focus";
 }
 
 }  // namespace
