@@ -171,10 +171,10 @@ void Search::Weekly() {
 }
 
 // The role's outcomes and their actions are found on the Roles Capture with
-// Actions screen, where they are shown.
+// Actions screen, where they are shown. The actions older plans kept with a
+// role itself are kept in the file but shown on no screen: no hit.
 void Search::Role(const CWeekRole& role, const Place& place) {
   Text(role.title, place.At(202));
-  for (const auto& action : role.legacyActions) Text(action->text, place.At(203));
   for (const auto& outcome : role.outcomes) {
     Text(outcome->text, place.At(202));
     for (const auto& action : outcome->actions) Text(action->text, place.At(202));
