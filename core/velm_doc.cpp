@@ -28,13 +28,13 @@ CVELMDoc::~CVELMDoc() {
 }
 
 CVELMDoc* CVELMDoc::GetDoc() { return mainWindowDocument; }
+void CVELMDoc::SetMainWindowDocument(CVELMDoc* doc) { mainWindowDocument = doc; }
+CVELMDoc* CVELMDoc::CurrentDocument() { return currentDocument; }
 
 std::string CVELMDoc::GetTitle() const {
   if (path_.empty()) return "Untitled";
   return path_.substr(path_.find_last_of('/') + 1);
 }
-void CVELMDoc::SetMainWindowDocument(CVELMDoc* doc) { mainWindowDocument = doc; }
-CVELMDoc* CVELMDoc::CurrentDocument() { return currentDocument; }
 
 bool CVELMDoc::FileNew() {
   if (!SaveModified()) return false;
