@@ -44,6 +44,10 @@ bool CPlannerPane::Create(const QRect& rect, QWidget* parent, int selectionMode,
   return true;
 }
 
+bool CPlannerPane::Create(const QRect& rect, QWidget* parent, const PaneOptions& options) {
+  return Create(rect, parent, static_cast<int>(options.selection), options.verticalScroll, options.header);
+}
+
 bool CPlannerPane::AddColumn(const QString& title, int width, const QObject* owner, int cellType, int clickAction,
                              bool visible) {
   if (!headerBar_->AddColumn(title, width, owner, cellType, clickAction, visible, showHeader_)) return false;

@@ -38,6 +38,16 @@ inline constexpr int kRichEdit = 5;
 inline constexpr int kToggle = 6;
 inline constexpr int kCustom = 7;
 }  // namespace click_action
+// Which cells a click selects: none, one cell, a whole row, or several
+// cells gathered with Shift.
+enum class SelectionMode { None = 0, Cell = 1, Row = 2, Cells = 3 };
+
+struct PaneOptions {
+  SelectionMode selection = SelectionMode::Cell;
+  bool verticalScroll = true;
+  bool header = true;
+};
+
 // What a menu or dialog click answers, as a message box's buttons do.
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
@@ -59,6 +69,7 @@ class CPlannerPane : public QWidget {
   ~CPlannerPane() override;
 
   virtual bool Create(const QRect& rect, QWidget* parent, int selectionMode, bool vScroll, bool showHeader);
+  bool Create(const QRect& rect, QWidget* parent, const PaneOptions& options);
 
   // width > 0: percentage of the free width; < 0: fixed -width pixels.
   // A null owner gives a disabled header button.
@@ -117,6 +128,8 @@ class CPlannerPane : public QWidget {
   // editor is null for the plain editor, the rich editor itself for the rich one.
   // In an editable list it adds, removes or changes the record (below).
   virtual void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor);
+  // The plan the pane showed is gone: nothing of it may be kept.
+  virtual void OnPlanReplaced() {}
 
   // Editable lists keep one empty row after each column's records on screen
   // (never in print): text typed into it makes a record, and clearing a row
@@ -155,7 +168,7 @@ class CPlannerPane : public QWidget {
   // The same with the columns side by side over the page, each the page
   // width times its fraction (truncated), down to `linesAtFoot` printed lines
   // above the page's foot.
-  int PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot = 0);
+  int PaginateColumns(CPrintContext* ctx, const std::vector<float>& fractions, int linesAtFoot = 0);
   // Rectangles side by side from the area's left edge, as high as the area.
   static std::vector<WinRect> SideBySide(const WinRect& area, const std::vector<int>& widths);
   // The page flow over a content area, laid out once per print job.

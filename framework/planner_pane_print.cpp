@@ -15,7 +15,7 @@ const char* const kTooManyPages =
     "You cannot print more than 19 pages at a time.  Use print from page/to page to print all pages.";
 
 // The width times each fraction, truncated.
-std::vector<int> WidthFractions(int width, std::initializer_list<float> fractions) {
+std::vector<int> WidthFractions(int width, const std::vector<float>& fractions) {
   std::vector<int> widths;
   for (const float fraction : fractions) widths.push_back(static_cast<int>(static_cast<float>(width) * fraction));
   return widths;
@@ -121,7 +121,7 @@ int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::vector<WinRect> rects
   return pageCount_;
 }
 
-int CPlannerPane::PaginateColumns(CPrintContext* ctx, std::initializer_list<float> fractions, int linesAtFoot) {
+int CPlannerPane::PaginateColumns(CPrintContext* ctx, const std::vector<float>& fractions, int linesAtFoot) {
   WinRect page;
   ctx->GetPageRect(&page);
   WinRect area = page;

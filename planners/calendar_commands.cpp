@@ -9,12 +9,7 @@
 #include "shell/velm_view.h"
 
 void ReadPalmUserIntoView() {
-  CMainFrame* frame = GetMainFrame();
-  if (!frame) return;
-  const velm::palm::CPalmFiles palm(frame->profile());
-  frame->view()->SetPalmUserAvailable(palm.HasPaths());
-  frame->view()->dateBookPath = palm.GetDatebookPath();
-  frame->view()->memoPadPath = palm.GetMemopadPath();
+  if (CVELMView* view = GetVELMView()) view->ReadPalmUser();
 }
 
 bool SyncScheduleWithPalm(velm::Time first) {
@@ -22,7 +17,7 @@ bool SyncScheduleWithPalm(velm::Time first) {
   const CVELMView* view = GetVELMView();
   if (!doc || !view) return false;
   PlanScheduleDays days(doc->GetDayPlanList());
-  if (!velm::palm::SyncScheduleWithDatebook(days, view->dateBookPath, first, velm::ScreenUi())) return false;
+  if (!velm::palm::SyncScheduleWithDatebook(days, view->Palm().dateBook, first, velm::ScreenUi())) return false;
   velm::ScreenUi().Message(velm::palm::kSynchronizationComplete, {}, velm::MessageButtons::Ok);
   return true;
 }

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kLastNumber = 600;
+constexpr int kTotalsBelowFrame = 20;
 const QColor kStripShade(200, 200, 200);
 
 struct ColumnLook {
@@ -189,7 +190,7 @@ void CCreateGrid::OnItemContextMenu(int s, int c, int i, const QRect& cell) {
   menuItem_ = i;
   const CVELMView* view = GetVELMView();
   const bool palmUser = view && view->IsPalmUserAvailable();
-  palmCategories_ = palmUser ? velm::palm::ReadPalmMemoCategories(view->memoPadPath)
+  palmCategories_ = palmUser ? velm::palm::ReadPalmMemoCategories(view->Palm().memoPad)
                              : std::vector<velm::palm::MemoCategory>{};
   std::vector<std::string> names;
   for (const auto& category : palmCategories_) names.push_back(category.name);
@@ -256,7 +257,7 @@ void CCreateGrid::SendBlocksToPalm(const MasterPlan& model, int commandId) {
   const CVELMView* view = GetVELMView();
   const std::optional<int> category = velm::palm::MemoCategoryForCommand(commandId, palmCategories_);
   if (!view || !category) return;
-  if (velm::palm::ExportMemoToPalm(view->memoPadPath, MemoText(model), *category, velm::ScreenUi())) {
+  if (velm::palm::ExportMemoToPalm(view->Palm().memoPad, MemoText(model), *category, velm::ScreenUi())) {
     velm::ScreenUi().Message(velm::palm::kBlockTransferComplete, {}, velm::MessageButtons::Ok);
   }
 }
@@ -306,7 +307,8 @@ void CCreateGrid::PrintPage(CPrintContext* ctx) {
     WinRect whole;
     ctx->GetPageRect(&whole);
     const int line = GetLinesHeight(0, 0, 1);
-    const int top = printRects().front().bottom;
+    // Below the frame's bottom line, not on it.
+    const int top = printRects().front().bottom - kTotalsBelowFrame;
     const int middle = (whole.left + whole.right) / 2;
     painter->save();
     painter->setFont(ctx->cellFont());

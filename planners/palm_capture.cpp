@@ -15,7 +15,7 @@ std::vector<std::string> ViewPalmCaptureSource::ReadMemoCategoryNames() {
   const CVELMView* view = GetVELMView();
   std::vector<std::string> names;
   if (!view) return names;
-  for (const auto& category : velm::palm::ReadPalmMemoCategories(view->memoPadPath)) names.push_back(category.name);
+  for (const auto& category : velm::palm::ReadPalmMemoCategories(view->Palm().memoPad)) names.push_back(category.name);
   return names;
 }
 
@@ -26,7 +26,7 @@ bool IsPalmCaptureCommand(int commandId) {
 std::optional<std::vector<std::string>> ReadPalmCaptureTexts(int commandId) {
   const CVELMView* view = GetVELMView();
   if (!view) return std::nullopt;
-  return velm::palm::ImportMemoItemTexts(view->memoPadPath, commandId, velm::ScreenUi());
+  return velm::palm::ImportMemoItemTexts(view->Palm().memoPad, commandId, velm::ScreenUi());
 }
 
 void ReportPalmCaptureComplete() {

@@ -1,40 +1,16 @@
 #pragma once
 
-#include <QTimer>
-#include <QWidget>
+#include "planners/celebrate_screen.h"
 
-#include "shell/screen_address.h"
-
-class CPictureButton;
-
-// Screen 206, Celebrate: the celebration picture with the Accomplishments
-// button over it; entering the screen plays the celebration sound once,
-// when the screen is on view.
-class CWeeklyCelebrateScreen : public QWidget, public ScreenView {
+// Screen 206, Celebrate: the week's accomplishments.
+class CWeeklyCelebrateScreen : public CCelebrateScreen {
   Q_OBJECT
 
  public:
-  static constexpr int kAccomplishments = 1006;
-
   explicit CWeeklyCelebrateScreen(QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date) override;
-  void OnAccomplishments();
-  CPictureButton* picture() const { return picture_; }
-  CPictureButton* accomplishmentsButton() const { return accomplishments_; }
-  // One tick of the 100 ms timer.
-  void OnTimer();
+  void OnAccomplishments() override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  CPictureButton* accomplishments_;
-  CPictureButton* picture_;
-  QTimer timer_;
-  bool soundPending_ = false;
-  int group_ = -1;
-  int screen_ = -1;
-  velm::Time date_ = 0;
+  void PlayCelebrateSound() override;
 };

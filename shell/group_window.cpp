@@ -10,8 +10,6 @@ const char* RoleName(CGroupWindow::Role role) {
   switch (role) {
     case CGroupWindow::Role::Banner:
       return "banner";
-    case CGroupWindow::Role::Content:
-      return "content";
     case CGroupWindow::Role::Bar:
       return "bar";
   }
@@ -24,12 +22,6 @@ CGroupWindow::CGroupWindow(int group, Role role, QWidget* parent)
     : QWidget(parent), role_(role) {
   setObjectName(QString("%1%2").arg(RoleName(role)).arg(group));
   if (role_ == Role::Banner) banner_ = BannerPicture(group);
-  if (role_ == Role::Content) {
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
-  }
 }
 
 void CGroupWindow::SetView(int group, int screen, velm::Time date) {

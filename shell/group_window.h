@@ -5,14 +5,14 @@
 
 #include "shell/screen_address.h"
 
-// A banner, content window or bar of a screen group whose screens are not
-// built yet: it shows the group's banner picture (banners only) and keeps the
-// address it was last given.
+// A banner or bar of a screen group whose own is not built yet: it shows the
+// group's banner picture (banners only) and keeps the address it was last
+// given.
 class CGroupWindow : public QWidget, public ScreenView {
   Q_OBJECT
 
  public:
-  enum class Role { Banner, Content, Bar };
+  enum class Role { Banner, Bar };
 
   CGroupWindow(int group, Role role, QWidget* parent);
 

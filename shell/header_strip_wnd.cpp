@@ -18,7 +18,7 @@ constexpr std::array kBarGroups{group::kDaily,         group::kWeekly,        gr
 
 }  // namespace
 
-CHeaderStripWnd::CHeaderStripWnd(QWidget* parent)
+CHeaderStripWnd::CHeaderStripWnd(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
       middle_(ShellPicture(picture::kBarMiddle)),
       leftEnd_(ShellPicture(picture::kBarLeftEnd)),
@@ -34,7 +34,7 @@ CHeaderStripWnd::CHeaderStripWnd(QWidget* parent)
   });
   titleBar_->hide();
   for (const int group : kBarGroups) {
-    QWidget* bar = CreateBar(group, this);
+    QWidget* bar = CreateBar(group, context, this);
     bar->hide();
     bars_.emplace(group, bar);
   }
@@ -62,7 +62,10 @@ void CHeaderStripWnd::ShowBar(int group, bool show) {
   if (QWidget* shown = bar(group)) shown->setVisible(show);
 }
 
-void CHeaderStripWnd::SetCurrentProject(int projectId) { currentProject_ = projectId; }
+void CHeaderStripWnd::SetCurrentProject(int projectId) {
+  currentProject_ = projectId;
+  for (const auto& [group, bar] : bars_) dynamic_cast<ScreenView*>(bar)->SetCurrentProject(projectId);
+}
 
 void CHeaderStripWnd::resizeEvent(QResizeEvent*) {
   homeButton_->setGeometry(width() - 34, 5, 30, 32);

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTimer>
 
+#include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
@@ -19,38 +19,16 @@
 #include "shell/edit_commands.h"
 #include "shell/find_dlg.h"
 #include "shell/fixed_palette.h"
-#include "shell/go_commands.h"
 #include "shell/menu_tree.h"
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
 #include "shell/screen_address.h"
+#include "shell/screen_table.h"
 #include "shell/velm_view.h"
 
 namespace {
 
-namespace command {
-constexpr int kDocumentSave = 57603;
-constexpr int kPrint = 57607;
-constexpr int kPrintDirect = 57608;
-constexpr int kPrintSetup = 57606;
-constexpr int kExit = 57665;
-constexpr int kSave = 4312;
-constexpr int kBackupCopy = 4310;
-constexpr int kPrivateCopy = 4311;
-constexpr int kExportAtoZ = 3067;
-constexpr int kImportAtoZ = 3068;
-constexpr int kPrintScreen = 2022;
-constexpr int kPrintSection = 2023;
-constexpr int kPrintVelmJr = 2026;
-constexpr int kPlaySounds = 2017;
-constexpr int kTextSettings = 4305;
-constexpr int kLargeJournalFonts = 4380;
-constexpr int kMasterSteps = 2025;
-constexpr int kWeeklyProcess = 2024;
-constexpr int kFind = 57636;
-}  // namespace command
 
-constexpr int kJournalEntryScreen = 502;
 constexpr int kBackupWatchMs = 50;
 
 bool Always() { return true; }
@@ -75,7 +53,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       doc_(doc),
       profile_(profile),
       ui_(ui),
-      view_(new CVELMView(doc, this)),
+      view_(new CVELMView(doc, *this)),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()),
@@ -223,14 +201,14 @@ void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), 
 
 void CMainFrame::AddFileHandlers() {
   AddHandler(command::kSave, {Always, nullptr, [this] { doc_.OnSaveDocument(doc_.path()); }});
-  AddHandler(command::kDocumentSave, {Always, nullptr, [this] {
+  AddHandler(command::kFileSave, {Always, nullptr, [this] {
                                         doc_.FileSave();
                                         UpdateTitle();
                                       }});
   AddHandler(command::kBackupCopy, {Always, nullptr, [this] { doc_.ExportBackup(); }});
   AddHandler(command::kPrivateCopy, {Always, nullptr, [this] { doc_.ExportPrivate(); }});
-  AddHandler(command::kExportAtoZ, {Always, nullptr, [this] { doc_.GetContactList().ExportCsv(ui_); }});
-  AddHandler(command::kImportAtoZ, {Always, nullptr, [this] {
+  AddHandler(command::kExportAToZ, {Always, nullptr, [this] { doc_.GetContactList().ExportCsv(ui_); }});
+  AddHandler(command::kImportAToZ, {Always, nullptr, [this] {
                                       if (doc_.GetContactList().ImportCsv(ui_)) RefreshScreen();
                                     }});
   AddHandler(command::kExit, {Always, nullptr, [this] { close(); }});
@@ -245,22 +223,22 @@ void CMainFrame::AddEditHandlers() {
                                 doc_.ShowFindDialog([] { return std::make_unique<QtFindDialog>(); });
                               }});
   AddHandler(command::kTextSettings, {Never, nullptr, [] {}});
-  AddHandler(command::kLargeJournalFonts, {[this] { return view_->screen() == kJournalEntryScreen; },
+  AddHandler(command::kLargeJournalFonts, {[this] { return view_->screen() == screen::kJournalEntry; },
                                            [this] { return largeJournalFonts_ != 0; },
                                            [this] {
                                              largeJournalFonts_ = largeJournalFonts_ ? 0 : 1;
-                                             view_->GoTo(group::kJournal, kJournalEntryScreen, doc_.dailyDate);
+                                             view_->GoTo(group::kJournal, screen::kJournalEntry, doc_.dailyDate);
                                            }});
 }
 
 void CMainFrame::AddGoHandlers() {
-  for (const int commandId : {3686, 3687, 3688, 3689, 3691, 3690, 3692, 3693, 3694, 3708, 3681, 4303,
-                              4304, 3695, 3696, 3697, 4309, 3698, 4360, 3699, 3700, 3701, 3702, 3703,
-                              3704, 3705, 3706, 3707, 3710, 3711, 3713, 3712, 3714, 3715}) {
-    const GoTarget target = *FindGoTarget(commandId);
-    AddHandler(commandId, {Always, nullptr, [this, target] {
-                             view_->GoTo(target.group, target.screen, target.weekly ? doc_.weeklyDate : doc_.dailyDate);
-                           }});
+  for (const ScreenEntry& entry : ScreenTable()) {
+    if (entry.goCommand == 0) continue;
+    const ScreenEntry::Date date = entry.date;
+    AddHandler(entry.goCommand, {Always, nullptr, [this, group = entry.group, screen = entry.screen, date] {
+                                   view_->GoTo(group, screen,
+                                               date == ScreenEntry::Date::Weekly ? doc_.weeklyDate : doc_.dailyDate);
+                                 }});
   }
 }
 
@@ -289,17 +267,12 @@ void CMainFrame::TogglePrintVelmJr() {
   ui_.Message(std::string(velm::strings::Load(printVelmJr_ ? 18 : 19)));
 }
 
-void CMainFrame::PlayCheckSound() {
-  if (playSounds_) velm::ScreenSounds().Play(velm::SoundEffects::kCheck);
-}
+void CMainFrame::PlayCheckSound() { view_->PlaySound(velm::SoundEffects::kCheck); }
 
-void CMainFrame::PlayCelebrateSound() {
-  if (playSounds_) velm::ScreenSounds().Play(velm::SoundEffects::kCelebrate);
-}
+void CMainFrame::PlayCelebrateSound() { view_->PlaySound(velm::SoundEffects::kCelebrate); }
 
 void CMainFrame::UpdateTitle() {
-  const QString file = doc_.path().empty() ? QString("Untitled") : QFileInfo(QString::fromStdString(doc_.path())).fileName();
-  setWindowTitle(file + " - " + velm::kProgramTitle);
+  setWindowTitle(QString::fromStdString(doc_.GetTitle()) + " - " + velm::kProgramTitle);
 }
 
 QSize CMainFrame::MinimumFrameSize() const {

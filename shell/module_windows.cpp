@@ -1,5 +1,7 @@
 #include "shell/module_windows.h"
 
+#include "fulfilment/screens/driving_force_bars.h"
+#include "fulfilment/screens/driving_force_module_wnd.h"
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
@@ -9,32 +11,42 @@
 #include "planners/weekly_banner.h"
 #include "planners/weekly_module_wnd.h"
 #include "planners/weekly_toolbar.h"
+#include "projects/screens/project_banner.h"
+#include "projects/screens/project_module_wnd.h"
+#include "projects/screens/project_toolbar.h"
 #include "shell/group_window.h"
 #include "shell/home_screen.h"
+#include "shell/screen_table.h"
 
-QWidget* CreateBanner(int group, QWidget* parent) {
+QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyBanner(parent);
     case group::kWeekly: return new CWeeklyBanner(parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
+    case group::kProject: return new CProjectBanner(context, parent);
+    case group::kDrivingForce: return new CDrivingForceBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
 
-QWidget* CreateContentWindow(int group, QWidget* parent) {
+QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyModuleWnd(parent);
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
-    default: return new CGroupWindow(group, CGroupWindow::Role::Content, parent);
+    case group::kProject: return new CProjectModuleWnd(context, parent);
+    case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
+    default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
 
-QWidget* CreateBar(int group, QWidget* parent) {
+QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyToolbar(parent);
     case group::kWeekly: return new CWeeklyToolbar(parent);
     case group::kMonthly: return new CMonthlyToolbar(parent);
+    case group::kProject: return new CProjectToolbar(context, parent);
+    case group::kDrivingForce: return new CDrivingForceToolbar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

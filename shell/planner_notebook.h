@@ -8,6 +8,8 @@
 
 // The content window of the daily, weekly, monthly, project, journal and
 // communication groups: their module windows beside a strip of six tabs.
+class ScreenContext;
+
 class CPlannerNotebook : public QWidget, public ScreenView {
   Q_OBJECT
 
@@ -16,13 +18,13 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   static constexpr int kTabStripWidth = 24;
   static constexpr int kFirstTabCommand = 1012;
 
-  explicit CPlannerNotebook(QWidget* parent);
+  CPlannerNotebook(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
   void SetScreenFont(const QFont& font) override;
   int GetPageCount(CPrintContext& context) override;
   void PrintPage(CPrintContext& context) override;
-  void SetCurrentProject(int projectId);
+  void SetCurrentProject(int projectId) override;
 
   int selectedTab() const { return selectedTab_; }
   QWidget* moduleWindow(int group) const;

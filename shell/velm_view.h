@@ -5,23 +5,25 @@
 
 #include "core/velm_doc.h"
 #include "framework/print_context.h"
-#include "framework/screen_services.h"
+#include "framework/screen_context.h"
 #include "platform/dates.h"
 
 class CHeaderStripWnd;
+class CMainFrame;
 class CWorkspaceWnd;
 class PrintDialogs;
 class QPrinter;
 
 // The one view of the main window: the top bar above the screen container,
-// and the keeper of the shown screen address (group, screen, date).
-class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolder {
+// the keeper of the shown screen address (group, screen, date) and what the
+// screens know of the program around them.
+class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder {
   Q_OBJECT
 
  public:
   static constexpr velm::TimeSpan kAutosaveInterval = 15 * 60;
 
-  explicit CVELMView(CVELMDoc& doc, QWidget* parent = nullptr);
+  CVELMView(CVELMDoc& doc, CMainFrame& frame);
   ~CVELMView() override;
 
   // Shows the screen at the address and tells every module; saves the plan
@@ -29,12 +31,26 @@ class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolde
   void GoTo(int group, int screen, velm::Time date) override;
   // An edit still open in a screen belongs to the plan that went.
   void PlanReplaced() override;
+  // The statement being typed, so a save or closing the program keeps it.
+  void HandOverTypedText() override;
 
-  void SetCurrentProject(int projectId);
+  CVELMDoc& Document() override { return doc_; }
+  ScreenAddress Shown() const override { return {group_, screen_, date_}; }
+  void RefreshScreen() override { GoTo(group_, screen_, date_); }
+  const PalmUser& Palm() const override { return palm_; }
+  const PalmUser& ReadPalmUser() override;
+  void PlaySound(int wave) override;
+  int CurrentProject() const override { return currentProject_; }
+  // The project bar and every content window show the project.
+  void SetCurrentProject(int projectId) override;
+  // The chooser shows the new name, the commit and game-plan screens read
+  // the project again.
+  void ProjectModified() override;
+  velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
+  const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();
-  void SetPalmUserAvailable(bool available) { palmUserAvailable_ = available; }
-  bool IsPalmUserAvailable() const { return palmUserAvailable_; }
+  bool IsPalmUserAvailable() const { return palm_.available; }
 
   int group() const { return group_; }
   int screen() const { return screen_; }
@@ -46,10 +62,8 @@ class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolde
   // VELM Jr. forms when asked; the print dialog comes first unless direct.
   // The number of pages printed; 0 when cancelled or there are none.
   int Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr);
-
-  std::string memoPadPath;
-  std::string dateBookPath;
-  std::string addressBookPath;
+  // What a print queue calls the job: the plan's file name and the screen's title.
+  QString PrintJobName() const;
 
   CHeaderStripWnd* headerStrip() const { return headerStrip_; }
   CWorkspaceWnd* workspace() const { return workspace_; }
@@ -64,6 +78,7 @@ class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolde
 
  private:
   CVELMDoc& doc_;
+  CMainFrame& frame_;
   CHeaderStripWnd* headerStrip_;
   CWorkspaceWnd* workspace_;
   velm::Time lastAutosave_;
@@ -71,7 +86,8 @@ class CVELMView : public QWidget, public velm::Navigator, public PlanRecordHolde
   int screen_ = -1;
   velm::Time date_ = 0;
   int currentProject_ = -1;
-  bool palmUserAvailable_ = false;
+  velm::ZuviChoice zuviChoice_;
+  PalmUser palm_;
   CPrintContext printContext_;
 };
 

@@ -25,21 +25,21 @@ ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(win
 
 }  // namespace
 
-CWorkspaceWnd::CWorkspaceWnd(QWidget* parent)
+CWorkspaceWnd::CWorkspaceWnd(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
       homeScreen_(CreateHomeScreen(this)),
-      notebook_(new CPlannerNotebook(this)),
+      notebook_(new CPlannerNotebook(context, this)),
       background_(ShellPicture(picture::kWorkspaceBackground)) {
   setObjectName("workspace");
   homeScreen_->hide();
   notebook_->hide();
   for (const int group : kOwnContentGroups) {
-    QWidget* content = CreateContentWindow(group, this);
+    QWidget* content = CreateContentWindow(group, context, this);
     content->hide();
     contents_.emplace(group, content);
   }
   for (const int group : kBannerGroups) {
-    QWidget* banner = CreateBanner(group, this);
+    QWidget* banner = CreateBanner(group, context, this);
     banner->hide();
     banners_.emplace(group, banner);
   }

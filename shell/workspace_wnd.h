@@ -7,6 +7,7 @@
 #include "shell/screen_address.h"
 
 class CPlannerNotebook;
+class ScreenContext;
 
 // The screen container: every group's content window and banner, of which it
 // shows the current group's.
@@ -17,7 +18,7 @@ class CWorkspaceWnd : public QWidget {
   static constexpr int kBannerHeight = 55;
   static constexpr int kInset = 10;
 
-  explicit CWorkspaceWnd(QWidget* parent);
+  CWorkspaceWnd(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date);
   void SetCurrentProject(int projectId);

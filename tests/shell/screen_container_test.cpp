@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "core/velm_doc.h"
+#include "framework/module_wnd.h"
 #include "framework/print_context.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
@@ -12,6 +14,7 @@
 #include "shell/home_button.h"
 #include "shell/main_frame.h"
 #include "shell/planner_notebook.h"
+#include "shell/shell_pictures.h"
 #include "shell/velm_view.h"
 #include "shell/workspace_wnd.h"
 
@@ -32,8 +35,7 @@ class ScreenContainer : public testing::Test {
   }
   // The plain window of a group whose screens are not built yet; null for a built one.
   CGroupWindow* Placeholder(QWidget& window) { return dynamic_cast<CGroupWindow*>(&window); }
-  // Groups whose screens come later keep their plain windows.
-  CGroupWindow& Content(int group) { return dynamic_cast<CGroupWindow&>(ContentWidget(group)); }
+  CModuleWnd& Content(int group) { return dynamic_cast<CModuleWnd&>(ContentWidget(group)); }
   QWidget* Bar(int group) { return header().bar(group); }
   CWorkspaceWnd& workspace() { return *view_.workspace(); }
   CHeaderStripWnd& header() { return *view_.headerStrip(); }
@@ -52,6 +54,33 @@ class ScreenContainer : public testing::Test {
   CVELMView& view_ = *frame_.view();
   const velm::Time day_ = velm::MakeLocalTime(2026, 5, 13);
 };
+
+// Contrast of two colours as the WCAG reckons it: 4.5 reads as body text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The captions were 9-pixel pale gold on grey: now the program's text font,
+// dark on the selected tab's button face and on the others' shade.
+TEST_F(ScreenContainer, TabCaptionsAreReadableAtTheDefaultSize) {
+  const QFont text = QApplication::font();
+  for (int group = 1; group <= 6; ++group) {
+    for (const bool selected : {true, false}) {
+      const QFont caption = TabCaptionFont(group, selected, notebook().TabRect(group - 1).height() - 6);
+      EXPECT_EQ(caption.pointSizeF(), text.pointSizeF()) << group;
+      EXPECT_EQ(caption.pixelSize(), text.pixelSize()) << group;
+    }
+  }
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Button)), 4.5);
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Dark)), 4.5);
+  EXPECT_LT(TabCaptionFont(4, true, 20).pointSizeF(), text.pointSizeF()) << "a short tab takes a smaller caption";
+}
 
 TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
   EXPECT_TRUE(workspace().homeScreen()->isVisible());
@@ -83,7 +112,7 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
       if (const CGroupWindow* banner = Placeholder(Banner(group))) {
         EXPECT_EQ(banner->shownGroup(), shown) << group;
       }
-      if (const CGroupWindow* content = Placeholder(ContentWidget(group))) {
+      if (const auto* content = dynamic_cast<const CModuleWnd*>(&ContentWidget(group))) {
         EXPECT_EQ(content->shownScreen(), shown * 100 + 1) << group;
         EXPECT_EQ(content->shownDate(), day_) << group;
       }
@@ -95,11 +124,11 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
 
 TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
   view_.GoTo(9, 904, day_);
-  const int before = Content(9).viewCount();
   view_.GoTo(9, 901, day_);
   EXPECT_TRUE(Content(9).isVisible());
   EXPECT_EQ(Content(9).shownScreen(), 901);
-  EXPECT_EQ(Content(9).viewCount(), before + 1);
+  EXPECT_TRUE(Content(9).screenWindow(901)->isVisible());
+  EXPECT_FALSE(Content(9).screenWindow(904)->isVisible());
 }
 
 TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
@@ -121,17 +150,16 @@ TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
   const int before = bar.viewCount();
   view_.GoTo(1100, 1102, day_);
   EXPECT_EQ(bar.viewCount(), before + 2);
-  EXPECT_EQ(Content(1100).viewCount(), 2);
+  EXPECT_EQ(Content(1100).shownScreen(), 1102);
 }
 
 TEST_F(ScreenContainer, AnUnknownGroupChangesNothing) {
   view_.GoTo(4, 403, day_);
-  const int before = Content(4).viewCount();
   view_.GoTo(42, 4201, day_);
   EXPECT_EQ(view_.group(), 4);
   EXPECT_EQ(view_.screen(), 403);
   EXPECT_TRUE(Content(4).isVisible());
-  EXPECT_EQ(Content(4).viewCount(), before);
+  EXPECT_EQ(Content(4).shownScreen(), 403);
 }
 
 TEST_F(ScreenContainer, TabsGoToTheirScreenWithToday) {

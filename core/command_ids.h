@@ -1,0 +1,179 @@
+#pragma once
+
+// Every command id of the program, by name: the menu bar's, the buttons' and
+// tabs', and the entries of the screens' pop-up menus. A pop-up's ids count
+// only for the menu they came from, so two menus may give one id two names.
+namespace command {
+
+// File.
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kSave = 4312;
+inline constexpr int kPrintSetup = 57606;
+inline constexpr int kPrint = 57607;
+inline constexpr int kPrintDirect = 57608;
+inline constexpr int kExit = 57665;
+inline constexpr int kPrintScreen = 2022;
+inline constexpr int kPrintSection = 2023;
+inline constexpr int kPrintVelmJr = 2026;
+inline constexpr int kImportProject = 2020;
+inline constexpr int kImportArea = 3066;
+inline constexpr int kImportAToZ = 3068;
+inline constexpr int kImportBlock = 4301;
+inline constexpr int kExportProject = 2019;
+inline constexpr int kExportProjectWithoutGamePlan = 4375;
+inline constexpr int kExportArea = 3065;
+inline constexpr int kExportAToZ = 3067;
+inline constexpr int kExportMicrosoftProject = 2008;
+inline constexpr int kBackupCopy = 4310;
+inline constexpr int kPrivateCopy = 4311;
+
+// Edit.
+inline constexpr int kUndo = 57643;
+inline constexpr int kCut = 57635;
+inline constexpr int kCopy = 57634;
+inline constexpr int kPaste = 57637;
+inline constexpr int kDelete = 2009;
+inline constexpr int kSelectAll = 2010;
+inline constexpr int kFind = 57636;
+inline constexpr int kTextSettings = 4305;
+inline constexpr int kLargeJournalFonts = 4380;
+
+// Special and Help.
+inline constexpr int kPlaySounds = 2017;
+inline constexpr int kAbout = 57664;
+inline constexpr int kHelp = 57666;
+inline constexpr int kWeeklyProcess = 2024;
+inline constexpr int kMasterSteps = 2025;
+
+// Go.
+inline constexpr int kGoDailyCapture = 3686;
+inline constexpr int kGoDailyCreate = 3687;
+inline constexpr int kGoDailySchedule = 3688;
+inline constexpr int kGoWeeklyCapture = 3689;
+inline constexpr int kGoWeeklyCreate = 3690;
+inline constexpr int kGoWeeklyRolesWithActions = 3691;
+inline constexpr int kGoWeeklyCommit = 3692;
+inline constexpr int kGoWeeklySchedule = 3693;
+inline constexpr int kGoWeeklyCelebrate = 3694;
+inline constexpr int kGoWeeklyRoles = 3708;
+inline constexpr int kGoMonthly = 3681;
+inline constexpr int kGoDrivingForce = 4303;
+inline constexpr int kGoMoreFulfillment = 4304;
+inline constexpr int kGoProjectMustOutcome = 3695;
+inline constexpr int kGoProjectCapture = 3696;
+inline constexpr int kGoProjectCreate = 3697;
+inline constexpr int kGoProjectCommitDays = 4309;
+inline constexpr int kGoProjectCommitWeeks = 3698;
+inline constexpr int kGoProjectGamePlan = 4360;
+inline constexpr int kGoProjectSchedule = 3699;
+inline constexpr int kGoProjectCelebrate = 3700;
+inline constexpr int kGoZuviPersonal = 3701;
+inline constexpr int kGoZuviProfessional = 3702;
+inline constexpr int kGoZuviCompany = 3703;
+inline constexpr int kGoJournalEntry = 3704;
+inline constexpr int kGoJournalContents = 3705;
+inline constexpr int kGoAToZ = 3706;
+inline constexpr int kGoCommunicationLog = 3707;
+inline constexpr int kGoMasterCommit = 3710;
+inline constexpr int kGoKeyResultsTracking = 3711;
+inline constexpr int kGoKeyResultsOverview = 3712;
+inline constexpr int kGoLeverageMaster = 3713;
+inline constexpr int kGoDecisionMaker = 3714;
+inline constexpr int kGoOpportunity = 3715;
+
+// The home screen's buttons and the notebook's tabs, in group order.
+inline constexpr int kDailyTab = 1012;
+inline constexpr int kWeeklyTab = 1013;
+inline constexpr int kMonthlyTab = 1014;
+inline constexpr int kProjectTab = 1015;
+inline constexpr int kJournalTab = 1016;
+inline constexpr int kCommunicationTab = 1017;
+inline constexpr int kZuviButton = 1018;
+inline constexpr int kQuickCapturePad = 1019;
+inline constexpr int kHomeButton = 1020;
+inline constexpr int kAccomplishments = 1006;
+inline constexpr int kWeeklyToCapture = 1026;
+inline constexpr int kWeeklyToRoles = 1027;
+
+// The project bar's steps, to screens 401 to 406.
+inline constexpr int kProjectMustOutcomeStep = 1032;
+inline constexpr int kProjectCaptureStep = 1033;
+inline constexpr int kProjectCreateStep = 1034;
+inline constexpr int kProjectCommitStep = 1035;
+inline constexpr int kProjectScheduleStep = 1036;
+inline constexpr int kProjectCelebrateStep = 1037;
+
+// The project chooser: the listed projects (the first + index), the full
+// list, and the project commands; the category screens' projects lists open
+// the flash report.
+inline constexpr int kFirstListedProject = 2500;
+inline constexpr int kMoreProjects = 2600;
+inline constexpr int kModifyProject = 2014;
+inline constexpr int kDeleteProject = 2015;
+inline constexpr int kNewProject = 2016;
+inline constexpr int kFlashReport = 2803;
+
+// The Driving Force tabs.
+inline constexpr int kLifePlanTab = 1189;
+inline constexpr int kIdentityTab = 1190;
+inline constexpr int kVisionAndPurposeTab = 1191;
+inline constexpr int kTopTwelveGoalsTab = 1192;
+
+// The date navigator's buttons.
+inline constexpr int kNavigateToday = 2001;
+inline constexpr int kNavigateBack = 2002;
+inline constexpr int kNavigateForward = 2003;
+
+// Quick capture: where the pad sends its text.
+inline constexpr int kSendToDailyCapture = 2005;
+inline constexpr int kSendToWeeklyCapture = 2006;
+
+// The planner grids' pop-ups.
+inline constexpr int kMoveBlock = 2002;
+inline constexpr int kDeleteBlock = 2003;
+inline constexpr int kDeleteAction = 2004;
+inline constexpr int kScheduleItem = 2300;
+inline constexpr int kMoveUncompleted = 2806;
+inline constexpr int kExportBlock = 4302;
+inline constexpr int kIndicators = 3507;
+inline constexpr int kNickNames = 3013;
+inline constexpr int kBlockScheduler = 3003;
+inline constexpr int kGoToDailyCapture = 3004;
+inline constexpr int kDeleteEvent = 2805;
+inline constexpr int kSyncWithPalm = 3676;
+inline constexpr int kMonthGoToSchedule = 2000;
+inline constexpr int kMonthGoToJournal = 2001;
+
+// Outcome and purpose lists, as every outcome and purpose pop-up offers them.
+inline constexpr int kFirstListedOutcome = 4313;
+inline constexpr int kMoreOutcomes = 4335;
+inline constexpr int kOutcomeList = 4334;
+inline constexpr int kFirstRoleOutcome = 4336;
+inline constexpr int kMoreRoleOutcomes = 4358;
+inline constexpr int kRoleOutcomeList = 4357;
+inline constexpr int kFirstListedPurpose = 3601;
+inline constexpr int kMorePurposes = 3623;
+inline constexpr int kPurposeList = 3622;
+
+// The roles grids' pop-ups.
+inline constexpr int kViewRolesWithActions = 3501;
+inline constexpr int kViewOutcomeList = 3502;
+inline constexpr int kSendRolesToNextWeek = 3503;
+inline constexpr int kCopyAllOutcomes = 3508;
+inline constexpr int kCopyOutcome = 3012;
+inline constexpr int kDeleteRole = 3014;
+inline constexpr int kDeleteOutcome = 3015;
+inline constexpr int kFirstMoveOutcome = 3017;
+inline constexpr int kFirstRoleName = 3300;
+inline constexpr int kGoToCreatePlan = 3678;
+
+// Captured items turned into blocks, actions or moved on; Palm memo imports.
+inline constexpr int kNewOutcomes = 2100;
+inline constexpr int kFirstNewActions = 2101;
+inline constexpr int kMoveCaptures = 4381;
+inline constexpr int kPalmUnfiled = 3625;
+inline constexpr int kLastPalmCategory = 3675;
+
+}  // namespace command

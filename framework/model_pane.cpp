@@ -1,0 +1,178 @@
+#include "framework/model_pane.h"
+
+#include <QFontMetrics>
+
+#include "framework/cell_grid.h"
+#include "framework/print_context.h"
+#include "framework/screen_context.h"
+#include "framework/screen_services.h"
+
+namespace {
+
+// Fixed widths were made for a smaller font; they grow to fit their widest text.
+int WidthRule(const velm::GridColumn& column, const QFontMetrics& metrics) {
+  if (column.width.rule == velm::ColumnWidth::Rule::Share) return column.width.value;
+  const int fitted = column.widest.empty()
+                         ? column.width.value
+                         : std::max(column.width.value,
+                                    metrics.horizontalAdvance(QString::fromStdString(column.widest)) + 12);
+  return -fitted;
+}
+
+}  // namespace
+
+CModelPane::CModelPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options,
+                       QWidget* parent)
+    : CPlannerPane(parent), context_(context), columns_(std::move(columns)), options_(options) {}
+
+bool CModelPane::Create(const QRect& rect, QWidget* parent) {
+  if (!CPlannerPane::Create(rect, parent, options_)) return false;
+  const QFontMetrics metrics(font());
+  for (const velm::GridColumn& column : columns_) {
+    if (!AddColumn(QString::fromStdString(column.title), WidthRule(column, metrics), nullptr,
+                   static_cast<int>(column.kind), static_cast<int>(column.click), false)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int CModelPane::ColumnOf(int id) const {
+  const auto found = std::find_if(columns_.begin(), columns_.end(),
+                                  [id](const velm::GridColumn& column) { return column.id == id; });
+  return found == columns_.end() ? -1 : static_cast<int>(found - columns_.begin());
+}
+
+velm::GridCell CModelPane::CellAt(int s, int c, int i) const {
+  return {s, IsColumn(c) ? columns_[c].id : -1, i};
+}
+
+void CModelPane::Bind(std::unique_ptr<velm::GridModel> model) {
+  if (GetGrid()) GetGrid()->EndEdit();
+  model_ = std::move(model);
+  if (GetGrid()) RefreshAll();
+  OnPageChanged();
+}
+
+void CModelPane::OnPlanReplaced() { model_.reset(); }
+
+int CModelPane::GetSectionCount() { return model_ ? model_->SectionCount(IsPrinting()) : 0; }
+
+int CModelPane::GetItemCount(int s, int c) {
+  return model_ && IsColumn(c) ? model_->ItemCount(s, columns_[c].id, IsPrinting()) : 0;
+}
+
+int CModelPane::GetItemHeight(int s, int c, int i) {
+  if (!model_ || !IsColumn(c)) return GetLinesHeight(s, c, 1);
+  return CalcItemHeight(s, c, i, std::max(columns_[c].minLines, model_->MinLines(CellAt(s, c, i))));
+}
+
+std::optional<QString> CModelPane::GetItemText(int s, int c, int i, bool forEdit) {
+  if (!model_ || !IsColumn(c)) return std::nullopt;
+  return CellText(model_->Text(CellAt(s, c, i), forEdit));
+}
+
+bool CModelPane::GetItemCheck(int s, int c, int i) { return model_ && IsColumn(c) && model_->Check(CellAt(s, c, i)); }
+
+bool CModelPane::IsItemEnabled(int s, int c, int i) {
+  return model_ && IsColumn(c) && model_->Enabled(CellAt(s, c, i));
+}
+
+ColorRef CModelPane::GetItemBkColor(int s, int c, int i) {
+  return model_ && IsColumn(c) ? model_->Color(CellAt(s, c, i)) : kPaletteWhite;
+}
+
+void CModelPane::Apply(const velm::GridResult& result, const velm::GridCell& cell) {
+  if (!result.message.empty()) velm::ScreenUi().Message(result.message, {}, velm::MessageButtons::Ok);
+  const int c = ColumnOf(cell.column);
+  switch (result.refresh) {
+    case velm::Refresh::None: break;
+    case velm::Refresh::Cell: GetGrid()->Refresh(cell.s, c, cell.i); break;
+    case velm::Refresh::FromCell: GetGrid()->RefreshFrom(cell.s, cell.i); break;
+    case velm::Refresh::All: RefreshAll(); break;
+  }
+  if (result.pageChanged) OnPageChanged();
+  if (result.sound != 0) context_.PlaySound(result.sound);
+  if (result.goTo) context_.GoTo(*result.goTo);
+}
+
+void CModelPane::OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit*) {
+  if (!model_ || !IsColumn(c)) return;
+  const velm::GridCell cell = CellAt(s, c, i);
+  Apply(model_->EndEdit(cell, text->toStdString()), cell);
+}
+
+void CModelPane::OnItemToggle(int s, int c, int i) {
+  if (!model_ || !IsColumn(c)) return;
+  const velm::GridCell cell = CellAt(s, c, i);
+  Apply(model_->Toggle(cell), cell);
+}
+
+int CModelPane::OnItemDialog(int s, int c, int i, const QRect&) {
+  if (!model_ || !IsColumn(c)) return kIdCancel;
+  const velm::GridCell cell = CellAt(s, c, i);
+  const velm::GridResult result = model_->ClickDialog(cell);
+  Apply(result, cell);
+  return result.refresh == velm::Refresh::None && !result.pageChanged ? kIdCancel : kIdOk;
+}
+
+int CModelPane::TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell) {
+  return menu ? velm::ScreenMenus().TrackPopup(*menu, CentreOf(cell)) : 0;
+}
+
+int CModelPane::OnItemMenu(int s, int c, int i, const QRect& rect) {
+  if (!model_ || !IsColumn(c)) return 0;
+  const velm::GridCell cell = CellAt(s, c, i);
+  const velm::GridResult refusal = model_->RefuseMenu(cell);
+  if (!refusal.message.empty()) {
+    Apply(refusal, cell);
+    return 0;
+  }
+  const int chosen = TrackMenu(model_->CellMenu(cell), rect);
+  if (chosen != 0) Apply(model_->RunCommand(cell, chosen), cell);
+  return chosen;
+}
+
+void CModelPane::OnItemDoubleClick(int s, int c, int i) {
+  if (!model_ || !IsColumn(c)) return;
+  const velm::GridCell cell = CellAt(s, c, i);
+  Apply(model_->DoubleClick(cell), cell);
+}
+
+void CModelPane::OnItemContextMenu(int s, int c, int i, const QRect& rect) {
+  if (!model_ || !IsColumn(c)) return;
+  const velm::GridCell cell = CellAt(s, c, i);
+  // The model may be rebuilt by what the menu runs: ask it again after.
+  const int chosen = TrackMenu(model_->ContextMenu(cell), rect);
+  if (chosen != 0 && model_) Apply(model_->RunCommand(cell, chosen), cell);
+}
+
+void CModelPane::OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& rect) {
+  if (!model_) return;
+  std::vector<velm::GridCell> rows;
+  for (const CCellSelection& selected : selection) rows.push_back(CellAt(selected.section, selected.column, selected.item));
+  const int chosen = TrackMenu(model_->RowsMenu(rows), rect);
+  if (chosen == 0 || !model_) return;
+  const velm::GridResult result = model_->RunRowsCommand(rows, chosen);
+  if (result.refresh != velm::Refresh::None) GetGrid()->ClearSelection();
+  Apply(result, rows.empty() ? velm::GridCell{} : rows.front());
+}
+
+int CModelPane::PreparePrinting(CPrintContext* ctx) {
+  std::vector<float> shares;
+  for (const velm::GridColumn& column : columns_) shares.push_back(column.printShare);
+  return PaginateColumns(ctx, shares, LinesAtPageFoot());
+}
+
+void CModelPane::PrintPage(CPrintContext* ctx) {
+  if (printRects().empty()) return;
+  BeginPrinting(ctx);
+  const int page = ctx->GetPageInSection();
+  const int columns = std::min(static_cast<int>(columns_.size()), static_cast<int>(printRects().size()));
+  for (int c = 0; c < columns; ++c) {
+    if (!columns_[c].printed) continue;
+    const PageRange range = GetPageEntry(c, page);
+    PrintColumn(ctx, c, printRects()[c], &range);
+  }
+  EndPrinting(ctx);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/grid_model.h"
+#include "framework/planner_pane.h"
+
+class ScreenContext;
+
+// A pane over a view model: the model answers what the cells show and does
+// what edits, clicks and menu commands ask; the pane only maps its columns
+// onto the model's and carries out the model's answers (refresh, message,
+// sound, going elsewhere). How a screen is made with it: give the columns,
+// bind a model whenever the page or record shown changes (null when there
+// is none) and override only what is truly the pane's own.
+class CModelPane : public CPlannerPane {
+  Q_OBJECT
+
+ public:
+  bool Create(const QRect& rect, QWidget* parent);
+  velm::GridModel* model() const { return model_.get(); }
+  const std::vector<velm::GridColumn>& columns() const { return columns_; }
+  // The column standing for a model's column id, -1 when the pane has none.
+  int ColumnOf(int id) const;
+  velm::GridCell CellAt(int s, int c, int i) const;
+
+  int GetSectionCount() override;
+  int GetItemCount(int s, int c) override;
+  int GetItemHeight(int s, int c, int i) override;
+  std::optional<QString> GetItemText(int s, int c, int i, bool forEdit) override;
+  bool GetItemCheck(int s, int c, int i) override;
+  bool IsItemEnabled(int s, int c, int i) override;
+  ColorRef GetItemBkColor(int s, int c, int i) override;
+  void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) override;
+  void OnItemToggle(int s, int c, int i) override;
+  int OnItemDialog(int s, int c, int i, const QRect& cell) override;
+  int OnItemMenu(int s, int c, int i, const QRect& cell) override;
+  void OnItemDoubleClick(int s, int c, int i) override;
+  void OnItemContextMenu(int s, int c, int i, const QRect& cell) override;
+  void OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& cell) override;
+  void OnPlanReplaced() override;
+  // The printed columns side by side by their shares of the page.
+  int PreparePrinting(CPrintContext* ctx) override;
+  void PrintPage(CPrintContext* ctx) override;
+
+ protected:
+  CModelPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options, QWidget* parent);
+  ScreenContext& context() const { return context_; }
+  // Ends an open edit, takes the model (or none) and shows it.
+  void Bind(std::unique_ptr<velm::GridModel> model);
+  // Carries out a model's answer for a cell.
+  void Apply(const velm::GridResult& result, const velm::GridCell& cell);
+  // After an answer that changed the page: the totals around the grid and
+  // the other panes over the page.
+  virtual void OnPageChanged() {}
+  // Printed lines kept free at the foot of each page (for totals).
+  virtual int LinesAtPageFoot() const { return 0; }
+
+ private:
+  int TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell);
+  bool IsColumn(int c) const { return c >= 0 && c < static_cast<int>(columns_.size()); }
+
+  ScreenContext& context_;
+  std::vector<velm::GridColumn> columns_;
+  PaneOptions options_;
+  std::unique_ptr<velm::GridModel> model_;
+};

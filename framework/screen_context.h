@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "categories/zuvi_screens.h"
+#include "core/screen_ids.h"
+#include "framework/screen_services.h"
+#include "projects/project_view.h"
+
+class CVELMDoc;
+
+// The Palm Desktop user the screens exchange with: all three files, or none.
+struct PalmUser {
+  bool available = false;
+  std::string addressBook;
+  std::string dateBook;
+  std::string memoPad;
+};
+
+// What a screen needs of the program around it: the open plan's document,
+// the way to other screens, the Palm user's files, the sounds, the current
+// project, which the project commands tell it of, and the ZUVI screens. The
+// main view answers it; the module windows hand it to every screen and pane
+// they make, so none reaches for the main window.
+class ScreenContext : public velm::Navigator, public velm::ProjectView {
+ public:
+  virtual CVELMDoc& Document() = 0;
+  virtual ScreenAddress Shown() const = 0;
+  using velm::Navigator::GoTo;
+  void GoTo(const ScreenAddress& address) { GoTo(address.group, address.screen, address.date); }
+  // Shows the shown address again, so every screen fetches what changed.
+  virtual void RefreshScreen() = 0;
+
+  // The Palm user as last read; ReadPalmUser reads the settings again.
+  virtual const PalmUser& Palm() const = 0;
+  virtual const PalmUser& ReadPalmUser() = 0;
+
+  // A wave sound, played only while "Play Sounds" is on.
+  virtual void PlaySound(int wave) = 0;
+
+  virtual int CurrentProject() const = 0;
+
+  // The program-wide ZUVI screens, as other sections open a category there.
+  virtual velm::ZuviScreens& Zuvi() = 0;
+};

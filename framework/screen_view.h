@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "core/screen_ids.h"
+#include "framework/print_sections.h"
+
+class CPrintContext;
+class QFont;
+
+// What every window of a screen group answers: the address shown, the screen
+// font and, for content windows, their printed pages. A screen tells its
+// module window the sections it prints, each marked with a number its print
+// kinds name.
+class ScreenView {
+ public:
+  virtual ~ScreenView() = default;
+  virtual void SetView(int group, int screen, velm::Time date) = 0;
+  // The current project changed: the project bar and screens show it.
+  virtual void SetCurrentProject(int /*projectId*/) {}
+  virtual void SetScreenFont(const QFont& /*font*/) {}
+  virtual int GetPageCount(CPrintContext& /*context*/) { return 0; }
+  virtual void PrintPage(CPrintContext& /*context*/) {}
+  virtual std::vector<PrintSection> PrintedSections() { return {}; }
+};

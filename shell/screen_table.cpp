@@ -1,0 +1,145 @@
+#include "shell/screen_table.h"
+
+#include <algorithm>
+
+#include "core/command_ids.h"
+#include "core/screen_ids.h"
+#include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/statement_pair_screen.h"
+#include "fulfilment/screens/top_goals_screen.h"
+#include "projects/screens/project_celebrate_screen.h"
+#include "projects/screens/project_schedule_screen.h"
+
+namespace {
+
+using Date = ScreenEntry::Date;
+
+constexpr bool kPrints = true;
+constexpr bool kNoPrint = false;
+
+// clang-format off
+const ScreenEntry kScreens[] = {
+    {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen"},
+    {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen"},
+    {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen"},
+
+    {group::kWeekly, screen::kWeeklyCapture, command::kGoWeeklyCapture, 5, kPrints, kPrints, "Weekly Capture", "weeklyCaptureScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyRolesWithActions, command::kGoWeeklyRolesWithActions, 6, kPrints, kPrints, "Roles Capture with Actions", "weeklyRolesActionsScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyRoles, command::kGoWeeklyRoles, 29, kPrints, kPrints, "Roles Capture", "weeklyRolesScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklySecondSchedule, 0, 0, kPrints, kPrints, "Weekly Schedule", "weeklySecondScheduleScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyCreate, command::kGoWeeklyCreate, 7, kPrints, kPrints, "Weekly Master Plan", "weeklyCreateScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyCommit, command::kGoWeeklyCommit, 8, kPrints, kPrints, "Weekly Commit", "weeklyCommitScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklySchedule, command::kGoWeeklySchedule, 43, kPrints, kPrints, "Weekly Schedule", "weeklyScheduleScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyCelebrate, command::kGoWeeklyCelebrate, 0, kNoPrint, kNoPrint, "Weekly Celebrate", "weeklyCelebrateScreen", Date::Weekly},
+
+    {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen"},
+
+    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen"},
+    {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
+    {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
+    {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
+    {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
+    {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
+    {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
+    {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen"},
+
+    {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen"},
+    {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen"},
+
+    {group::kCommunication, screen::kAToZ, command::kGoAToZ, 19, kPrints, kNoPrint, "A to Z", "aToZScreen"},
+    {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},
+
+    {group::kZuvi, screen::kZuviChooser, 0, 0, kNoPrint, kNoPrint, "ZUVI", "zuviChooserScreen"},
+    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviProfessionalScreen"},
+    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviPersonalScreen"},
+    {group::kZuvi, screen::kZuviCompany, command::kGoZuviCompany, 28, kPrints, kNoPrint, "ZUVI Company", "zuviCompanyScreen"},
+
+    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen"},
+    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen"},
+
+    {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen"},
+    {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen"},
+    {group::kEnterprise, screen::kLeverageMaster, command::kGoLeverageMaster, 26, kPrints, kNoPrint, "Leverage Master", "leverageMasterScreen"},
+    {group::kEnterprise, screen::kKeyResultsOverview, command::kGoKeyResultsOverview, 27, kPrints, kNoPrint, "Key Results Monthly Overview", "keyResultsOverviewScreen"},
+
+    {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen"},
+    {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen"},
+    {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen"},
+    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
+    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
+    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},
+
+    {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen"},
+    {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen"},
+    {group::kOpportunity, screen::kEscapeZone, 0, 37, kPrints, kNoPrint, "The Escape Zone", "escapeZoneScreen"},
+    {group::kOpportunity, screen::kMadZone, 0, 38, kPrints, kNoPrint, "The Mad Zone", "madZoneScreen"},
+    {group::kOpportunity, screen::kFrustratedZone, 0, 39, kPrints, kNoPrint, "The Frustrated Zone", "frustratedZoneScreen"},
+    {group::kOpportunity, screen::kFulfillmentZone, 0, 40, kPrints, kNoPrint, "The Fulfillment Zone", "fulfillmentZoneScreen"},
+    {group::kOpportunity, screen::kBigPicture, 0, 0, kNoPrint, kNoPrint, "The Big Picture", "bigPictureScreen"},
+    {group::kOpportunity, screen::kOpportunityPlaceholder, 0, 0, kNoPrint, kNoPrint, "", "opportunityPlaceholderScreen"},
+    {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen"},
+    {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},
+
+    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen", Date::Daily, &MakeScreen<CLifePlanScreen>},
+    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen", Date::Daily, &MakeScreen<CIdentityConductScreen>},
+    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen", Date::Daily, &MakeScreen<CVisionPurposeScreen>},
+    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen", Date::Daily, &MakeScreen<CTopGoalsScreen>},
+};
+// clang-format on
+
+// Print Section's kind in each group that has one, and the screens' kinds it
+// prints, in order.
+struct GroupSection {
+  int group;
+  SectionPrinting printing;
+};
+
+const std::vector<GroupSection>& GroupSections() {
+  static const std::vector<GroupSection> sections{
+      {group::kDaily, {1, {2, 3, 23}}},
+      {group::kWeekly, {4, {5, 6, 29, 7, 8, 43}}},
+      {group::kMonthly, {9, {9}}},
+      {group::kProject, {10, {11, 12, 13, 14}}},
+      {group::kFulfillment, {47, {47}}},
+      // The Mitigate step prints only on its own.
+      {group::kDecisionMaker, {42, {28, 29, 30, 31, 33}}},
+  };
+  return sections;
+}
+
+}  // namespace
+
+const std::vector<ScreenEntry>& ScreenTable() {
+  static const std::vector<ScreenEntry> table(std::begin(kScreens), std::end(kScreens));
+  return table;
+}
+
+std::vector<ScreenEntry> ScreensOf(int group) {
+  std::vector<ScreenEntry> screens;
+  std::copy_if(ScreenTable().begin(), ScreenTable().end(), std::back_inserter(screens),
+               [group](const ScreenEntry& entry) { return entry.group == group; });
+  return screens;
+}
+
+const ScreenEntry* FindScreen(int group, int screen) {
+  const auto& table = ScreenTable();
+  const auto found = std::find_if(table.begin(), table.end(), [&](const ScreenEntry& entry) {
+    return entry.group == group && entry.screen == screen;
+  });
+  return found == table.end() ? nullptr : &*found;
+}
+
+const ScreenEntry* FindGoScreen(int goCommand) {
+  if (goCommand == 0) return nullptr;
+  const auto& table = ScreenTable();
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [goCommand](const ScreenEntry& entry) { return entry.goCommand == goCommand; });
+  return found == table.end() ? nullptr : &*found;
+}
+
+SectionPrinting SectionPrintingOf(int group) {
+  for (const GroupSection& section : GroupSections()) {
+    if (section.group == group) return section.printing;
+  }
+  return {};
+}
