@@ -176,4 +176,24 @@ inline constexpr int kMoveCaptures = 4381;
 inline constexpr int kPalmUnfiled = 3625;
 inline constexpr int kLastPalmCategory = 3675;
 
+// The decision maker: step bar, banner buttons, the decision chooser's menu
+// and the step panes' pop-ups (a rank pop-up's entries are the ranks).
+inline constexpr int kDecisionOutcomesStep = 1032;
+inline constexpr int kDecisionOptionsStep = 1033;
+inline constexpr int kDecisionConsequencesStep = 1034;
+inline constexpr int kDecisionEvaluateStep = 1035;
+inline constexpr int kDecisionMitigateStep = 1036;
+inline constexpr int kDecisionResolveStep = 1037;
+inline constexpr int kDecisionMakerHelp = 1179;
+inline constexpr int kDecisionOutcomesButton = 1018;
+inline constexpr int kDecisionMakingModel = 2018;
+inline constexpr int kFirstListedDecision = 2700;
+inline constexpr int kMoreDecisions = 2800;
+inline constexpr int kNewDecision = 2801;
+inline constexpr int kModifyDecision = 3006;
+inline constexpr int kDeleteDecision = 2802;
+inline constexpr int kDecisionNickNames = 3013;
+inline constexpr int kDeleteDecisionItem = 3014;
+inline constexpr int kEditOptionNickName = 3507;
+
 }  // namespace command

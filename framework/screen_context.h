@@ -7,6 +7,7 @@
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
 
+class CDecision;
 class CVELMDoc;
 
 // The Palm Desktop user the screens exchange with: all three files, or none.
@@ -39,6 +40,10 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   virtual void PlaySound(int wave) = 0;
 
   virtual int CurrentProject() const = 0;
+
+  // The decision chooser's current decision (null for none), which the
+  // decision maker's steps show.
+  virtual void SetCurrentDecision(CDecision* /*decision*/) {}
 
   // The program-wide ZUVI screens, as other sections open a category there.
   virtual velm::ZuviScreens& Zuvi() = 0;

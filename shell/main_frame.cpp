@@ -14,6 +14,7 @@
 #include "framework/screen_services.h"
 #include "platform/qt/sound_effects.h"
 #include "planners/weekly_process_dlg.h"
+#include "decisions/screens/decision_dialogs.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
 #include "shell/edit_commands.h"
@@ -195,6 +196,7 @@ void CMainFrame::AddHandlers() {
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
   AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
+  AddHandler(command::kDecisionMakingModel, {Always, nullptr, [this] { ShowDecisionHelp(this, DecisionHelp::Model); }});
 }
 
 void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }

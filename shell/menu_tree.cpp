@@ -50,7 +50,7 @@ std::vector<MenuEntry> BuildMainMenu() {
                                                Item("Key &Result Monthly Overview", 3712)}),
              Separator(), Item("Decision Ma&ker", 3714), Item("Windows of O&pportunity", 3715)}),
       Popup("&Help", {Item("&About Velm Wendrel...", 57664), Item("&Help...", 57666),
-                      Item("&Weekly Planning Process...", 2024)}),
+                      Item("&Weekly Planning Process...", 2024), Item("Decision Making &Model...", 2018)}),
   };
 }
 

@@ -1,5 +1,7 @@
 #include "shell/module_windows.h"
 
+#include "decisions/screens/decision_bars.h"
+#include "decisions/screens/decision_maker_screen.h"
 #include "fulfilment/screens/driving_force_bars.h"
 #include "fulfilment/screens/driving_force_module_wnd.h"
 #include "planners/daily_banner.h"
@@ -25,6 +27,7 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
+    case group::kDecisionMaker: return new CDecisionMakerBanner(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -36,6 +39,7 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
     case group::kProject: return new CProjectModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
+    case group::kDecisionMaker: return new CDecisionMakerScreen(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
@@ -47,6 +51,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kMonthly: return new CMonthlyToolbar(parent);
     case group::kProject: return new CProjectToolbar(context, parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(parent);
+    case group::kDecisionMaker: return new CDecisionStepBar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

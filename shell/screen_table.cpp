@@ -4,6 +4,7 @@
 
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "decisions/screens/decision_step_screens.h"
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
@@ -62,9 +63,9 @@ const ScreenEntry kScreens[] = {
     {group::kEnterprise, screen::kLeverageMaster, command::kGoLeverageMaster, 26, kPrints, kNoPrint, "Leverage Master", "leverageMasterScreen"},
     {group::kEnterprise, screen::kKeyResultsOverview, command::kGoKeyResultsOverview, 27, kPrints, kNoPrint, "Key Results Monthly Overview", "keyResultsOverviewScreen"},
 
-    {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen"},
-    {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen"},
-    {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen"},
+    {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
+    {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},
+    {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen", Date::Daily, &MakeScreen<CConsequencesScreen>},
     {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
     {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
     {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/velm_doc.h"
+#include "decisions/screens/decision_maker_screen.h"
 #include "framework/cell_grid.h"
 #include "framework/statement_edit.h"
 #include "palm/palm_files.h"
@@ -110,6 +111,12 @@ void CVELMView::ProjectModified() {
   if (auto* bar = dynamic_cast<CProjectToolbar*>(headerStrip_->bar(group::kProject))) bar->UpdateChooserCaption();
   if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindow(group::kProject))) {
     module->RefreshProjectScreens();
+  }
+}
+
+void CVELMView::SetCurrentDecision(CDecision* decision) {
+  if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindow(group::kDecisionMaker))) {
+    module->SetDecision(decision);
   }
 }
 

@@ -46,6 +46,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   // The chooser shows the new name, the commit and game-plan screens read
   // the project again.
   void ProjectModified() override;
+  // The decision maker's steps show the decision.
+  void SetCurrentDecision(CDecision* decision) override;
   velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
