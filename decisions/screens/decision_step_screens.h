@@ -8,6 +8,7 @@
 #include "framework/screen_view.h"
 
 class CDecision;
+class CVELMDoc;
 
 // A step screen of the decision maker shows the current decision.
 class DecisionStep : public ScreenView {

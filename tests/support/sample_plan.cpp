@@ -247,6 +247,52 @@ void AddDrivingForce(Plan& plan) {
   }
 }
 
+// A decision worked through its first steps.
+void AddDecision(Plan& plan) {
+  CDecision& decision = *plan.decisions.NewDecision(nullptr);
+  decision.name = "Which job to take next";
+  struct SampleOutcome {
+    const char* text;
+    const char* nickName;
+    const char* purpose;
+    const char* evidence;
+  };
+  for (const SampleOutcome& o :
+       {SampleOutcome{"Evenings and weekends free for the family", "Family time", "The children grow up once",
+                      "Home by six four days of five"},
+        SampleOutcome{"A salary that pays off the mortgage in ten years", "Higher pay", "Freedom from debt",
+                      "The bank's yearly statement"},
+        SampleOutcome{"Work that teaches me something new each month", "Learning", "To stay curious",
+                      "A new skill on my CV each quarter"}}) {
+    CDecisionOutcome& outcome = *decision.NewOutcome();
+    outcome.fullText = o.text;
+    outcome.nickName = o.nickName;
+    outcome.purpose = o.purpose;
+    outcome.evidenceProcedure = o.evidence;
+  }
+  decision.SetAnswer("Done: a quiet morning and a clear head.", 0);
+  decision.SetAnswer("Two offers on the table and a month to answer.", 1);
+  struct SampleOption {
+    const char* text;
+    const char* upside;
+    const char* downside;
+    const char* summary;
+  };
+  for (const SampleOption& o :
+       {SampleOption{"Stay with the current firm", "People I know and trust", "Little room to grow",
+                     "Safe, but the same in five years"},
+        SampleOption{"Join the start-up downtown", "Shares and fast learning", "Long hours at first",
+                     "A bet on the next three years"},
+        SampleOption{"Go freelance", "Choose my own clients", "No fixed income", "Free, if the clients come"}}) {
+    CDecisionOption& option = *decision.NewOption();
+    option.fullText = o.text;
+    option.nickName = o.text;
+    option.summary = o.summary;
+    option.NewUpside()->text = o.upside;
+    option.NewDownside()->text = o.downside;
+  }
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -294,6 +340,7 @@ Plan SamplePlan(Time today) {
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
   AddDrivingForce(plan);
+  AddDecision(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
