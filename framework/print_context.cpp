@@ -147,12 +147,30 @@ void CPrintContext::DrawSmallCapitals(const QString& text, int edge, bool fromRi
   }
 }
 
+int CPrintContext::SmallCapitalsWidth(const QString& text) const {
+  int width = 0;
+  for (const QChar character : text) {
+    const bool capital = character.isUpper();
+    width += QFontMetrics(capital ? titleCapitalFont_ : titleSmallFont_)
+                 .horizontalAdvance(capital ? QString(character) : QString(character).toUpper());
+  }
+  return width;
+}
+
 void CPrintContext::DrawPageHeader(const QString& title, const QString& right, bool shorten) {
   if (!painter_) return;
   PainterState state(*painter_);
   painter_->setPen(Qt::black);
+  const QString shortened = ShortenedHeaderText(right, shorten);
+  // A long title and name would run into each other: both are narrowed to fit the page.
+  const int gap = SmallCapitalsWidth(QStringLiteral("  "));
+  const int needed = SmallCapitalsWidth(title) + SmallCapitalsWidth(shortened) + gap;
+  const double narrowing = needed > PageWidth() ? static_cast<double>(PageWidth()) / needed : 1.0;
+  painter_->save();
+  painter_->scale(narrowing, 1.0);
   DrawSmallCapitals(title, 0, false);
-  DrawSmallCapitals(ShortenedHeaderText(right, shorten), PageWidth(), true);
+  DrawSmallCapitals(shortened, static_cast<int>(PageWidth() / narrowing), true);
+  painter_->restore();
   painter_->fillRect(WinRect{0, -449, PageWidth(), -499}.ToPainter(), ToQColor(kPaletteBlack));
 }
 

@@ -67,6 +67,7 @@ class CPrintContext {
 
  private:
   void DrawSmallCapitals(const QString& text, int rightEdge, bool fromRight);
+  int SmallCapitalsWidth(const QString& text) const;
   QFont HeadingFontFor(const QString& text, int width) const;
 
   QFont titleCapitalFont_;

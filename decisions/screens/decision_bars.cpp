@@ -4,6 +4,7 @@
 #include "decisions/decision_chooser.h"
 #include "decisions/screens/decision_dialogs.h"
 #include "decisions/screens/decision_pictures.h"
+#include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/screen_context.h"
 
@@ -90,6 +91,8 @@ void CDecisionChooserButton::OnCommand(int commandId) {
 }
 
 void CDecisionChooserButton::PlanReplaced() {
+  // An edit still open in a step belongs to the records that went.
+  CCellGrid::DropAllEdits();
   currentId_ = -1;
   ApplyCurrentDecision();
 }

@@ -68,7 +68,11 @@ int CDecisionStepPane::GetItemHeight(int s, int c, int i) {
     return CModelPane::GetItemHeight(s, c, i);
   }
   int height = 0;
-  for (const int id : heightFrom_[c]) height = std::max(height, CModelPane::GetItemHeight(s, ColumnOf(id), i));
+  // Printed heights run downwards, as negative numbers: the tallest is the largest in size.
+  for (const int id : heightFrom_[c]) {
+    const int candidate = CModelPane::GetItemHeight(s, ColumnOf(id), i);
+    if (std::abs(candidate) > std::abs(height)) height = candidate;
+  }
   return height;
 }
 

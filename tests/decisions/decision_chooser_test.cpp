@@ -40,7 +40,10 @@ class ScriptedChooserDialogs : public DecisionChooserDialogs {
 class DecisionChooser : public testing::Test {
  protected:
   void Add(int count) {
-    for (int n = 0; n < count; ++n) decisions_.NewDecision(nullptr)->name = "D" + std::to_string(n);
+    for (int n = 0; n < count; ++n) {
+      CDecision* decision = decisions_.NewDecision(nullptr);
+      decision->name = "D" + std::to_string(decision->id);
+    }
   }
   std::vector<std::string> Lines(std::int32_t current) const {
     std::vector<std::string> lines;

@@ -208,8 +208,13 @@ TEST_F(DecisionMaker, StepButtonsGoToTheirStepsAndAClearedPlanLeavesNoDecision) 
   EXPECT_THAT(ShownScreens(), ElementsAre("decisionConsequencesScreen"));
   EXPECT_THAT(ColumnTexts(Pane("consequencesPane"), 5, 1), ElementsAre("Downside of Join the startup", ""));
 
+  CCellGrid& grid = *Pane("consequencesPane").GetGrid();
+  Click(grid, 1, 6, 0);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  grid.openEditor()->setPlainText("Typed while the plan goes");
   doc_.DeleteContents();
   QApplication::processEvents();
+  EXPECT_EQ(grid.openEditor(), nullptr) << "the edit went with its decision";
   EXPECT_EQ(chooser().text(), "<No Decision>");
   EXPECT_EQ(Pane("consequencesPane").GetSectionCount(), 0);
   EXPECT_EQ(Pane("decisionOptionsPane").GetSectionCount(), 0);
@@ -337,10 +342,10 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {1001, {"Decision Maker - 1. Outcomes", "Which job shoul", "Purpose of Higher pay"}},
-      {1001, {"Decision Maker - 1. Outcomes", "Calm and ready", "5. What are your resources?"}},
-      {1002, {"Decision Maker - 2. Options", "Join the startup"}},
-      {1003, {"Decision Maker - 3. Consequences", "Upsides: What could I gain?", "Summary of Stay where I am"}},
+      {1001, {"DECISION MAKER - 1. OUTCOMES", "WHICH JOB SHOUL...", "Purpose of Higher pay"}},
+      {1001, {"DECISION MAKER - 1. OUTCOMES", "Calm and ready", "5. What are your resources?"}},
+      {1002, {"DECISION MAKER - 2. OPTIONS", "Join the startup"}},
+      {1003, {"DECISION MAKER - 3. CONSEQUENCES", "UPSIDES: WHAT COULD I GAIN?", "Downside of Join the"}},
   };
   std::map<int, std::vector<std::string>> printed;
   for (const int screen : {1001, 1002, 1003}) {
@@ -353,16 +358,18 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const std::vector<std::string>& pages = printed[cases[k].screen];
     const std::string& page = pages[k == 1 ? 1 : 0];
-    for (const std::string& text : cases[k].expected) EXPECT_NE(page.find(text), std::string::npos) << k << ": " << text;
+    for (const std::string& text : cases[k].expected) {
+      EXPECT_NE(page.find(text), std::string::npos) << k << ": " << text << " in\n" << page;
+    }
   }
-  EXPECT_EQ(printed[1001][0].find("Which job should"), std::string::npos) << "the name is cut to 15";
+  EXPECT_EQ(printed[1001][0].find("SHOULD"), std::string::npos) << "the name is cut to 15";
   QString title;
   Pane("consequencesPane").GetHeaderBar()->GetColumnTitle(3, &title);
   EXPECT_EQ(title, "Upsides: What could I gain?") << "the screen keeps its titles after a print";
 
   const std::vector<std::string> section = PrintToPdf(kPrintSection);
   ASSERT_EQ(section.size(), 5u) << "steps 1 to 3 so far";
-  EXPECT_NE(section[4].find("Decision Maker - 3. Consequences"), std::string::npos);
+  EXPECT_NE(section[4].find("DECISION MAKER - 3. CONSEQUENCES"), std::string::npos);
 }
 
 }  // namespace
