@@ -183,7 +183,8 @@ TEST_F(MainFrame, MenuMatchesTheResource) {
             "&Help\n"
             "  &About Velm Wendrel... [57664]\n"
             "  &Help... [57666]\n"
-            "  &Weekly Planning Process... [2024]\n");
+            "  &Weekly Planning Process... [2024]\n"
+            "  Decision Making &Model... [2018]\n");
 }
 
 TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
