@@ -44,12 +44,10 @@ AreaKind AreaChooser::kind() const {
   return kCompanyArea;
 }
 
-std::int32_t AreaChooser::rememberedId(AreaKind kind) const {
-  switch (kind) {
-    case kProfessionalArea: return professionalAreaId_;
-    case kPersonalArea: return personalAreaId_;
-    default: return companyAreaId_;
-  }
+std::int32_t& AreaChooser::Remembered(int kind) {
+  if (kind == kProfessionalArea) return professionalAreaId_;
+  if (kind == kPersonalArea) return personalAreaId_;
+  return companyAreaId_;
 }
 
 void AreaChooser::SetView(CAreaOfManagementList& areas, int group, int screen) {
@@ -72,14 +70,10 @@ void AreaChooser::SetView(CAreaOfManagementList& areas, int group, int screen) {
   UpdateCaption(areas);
 }
 
+// Outside the ZUVI screens no area is remembered, though the list's current
+// company area then becomes none.
 void AreaChooser::UpdateCaption(CAreaOfManagementList& areas) {
-  if (screen_ == screen::kZuviProfessional) {
-    professionalAreaId_ = shownAreaId_;
-  } else if (screen_ == screen::kZuviPersonal) {
-    personalAreaId_ = shownAreaId_;
-  } else if (group_ == group::kZuvi) {
-    companyAreaId_ = shownAreaId_;
-  }
+  if (group_ == group::kZuvi) Remembered(kind()) = shownAreaId_;
   areas.SetCurrentId(shownAreaId_, screen_);
 }
 
@@ -88,15 +82,7 @@ std::string AreaChooser::Caption(const CAreaOfManagementList& areas) const {
   return name.empty() ? kNoArea : name;
 }
 
-void AreaChooser::SetCurrentId(std::int32_t areaId, int kind) {
-  if (kind == kProfessionalArea) {
-    professionalAreaId_ = areaId;
-  } else if (kind == kPersonalArea) {
-    personalAreaId_ = areaId;
-  } else {
-    companyAreaId_ = areaId;
-  }
-}
+void AreaChooser::SetCurrentId(std::int32_t areaId, int kind) { Remembered(kind) = areaId; }
 
 MenuItem AreaChooser::AreaItem(const std::string& name, int index, std::int32_t areaId) const {
   return MenuItem::Command(name, ItemCommand(index), areaId == shownAreaId_);

@@ -47,10 +47,10 @@ class AreaChooser {
   bool RunCommand(CAreaOfManagementList& areas, PlanLinks links, int command, AreaChooserDialogs& dialogs, Ui& ui);
 
   AreaKind kind() const;
-  std::int32_t shownAreaId() const { return shownAreaId_; }
-  std::int32_t rememberedId(AreaKind kind) const;
 
  private:
+  // Kind 702 or 703 remembers its own area, any other the company one.
+  std::int32_t& Remembered(int kind);
   std::vector<MenuItem> CompanyItems(const CAreaOfManagementList& areas);
   MenuItem AreaItem(const std::string& name, int index, std::int32_t areaId) const;
   bool ChooseArea(CAreaOfManagementList& areas, int index);

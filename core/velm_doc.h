@@ -127,6 +127,7 @@ class CVELMDoc {
   CPurposeList& GetPurposeList() { return plan_.purposes; }
   COutcomeListStore& GetOutcomeListStore() { return plan_.outcomeLists; }
 
+  velm::Profile& profile() const { return profile_; }
   const std::string& path() const { return path_; }
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }

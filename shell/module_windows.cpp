@@ -1,5 +1,7 @@
 #include "shell/module_windows.h"
 
+#include "categories/screens/zuvi_banner.h"
+#include "categories/screens/zuvi_frame.h"
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
@@ -22,6 +24,7 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kWeekly: return new CWeeklyBanner(parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
+    case group::kZuvi: return new CZuviBanner(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -32,6 +35,7 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
     case group::kProject: return new CProjectModuleWnd(context, parent);
+    case group::kZuvi: return new CZuviFrame(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }

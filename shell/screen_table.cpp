@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "categories/screens/fulfillment_screen.h"
+#include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
 #include "projects/screens/project_celebrate_screen.h"
@@ -47,8 +49,9 @@ const ScreenEntry kScreens[] = {
     {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},
 
     {group::kZuvi, screen::kZuviChooser, 0, 0, kNoPrint, kNoPrint, "ZUVI", "zuviChooserScreen"},
-    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviProfessionalScreen"},
-    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviPersonalScreen"},
+    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviImprovementScreen", Date::Daily, &MakeScreen<CImprovementScreen>},
+    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviFulfillmentScreen", Date::Daily, &MakeScreen<CFulfillmentScreen>},
+    // Shown in the professional screen's window (CZuviFrame).
     {group::kZuvi, screen::kZuviCompany, command::kGoZuviCompany, 28, kPrints, kNoPrint, "ZUVI Company", "zuviCompanyScreen"},
 
     {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen"},
