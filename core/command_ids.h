@@ -132,6 +132,12 @@ inline constexpr int kNewArea = 2801;
 inline constexpr int kDeleteArea = 2802;
 inline constexpr int kModifyArea = 3006;
 
+// The Driving Force tabs.
+inline constexpr int kLifePlanTab = 1189;
+inline constexpr int kIdentityTab = 1190;
+inline constexpr int kVisionAndPurposeTab = 1191;
+inline constexpr int kTopTwelveGoalsTab = 1192;
+
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;
 inline constexpr int kNavigateBack = 2002;

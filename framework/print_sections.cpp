@@ -5,6 +5,10 @@
 #include "framework/planner_pane.h"
 #include "framework/print_context.h"
 
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title) {
+  return {marker, std::move(panes), [title] { return std::pair{title, QString()}; }};
+}
+
 void PrintSections::AddSection(PrintSection section) { sections_.push_back(std::move(section)); }
 
 void PrintSections::AddKind(int kind, std::vector<int> markers) { kinds_[kind] = std::move(markers); }

@@ -24,6 +24,9 @@ struct PrintSection {
   std::function<void()> beforePage = nullptr;
 };
 
+// A section whose pages are headed by a fixed title and no right-hand text.
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title);
+
 // A module window's one table of print kinds: which sections each kind
 // prints, in order. Counting marks each section's pages with its marker;
 // printing a page prints the section its marker names.

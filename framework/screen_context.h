@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "categories/zuvi_screens.h"
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
@@ -17,10 +18,10 @@ struct PalmUser {
 };
 
 // What a screen needs of the program around it: the open plan's document,
-// the way to other screens, the Palm user's files, the sounds and the
-// current project, which the project commands tell it of. The main view
-// answers it; the module windows hand it to every screen and pane they
-// make, so none reaches for the main window.
+// the way to other screens, the Palm user's files, the sounds, the current
+// project, which the project commands tell it of, and the ZUVI screens. The
+// main view answers it; the module windows hand it to every screen and pane
+// they make, so none reaches for the main window.
 class ScreenContext : public velm::Navigator, public velm::ProjectView {
  public:
   virtual CVELMDoc& Document() = 0;
@@ -38,4 +39,7 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   virtual void PlaySound(int wave) = 0;
 
   virtual int CurrentProject() const = 0;
+
+  // The program-wide ZUVI screens, as other sections open a category there.
+  virtual velm::ZuviScreens& Zuvi() = 0;
 };

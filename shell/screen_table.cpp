@@ -6,6 +6,9 @@
 #include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/statement_pair_screen.h"
+#include "fulfilment/screens/top_goals_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -80,10 +83,10 @@ const ScreenEntry kScreens[] = {
     {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen"},
     {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},
 
-    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen"},
-    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen"},
-    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen"},
-    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen"},
+    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen", Date::Daily, &MakeScreen<CLifePlanScreen>},
+    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen", Date::Daily, &MakeScreen<CIdentityConductScreen>},
+    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen", Date::Daily, &MakeScreen<CVisionPurposeScreen>},
+    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen", Date::Daily, &MakeScreen<CTopGoalsScreen>},
 };
 // clang-format on
 

@@ -294,6 +294,39 @@ void AddWeekCaptures(Plan& plan, Time today) {
   }
 }
 
+// Areas of every kind with their categories, the Driving Force statements
+// and the top goals.
+void AddDrivingForce(Plan& plan) {
+  CAreaOfManagementList& areas = plan.areas;
+  const auto addCategories = [&areas](auto& area, std::initializer_list<const char*> names) {
+    for (const char* name : names) area.NewCategory(areas.NextFreeCategoryId()).name = name;
+  };
+  CFulfillmentArea& family = *areas.NewPersonal();
+  family.name = "Family & Friends";
+  addCategories(family, {"Health and fitness", "Marriage", "Children", "Friendships"});
+  CFulfillmentArea& growth = *areas.NewPersonal();
+  growth.name = "Personal Growth";
+  addCategories(growth, {"Learning", "Music"});
+  addCategories(*areas.GetProfessionalAt(0), {"Clients", "Finances"});
+  CImprovementArea& company = *areas.NewCompany();
+  company.name = "Corvans Ltd";
+  company.company = "Corvans Ltd";
+  addCategories(company, {"Sales", "Operations", "People"});
+
+  plan.identity = "A father, a husband and a friend who shows up.\r\nA consultant who leaves every client better off.";
+  plan.codeOfConduct = "Keep my word, small or large.\r\nListen first.\r\nTell the truth kindly.";
+  plan.vision = "A home full of music and friends, a business that runs without me, and time to give back.";
+  plan.purpose = "To help the people around me do their best work and live their best lives.";
+  plan.goalsWhy = "Because the people I love deserve my best, and because I promised myself.";
+  for (const char* goal : {"Run a half marathon by October", "Double the consulting revenue",
+                           "Play the piano at the spring concert", "A week at the lake with the whole family",
+                           "Read 24 books this year"}) {
+    CAction& action = *plan.actions.NewAction();
+    action.text = goal;
+    plan.topGoals.push_back(action.id);
+  }
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -341,6 +374,7 @@ Plan SamplePlan(Time today) {
   AddWeek(plan, today);
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
+  AddDrivingForce(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
