@@ -134,8 +134,10 @@ std::vector<GridColumn> OverviewColumns(AreaKind kind, OverviewLayout layout) {
     return {Column("AOM", 20), Column(master, 20), Column("KRA", 20), Column("Must Outcome", 20),
             Column("Project", 20)};
   }
+  // The roles' items stand in an untitled column beside their role, as wide
+  // as the others: a sliver of the page would break them letter by letter.
   if (personal) {
-    return {Column("AOM", 25), Column(master, 25), Column("Category Desc", 25), Column("Roles", 24), Column("", 1)};
+    return {Column("AOM", 20), Column(master, 20), Column("Category Desc", 20), Column("Roles", 20), Column("", 20)};
   }
   return {Column("AOM", 20), Column(master, 20), Column("Owner", 20), Column("Ult. Vision", 20),
           Column("Ult. Purpose", 20)};

@@ -15,8 +15,13 @@ CAreaMenuButton::CAreaMenuButton(ScreenContext& context, QWidget* parent)
 
 velm::PopupMenu CAreaMenuButton::BuildMenu() { return chooser_.BuildMenu(context_.Document().GetAreaList()); }
 
+// An area another section asked for shows as the kind's remembered one.
 void CAreaMenuButton::SetView(int group, int screen, velm::Time date) {
   CDropDownButton::SetView(group, screen, date);
+  if (group == group::kZuvi && screen >= kProfessionalArea && screen <= kCompanyArea) {
+    const auto kind = static_cast<AreaKind>(screen);
+    if (const std::optional<std::int32_t> asked = context_.Zuvi().TakeArea(kind)) SetCurrentId(*asked, kind);
+  }
   chooser_.SetView(context_.Document().GetAreaList(), group, screen);
   ShowCaption();
 }

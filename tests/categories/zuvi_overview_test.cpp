@@ -122,7 +122,7 @@ TEST(OverviewColumns, EachKindAndLayoutHasItsHeadingsAndShares) {
       {kPersonalArea, OverviewLayout::KeyResults, {"AOM", "Master COF", "KRA", "Must Outcome", "Project"},
        {20, 20, 20, 20, 20}},
       {kPersonalArea, OverviewLayout::Texts, {"AOM", "Master COF", "Category Desc", "Roles", ""},
-       {25, 25, 25, 24, 1}},
+       {20, 20, 20, 20, 20}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> titles;

@@ -112,6 +112,23 @@ TEST_F(ZuviGroup, TheChooserRemembersAnAreaOfEachKindAcrossGroups) {
   EXPECT_EQ(Caption(), "Health");
 }
 
+TEST_F(ZuviGroup, AnAreaAskedByAnotherSectionShowsOnceThenTheChooserDecides) {
+  AddPersonal("Family");
+  CFulfillmentArea& health = AddPersonal("Health");
+  AddCompany("C", "C");
+  CImprovementArea& department = AddCompany("D", "C", "D");
+  view_.Zuvi().SetCurrentArea(kPersonalArea, health.id);
+  view_.Zuvi().SetCurrentArea(kCompanyArea, department.id);
+  GoTo(7, 703, today_);
+  EXPECT_EQ(Caption(), "Health");
+  EXPECT_EQ(zuvi().fulfillmentScreen().area(), &health);
+  DropChooser("Family");
+  GoTo(7, 704, today_);
+  EXPECT_EQ(Caption(), "D");
+  GoTo(7, 703, today_);
+  EXPECT_EQ(Caption(), "Family") << "the choice made since";
+}
+
 TEST_F(ZuviGroup, CompanyAreasNestByCompanyDepartmentAndTeam) {
   AddCompany("C", "C");
   AddCompany("D", "C", "D");

@@ -100,8 +100,8 @@ TEST_F(ZuviPrinting, EachKindPrintsItsAreasInTheLayoutChosen) {
        {"ZUVI! (PERSONAL)", "MASTER COF", "KRA", "MUST OUTCOME", "Family", "Health", "(Unassigned)"},
        {"Runner"}},
       {"personal texts", 703, 1152, 1151, 1,
-       {"ZUVI! (PERSONAL)", "MASTER COF", "CATEGORY DESC", "ROLES", "Family", "Health", "Strong for the children",
-        "Runner", "Club", "Thursdays"},
+       {"ZUVI! (PERSONAL)", "MASTER COF", "CATEGORY DESC", "ROLES", "Family", "Health", "Strong for the",
+        "Runner", "Club on Thursdays"},
        {"KRA", "OWNER"}},
   };
   for (const Case& c : cases) {
