@@ -19,14 +19,6 @@ std::vector<ScreenEntry> ScreensWithWindows() {
   return screens;
 }
 
-PrintSection OverviewSection(int kind, CPlannerPane& grid, const char* title) {
-  PrintSection section;
-  section.marker = kind;
-  section.panes = {&grid};
-  section.header = [title] { return std::pair{QString::fromLatin1(title), QString()}; };
-  return section;
-}
-
 }  // namespace
 
 CZuviFrame::CZuviFrame(ScreenContext& context, QWidget* parent)
@@ -59,7 +51,7 @@ void CZuviFrame::AddPrinting() {
   };
   for (const auto& each : screens) {
     const int kind = FindScreen(group::kZuvi, each.screen)->printKind;
-    printing().AddSection(OverviewSection(kind, each.grid, each.title));
+    printing().AddSection(TitledSection(kind, {&each.grid}, QString::fromLatin1(each.title)));
     printing().AddKind(kind, {kind});
   }
 }

@@ -122,6 +122,22 @@ TEST_F(ZuviPrinting, EscapeKeepsTheOptionChosenLast) {
   ExpectPrinted(pages[0], {"ZUVI! (COMPANY)", "ULT. VISION", "Plant manager"}, "after Escape");
 }
 
+TEST_F(ZuviPrinting, EveryPageOfALongOverviewHasItsTitleAndColumns) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+  for (int i = 1; i <= 60; ++i) {
+    CImprovementCategory& category =
+        AddProfessional("Area " + std::to_string(i)).NewCategory(areas().NextFreeCategoryId());
+    category.name = "Category " + std::to_string(i);
+  }
+  const Texts pages = PrintScreen(702, 1150, 1152);
+  ASSERT_GT(pages.size(), 1u);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    ExpectPrinted(pages[page], {"ZUVI! (PROFESSIONAL)", "MASTER COI", "MUST OUTCOME"}, "page " + std::to_string(page));
+  }
+  ExpectPrinted(pages.front(), {"Consulting"}, "first page");
+  ExpectPrinted(pages.back(), {"Area 60", "Category 60"}, "last page");
+}
+
 TEST_F(ZuviPrinting, TheOptionsDialogOffersTheTextsOfTheKind) {
   CZuviPrintOptionsDlg dialog(22);
   SaveScreenshot(dialog, "zuvi-print-options");
