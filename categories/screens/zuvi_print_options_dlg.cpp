@@ -14,7 +14,7 @@ constexpr int kPersonalKind = 22;
 QRadioButton* Choice(QWidget* parent, int id, const char* text, int top) {
   auto* button = new QRadioButton(QString::fromLatin1(text), parent);
   button->setObjectName(QStringLiteral("radio%1").arg(id));
-  button->setGeometry(DialogUnits(14, top, 196, 10));
+  button->setGeometry(DialogUnits(14, top, 280, 10));
   return button;
 }
 
@@ -26,14 +26,14 @@ CZuviPrintOptionsDlg::CZuviPrintOptionsDlg(int printKind, QWidget* parent)
       improvementTexts_(Choice(this, 1151, "Categories w/Owner, Ultimate Vision, and Ultimate Purpose", 32)),
       fulfillmentTexts_(Choice(this, 1152, "Categories w/Category Description and Roles", 46)) {
   setWindowTitle(QStringLiteral("ZUVI Print Options"));
-  setFixedSize(DialogUnits(0, 0, 280, 68).size());
+  setFixedSize(DialogUnits(0, 0, 364, 68).size());
   auto* group = new QGroupBox(QStringLiteral("Print"), this);
-  group->setGeometry(DialogUnits(7, 4, 210, 58));
+  group->setGeometry(DialogUnits(7, 4, 294, 58));
   group->lower();
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
-  ok->setGeometry(DialogUnits(223, 7, 50, 14));
+  ok->setGeometry(DialogUnits(307, 7, 50, 14));
   (printKind == kPersonalKind ? improvementTexts_ : fulfillmentTexts_)->setEnabled(false);
   keyResults_->setChecked(true);
   keyResults_->setFocus();
