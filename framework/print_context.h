@@ -73,6 +73,7 @@ class CPrintContext {
 
  private:
   void DrawSmallCapitals(const QString& text, int edge, bool fromRight, const SmallCapitalFonts& fonts);
+  QFont HeadingFontFor(const QString& text, int width) const;
 
   QFont titleCapitalFont_;
   QFont titleSmallFont_;
