@@ -301,14 +301,22 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
 TEST_F(MoreFulfillment, TheQuarterlyGoalsPrintSideBySide) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   RunCommand(4304);
-  Choose("Clients");
   Tab(1188);
+  std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  ASSERT_EQ(pages.size(), 1u) << "nothing chosen: the four headings over empty columns";
+  for (const char* heading : {"MORE FULFILLMENT", "Q1 GOALS", "Q2 GOALS", "Q3 GOALS", "Q4 GOALS"}) {
+    EXPECT_NE(pages[0].find(heading), std::string::npos) << heading;
+  }
+
+  Choose("Clients");
   for (int n = 1; n <= 5; ++n) TypeRow("q2GoalsPane", n - 1, QStringLiteral("Step %1").arg(n));
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  TypeRow("q2GoalsPane", 2, "");
+  pages = PrintToPdf(kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* heading : {"MORE FULFILLMENT", "CLIENTS", "Q1 GOALS", "Q2 GOALS", "Q3 GOALS", "Q4 GOALS", "Step 5"}) {
     EXPECT_NE(pages[0].find(heading), std::string::npos) << heading;
   }
+  EXPECT_EQ(pages[0].find("Step 3"), std::string::npos) << "a cleared goal is not printed";
   EXPECT_FALSE(frame_.StateOf(kPrintSection).enabled);
 }
 
