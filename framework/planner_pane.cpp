@@ -116,19 +116,10 @@ int CPlannerPane::GetSectionHeaderHeight(int s) {
 
 int CPlannerPane::GetSectionFooterHeight(int) { return 0; }
 
-namespace {
-// Between two items: printed, 10 units down; on screen, one pixel.
-int ItemGap(bool printing) { return printing ? -10 : 1; }
-}  // namespace
-
 int CPlannerPane::GetItemsHeight(int s, int c, int first, int end) {
   int height = 0;
-  for (int i = first; i < end; ++i) height += GetItemHeight(s, c, i) + ItemGap(printing_);
+  for (int i = first; i < end; ++i) height += GetItemHeight(s, c, i) + (printing_ ? -10 : 1);
   return height;
-}
-
-int CPlannerPane::GetItemsSpan(int s, int c, int first, int end) {
-  return end > first ? GetItemsHeight(s, c, first, end) - ItemGap(printing_) : 0;
 }
 
 bool CPlannerPane::IsItemEnabled(int, int, int) { return true; }

@@ -99,9 +99,6 @@ class CPlannerPane : public QWidget {
   virtual int GetSectionFooterHeight(int s);
   virtual int GetLinesHeight(int s, int c, int n);
   virtual int GetItemsHeight(int s, int c, int first, int end);
-  // From the top of item first to the foot of item end - 1, the gaps
-  // between them included.
-  int GetItemsSpan(int s, int c, int first, int end);
 
   // Cell contents.
   virtual bool IsItemEnabled(int s, int c, int i);

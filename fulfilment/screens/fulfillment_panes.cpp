@@ -105,8 +105,11 @@ CVisionForSuccessPrintPane::CVisionForSuccessPrintPane(ScreenContext& context, Q
 int CVisionForSuccessPrintPane::GetItemHeight(int s, int c, int i) {
   const auto* page = static_cast<const VisionForSuccessPrint*>(model());
   if (!page || c != ColumnOf(VisionForSuccessPrint::kHeading)) return CModelPane::GetItemHeight(s, c, i);
+  // Printed rows stand edge to edge, so a heading as tall as its rows together faces them.
   const auto [first, end] = page->ContentRowsOf(i);
-  return GetItemsSpan(s, ColumnOf(VisionForSuccessPrint::kContent), first, end);
+  int height = 0;
+  for (int row = first; row < end; ++row) height += GetItemHeight(s, ColumnOf(VisionForSuccessPrint::kContent), row);
+  return height;
 }
 
 CQuarterlyGoalsPrintPane::CQuarterlyGoalsPrintPane(ScreenContext& context, QWidget* parent)

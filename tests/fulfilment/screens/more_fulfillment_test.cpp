@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
@@ -288,6 +289,7 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
   chosen.NewRole().name = "Runner";
   Choose(kLongName.substr(0, 40));
   for (const char* resource : {"A coach", "The gym", "Running shoes"}) TypeRow("resourcesPane", chosen.GetGoalCount(GoalList::Resources), resource);
+  TypeRow("oneYearPane", 0, "Marathon");
   pages = PrintToPdf(kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("HEALTH, FITNESS AND\n"), std::string::npos) << "the name's first 20 characters";
@@ -296,6 +298,12 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
     EXPECT_NE(pages[0].find(content), std::string::npos) << content;
   }
   EXPECT_EQ(pages[0].find("unchosen"), std::string::npos);
+  const std::vector<PdfWord> words = PdfWords(folder_.Path("printed.pdf"));
+  const auto top = [&words](const std::string& text) {
+    const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+    return word == words.end() ? -1.0 : word->yMin;
+  };
+  EXPECT_NEAR(top("Year"), top("Marathon"), 0.5) << "the heading after three resources faces its own row";
 }
 
 TEST_F(MoreFulfillment, TheQuarterlyGoalsPrintSideBySide) {
