@@ -304,6 +304,14 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
     return word == words.end() ? -1.0 : word->yMin;
   };
   EXPECT_NEAR(top("Year"), top("Marathon"), 0.5) << "the heading after three resources faces its own row";
+  // The header's title and the name's start stand side by side, not over each other.
+  std::vector<PdfWord> header;
+  std::copy_if(words.begin(), words.end(), std::back_inserter(header),
+               [&](const PdfWord& w) { return w.yMax <= top("ULFILLMENT") + 25; });
+  std::sort(header.begin(), header.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+  for (std::size_t n = 1; n < header.size(); ++n) {
+    EXPECT_GE(header[n].xMin, header[n - 1].xMax - 0.5) << header[n - 1].text << " / " << header[n].text;
+  }
 }
 
 TEST_F(MoreFulfillment, TheQuarterlyGoalsPrintSideBySide) {
