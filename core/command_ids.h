@@ -138,6 +138,12 @@ inline constexpr int kIdentityTab = 1190;
 inline constexpr int kVisionAndPurposeTab = 1191;
 inline constexpr int kTopTwelveGoalsTab = 1192;
 
+// The More Fulfillment tabs, to pages 801 and 802, and the master category
+// chooser's entries (the first + their number).
+inline constexpr int kVisionForSuccessTab = 1187;
+inline constexpr int kQuarterlyGoalsTab = 1188;
+inline constexpr int kFirstMasterCategory = 3300;
+
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;
 inline constexpr int kNavigateBack = 2002;

@@ -7,8 +7,10 @@
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
 #include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/quarterly_goals_screen.h"
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
+#include "fulfilment/screens/vision_for_success_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -57,8 +59,8 @@ const ScreenEntry kScreens[] = {
     // Shown in the professional screen's window (CZuviFrame).
     {group::kZuvi, screen::kZuviCompany, command::kGoZuviCompany, 28, kPrints, kNoPrint, "ZUVI Company", "zuviCompanyScreen"},
 
-    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen"},
-    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen"},
+    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen", Date::Daily, &MakeScreen<CVisionForSuccessScreen>},
+    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen", Date::Daily, &MakeScreen<CQuarterlyGoalsScreen>},
 
     {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen"},
     {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen"},

@@ -327,6 +327,37 @@ void AddDrivingForce(Plan& plan) {
   }
 }
 
+// What the More Fulfillment pages show of two categories: a personal one
+// with its roles and a professional one with its role text, each with its
+// texts, resources and goals.
+void AddFulfillment(Plan& plan) {
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  const PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  const auto addGoals = [&links](CMasterCategory& category, GoalList list, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) category.AddGoal(links, list)->text = text;
+  };
+  CFulfillmentCategory& health = *plan.areas.GetPersonalAt(1)->GetAt(0);
+  health.vision = "Strong, rested and light on my feet at eighty, and still the first one on the trail.";
+  health.purpose = "To have the energy for the people and the work I love.";
+  health.thriveText = "Eight hours of sleep\r\nMoving every day\r\nFood that grows";
+  for (const char* role : {"Runner", "Cook for the family", "Training partner"}) health.NewRole().name = role;
+  addGoals(health, GoalList::Resources, {"A running coach", "The club's Tuesday group", "A good pair of shoes"});
+  addGoals(health, GoalList::OneYear, {"Run a half marathon by October", "Ten pounds lighter"});
+  addGoals(health, GoalList::Q1, {"Run three times a week", "Sign up for the spring 10k"});
+  addGoals(health, GoalList::Q2, {"10k under 55 minutes"});
+  addGoals(health, GoalList::Q3, {"Long runs of 15k", "Enter the half marathon"});
+  addGoals(health, GoalList::Q4, {"Half marathon in October", "Rest and plan next year"});
+
+  CImprovementCategory& clients = *plan.areas.GetProfessionalAt(0)->GetAt(1);
+  clients.owner = "Senior consultant and account manager";
+  clients.vision = "Clients who come back every year and bring their friends.";
+  clients.purpose = "To leave every client better off than I found them.";
+  clients.thriveText = "Listen first\r\nDeliver early\r\nAsk for the next project";
+  addGoals(clients, GoalList::Resources, {"The CRM", "A good accountant"});
+  addGoals(clients, GoalList::OneYear, {"Ten retainer clients"});
+  addGoals(clients, GoalList::Q1, {"Call every client"});
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -375,6 +406,7 @@ Plan SamplePlan(Time today) {
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
   AddDrivingForce(plan);
+  AddFulfillment(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }
