@@ -46,5 +46,5 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   virtual void SetCurrentDecision(CDecision* /*decision*/) {}
 
   // The program-wide ZUVI screens, as other sections open a category there.
-  virtual velm::ZuviScreens& Zuvi() = 0;
+  virtual velm::ZuviChoice& Zuvi() = 0;
 };

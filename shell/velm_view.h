@@ -48,7 +48,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void ProjectModified() override;
   // The decision maker's steps show the decision.
   void SetCurrentDecision(CDecision* decision) override;
-  velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
+  velm::ZuviChoice& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();
