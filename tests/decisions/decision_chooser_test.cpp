@@ -70,7 +70,11 @@ TEST_F(DecisionChooser, TheMenuListsTenDecisionsAndTheRestBehindMore) {
   EXPECT_EQ(DecisionChooserCaption(decisions_, -1), "<No Decision>");
   Add(1);
   EXPECT_THAT(Lines(0), ElementsAre("D0 [x]", "-", "New Decision...", "Modify Decision...", "Delete Decision"));
-  Add(10);
+  Add(9);
+  const std::vector<std::string> ten = Lines(9);
+  EXPECT_EQ(ten.size(), 10u + 4) << "ten decisions need no full list";
+  EXPECT_EQ(ten[9], "D9 [x]");
+  Add(1);
   const std::vector<std::string> eleventhCurrent = Lines(10);
   EXPECT_EQ(eleventhCurrent.size(), 10u + 2 + 4);
   EXPECT_EQ(eleventhCurrent[9], "D9");
