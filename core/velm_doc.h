@@ -131,6 +131,8 @@ class CVELMDoc {
   COutcomeListStore& GetOutcomeListStore() { return plan_.outcomeLists; }
 
   const std::string& path() const { return path_; }
+  // The plan's file name, as window titles and print jobs name it; "Untitled" without one.
+  std::string GetTitle() const;
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 

@@ -1,6 +1,7 @@
 #include "framework/print_context.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -107,9 +108,18 @@ void CPrintContext::DrawHeadingBar(QString& text, const WinRect& rect) {
                      rect.top - kHeadingBarHeight + kInset};
   PainterState state(*painter_);
   painter_->fillRect(bar.ToPainter(), ToQColor(kPaletteGrey));
-  painter_->setFont(headingFont_);
+  painter_->setFont(HeadingFontFor(text, bar.Width() - 2 * kInset));
   painter_->setPen(Qt::white);
   painter_->drawText(bar.ToPainter(), Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// A title wider than a narrow column's bar ("LEV") is set smaller, whole.
+QFont CPrintContext::HeadingFontFor(const QString& text, int width) const {
+  const qreal wide = QFontMetricsF(headingFont_).horizontalAdvance(text);
+  if (wide <= width || width <= 0) return headingFont_;
+  QFont smaller = headingFont_;
+  smaller.setPixelSize(std::max(1, static_cast<int>(headingFont_.pixelSize() * width / wide)));
+  return smaller;
 }
 
 QString ShortenedHeaderText(const QString& right, bool shorten) {

@@ -67,6 +67,7 @@ class CPrintContext {
 
  private:
   void DrawSmallCapitals(const QString& text, int rightEdge, bool fromRight);
+  QFont HeadingFontFor(const QString& text, int width) const;
 
   QFont titleCapitalFont_;
   QFont titleSmallFont_;

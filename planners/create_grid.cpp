@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kLastNumber = 600;
+constexpr int kTotalsBelowFrame = 20;
 const QColor kStripShade(200, 200, 200);
 
 struct ColumnLook {
@@ -306,7 +307,8 @@ void CCreateGrid::PrintPage(CPrintContext* ctx) {
     WinRect whole;
     ctx->GetPageRect(&whole);
     const int line = GetLinesHeight(0, 0, 1);
-    const int top = printRects().front().bottom;
+    // Below the frame's bottom line, not on it.
+    const int top = printRects().front().bottom - kTotalsBelowFrame;
     const int middle = (whole.left + whole.right) / 2;
     painter->save();
     painter->setFont(ctx->cellFont());

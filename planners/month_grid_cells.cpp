@@ -29,10 +29,10 @@ std::array<velm::Time, kCells> CellDates(velm::Time shown) {
 
 bool IsShownMonth(velm::Time cell, velm::Time shown) { return velm::MonthKey(cell) == velm::MonthKey(shown); }
 
-std::string CellText(CJournal& journal, CDayPlanList& days, velm::Time date, CellForm form) {
+std::string CellText(CJournal& journal, CDayPlanList& days, velm::Time date, bool printed) {
   std::string text = std::to_string(velm::ToLocal(date).day);
   if (const CJournalEntry* entry = journal.GetEntry(date, false)) {
-    if (form.markEveryEntry || !velm::RtfToPlainText(entry->text).empty()) text += " (J)";
+    if (printed || !velm::RtfToPlainText(entry->text).empty()) text += " (J)";
   }
   const CDayPlan* day = days.FindOrCreateDay(date, false);
   if (!day) return text;
@@ -40,7 +40,7 @@ std::string CellText(CJournal& journal, CDayPlanList& days, velm::Time date, Cel
     const CDayEvent& event = *day->GetEvent(i);
     if (event.text.empty()) continue;
     text += "\n" + velm::FormatLocalTime(event.start, "%I:%M %p");
-    if (form.eventTexts) text += " " + event.text;
+    if (printed) text += " " + event.text;
   }
   return text;
 }

@@ -23,8 +23,7 @@ constexpr int kWeekdayWidth = 14;
 
 }  // namespace
 
-CMonthGridBase::CMonthGridBase(bool markEveryEntry, QWidget* parent)
-    : CPlannerPane(parent), markEveryEntry_(markEveryEntry) {}
+CMonthGridBase::CMonthGridBase(QWidget* parent) : CPlannerPane(parent) {}
 
 bool CMonthGridBase::Create(const QRect& rect, QWidget* parent) {
   if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
@@ -69,8 +68,8 @@ int CMonthGridBase::GetItemHeight(int, int c, int i) {
 std::optional<QString> CMonthGridBase::GetItemText(int, int c, int i, bool) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   if (!doc || !HasCell(c, i)) return std::nullopt;
-  const month_grid::CellForm form{markEveryEntry_, IsPrinting()};
-  return QString::fromStdString(month_grid::CellText(doc->GetJournal(), doc->GetDayPlanList(), CellDate(c, i), form));
+  return QString::fromStdString(
+      month_grid::CellText(doc->GetJournal(), doc->GetDayPlanList(), CellDate(c, i), IsPrinting()));
 }
 
 ColorRef CMonthGridBase::GetItemBkColor(int, int c, int i) {
@@ -97,7 +96,7 @@ void CMonthGridBase::PrintColumns(CPrintContext* ctx, int first, int last) {
   EndPrinting(ctx);
 }
 
-CMonthGridPane::CMonthGridPane(QWidget* parent) : CMonthGridBase(false, parent) {
+CMonthGridPane::CMonthGridPane(QWidget* parent) : CMonthGridBase(parent) {
   setObjectName(QStringLiteral("monthGrid"));
 }
 
@@ -132,7 +131,7 @@ int CMonthGridPane::PreparePrinting(CPrintContext* ctx) {
 
 void CMonthGridPane::PrintPage(CPrintContext* ctx) { PrintColumns(ctx, 0, 3); }
 
-CMonthPrintGridPane::CMonthPrintGridPane(QWidget* parent) : CMonthGridBase(true, parent) {
+CMonthPrintGridPane::CMonthPrintGridPane(QWidget* parent) : CMonthGridBase(parent) {
   setObjectName(QStringLiteral("monthPrintGrid"));
 }
 

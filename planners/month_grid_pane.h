@@ -24,8 +24,7 @@ class CMonthGridBase : public CPlannerPane {
   void BeginPrinting(CPrintContext* ctx) override;
 
  protected:
-  // markEveryEntry: " (J)" also for a journal entry without text.
-  CMonthGridBase(bool markEveryEntry, QWidget* parent);
+  explicit CMonthGridBase(QWidget* parent);
   // Columns first..last side by side, each a quarter of the page from its
   // left edge; the days' text wants the room.
   static std::vector<WinRect> QuarterColumns(const WinRect& page, int count);
@@ -35,7 +34,6 @@ class CMonthGridBase : public CPlannerPane {
   static bool HasCell(int c, int i);
 
  private:
-  bool markEveryEntry_;
   velm::Time date_ = 0;
   std::array<velm::Time, month_grid::kCells> cells_{};
   CPrintContext* printContext_ = nullptr;
@@ -60,8 +58,7 @@ class CMonthGridPane : public CMonthGridBase {
   int menuRow_ = -1;
 };
 
-// The grid only printed, marking every journal entry: Thursday to Saturday
-// beside the month's lists.
+// The grid only printed: Thursday to Saturday beside the month's lists.
 class CMonthPrintGridPane : public CMonthGridBase {
   Q_OBJECT
 

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTimer>
 
 #include "core/command_ids.h"
@@ -54,6 +54,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       profile_(profile),
       ui_(ui),
       view_(new CVELMView(doc, *this)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
@@ -250,9 +251,9 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintSection, {[this] { return CanPrintSection(view_->group(), view_->screen()); }, nullptr,
                                       [this] { PrintWith(PrintSectionKind(view_->group())); }});
   AddHandler(command::kPrint, {[this] { return view_->group() != group::kHome; }, nullptr,
-                               [this] { view_->Print(ProgramPrinter(), printDialogs_, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(ProgramPrinter(), nullptr, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(ProgramPrinter()); }});
+                               [this] { view_->Print(*printer_, printDialogs_, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(*printer_, nullptr, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(*printer_); }});
   AddHandler(command::kPrintVelmJr, {Always, [this] { return printVelmJr_ != 0; }, [this] { TogglePrintVelmJr(); }});
 }
 
@@ -271,8 +272,7 @@ void CMainFrame::PlayCheckSound() { view_->PlaySound(velm::SoundEffects::kCheck)
 void CMainFrame::PlayCelebrateSound() { view_->PlaySound(velm::SoundEffects::kCelebrate); }
 
 void CMainFrame::UpdateTitle() {
-  const QString file = doc_.path().empty() ? QString("Untitled") : QFileInfo(QString::fromStdString(doc_.path())).fileName();
-  setWindowTitle(file + " - " + velm::kProgramTitle);
+  setWindowTitle(QString::fromStdString(doc_.GetTitle()) + " - " + velm::kProgramTitle);
 }
 
 QSize CMainFrame::MinimumFrameSize() const {

@@ -14,6 +14,8 @@ constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScree
     {{1, 101}, {2, 201}, {3, 3}, {4, 401}, {5, 502}, {6, 601}}};
 
 const QColor kTabStripColour(42, 31, 85);
+// The caption keeps this far from the tab's edges.
+constexpr int kCaptionInset = 6;
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
@@ -24,10 +26,6 @@ CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QW
   for (int i = 0; i < kTabCount; ++i) {
     modules_[i] = CreateContentWindow(i + 1, context, this);
     modules_[i]->hide();
-  }
-  for (int i = 0; i < kTabCount; ++i) {
-    selectedPictures_[i] = TabPicture(i + 1, true);
-    otherPictures_[i] = TabPicture(i + 1, false);
   }
 }
 
@@ -82,6 +80,11 @@ QRect CPlannerNotebook::PageRect() const { return rect().adjusted(26, 3, -4, -4)
 
 void CPlannerNotebook::resizeEvent(QResizeEvent*) {
   for (QWidget* module : modules_) module->setGeometry(PageRect());
+  for (int i = 0; i < kTabCount; ++i) {
+    const QSize caption(kTabStripWidth - kCaptionInset, TabRect(i).height() - kCaptionInset);
+    selectedPictures_[i] = TabPicture(i + 1, true, caption);
+    otherPictures_[i] = TabPicture(i + 1, false, caption);
+  }
 }
 
 void CPlannerNotebook::mousePressEvent(QMouseEvent* event) {

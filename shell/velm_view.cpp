@@ -21,6 +21,7 @@
 #include "shell/planner_notebook.h"
 #include "shell/print_dialogs.h"
 #include "shell/screen_address.h"
+#include "shell/screen_table.h"
 #include "shell/workspace_wnd.h"
 
 namespace {
@@ -127,6 +128,12 @@ void CVELMView::SetLargeFonts(bool large) {
   workspace_->SetScreenFont(ScreenFont(large));
 }
 
+QString CVELMView::PrintJobName() const {
+  const ScreenEntry* shown = FindScreen(group_, screen_);
+  const std::string title = shown ? shown->title : "";
+  return QString::fromStdString(title.empty() ? doc_.GetTitle() : doc_.GetTitle() + " - " + title);
+}
+
 void CVELMView::FocusBars() {
   workspace_->setFocus();
   headerStrip_->setFocus();
@@ -138,6 +145,10 @@ void CVELMView::resizeEvent(QResizeEvent*) {
 }
 
 int CVELMView::Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr) {
+  // The printer and its settings stay chosen; a page range is for one job.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  printer.setDocName(PrintJobName());
   if (dialogs && !dialogs->ChoosePrinter(printer)) return 0;
   // The forms' paper wins over whatever the dialog chose.
   printer.setPageOrientation(velmJr ? QPageLayout::Landscape : QPageLayout::Portrait);

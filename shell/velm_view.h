@@ -62,6 +62,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   // VELM Jr. forms when asked; the print dialog comes first unless direct.
   // The number of pages printed; 0 when cancelled or there are none.
   int Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr);
+  // What a print queue calls the job: the plan's file name and the screen's title.
+  QString PrintJobName() const;
 
   CHeaderStripWnd* headerStrip() const { return headerStrip_; }
   CWorkspaceWnd* workspace() const { return workspace_; }

@@ -44,4 +44,18 @@ TEST(ColumnHeaderBarTest, KeepsEachColumnsTitleTypeAndAction) {
   EXPECT_EQ(bar.GetColumnWidth(0), 0);
 }
 
+// A column without an owner takes no clicks; its title is not greyed.
+TEST(ColumnHeaderBarTest, TitlesReadAlikeWhetherTheirButtonsTakeClicksOrNot) {
+  QWidget window;
+  CColumnHeaderBar bar(&window);
+  bar.setGeometry(0, 0, 200, CColumnHeaderBar::kHeight);
+  bar.AddColumn("Outcome", 50, nullptr, 1, 2, true, true);
+  bar.AddColumn("Outcome", 50, &bar, 1, 2, true, true);
+  window.show();
+  const QImage withoutOwner = bar.GetButton(0)->grab().toImage();
+  const QImage withOwner = bar.GetButton(1)->grab().toImage();
+  EXPECT_FALSE(bar.GetButton(0)->isEnabled());
+  EXPECT_EQ(withoutOwner, withOwner);
+}
+
 }  // namespace

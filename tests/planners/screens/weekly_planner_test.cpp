@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <deque>
 
 #include "categories/screens/accomplishments_dlg.h"
@@ -104,6 +105,31 @@ TEST_F(WeeklyPlanner, AWeekWhoseClocksChangeIsShownFromAnyOfItsDays) {
   EXPECT_EQ(view_.date(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(grid().week()->GetDate(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(bar().weekButton()->text(), "10 - 16");
+}
+
+// In 2024 New York's clocks changed in the weeks of 10 March and 3 November.
+class WeeklyNavigator : public ScreenTest {
+ protected:
+  WeeklyNavigator() : ScreenTest(2024, 11, 5) {}
+  void Press(const char* arrow) {
+    Find<QWidget>("weeklyCreateScreen").findChild<QPushButton*>(arrow)->click();
+    QApplication::processEvents();
+  }
+  std::string Shown() { return Find<CWeekButton>("weekButton").text().toStdString(); }
+};
+
+TEST_F(WeeklyNavigator, TheArrowsStepByCalendarWeeksWhereClocksChange) {
+  GoTo(2, 203, MakeLocalTime(2024, 11, 3));
+  EXPECT_EQ(Shown(), "3 - 9");
+  Press("navigatorForward");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
+  GoTo(2, 203, MakeLocalTime(2024, 3, 17));
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
 }
 
 TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
