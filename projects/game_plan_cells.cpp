@@ -116,6 +116,10 @@ bool CellCheck(const CGamePlan& plan, const GamePlanRow& row, int column) {
 
 int CellLines(const GamePlanRow& row, int column) { return IsTall(column) && row.IsTwoItems() ? 2 : 1; }
 
+bool RowFitsWeekEnd(const GamePlanRow& row, GamePlanRows where) {
+  return where == GamePlanRows::Printed && row.kind == Kind::Header;
+}
+
 }  // namespace velm::game_plan
 
 std::optional<std::string> GamePlanCellModel::Text(const velm::GridCell& cell, bool) const {
@@ -137,4 +141,10 @@ ColorRef GamePlanCellModel::Color(const velm::GridCell& cell) const {
 int GamePlanCellModel::MinLines(const velm::GridCell& cell) const {
   const std::optional<velm::GamePlanRow> row = RowOf(cell);
   return row ? velm::game_plan::CellLines(*row, cell.column) : 1;
+}
+
+std::optional<velm::GridCell> GamePlanCellModel::HeightSetBy(const velm::GridCell& cell) const {
+  const std::optional<velm::GamePlanRow> row = RowOf(cell);
+  if (!row || !velm::game_plan::RowFitsWeekEnd(*row, where_)) return std::nullopt;
+  return velm::GridCell{cell.s, velm::game_plan::kOutline, 0};
 }

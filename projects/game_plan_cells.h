@@ -46,6 +46,9 @@ ColorRef CellColor(const CGamePlan& plan, const GamePlanRow& row, int column, Ga
 bool CellCheck(const CGamePlan& plan, const GamePlanRow& row, int column);
 // Section, line and entry rows are two lines high in the tall columns.
 int CellLines(const GamePlanRow& row, int column);
+// On paper the header row is as high as the week's end needs, so it is
+// printed whole however wide the printer's font.
+bool RowFitsWeekEnd(const GamePlanRow& row, GamePlanRows where);
 
 }  // namespace velm::game_plan
 
@@ -57,6 +60,9 @@ class GamePlanCellModel : public velm::GridModel {
   bool Check(const velm::GridCell& cell) const override;
   ColorRef Color(const velm::GridCell& cell) const override;
   int MinLines(const velm::GridCell& cell) const override;
+  // The cell whose text sets this cell's height, if any; every other cell
+  // is exactly its lines high, its text cut to them.
+  std::optional<velm::GridCell> HeightSetBy(const velm::GridCell& cell) const;
 
  protected:
   GamePlanCellModel(CProjectList& projects, velm::GamePlanRows where) : shown_(projects), where_(where) {}

@@ -9,18 +9,17 @@ class CProjectList;
 
 // A pane of the Game Plan screen over one of its view models, made afresh
 // on every address of the screen and every change of project. The grids'
-// rows are exactly as high as their lines, so the actual and goal items of
-// the short columns stand level with the tall columns' two-line cells;
-// the header's cells grow with their text.
+// cells are exactly as high as their lines (but where the grid's model has
+// another cell's text set a height), so the actual and goal items of the short columns stand
+// level with the tall columns' two-line cells; the header's cells grow with
+// their text.
 class CGamePlanPane : public CModelPane {
   Q_OBJECT
 
  public:
   using ModelMaker = std::function<std::unique_ptr<velm::GridModel>(CProjectList&, const ScreenAddress&)>;
-  enum class Heights { GrowWithText, Exact };
 
-  CGamePlanPane(ScreenContext& context, std::vector<velm::GridColumn> columns, ModelMaker make, Heights heights,
-                QWidget* parent);
+  CGamePlanPane(ScreenContext& context, std::vector<velm::GridColumn> columns, ModelMaker make, QWidget* parent);
 
   // An open edit ends; the screen's own address shows the week afresh.
   void SetView(int group, int screen, velm::Time date);
@@ -35,6 +34,5 @@ class CGamePlanPane : public CModelPane {
 
  private:
   ModelMaker make_;
-  Heights heights_;
   ScreenAddress shown_;
 };

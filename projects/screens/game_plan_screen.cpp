@@ -67,8 +67,8 @@ CGamePlanPane::ModelMaker MakerOf() {
 }
 
 CGamePlanPane* MakePane(ScreenContext& context, std::vector<GridColumn> columns, CGamePlanPane::ModelMaker make,
-                        CGamePlanPane::Heights heights, const char* name, QWidget* parent) {
-  auto* pane = new CGamePlanPane(context, std::move(columns), std::move(make), heights, parent);
+                        const char* name, QWidget* parent) {
+  auto* pane = new CGamePlanPane(context, std::move(columns), std::move(make), parent);
   pane->Create(QRect(), parent);
   pane->setObjectName(QString::fromLatin1(name));
   return pane;
@@ -83,11 +83,9 @@ CGamePlanScreen::CGamePlanScreen(ScreenContext& context, QWidget* parent)
           [](CProjectList& projects, const ScreenAddress& shown) {
             return std::make_unique<GamePlanHeader>(projects, shown);
           },
-          CGamePlanPane::Heights::GrowWithText, "gamePlanHeaderPane", this)),
-      grid_(MakePane(context, GridColumns(), MakerOf<GamePlanGrid>(), CGamePlanPane::Heights::Exact,
-                     "gamePlanSectionGrid", this)),
-      printGrid_(MakePane(context, GridColumns(), MakerOf<GamePlanPrintGrid>(), CGamePlanPane::Heights::Exact,
-                          "gamePlanPrintGrid", this)) {}
+          "gamePlanHeaderPane", this)),
+      grid_(MakePane(context, GridColumns(), MakerOf<GamePlanGrid>(), "gamePlanSectionGrid", this)),
+      printGrid_(MakePane(context, GridColumns(), MakerOf<GamePlanPrintGrid>(), "gamePlanPrintGrid", this)) {}
 
 void CGamePlanScreen::SetView(int group, int screen, velm::Time date) {
   for (CGamePlanPane* pane : {grid_, header_, printGrid_}) pane->SetView(group, screen, date);

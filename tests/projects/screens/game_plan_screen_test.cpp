@@ -12,6 +12,7 @@
 #include "projects/screens/game_plan_screen.h"
 #include "tests/projects/screens/project_screen_test.h"
 #include "tests/support/grid_input.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/screenshot.h"
 
 namespace velm::test {
@@ -317,7 +318,7 @@ TEST_F(GamePlanScreen, ModifyProjectShowsTheWeeksMadeAnew) {
 TEST_F(GamePlanScreen, PrintsTheHeaderThenTheWeekWithoutEntryRows) {
   Week().description = "Launch week";
   Week().SetMust(0, "Call every lead");
-  Week().SetDayText(4, "Ahead");
+  Week().SetDayText(4, "Up");
   Week().GetSection(0)->GetLine(0)->SetActual(2, "7");
   Show();
   SaveScreenshot(frame_, "project-game-plan");
@@ -331,11 +332,15 @@ TEST_F(GamePlanScreen, PrintsTheHeaderThenTheWeekWithoutEntryRows) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   EXPECT_EQ(pages[0].find("FORWARD"), std::string::npos) << "BACK and FORWARD stay off the paper";
-  // The week's end may wrap past the one line a header cell has in wide fonts.
-  EXPECT_EQ(Find<CGamePlanPane>("gamePlanPrintGrid").GetItemText(0, gp::kOutline, 0, false), "Week ending Mar 07 99");
-  for (const char* text : {"Week ending Mar 07", "Fitness", "Call Cy", "I AM ON TRACK:", "Ahead"}) {
+  for (const char* text : {"Fitness", "Call Cy", "I AM ON TRACK:", "Up"}) {
     EXPECT_NE(pages[1].find(text), std::string::npos) << text;
   }
+  // The week's end may wrap in the printer's font, but is printed whole.
+  std::string words;
+  for (const PdfWord& word : PdfWords(folder_.Path("printed.pdf"))) {
+    if (word.page == 1) words += word.text + " ";
+  }
+  EXPECT_NE(words.find("Week ending Mar 07 99 "), std::string::npos) << words;
   EXPECT_EQ(pages[1].find("AS OF TODAY"), std::string::npos);
 }
 
