@@ -116,8 +116,8 @@ bool CellCheck(const CGamePlan& plan, const GamePlanRow& row, int column) {
 
 int CellLines(const GamePlanRow& row, int column) { return IsTall(column) && row.IsTwoItems() ? 2 : 1; }
 
-bool RowFitsWeekEnd(const GamePlanRow& row, GamePlanRows where) {
-  return where == GamePlanRows::Printed && row.kind == Kind::Header;
+bool RowFitsItsLabel(const GamePlanRow& row, GamePlanRows where) {
+  return row.kind == Kind::Closing || (where == GamePlanRows::Printed && row.kind == Kind::Header);
 }
 
 }  // namespace velm::game_plan
@@ -145,6 +145,9 @@ int GamePlanCellModel::MinLines(const velm::GridCell& cell) const {
 
 std::optional<velm::GridCell> GamePlanCellModel::HeightSetBy(const velm::GridCell& cell) const {
   const std::optional<velm::GamePlanRow> row = RowOf(cell);
-  if (!row || !velm::game_plan::RowFitsWeekEnd(*row, where_)) return std::nullopt;
-  return velm::GridCell{cell.s, velm::game_plan::kOutline, 0};
+  if (!row || !velm::game_plan::RowFitsItsLabel(*row, where_)) return std::nullopt;
+  // The header row comes first in its section, the closing row last.
+  const int outline = velm::game_plan::kOutline;
+  const bool closing = row->kind == velm::GamePlanRow::Kind::Closing;
+  return velm::GridCell{cell.s, outline, closing ? ItemCount(cell.s, outline, false) - 1 : 0};
 }

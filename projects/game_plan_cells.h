@@ -46,9 +46,10 @@ ColorRef CellColor(const CGamePlan& plan, const GamePlanRow& row, int column, Ga
 bool CellCheck(const CGamePlan& plan, const GamePlanRow& row, int column);
 // Section, line and entry rows are two lines high in the tall columns.
 int CellLines(const GamePlanRow& row, int column);
-// On paper the header row is as high as the week's end needs, so it is
-// printed whole however wide the printer's font.
-bool RowFitsWeekEnd(const GamePlanRow& row, GamePlanRows where);
+// The rows whose outline holds a label, the week's end on paper and the
+// closing words, are as high as that label needs, so it is read whole
+// however wide the font.
+bool RowFitsItsLabel(const GamePlanRow& row, GamePlanRows where);
 
 }  // namespace velm::game_plan
 

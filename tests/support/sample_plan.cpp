@@ -47,8 +47,8 @@ void AddGamePlan(CVELMProject& project) {
   week.description = "Office ready for the new contract";
   week.SetMust(0, "Order the desk by Wednesday");
   week.SetMust(1, "Keep the mornings free for painting");
-  week.SetDayText(0, "Desk ordered");
-  week.SetDayText(1, "First coat on");
+  week.SetDayText(0, "Desk in");
+  week.SetDayText(1, "Painted");
 
   CGamePlanSection& office = *week.AddSection();
   office.name = "Home office ready before the new contract starts";
@@ -75,7 +75,7 @@ void AddGamePlan(CVELMProject& project) {
   hours.text = "Mornings kept free";
   hours.SetFullWeek(false);
   hours.actualTotalText = "2 of 5";
-  hours.goalTotalText = "every day";
+  hours.goalTotalText = "5 of 5";
   hours.SetActual(0, "yes");
   hours.SetActual(1, "yes");
 }

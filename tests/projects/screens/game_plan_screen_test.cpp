@@ -113,6 +113,16 @@ TEST_F(GamePlanScreen, TheGoMenuShowsTheWeekSectionBySection) {
   EXPECT_EQ(cells.GetCellRect(0, gp::kOutline, run).top, cells.GetCellRect(0, gp::kMonday, 3).top);
   EXPECT_EQ(cells.GetCellRect(0, gp::kOutline, run).bottom, cells.GetCellRect(0, gp::kMonday, 4).bottom);
   EXPECT_EQ(grid().GetItemBkColor(0, gp::kMonday, 4), kPaletteLightGreen);
+
+  // In a narrow window the closing words wrap, and the row's day texts stay level with them.
+  frame_.resize(560, 600);
+  QApplication::processEvents();
+  const GamePlanRow closing{Kind::Closing};
+  const WinRect words = cells.GetCellRect(0, gp::kOutline, Item(closing, gp::kOutline));
+  const WinRect friday = cells.GetCellRect(0, gp::kFriday, Item(closing, gp::kFriday));
+  EXPECT_GT(words.Height(), cells.GetCellRect(0, gp::kOutline, 0).Height()) << "the header row has one line";
+  EXPECT_EQ(words.top, friday.top);
+  EXPECT_EQ(words.bottom, friday.bottom);
 }
 
 TEST_F(GamePlanScreen, TypingAddsLinesAndSectionsAndClearingRemovesThem) {
