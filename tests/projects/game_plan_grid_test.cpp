@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/command_ids.h"
 #include "platform/clock.h"
 #include "projects/game_plan_header.h"
@@ -374,6 +377,95 @@ TEST_F(GamePlanModel, CopiesGoToLaterWeeksAndLeaveTheShownWeek) {
   EXPECT_EQ(next.GetSection(2)->GetLine(0)->GetActual(0), "");
   EXPECT_EQ(project().GetGamePlan(3)->GetSectionCount(), 1);
 }
+
+// Every copy chosen by its menu text on the section "Sales" of the first,
+// the third and the last of four weeks. A week reads '-' when it is the
+// shown week and unchanged, 'C' when the copy was appended to it, '.'
+// when it is still empty.
+struct CopyCase {
+  const char* name;
+  const char* menuText;
+  const char* copied;  // section names of the copy, '+' after one with notes
+  std::array<const char*, 3> weeks;  // shown week 1, 3, 4
+};
+
+const CopyCase kCopyCases[] = {
+    {"SectionToNext", "Copy this Section w/Actions to Next Week", "Sales", {"-C..", "..-C", "...-"}},
+    {"SectionToAll", "Copy this Section w/Actions to All Weeks", "Sales", {"-CCC", "CC-C", "CCC-"}},
+    {"SectionNotesToNext", "Copy this Section w/Actions and Notes to Next Week", "Sales+", {"-C..", "..-C", "...-"}},
+    {"SectionNotesToAll", "Copy this Section w/Actions and Notes to All Weeks", "Sales+", {"-CCC", "CC-C", "CCC-"}},
+    {"AllToNext", "Copy All Sections w/Actions to Next Week", "Fitness Sales", {"-C..", "..-C", "...-"}},
+    {"AllToAll", "Copy All Sections w/Actions to All Weeks", "Fitness Sales", {"-CCC", "CC-C", "CCC-"}},
+    {"AllNotesToNext", "Copy All Sections w/Actions and Notes to Next Week", "Fitness+ Sales+", {"-C..", "..-C", "...-"}},
+    {"AllNotesToAll", "Copy All Sections w/Actions and Notes to All Weeks", "Fitness+ Sales+", {"-CCC", "CC-C", "CCC-"}},
+};
+
+class GamePlanCopy : public testing::TestWithParam<CopyCase> {};
+
+std::string SectionsOf(const CGamePlan& plan) {
+  std::string names;
+  for (int s = 0; s < plan.GetSectionCount(); ++s) {
+    const CGamePlanSection& section = *plan.GetSection(s);
+    names += (s ? " " : "") + section.name + (section.notes.empty() ? "" : "+");
+  }
+  return names;
+}
+
+TEST_P(GamePlanCopy, GoesToTheNextOrEveryOtherWeek) {
+  const CopyCase& copy = GetParam();
+  const int shownWeeks[] = {0, 2, 3};
+  for (int k = 0; k < 3; ++k) {
+    test::ScopedTimeZone zone{test::kNewYork};
+    ScopedClock clock{MakeLocalTime(1999, 3, 2, 10)};
+    CProjectList projects;
+    CVELMProject& project = test::NewSampleProject(projects, "Kitchen", 4);
+    project.SetCurrentGamePlanIndex(shownWeeks[k]);
+    CGamePlan& shown = *project.GetCurrentGamePlan();
+    for (const char* name : {"Fitness", "Sales"}) {
+      CGamePlanSection& section = *shown.AddSection();
+      section.name = name;
+      section.notes = "notes";
+      CGamePlanLine& line = *section.AddLine();
+      line.text = "Call";
+      line.notes = "notes";
+      line.SetGoal(0, "3");
+      line.FillGoals("3");
+      line.SetActual(0, "2");
+    }
+    GamePlanGrid grid(projects);
+    const GridCell sales{0, gp::kOutline, 4};
+    ASSERT_EQ(grid.Text(sales, false), "Sales");
+    const std::optional<PopupMenu> menu = grid.ContextMenu(sales);
+    ASSERT_TRUE(menu);
+    const auto item = std::find_if(menu->items.begin(), menu->items.end(),
+                                   [&](const MenuItem& entry) { return entry.text == copy.menuText; });
+    ASSERT_NE(item, menu->items.end());
+    const bool lastWeek = k == 2;
+    const bool toNext = std::string(copy.menuText).ends_with("Next Week");
+    EXPECT_EQ(item->enabled, !(lastWeek && toNext)) << "week " << shownWeeks[k] + 1;
+    EXPECT_EQ(grid.RunCommand(sales, item->command).refresh, Refresh::None) << "the shown week stays as it is";
+
+    std::string weeks;
+    for (int week = 0; week < 4; ++week) {
+      const std::string sections = SectionsOf(*project.GetGamePlan(week));
+      if (week == shownWeeks[k]) {
+        weeks += sections == "Fitness+ Sales+" ? '-' : '?';
+      } else if (sections.empty()) {
+        weeks += '.';
+      } else {
+        weeks += sections == copy.copied ? 'C' : '?';
+        const CGamePlanLine& line = *project.GetGamePlan(week)->GetSection(0)->GetLine(0);
+        EXPECT_EQ(line.GetWeekendGoal(1), "3") << "goals kept";
+        EXPECT_EQ(line.GetActual(0), "") << "actuals empty";
+        EXPECT_EQ(line.notes.empty(), std::string(copy.copied).find('+') == std::string::npos);
+      }
+    }
+    EXPECT_EQ(weeks, copy.weeks[k]) << "shown week " << shownWeeks[k] + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, GamePlanCopy, testing::ValuesIn(kCopyCases),
+                         [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GamePlanModel, WeekSwitchesAndDeletesFromTheMenus) {
   CGamePlanLine& run = line(0, 0);
