@@ -21,8 +21,8 @@ int CGamePlanPane::GetItemHeight(int s, int c, int i) {
   // A column left off the paper is given no width there to measure against.
   if (IsPrinting() && c < static_cast<int>(columns().size()) && !columns()[c].printed) return GetLinesHeight(s, c, 1);
   const auto* grid = dynamic_cast<const GamePlanCellModel*>(model());
-  const velm::GridCell cell = CellAt(s, c, i);
   if (!grid) return CModelPane::GetItemHeight(s, c, i);
+  const velm::GridCell cell = CellAt(s, c, i);
   if (const std::optional<velm::GridCell> by = grid->HeightSetBy(cell)) {
     return CModelPane::GetItemHeight(by->s, by->column, by->i);
   }
