@@ -1,7 +1,11 @@
 #include "shell/module_windows.h"
 
+#include "categories/screens/zuvi_banner.h"
+#include "categories/screens/zuvi_frame.h"
 #include "fulfilment/screens/driving_force_bars.h"
 #include "fulfilment/screens/driving_force_module_wnd.h"
+#include "fulfilment/screens/fulfillment_bars.h"
+#include "fulfilment/screens/fulfillment_module_wnd.h"
 #include "planners/daily_banner.h"
 #include "planners/daily_module_wnd.h"
 #include "planners/daily_toolbar.h"
@@ -24,6 +28,8 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kWeekly: return new CWeeklyBanner(parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
+    case group::kZuvi: return new CZuviBanner(context, parent);
+    case group::kFulfillment: return new CFulfillmentBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
@@ -35,6 +41,8 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kWeekly: return new CWeeklyModuleWnd(parent);
     case group::kMonthly: return new CMonthlyModuleWnd(parent);
     case group::kProject: return new CProjectModuleWnd(context, parent);
+    case group::kZuvi: return new CZuviFrame(context, parent);
+    case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
@@ -46,6 +54,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kWeekly: return new CWeeklyToolbar(parent);
     case group::kMonthly: return new CMonthlyToolbar(parent);
     case group::kProject: return new CProjectToolbar(context, parent);
+    case group::kFulfillment: return new CFulfillmentToolbar(parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }

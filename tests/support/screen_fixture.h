@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_menus.h"
 #include "tests/support/temp_folder.h"
+
+// An address as a failed expectation shows it.
+inline void PrintTo(const ScreenAddress& address, std::ostream* out) {
+  *out << "(" << address.group << ", " << address.screen << ", " << address.date << ")";
+}
 
 namespace velm::test {
 
@@ -61,6 +67,12 @@ class ScreenTest : public testing::Test {
 
   void GoTo(int group, int screen, Time date) {
     view_.GoTo(group, screen, date);
+    QApplication::processEvents();
+  }
+
+  // A command of the main window's menus, as a user chooses it.
+  void RunCommand(int command) {
+    frame_.RunCommand(command);
     QApplication::processEvents();
   }
 
