@@ -192,6 +192,23 @@ inline constexpr int kFirstMoveOutcome = 3017;
 inline constexpr int kFirstRoleName = 3300;
 inline constexpr int kGoToCreatePlan = 3678;
 
+// The Game Plan grid's pop-ups: deleting, the work-week and full-week
+// switches of a line, a section and the whole week, and the copies of a
+// section or of all sections to later weeks.
+inline constexpr int kDeleteGamePlanAction = 4365;
+inline constexpr int kCopySectionToNextWeek = 4366;
+inline constexpr int kCopySectionToAllWeeks = 4367;
+inline constexpr int kCopySectionWithNotesToNextWeek = 4368;
+inline constexpr int kCopySectionWithNotesToAllWeeks = 4369;
+inline constexpr int kDeleteGamePlanSection = 4370;
+inline constexpr int kCopyAllSectionsToNextWeek = 4371;
+inline constexpr int kCopyAllSectionsToAllWeeks = 4372;
+inline constexpr int kCopyAllSectionsWithNotesToNextWeek = 4373;
+inline constexpr int kCopyAllSectionsWithNotesToAllWeeks = 4374;
+inline constexpr int kActionWeekSwitch = 4376;
+inline constexpr int kSectionWeekSwitch = 4377;
+inline constexpr int kAllSectionsWeekSwitch = 4378;
+
 // Captured items turned into blocks, actions or moved on; Palm memo imports.
 inline constexpr int kNewOutcomes = 2100;
 inline constexpr int kFirstNewActions = 2101;

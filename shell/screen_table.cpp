@@ -12,6 +12,7 @@
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
 #include "fulfilment/screens/vision_for_success_screen.h"
+#include "projects/screens/game_plan_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -46,7 +47,7 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
     {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
     {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
-    {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen"},
+    {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen", Date::Daily, &MakeScreen<CGamePlanScreen>},
 
     {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen"},
     {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen"},

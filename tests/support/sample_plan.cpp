@@ -40,6 +40,46 @@ void AddMonth(Plan& plan, Time today) {
   month.NewAchievement(plan.actions)->text = "Home office cleared and filed";
 }
 
+// The project's first week planned and tracked as far as today: goals met,
+// a goal that is the sum of its days, a line for the working days only.
+void AddGamePlan(CVELMProject& project) {
+  CGamePlan& week = *project.GetGamePlan(0);
+  week.description = "Office ready for the new contract";
+  week.SetMust(0, "Order the desk by Wednesday");
+  week.SetMust(1, "Keep the mornings free for painting");
+  week.SetDayText(0, "Desk in");
+  week.SetDayText(1, "Painted");
+
+  CGamePlanSection& office = *week.AddSection();
+  office.name = "Home office ready before the new contract starts";
+  office.notes = "Paint dries overnight";
+  CGamePlanLine& paint = *office.AddLine();
+  paint.text = "Hours painting";
+  paint.SetGoal(0, "2");
+  paint.FillGoals("2");
+  paint.ToggleTracking();
+  paint.SetActual(0, "2");
+  paint.SetActual(1, "3");
+  CGamePlanLine& boxes = *office.AddLine();
+  boxes.text = "Boxes cleared";
+  boxes.notes = "Books to the attic";
+  const char* const goals[] = {"4", "4", "6", "6", "2"};
+  for (int day = 0; day < 5; ++day) boxes.SetGoal(day, goals[day]);
+  boxes.ToggleGoalIsSum();
+  boxes.SetActual(0, "5");
+  boxes.SetActual(1, "3");
+
+  CGamePlanSection& family = *week.AddSection();
+  family.name = "Quiet office hours agreed with the family";
+  CGamePlanLine& hours = *family.AddLine();
+  hours.text = "Mornings kept free";
+  hours.SetFullWeek(false);
+  hours.actualTotalText = "2 of 5";
+  hours.goalTotalText = "5 of 5";
+  hours.SetActual(0, "yes");
+  hours.SetActual(1, "yes");
+}
+
 // A project block of a professional category, two of its actions scheduled
 // onto the day, one of them already done, and the prepared outcome and
 // purpose texts the record dialogs pick from.
@@ -49,6 +89,7 @@ void AddProjectWork(Plan& plan, Time today) {
   CImprovementCategory& workspace = area.NewCategory(0);
   workspace.name = "Workspace";
   CVELMProject& project = NewSampleProject(plan.projects, "Home office renovation", 4, area.id, workspace.id);
+  AddGamePlan(project);
 
   CVELMBlock& block = *plan.blocks.NewBlock();
   block.outcome = "Home office ready before the new contract starts";
