@@ -36,7 +36,7 @@ void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
   // The day is the document's, and fetched again on every address: kept no
   // longer, it could outlive the plan it belongs to.
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
+  day_ = group == group::kDaily && doc ? &doc->GetDayPlanList().FindOrCreateDay(date) : nullptr;
   if (screen != kScheduleScreen) return;
   ReadPalmUserIntoView();
   Refill();

@@ -26,7 +26,7 @@ void CMonthListPane::SetView(int group, int, velm::Time date) {
   GetGrid()->EndEdit();
   month_ = nullptr;
   if (group != group::kMonthly) return;
-  if (CVELMDoc* doc = CVELMDoc::GetDoc()) month_ = doc->GetMonthStore().FindOrCreateMonth(date, true);
+  if (CVELMDoc* doc = CVELMDoc::GetDoc()) month_ = &doc->GetMonthStore().FindOrCreateMonth(date);
   RefreshAll();
 }
 

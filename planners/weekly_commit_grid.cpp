@@ -46,7 +46,7 @@ void CWeeklyCommitGrid::SetView(int group, int screen, velm::Time date) {
     return;
   }
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  week_ = doc ? doc->GetWeekList().GetWeek(date, true, doc->plan()) : nullptr;
+  week_ = doc ? &doc->GetWeekList().IndexedWeek(date, doc->plan()) : nullptr;
   if (screen != kCommitScreen) return;
   RefreshAll();
   OnContentChanged();

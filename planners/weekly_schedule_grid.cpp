@@ -51,8 +51,8 @@ void CWeeklyScheduleGrid::FillRows() {
       continue;
     }
     CDayPlanList& days = doc->GetDayPlanList();
-    column.day = days.FindOrCreateDay(velm::AddDays(weekStart_, c), true, doc->plan());
-    column.next = days.FindOrCreateDay(velm::AddDays(weekStart_, c + 1), true, doc->plan());
+    column.day = &days.IndexedDay(velm::AddDays(weekStart_, c), doc->plan());
+    column.next = &days.IndexedDay(velm::AddDays(weekStart_, c + 1), doc->plan());
     column.rows = week_schedule::ColumnRows(*column.day, *column.next);
   }
 }

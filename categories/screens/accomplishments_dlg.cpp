@@ -15,7 +15,7 @@ constexpr int kRowLines = 3;
 
 CVELMDoc* Doc() { return CVELMDoc::GetDoc(); }
 
-CWeekPage* ShownWeek(velm::Time date) { return Doc() ? Doc()->GetWeekList().GetWeek(date, true, Doc()->plan()) : nullptr; }
+CWeekPage* ShownWeek(velm::Time date) { return Doc() ? &Doc()->GetWeekList().IndexedWeek(date, Doc()->plan()) : nullptr; }
 
 }  // namespace
 
