@@ -94,7 +94,7 @@ TEST_F(WeekMpx, CountsCalendarDaysAcrossTheStartOfDaylightSaving) {
 }
 
 TEST_F(WeekMpx, AnEmptyWeekHasTheHeaderOnlyAndAnUnopenedWeekNoFile) {
-  &plan_.weeks.FindOrCreateWeek(Day(11, 1));
+  plan_.weeks.FindOrCreateWeek(Day(11, 1));
   EXPECT_THAT(Lines(Export(Day(11, 1))), ElementsAreArray(HeaderLines("Sun 11/01/2026", "Sun 11/08/2026")));
 
   EXPECT_FALSE(ExportWeekMpx(plan_, Day(11, 8), folder_.Path("never.mpx"), ui_));
