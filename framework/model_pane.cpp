@@ -156,13 +156,16 @@ void CModelPane::OnItemContextMenu(int s, int c, int i, const QRect& rect) {
 void CModelPane::OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& rect) {
   if (!model_) return;
   std::vector<velm::GridCell> rows;
-  for (const CCellSelection& selected : selection) rows.push_back(CellAt(selected.section, selected.column, selected.item));
+  for (const CCellSelection& selected : selection) {
+    rows.push_back(CellAt(selected.section, selected.column, selected.item));
+  }
   const int chosen = TrackMenu(model_->RowsMenu(rows), rect);
   if (chosen == 0 || !model_) return;
   Apply(model_->RunRowsCommand(rows, chosen), rows.empty() ? velm::GridCell{} : rows.front());
 }
 
 int CModelPane::PreparePrinting(CPrintContext* ctx) {
+  if (printLayout_) return PaginateColumns(ctx, printLayout_(*ctx));
   std::vector<float> shares;
   for (const velm::GridColumn& column : columns_) shares.push_back(column.printShare);
   return PaginateColumns(ctx, shares, LinesAtPageFoot());

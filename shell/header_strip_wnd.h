@@ -7,6 +7,7 @@
 #include "shell/screen_address.h"
 
 class CHomeButton;
+class ScreenContext;
 
 // The 42-pixel top bar: the shown group's tool or step bar and the home button.
 class CHeaderStripWnd : public QWidget {
@@ -15,7 +16,7 @@ class CHeaderStripWnd : public QWidget {
  public:
   static constexpr int kHeight = 42;
 
-  explicit CHeaderStripWnd(QWidget* parent);
+  CHeaderStripWnd(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date);
   void SetCurrentProject(int projectId);

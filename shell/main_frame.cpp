@@ -12,8 +12,7 @@
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
-#include "platform/qt/sound_effects.h"
-#include "planners/weekly_process_dlg.h"
+#include "planners/screens/weekly_process_dlg.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
 #include "shell/edit_commands.h"
@@ -265,10 +264,6 @@ void CMainFrame::TogglePrintVelmJr() {
   printVelmJr_ = printVelmJr_ ? 0 : 1;
   ui_.Message(std::string(velm::strings::Load(printVelmJr_ ? 18 : 19)));
 }
-
-void CMainFrame::PlayCheckSound() { view_->PlaySound(velm::SoundEffects::kCheck); }
-
-void CMainFrame::PlayCelebrateSound() { view_->PlaySound(velm::SoundEffects::kCelebrate); }
 
 void CMainFrame::UpdateTitle() {
   const QString file = doc_.path().empty() ? QString("Untitled") : QFileInfo(QString::fromStdString(doc_.path())).fileName();

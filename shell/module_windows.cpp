@@ -1,42 +1,43 @@
 #include "shell/module_windows.h"
 
-#include "planners/daily_banner.h"
-#include "planners/daily_module_wnd.h"
-#include "planners/daily_toolbar.h"
-#include "planners/monthly_banner.h"
-#include "planners/monthly_module_wnd.h"
-#include "planners/monthly_toolbar.h"
-#include "planners/weekly_banner.h"
-#include "planners/weekly_module_wnd.h"
-#include "planners/weekly_toolbar.h"
+#include "framework/screen_context.h"
+#include "planners/screens/daily_banner.h"
+#include "planners/screens/daily_toolbar.h"
+#include "planners/screens/monthly_banner.h"
+#include "planners/screens/monthly_toolbar.h"
+#include "planners/screens/weekly_banner.h"
+#include "planners/screens/weekly_toolbar.h"
 #include "shell/group_window.h"
 #include "shell/home_screen.h"
 #include "shell/screen_table.h"
 
-QWidget* CreateBanner(int group, QWidget* parent) {
+QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
-    case group::kDaily: return new CDailyBanner(parent);
-    case group::kWeekly: return new CWeeklyBanner(parent);
-    case group::kMonthly: return new CMonthlyBanner(parent);
-    default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
+    case group::kDaily:
+      return new CDailyBanner(parent);
+    case group::kWeekly:
+      return new CWeeklyBanner(context, parent);
+    case group::kMonthly:
+      return new CMonthlyBanner(parent);
+    default:
+      return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
 
 QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent) {
-  switch (group) {
-    case group::kDaily: return new CDailyModuleWnd(parent);
-    case group::kWeekly: return new CWeeklyModuleWnd(parent);
-    case group::kMonthly: return new CMonthlyModuleWnd(parent);
-    default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
-  }
+  return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
 }
 
-QWidget* CreateBar(int group, QWidget* parent) {
+QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
-    case group::kDaily: return new CDailyToolbar(parent);
-    case group::kWeekly: return new CWeeklyToolbar(parent);
-    case group::kMonthly: return new CMonthlyToolbar(parent);
-    default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
+    case group::kDaily:
+      return new CDailyToolbar(context, parent);
+    case group::kWeekly:
+      return new CWeeklyToolbar(context, parent);
+    case group::kMonthly:
+      return new CMonthlyToolbar(context, parent);
+    default:
+      return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }
 

@@ -53,7 +53,7 @@ CVELMView::CVELMView(CVELMDoc& doc, CMainFrame& frame)
     : QWidget(&frame),
       doc_(doc),
       frame_(frame),
-      headerStrip_(new CHeaderStripWnd(this)),
+      headerStrip_(new CHeaderStripWnd(*this, this)),
       workspace_(new CWorkspaceWnd(*this, this)),
       lastAutosave_(velm::Now()) {
   setObjectName("velmView");

@@ -42,7 +42,6 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void SetCurrentProject(int projectId) override;
   void SetLargeFonts(bool large);
   void FocusBars();
-  bool IsPalmUserAvailable() const { return palm_.available; }
 
   int group() const { return group_; }
   int screen() const { return screen_; }

@@ -39,7 +39,7 @@ CWorkspaceWnd::CWorkspaceWnd(ScreenContext& context, QWidget* parent)
     contents_.emplace(group, content);
   }
   for (const int group : kBannerGroups) {
-    QWidget* banner = CreateBanner(group, this);
+    QWidget* banner = CreateBanner(group, context, this);
     banner->hide();
     banners_.emplace(group, banner);
   }

@@ -226,17 +226,16 @@ TEST_F(DayPlan, RenumberingABlockMovesItsEntryAndSetsItsMustFlag) {
   const CVELMBlock* b = day.AddNewBlock(plan_);
   const CVELMBlock* c = day.AddNewBlock(plan_);
   dialogs_.menuChoices = {201};
-  const int chosen = day.TrackBlockNumberMenu(2, dialogs_, {});
+  const int chosen = dialogs_.TrackPopup(day.BlockNumberMenu(2).value(), {});
   ASSERT_EQ(dialogs_.shownMenus.size(), 1u);
   EXPECT_TRUE(dialogs_.shownMenus[0].items[2].checked);
-  day.ApplyBlockNumber(plan_, chosen);
+  day.ApplyBlockNumber(plan_, 2, chosen);
   EXPECT_THAT(day.GetBlockOrder(), ElementsAre(c->id, a->id, b->id));
   EXPECT_EQ(day.FormatBlockNumber(0), "1*");
   EXPECT_EQ(day.FormatBlockNumber(1), "2");
   EXPECT_EQ(day.FormatBlockNumber(3), "");
 
-  day.TrackBlockNumberMenu(0, dialogs_, {});
-  day.ApplyBlockNumber(plan_, 3);
+  day.ApplyBlockNumber(plan_, 0, 3);
   EXPECT_THAT(day.GetBlockOrder(), ElementsAre(a->id, b->id, c->id));
   EXPECT_FALSE(c->must);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/command_ids.h"
+#include "core/screen_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_services.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "shell/print_dialogs.h"
 #include "shell/velm_view.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
@@ -45,9 +48,6 @@ class PdfPrintDialogs : public PrintDialogs {
 // boxes, pop-up menus, sounds and the print dialog answered by the test.
 class ScreenTest : public testing::Test {
  protected:
-  static constexpr int kPrintScreen = 2022;
-  static constexpr int kPrintSection = 2023;
-
   // "Now" is a local time of New York.
   explicit ScreenTest(int year = 1999, int month = 6, int day = 15, int hour = 10)
       : now_(MakeLocalTime(year, month, day, hour)) {
@@ -63,6 +63,10 @@ class ScreenTest : public testing::Test {
     view_.GoTo(group, screen, date);
     QApplication::processEvents();
   }
+
+  // A grid of the screens, driven as the user drives it.
+  GridDriver Grid(CModelPane& pane) { return GridDriver(pane, menus_); }
+  GridDriver Grid(const char* name) { return Grid(Find<CModelPane>(name)); }
 
   // A child widget of the main window by its object name and type.
   template <class Widget>
