@@ -182,7 +182,7 @@ void CAreaOfManagementList::DeleteCategory(PlanLinks& links, std::int32_t areaId
   }
 }
 
-std::int32_t CAreaOfManagementList::FindOrCreateByName(const std::string& name, AreaDialogs* createWith) {
+std::int32_t CAreaOfManagementList::FindOrCreateByName(const std::string& name, AreaKindDialog* createWith) {
   const auto named = [&](const auto& area) { return area->name == name; };
   const auto professional = std::find_if(professionalAreas.begin(), professionalAreas.end(), named);
   if (professional != professionalAreas.end()) return (*professional)->id;

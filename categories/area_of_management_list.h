@@ -20,16 +20,21 @@ struct NewAreaDetails {
   std::string team;
 };
 
-// The dialogs that creating an area opens; the screens implement them.
-class AreaDialogs {
+// Asks which kind a new area named elsewhere (in the project dialog) is.
+class AreaKindDialog {
  public:
-  virtual ~AreaDialogs() = default;
+  virtual ~AreaKindDialog() = default;
+  // However the dialog is closed, the kind selected then counts; nullopt
+  // only when it cannot be shown.
+  virtual std::optional<AreaKind> AskAreaKind(const std::string& name) = 0;
+};
+
+// The dialogs that creating an area opens; the screens implement them.
+class AreaDialogs : public AreaKindDialog {
+ public:
   // "New Area of Management" for a new area of the kind, offering the default
   // name with `defaultNumber`; nullopt unless it ends with OK.
   virtual std::optional<NewAreaDetails> AskNewArea(AreaKind kind, std::int32_t defaultNumber) = 0;
-  // Asks which kind an area of this name is. However the dialog is closed,
-  // the kind selected then counts; nullopt only when it cannot be shown.
-  virtual std::optional<AreaKind> AskAreaKind(const std::string& name) = 0;
 };
 
 // The plan's areas of management with everything they hold. Other records
@@ -72,7 +77,7 @@ class CAreaOfManagementList {
   void DeleteCategory(PlanLinks& links, std::int32_t areaId, int index);
 
   // With `createWith` a missing area is made after asking for its kind.
-  std::int32_t FindOrCreateByName(const std::string& name, AreaDialogs* createWith = nullptr);
+  std::int32_t FindOrCreateByName(const std::string& name, AreaKindDialog* createWith = nullptr);
   std::int32_t FindOrAddCategory(std::int32_t areaId, const std::string& name, bool create);
   std::int32_t FindOrAddMustOutcome(PlanLinks& links, std::int32_t areaId, std::int32_t categoryId,
                                     std::int32_t kraId, const std::string& name, bool create);

@@ -107,6 +107,30 @@ inline constexpr int kWeeklyCommitStep = 1029;
 inline constexpr int kWeeklyScheduleStep = 1030;
 inline constexpr int kWeeklyCelebrateStep = 1031;
 
+// The project bar's steps, to screens 401 to 406.
+inline constexpr int kProjectMustOutcomeStep = 1032;
+inline constexpr int kProjectCaptureStep = 1033;
+inline constexpr int kProjectCreateStep = 1034;
+inline constexpr int kProjectCommitStep = 1035;
+inline constexpr int kProjectScheduleStep = 1036;
+inline constexpr int kProjectCelebrateStep = 1037;
+
+// The project chooser: the listed projects (the first + index), the full
+// list, and the project commands; the category screens' projects lists open
+// the flash report.
+inline constexpr int kFirstListedProject = 2500;
+inline constexpr int kMoreProjects = 2600;
+inline constexpr int kModifyProject = 2014;
+inline constexpr int kDeleteProject = 2015;
+inline constexpr int kNewProject = 2016;
+inline constexpr int kFlashReport = 2803;
+
+// The Driving Force tabs.
+inline constexpr int kLifePlanTab = 1189;
+inline constexpr int kIdentityTab = 1190;
+inline constexpr int kVisionAndPurposeTab = 1191;
+inline constexpr int kTopTwelveGoalsTab = 1192;
+
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;
 inline constexpr int kNavigateBack = 2002;

@@ -29,6 +29,8 @@ class ByWhenDialog {
  public:
   virtual ~ByWhenDialog() = default;
   virtual std::optional<Time> AskByWhen(Time preset) = 0;
+  // The same dialog asking for a project's start ("Project Start Date").
+  virtual std::optional<Time> AskStart(Time preset) { return AskByWhen(preset); }
 };
 
 enum class BlockTarget : std::int32_t { Daily = 0, Weekly = 1, Project = 2 };

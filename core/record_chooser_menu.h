@@ -31,4 +31,10 @@ struct RecordChooserCommands {
 
 PopupMenu BuildRecordChooserMenu(const std::vector<RecordChooserEntry>& records, const RecordChooserCommands& commands);
 
+// The records' part of such a menu, for choosers whose commands differ: the
+// greyed none text for no records, else the first ten and, beyond ten, the
+// full list (checked when the current record is not among the ten).
+std::vector<MenuItem> ListedRecordItems(const std::vector<RecordChooserEntry>& records,
+                                        const RecordChooserCommands& commands);
+
 }  // namespace velm

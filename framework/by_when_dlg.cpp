@@ -92,8 +92,13 @@ void CByWhenDlg::accept() {
   QDialog::accept();
 }
 
-std::optional<velm::Time> QtByWhenDialog::AskByWhen(velm::Time preset) {
+std::optional<velm::Time> QtByWhenDialog::AskByWhen(velm::Time preset) { return Ask({}, preset); }
+
+std::optional<velm::Time> QtByWhenDialog::AskStart(velm::Time preset) { return Ask(QStringLiteral("Start"), preset); }
+
+std::optional<velm::Time> QtByWhenDialog::Ask(const QString& mode, velm::Time preset) {
   CByWhenDlg dialog;
+  dialog.mode = mode;
   dialog.date = preset;
   if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
   return dialog.date;

@@ -45,10 +45,15 @@ class CByWhenDlg : public QDialog {
   int day_ = 1;
 };
 
-// The Qt form of the dialog for the model and the screens: a due date.
+// The Qt form of the dialog for the model and the screens: a due date, or a
+// project's start.
 class QtByWhenDialog : public velm::ByWhenDialog {
  public:
   std::optional<velm::Time> AskByWhen(velm::Time preset) override;
+  std::optional<velm::Time> AskStart(velm::Time preset) override;
+
+ private:
+  static std::optional<velm::Time> Ask(const QString& mode, velm::Time preset);
 };
 
 // What screens open for a "By When" date: the Qt dialog, or what a test installed.

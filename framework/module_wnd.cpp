@@ -72,5 +72,5 @@ int CModuleWnd::GetPageCount(CPrintContext& context) { return printing_.GetPageC
 void CModuleWnd::PrintPage(CPrintContext& context) { printing_.PrintPage(context); }
 
 void CModuleWnd::resizeEvent(QResizeEvent*) {
-  for (const auto& [number, window] : screens_) window->setGeometry(rect());
+  for (const auto& [number, window] : screens_) window->setGeometry(contentsRect());
 }

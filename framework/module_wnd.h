@@ -38,6 +38,7 @@ class CModuleWnd : public QWidget, public ScreenView {
   QWidget* screenWindow(int screen) const;
 
  protected:
+  PrintSections& printing() { return printing_; }
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -1,8 +1,10 @@
 #include "framework/print_context.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 #include "framework/colors.h"
 
@@ -41,7 +43,7 @@ class PainterState {
 void SetPaperFormat(const PaperFormat& format) { paperFormat = format; }
 const PaperFormat& GetPaperFormat() { return paperFormat; }
 
-CPrintContext::CPrintContext() { pageMarkers_.fill(-1); }
+CPrintContext::CPrintContext() = default;
 
 void CPrintContext::CreateFonts() {
   if (fontsCreated_) return;
@@ -53,23 +55,25 @@ void CPrintContext::CreateFonts() {
   fontsCreated_ = true;
 }
 
+// Every page keeps its code however long the job: a page without one would
+// print with its header and footer only.
 void CPrintContext::SetPageMarker(int page, int marker) {
-  if (page >= 0 && page < kPageMarkerCount) pageMarkers_[page] = marker;
+  if (page < 0) return;
+  if (static_cast<std::size_t>(page) >= pageMarkers_.size()) pageMarkers_.resize(page + 1, -1);
+  pageMarkers_[page] = marker;
 }
 
 int CPrintContext::GetPageMarker() const {
-  const int page = GetCurrentPage();
-  return page < kPageMarkerCount ? pageMarkers_[page] : -1;
+  const auto page = static_cast<std::size_t>(GetCurrentPage());
+  return page < pageMarkers_.size() ? pageMarkers_[page] : -1;
 }
 
 int CPrintContext::GetPageInSection() const {
   const int page = GetCurrentPage();
   const int marker = GetPageMarker();
   if (marker == -1) return page;
-  for (int first = 1; first < kPageMarkerCount; ++first) {
-    if (pageMarkers_[first] == marker) return page - first + 1;
-  }
-  return page;
+  const auto first = std::find(pageMarkers_.begin() + 1, pageMarkers_.end(), marker);
+  return page - static_cast<int>(first - pageMarkers_.begin()) + 1;
 }
 
 int CPrintContext::PageWidth() { return static_cast<int>(paperFormat.pageWidth); }
@@ -104,9 +108,18 @@ void CPrintContext::DrawHeadingBar(QString& text, const WinRect& rect) {
                      rect.top - kHeadingBarHeight + kInset};
   PainterState state(*painter_);
   painter_->fillRect(bar.ToPainter(), ToQColor(kPaletteGrey));
-  painter_->setFont(headingFont_);
+  painter_->setFont(HeadingFontFor(text, bar.Width() - 2 * kInset));
   painter_->setPen(Qt::white);
   painter_->drawText(bar.ToPainter(), Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// A title wider than a narrow column's bar ("LEV") is set smaller, whole.
+QFont CPrintContext::HeadingFontFor(const QString& text, int width) const {
+  const qreal wide = QFontMetricsF(headingFont_).horizontalAdvance(text);
+  if (wide <= width || width <= 0) return headingFont_;
+  QFont smaller = headingFont_;
+  smaller.setPixelSize(std::max(1, static_cast<int>(headingFont_.pixelSize() * width / wide)));
+  return smaller;
 }
 
 QString ShortenedHeaderText(const QString& right, bool shorten) {

@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QString>
-#include <array>
+#include <vector>
 
 #include "framework/win_rect.h"
 
@@ -26,7 +26,6 @@ const PaperFormat& GetPaperFormat();
 // here turns y-up rectangles into painter rectangles so text stays upright.
 class CPrintContext {
  public:
-  static constexpr int kPageMarkerCount = 99;
   static constexpr int kDrawPageHeader = 1;
   static constexpr int kDrawPageFooter = 2;
 
@@ -68,13 +67,16 @@ class CPrintContext {
 
  private:
   void DrawSmallCapitals(const QString& text, int rightEdge, bool fromRight);
+  QFont HeadingFontFor(const QString& text, int width) const;
 
   QFont titleCapitalFont_;
   QFont titleSmallFont_;
   QFont footerFont_;
   int printKind_ = 0;
   int pageLimit_ = kPagesAtATime;
-  std::array<int, kPageMarkerCount> pageMarkers_{};
+  // The section code of every page marked so far (index 0 unused); a page
+  // beyond them has none (-1).
+  std::vector<int> pageMarkers_;
   QFont cellFont_;
   QFont headingFont_;
   QPainter* painter_ = nullptr;

@@ -5,6 +5,10 @@
 #include "framework/planner_pane.h"
 #include "framework/print_context.h"
 
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title) {
+  return {marker, std::move(panes), [title] { return std::pair{title, QString()}; }};
+}
+
 void PrintSections::AddSection(PrintSection section) { sections_.push_back(std::move(section)); }
 
 void PrintSections::AddKind(int kind, std::vector<int> markers) { kinds_[kind] = std::move(markers); }
@@ -21,7 +25,7 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
   int total = 0;
   for (const int marker : kind->second) {
     const PrintSection* section = Section(marker);
-    if (!section) continue;
+    if (!section || (section->printed && !section->printed())) continue;
     int pages = 0;
     for (CPlannerPane* pane : section->panes) pages = std::max(pages, pane->PreparePrinting(&ctx));
     for (int page = total + 1; page <= total + pages; ++page) ctx.SetPageMarker(page, marker);
@@ -33,9 +37,10 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
 
 void PrintSections::PrintPage(CPrintContext& ctx) {
   if (const PrintSection* section = Section(ctx.GetPageMarker())) {
+    if (section->beforePage) section->beforePage();
     if (ctx.decoration() & CPrintContext::kDrawPageHeader) {
       const auto [left, right] = section->header();
-      ctx.DrawPageHeader(left, right, false);
+      ctx.DrawPageHeader(left, right, section->shortenHeader);
     }
     for (CPlannerPane* pane : section->panes) pane->PrintPage(&ctx);
   }

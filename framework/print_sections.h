@@ -16,7 +16,16 @@ struct PrintSection {
   std::vector<CPlannerPane*> panes;
   // The page header's left and right texts.
   std::function<std::pair<QString, QString>()> header;
+  // A right text past fifteen characters is cut short.
+  bool shortenHeader = false;
+  // Whether the section prints in this job; always when not given.
+  std::function<bool()> printed = nullptr;
+  // Sets the panes up for a page of the section before anything is drawn.
+  std::function<void()> beforePage = nullptr;
 };
+
+// A section whose pages are headed by a fixed title and no right-hand text.
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title);
 
 // A module window's one table of print kinds: which sections each kind
 // prints, in order. Counting marks each section's pages with its marker;
@@ -28,6 +37,9 @@ class PrintSections {
 
   int GetPageCount(CPrintContext& ctx);
   void PrintPage(CPrintContext& ctx);
+
+  // The sections as the screens gave them, for a module window to complete.
+  std::vector<PrintSection>& sections() { return sections_; }
 
  private:
   const PrintSection* Section(int marker) const;

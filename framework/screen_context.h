@@ -1,16 +1,19 @@
 #pragma once
 
+#include "categories/zuvi_screens.h"
 #include "core/palm_user.h"
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
+#include "projects/project_view.h"
 
 class CVELMDoc;
 
 // What a screen needs of the program around it: the open plan's document,
-// the way to other screens, the Palm user's files, the sounds and the
-// current project. The main view answers it; the module windows hand it to
-// every screen and pane they make, so none reaches for the main window.
-class ScreenContext : public velm::Navigator {
+// the way to other screens, the Palm user's files, the sounds, the current
+// project, which the project commands tell it of, and the ZUVI screens. The
+// main view answers it; the module windows hand it to every screen and pane
+// they make, so none reaches for the main window.
+class ScreenContext : public velm::Navigator, public velm::ProjectView {
  public:
   virtual CVELMDoc& Document() = 0;
   virtual ScreenAddress Shown() const = 0;
@@ -27,5 +30,7 @@ class ScreenContext : public velm::Navigator {
   virtual void PlaySound(int wave) = 0;
 
   virtual int CurrentProject() const = 0;
-  virtual void SetCurrentProject(int projectId) = 0;
+
+  // The program-wide ZUVI screens, as other sections open a category there.
+  virtual velm::ZuviScreens& Zuvi() = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "core/planner_dialogs.h"
@@ -41,6 +42,21 @@ Interface& ScreenService() {
   static QtForm qtForm;
   return qtForm;
 }
+
+// A service whose Qt form works on what the caller holds (the open plan):
+// the installed one, else a form made for this use from the arguments.
+template <class Interface, class QtForm>
+class BoundScreenService {
+ public:
+  template <class... Args>
+  explicit BoundScreenService(Args&... args) {
+    if (!InstalledScreenService<Interface>()) form_.emplace(args...);
+  }
+  Interface& get() { return form_ ? *form_ : *InstalledScreenService<Interface>(); }
+
+ private:
+  std::optional<QtForm> form_;
+};
 
 template <class Interface>
 class ScopedScreenService {

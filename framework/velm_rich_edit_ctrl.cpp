@@ -78,9 +78,10 @@ void CVELMRichEditCtrl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVELMRichEditCtrl::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText()) return;
-  insertPlainText(source->text().left(std::max(0, RoomLeft())));
+  if (source->hasText()) InsertWithinLimit(source->text());
 }
+
+void CVELMRichEditCtrl::InsertWithinLimit(const QString& text) { insertPlainText(text.left(std::max(0, RoomLeft()))); }
 
 void SetTextFonts(const QFont& normal, const QFont& large) {
   TextSettings& settings = Settings();

@@ -23,6 +23,8 @@ class CVELMRichEditCtrl : public QPlainTextEdit {
   QString GetText(int max) const;
   // The whole text with CR LF breaks.
   QString WindowText() const;
+  // Inserts at the cursor as much of the text as the limit leaves room for.
+  void InsertWithinLimit(const QString& text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

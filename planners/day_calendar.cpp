@@ -13,6 +13,8 @@ constexpr int kMidnight = 24;
 struct Clock {
   int hour = 0;
   int minute = 0;
+  // A minute of 60 is the next hour.
+  int Minutes() const { return hour * 60 + minute; }
 };
 
 Clock ClockOf(Time time) {
@@ -20,26 +22,29 @@ Clock ClockOf(Time time) {
   return {local.hour, local.minute};
 }
 
+Clock Later(const Clock& a, const Clock& b) { return a.Minutes() >= b.Minutes() ? a : b; }
+
 // Walks the events from `first` on from the cursor until the cursor reaches
-// `toHour`, as the calendars have always laid their rows out; the index of
-// the first event it did not reach.
+// `toHour`; the index of the first event it did not reach. Each event has a
+// row in the order of their starts; free rows fill only the time that no
+// event before covers, so an event that starts inside an earlier one (an
+// overlap the user accepted) follows it without free time between.
 int Walk(const CDayPlan& day, Clock cursor, int first, int toHour, std::vector<Row>& rows) {
   int k = first;
   for (; k < day.GetEventCount(); ++k) {
     const CDayEvent& event = *day.GetEvent(k);
     const Clock start = ClockOf(event.start);
-    while (cursor.hour < start.hour) {
-      rows.push_back({cursor.hour, cursor.minute});
-      cursor = {cursor.hour + 1, 0};
-      if (cursor.hour >= toHour) return k;
-    }
-    if (cursor.minute < start.minute) {
-      rows.push_back({cursor.hour, cursor.minute});
-      cursor.minute = start.minute;
+    if (start.Minutes() >= cursor.Minutes()) {
+      while (cursor.hour < start.hour) {
+        rows.push_back({cursor.hour, cursor.minute});
+        cursor = {cursor.hour + 1, 0};
+        if (cursor.hour >= toHour) return k;
+      }
+      if (cursor.minute < start.minute) rows.push_back({cursor.hour, cursor.minute});
     }
     rows.push_back({start.hour, start.minute, k});
     const Clock end = ClockOf(event.end);
-    cursor = {end.hour, end.minute + 1};
+    cursor = Later(cursor, {end.hour, end.minute + 1});
     if (cursor.hour >= toHour) return k + 1;
   }
   rows.push_back({cursor.hour, cursor.minute});
@@ -55,11 +60,7 @@ std::vector<Row> PartRows(const CDayPlan& day, int fromHour, int toHour) {
   int first = 0;
   for (; first < count && ClockOf(day.GetEvent(first)->start).hour < fromHour; ++first) {
     const Clock ends = ClockOf(day.GetEvent(first)->end);
-    if (ends.hour > cursor.hour) {
-      cursor = {ends.hour, ends.minute + 1};
-    } else if (ends.hour == cursor.hour && ends.minute > cursor.minute) {
-      cursor.minute = ends.minute + 1;
-    }
+    if (ends.Minutes() > cursor.Minutes()) cursor = {ends.hour, ends.minute + 1};
   }
   std::vector<Row> rows;
   for (int k = Walk(day, cursor, first, toHour, rows); k < count; ++k) {

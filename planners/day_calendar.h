@@ -22,9 +22,10 @@ struct Row {
 
 // The rows from `fromHour` o'clock until `toHour`. Free time before the next
 // event comes in rows that start on the hour, or where the last event ended;
-// each event that starts in the span has a row of its own, also one that
-// starts inside an event running to `toHour` or later. An earlier event that
-// runs into the span moves its first row after its end.
+// each event that starts in the span has a row of its own, in the order of
+// their starts, also one that starts inside an earlier event (no free row
+// between them). An earlier event that runs into the span moves its first
+// row after its end.
 std::vector<Row> PartRows(const CDayPlan& day, int fromHour, int toHour);
 std::vector<Row> Rows(const CDayPlan& day, Half half);
 

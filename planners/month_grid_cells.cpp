@@ -24,10 +24,10 @@ std::array<Time, kCells> CellDates(Time shown) {
 
 bool IsShownMonth(Time cell, Time shown) { return MonthKey(cell) == MonthKey(shown); }
 
-std::string CellText(CJournal& journal, CDayPlanList& days, Time date, CellForm form) {
+std::string CellText(CJournal& journal, CDayPlanList& days, Time date, bool printed) {
   std::string text = std::to_string(ToLocal(date).day);
   if (const CJournalEntry* entry = journal.GetEntry(date, false)) {
-    if (form.markEveryEntry || !RtfToPlainText(entry->text).empty()) text += " (J)";
+    if (printed || !RtfToPlainText(entry->text).empty()) text += " (J)";
   }
   const CDayPlan* day = days.FindDay(date);
   if (!day) return text;
@@ -35,7 +35,7 @@ std::string CellText(CJournal& journal, CDayPlanList& days, Time date, CellForm 
     const CDayEvent& event = *day->GetEvent(i);
     if (event.text.empty()) continue;
     text += "\n" + FormatLocalTime(event.start, "%I:%M %p");
-    if (form.eventTexts) text += " " + event.text;
+    if (printed) text += " " + event.text;
   }
   return text;
 }

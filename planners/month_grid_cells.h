@@ -23,16 +23,11 @@ inline constexpr int kCells = kRows * kDays;
 std::array<Time, kCells> CellDates(Time shown);
 bool IsShownMonth(Time cell, Time shown);
 
-// How a grid words its cells: the screen grid marks only entries that hold
-// text, the print-only grid every entry; printed, events show their text.
-struct CellForm {
-  bool markEveryEntry = false;
-  bool eventTexts = false;
-};
-
 // The day number, " (J)" for a journal entry, then a line per event with
-// text: its start time, and the text after it when the form asks.
-std::string CellText(CJournal& journal, CDayPlanList& days, Time date, CellForm form);
+// text: its start time, and its text after it when printed. On screen only
+// an entry that holds text is marked; printed, every entry is, on both
+// halves of the month.
+std::string CellText(CJournal& journal, CDayPlanList& days, Time date, bool printed);
 bool HasJournalEntry(CJournal& journal, Time date);
 
 // Row r's share of a height that the six rows fill exactly; row -1 is row 0.

@@ -12,6 +12,7 @@
 #include "platform/dates.h"
 #include "platform/ui.h"
 #include "projects/project.h"
+#include "projects/project_view.h"
 
 namespace velm {
 
@@ -33,15 +34,6 @@ class ProjectDialog {
   virtual ~ProjectDialog() = default;
   // nullopt on Cancel.
   virtual std::optional<ProjectSettings> AskProject(const ProjectSettings& preset) = 0;
-};
-
-// The view's side of the project list: which project the project screens
-// show, and that the shown project's name or weeks changed.
-class ProjectView {
- public:
-  virtual ~ProjectView() = default;
-  virtual void SetCurrentProject(std::int32_t projectId) = 0;
-  virtual void ProjectModified() = 0;
 };
 
 inline constexpr std::int32_t kMaxProjectWeeks = 156;
@@ -67,6 +59,7 @@ class CProjectList : public MustOutcomeFollowers {
 
   std::int32_t GetCurrentId() const { return currentId_; }
   CVELMProject* GetCurrentProject() { return FindById(currentId_); }
+  const CVELMProject* GetCurrentProject() const { return FindById(currentId_); }
   void SetCurrentProject(std::int32_t id, velm::ProjectView* view);
 
   // "My Project #n" unless a name is suggested; false on Cancel.

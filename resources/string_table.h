@@ -16,8 +16,13 @@ inline constexpr std::array kTable{
     Entry{1,
           "The ending time must be greater than or equal to the starting time and the description can not be "
           "blank."},
+    Entry{3, "You must enter a description for the project."},
     Entry{4, "You must enter an outcome first."},
     Entry{5, "You must enter an action first."},
+    Entry{15, "What type of Area of Management is"},
+    Entry{17,
+          "You have entered incomplete ZUVI! information. Please completely fill out the Category Division, "
+          "Category of Improvement \\ Fulfillment, and Must Outcome fields."},
     Entry{18, "Printer output will be formatted for the VELM Jr forms."},
     Entry{19, "Printer output will NOT be formatted for the VELM Jr forms."},
     Entry{23,

@@ -10,7 +10,6 @@
 #include "projects/project_mpx_export.h"
 #include "shell/main_frame.h"
 #include "shell/velm_view.h"
-#include "shell/view_projects.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ void CMainFrame::AddExchangeHandlers() {
                                                velm::ExportProject(doc_.plan(), velm::GamePlanContents::WeekOnly, ui_);
                                              }});
   AddHandler(kImportProject, {[] { return true; }, nullptr, [this] {
-                                ViewProjects projects(*view_);
-                                if (velm::ImportProject(doc_.plan(), ui_, &projects)) {
+                                if (velm::ImportProject(doc_.plan(), ui_, view_)) {
                                   doc_.SetModifiedFlag();
                                   RefreshScreen();
                                 }

@@ -12,7 +12,7 @@
 #include "framework/screen_services.h"
 #include "platform/qt/sound_effects.h"
 #include "shell/main_frame.h"
-#include "shell/view_projects.h"
+#include "shell/velm_view.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ void CFindDlg::OnDoubleClick() {
 void CFindDlg::GoToHit(const CFindResult& hit) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
   if (CVELMView* view = GetVELMView(); doc && view) {
-    ViewProjects projects(*view);
-    velm::MakeFindResultCurrent(doc->plan(), hit, &projects);
+    velm::MakeFindResultCurrent(doc->plan(), hit, view);
   }
   if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(hit.section, hit.step, hit.date);
 }

@@ -59,7 +59,10 @@ void CHeaderStripWnd::ShowBar(int group, bool show) {
   if (QWidget* shown = bar(group)) shown->setVisible(show);
 }
 
-void CHeaderStripWnd::SetCurrentProject(int projectId) { currentProject_ = projectId; }
+void CHeaderStripWnd::SetCurrentProject(int projectId) {
+  currentProject_ = projectId;
+  for (const auto& [group, bar] : bars_) dynamic_cast<ScreenView*>(bar)->SetCurrentProject(projectId);
+}
 
 void CHeaderStripWnd::resizeEvent(QResizeEvent*) {
   homeButton_->setGeometry(width() - 34, 5, 30, 32);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
@@ -266,8 +265,7 @@ void CMainFrame::TogglePrintVelmJr() {
 }
 
 void CMainFrame::UpdateTitle() {
-  const QString file = doc_.path().empty() ? QString("Untitled") : QFileInfo(QString::fromStdString(doc_.path())).fileName();
-  setWindowTitle(file + " - " + velm::kProgramTitle);
+  setWindowTitle(QString::fromStdString(doc_.GetTitle()) + " - " + velm::kProgramTitle);
 }
 
 QSize CMainFrame::MinimumFrameSize() const {

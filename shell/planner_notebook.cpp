@@ -20,6 +20,8 @@ constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScree
 }};
 
 const QColor kTabStripColour(42, 31, 85);
+// The caption keeps this far from the tab's edges.
+constexpr int kCaptionInset = 6;
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
@@ -30,10 +32,6 @@ CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QW
   for (int i = 0; i < kTabCount; ++i) {
     modules_[i] = CreateContentWindow(i + 1, context, this);
     modules_[i]->hide();
-  }
-  for (int i = 0; i < kTabCount; ++i) {
-    selectedPictures_[i] = TabPicture(i + 1, true);
-    otherPictures_[i] = TabPicture(i + 1, false);
   }
 }
 
@@ -68,7 +66,10 @@ void CPlannerNotebook::PrintPage(CPrintContext& context) {
   if (IsNotebookGroup(group_)) AsScreenView(modules_[group_ - 1])->PrintPage(context);
 }
 
-void CPlannerNotebook::SetCurrentProject(int projectId) { currentProject_ = projectId; }
+void CPlannerNotebook::SetCurrentProject(int projectId) {
+  currentProject_ = projectId;
+  for (QWidget* module : modules_) AsScreenView(module)->SetCurrentProject(projectId);
+}
 
 QRect CPlannerNotebook::TabRect(int index) const {
   const int available = height() - 4;
@@ -85,6 +86,11 @@ QRect CPlannerNotebook::PageRect() const { return rect().adjusted(26, 3, -4, -4)
 
 void CPlannerNotebook::resizeEvent(QResizeEvent*) {
   for (QWidget* module : modules_) module->setGeometry(PageRect());
+  for (int i = 0; i < kTabCount; ++i) {
+    const QSize caption(kTabStripWidth - kCaptionInset, TabRect(i).height() - kCaptionInset);
+    selectedPictures_[i] = TabPicture(i + 1, true, caption);
+    otherPictures_[i] = TabPicture(i + 1, false, caption);
+  }
 }
 
 void CPlannerNotebook::mousePressEvent(QMouseEvent* event) {

@@ -23,7 +23,7 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   void SetScreenFont(const QFont& font) override;
   int GetPageCount(CPrintContext& context) override;
   void PrintPage(CPrintContext& context) override;
-  void SetCurrentProject(int projectId);
+  void SetCurrentProject(int projectId) override;
 
   int selectedTab() const { return selectedTab_; }
   QWidget* moduleWindow(int group) const;

@@ -32,7 +32,5 @@ class CQuickCaptureEdit : public QPlainTextEdit, public CommandTarget, public Qu
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  velm::QuickCapturePadState State() const;
-  QString SelectedText() const;
   void Send(int commandId);
 };

@@ -4,6 +4,9 @@
 
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/statement_pair_screen.h"
+#include "fulfilment/screens/top_goals_screen.h"
 #include "planners/screens/daily_capture_screen.h"
 #include "planners/screens/daily_create_screen.h"
 #include "planners/screens/daily_schedule_screen.h"
@@ -15,6 +18,8 @@
 #include "planners/screens/weekly_roles_actions_screen.h"
 #include "planners/screens/weekly_roles_screen.h"
 #include "planners/screens/weekly_schedule_screen.h"
+#include "projects/screens/project_celebrate_screen.h"
+#include "projects/screens/project_schedule_screen.h"
 
 namespace {
 
@@ -44,8 +49,8 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
     {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
     {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
-    {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen"},
-    {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen"},
+    {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
+    {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
     {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
     {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen"},
 
@@ -86,10 +91,10 @@ const ScreenEntry kScreens[] = {
     {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen"},
     {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},
 
-    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen"},
-    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen"},
-    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen"},
-    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen"},
+    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen", Date::Daily, &MakeScreen<CLifePlanScreen>},
+    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen", Date::Daily, &MakeScreen<CIdentityConductScreen>},
+    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen", Date::Daily, &MakeScreen<CVisionPurposeScreen>},
+    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen", Date::Daily, &MakeScreen<CTopGoalsScreen>},
 };
 // clang-format on
 

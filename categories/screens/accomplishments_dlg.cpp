@@ -9,38 +9,34 @@
 
 namespace {
 
-constexpr int kWeeklyGroup = 2;
-constexpr int kProjectGroup = 4;
 constexpr int kRowLines = 3;
 
-CVELMDoc* Doc() { return CVELMDoc::GetDoc(); }
-
-CWeekPage* ShownWeek(velm::Time date) { return Doc() ? &Doc()->GetWeekList().IndexedWeek(date, Doc()->plan()) : nullptr; }
+CWeekPage* ShownWeek(CVELMDoc& doc, velm::Time date) { return &doc.GetWeekList().IndexedWeek(date, doc.plan()); }
 
 }  // namespace
 
 void CAccomplishmentsPane::SetView(int group, int, velm::Time date) {
-  if (group != kWeeklyGroup) return;
+  if (group != group::kWeekly) return;
   project_ = nullptr;
-  week_ = ShownWeek(date);
+  week_ = ShownWeek(doc_, date);
   RefreshAll();
 }
 
 void CAccomplishmentsPane::SetProject(int) {
   week_ = nullptr;
-  project_ = Doc() ? Doc()->GetProjectList().GetCurrentProject() : nullptr;
+  project_ = doc_.GetProjectList().GetCurrentProject();
   RefreshAll();
 }
 
 int CAccomplishmentsPane::GetItemCount(int, int) {
-  if (project_ && Doc()) return project_->GetAccomplishmentCount(Doc()->GetBlockList());
+  if (project_) return project_->GetAccomplishmentCount(doc_.GetBlockList());
   return week_ ? week_->GetAccomplishedCount() : 0;
 }
 
 std::optional<QString> CAccomplishmentsPane::GetItemText(int, int, int i, bool) {
   const CVELMBlock* block = nullptr;
-  if (project_ && Doc()) {
-    block = project_->GetAccomplishment(Doc()->GetBlockList(), i);
+  if (project_) {
+    block = project_->GetAccomplishment(doc_.GetBlockList(), i);
   } else if (week_) {
     block = week_->GetAccomplishedBlock(i);
   }
@@ -54,12 +50,11 @@ ColorRef CAccomplishmentsPane::GetItemBkColor(int, int, int) { return kPalettePa
 void CZuviAccomplishmentsPane::SetView(int, int, velm::Time) { RefreshAll(); }
 
 int CZuviAccomplishmentsPane::GetItemCount(int, int) {
-  return Doc() ? static_cast<int>(ZuviAccomplishments(Doc()->GetAreaList()).size()) : 0;
+  return static_cast<int>(ZuviAccomplishments(doc_.GetAreaList()).size());
 }
 
 std::optional<QString> CZuviAccomplishmentsPane::GetItemText(int, int, int i, bool) {
-  if (!Doc()) return std::nullopt;
-  const std::vector<CMustOutcome*> outcomes = ZuviAccomplishments(Doc()->GetAreaList());
+  const std::vector<CMustOutcome*> outcomes = ZuviAccomplishments(doc_.GetAreaList());
   if (i < 0 || i >= static_cast<int>(outcomes.size())) return std::nullopt;
   return QString::fromStdString(outcomes[i]->text);
 }
@@ -67,8 +62,11 @@ std::optional<QString> CZuviAccomplishmentsPane::GetItemText(int, int, int i, bo
 int CZuviAccomplishmentsPane::GetItemHeight(int s, int c, int i) { return CalcItemHeight(s, c, i, kRowLines); }
 ColorRef CZuviAccomplishmentsPane::GetItemBkColor(int, int, int) { return kPalettePaleYellow; }
 
-CAccomplishmentsDlg::CAccomplishmentsDlg(QWidget* parent)
-    : QDialog(parent), blocks_(new CAccomplishmentsPane), mustOutcomes_(new CZuviAccomplishmentsPane) {
+CAccomplishmentsDlg::CAccomplishmentsDlg(CVELMDoc& doc, QWidget* parent)
+    : QDialog(parent),
+      doc_(doc),
+      blocks_(new CAccomplishmentsPane(doc)),
+      mustOutcomes_(new CZuviAccomplishmentsPane(doc)) {
   setWindowTitle(QStringLiteral("Accomplishments"));
   setFixedSize(DialogUnits(0, 0, 361, 178).size());
   blocks_->setObjectName(QStringLiteral("accomplishmentsPane"));
@@ -107,31 +105,29 @@ void CAccomplishmentsDlg::InitDialog() {
 
 void CAccomplishmentsDlg::ShowLists() {
   blocks_->SetView(group_, screen_, date_);
-  if (group_ == kProjectGroup) blocks_->SetProject(projectId_);
+  if (group_ == group::kProject) blocks_->SetProject(projectId_);
   mustOutcomes_->SetView(group_, screen_, date_);
 }
 
 void CAccomplishmentsDlg::OnClearAccomplishments() {
-  if (CVELMDoc* doc = Doc()) {
-    if (group_ == kWeeklyGroup) {
-      if (CWeekPage* week = ShownWeek(date_)) week->ClearAccomplishments();
-    } else if (group_ == kProjectGroup) {
-      if (const CVELMProject* project = doc->GetProjectList().GetCurrentProject()) {
-        project->ClearAccomplishments(doc->GetBlockList());
-      }
+  if (group_ == group::kWeekly) {
+    if (CWeekPage* week = ShownWeek(doc_, date_)) week->ClearAccomplishments();
+  } else if (group_ == group::kProject) {
+    if (const CVELMProject* project = doc_.GetProjectList().GetCurrentProject()) {
+      project->ClearAccomplishments(doc_.GetBlockList());
     }
   }
   ShowLists();
 }
 
 void CAccomplishmentsDlg::OnClearZuviAccomplishments() {
-  if (CVELMDoc* doc = Doc()) ClearZuviAccomplishments(doc->GetAreaList());
+  ClearZuviAccomplishments(doc_.GetAreaList());
   mustOutcomes_->SetView(group_, screen_, date_);
 }
 
-void QtAccomplishmentsDialog::Run(int group, int screen, velm::Time date, int projectId) {
-  CAccomplishmentsDlg dialog;
-  dialog.SetView(group, screen, date);
+void QtAccomplishmentsDialog::Run(CVELMDoc& doc, const ScreenAddress& address, int projectId) {
+  CAccomplishmentsDlg dialog(doc);
+  dialog.SetView(address.group, address.screen, address.date);
   dialog.SetProject(projectId);
   dialog.InitDialog();
   dialog.exec();

@@ -2,9 +2,10 @@
 
 #include <QDialog>
 
+#include "core/screen_ids.h"
 #include "framework/planner_pane.h"
-#include "platform/dates.h"
 
+class CVELMDoc;
 class CVELMProject;
 class CWeekPage;
 
@@ -14,6 +15,8 @@ class CAccomplishmentsPane : public CPlannerPane {
   Q_OBJECT
 
  public:
+  explicit CAccomplishmentsPane(CVELMDoc& doc) : doc_(doc) {}
+
   void SetView(int group, int screen, velm::Time date);
   void SetProject(int projectId);
 
@@ -23,6 +26,7 @@ class CAccomplishmentsPane : public CPlannerPane {
   ColorRef GetItemBkColor(int s, int c, int i) override;
 
  private:
+  CVELMDoc& doc_;
   // The shown week's page or the current project, fetched by SetView and
   // SetProject; at most one of them.
   CWeekPage* week_ = nullptr;
@@ -34,12 +38,17 @@ class CZuviAccomplishmentsPane : public CPlannerPane {
   Q_OBJECT
 
  public:
+  explicit CZuviAccomplishmentsPane(CVELMDoc& doc) : doc_(doc) {}
+
   void SetView(int group, int screen, velm::Time date);
 
   int GetItemCount(int s, int c) override;
   std::optional<QString> GetItemText(int s, int c, int i, bool forEdit) override;
   int GetItemHeight(int s, int c, int i) override;
   ColorRef GetItemBkColor(int s, int c, int i) override;
+
+ private:
+  CVELMDoc& doc_;
 };
 
 // Dialog 217, "Accomplishments": both lists side by side, each with a button
@@ -48,7 +57,7 @@ class CAccomplishmentsDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAccomplishmentsDlg(QWidget* parent = nullptr);
+  explicit CAccomplishmentsDlg(CVELMDoc& doc, QWidget* parent = nullptr);
 
   void SetView(int group, int screen, velm::Time date);
   void SetProject(int projectId) { projectId_ = projectId; }
@@ -62,6 +71,7 @@ class CAccomplishmentsDlg : public QDialog {
  private:
   void ShowLists();
 
+  CVELMDoc& doc_;
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;
@@ -75,12 +85,12 @@ class AccomplishmentsDialog {
  public:
   virtual ~AccomplishmentsDialog() = default;
   // Runs the dialog for a screen's address (and the current project on project screens).
-  virtual void Run(int group, int screen, velm::Time date, int projectId) = 0;
+  virtual void Run(CVELMDoc& doc, const ScreenAddress& address, int projectId) = 0;
 };
 
 class QtAccomplishmentsDialog : public AccomplishmentsDialog {
  public:
-  void Run(int group, int screen, velm::Time date, int projectId) override;
+  void Run(CVELMDoc& doc, const ScreenAddress& address, int projectId) override;
 };
 
 AccomplishmentsDialog& AccomplishmentsDialogs();

@@ -9,6 +9,7 @@
 #include "framework/screen_context.h"
 
 namespace {
+constexpr int kTotalsBelowFrame = 20;
 const QColor kStripShade(200, 200, 200);
 }  // namespace
 
@@ -81,7 +82,8 @@ void CCreateGrid<Page>::PrintPage(CPrintContext* ctx) {
   this->BeginPrinting(ctx);
   const int line = this->GetLinesHeight(0, 0, 1);
   this->EndPrinting(ctx);
-  const int top = this->printRects().front().bottom;
+  // Below the frame's bottom line, not on it.
+  const int top = this->printRects().front().bottom - kTotalsBelowFrame;
   const int middle = (whole.left + whole.right) / 2;
   painter->save();
   painter->setFont(ctx->cellFont());

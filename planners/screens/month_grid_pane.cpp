@@ -26,8 +26,7 @@ constexpr int kWeekdayWidth = 14;
 
 }  // namespace
 
-CMonthGridBase::CMonthGridBase(ScreenContext& context, bool markEveryEntry, QWidget* parent)
-    : CPlannerPane(parent), context_(context), markEveryEntry_(markEveryEntry) {}
+CMonthGridBase::CMonthGridBase(ScreenContext& context, QWidget* parent) : CPlannerPane(parent), context_(context) {}
 
 bool CMonthGridBase::Create(const QRect& rect, QWidget* parent) {
   if (!CPlannerPane::Create(rect, parent)) return false;
@@ -73,8 +72,8 @@ int CMonthGridBase::GetItemHeight(int, int c, int i) {
 std::optional<QString> CMonthGridBase::GetItemText(int, int c, int i, bool) {
   if (!HasCell(c, i)) return std::nullopt;
   CVELMDoc& doc = context_.Document();
-  const month_grid::CellForm form{markEveryEntry_, IsPrinting()};
-  return QString::fromStdString(month_grid::CellText(doc.GetJournal(), doc.GetDayPlanList(), CellDate(c, i), form));
+  return QString::fromStdString(
+      month_grid::CellText(doc.GetJournal(), doc.GetDayPlanList(), CellDate(c, i), IsPrinting()));
 }
 
 ColorRef CMonthGridBase::GetItemBkColor(int, int c, int i) {
@@ -101,7 +100,7 @@ void CMonthGridBase::PrintColumns(CPrintContext* ctx, int first, int last) {
   EndPrinting(ctx);
 }
 
-CMonthGridPane::CMonthGridPane(ScreenContext& context, QWidget* parent) : CMonthGridBase(context, false, parent) {
+CMonthGridPane::CMonthGridPane(ScreenContext& context, QWidget* parent) : CMonthGridBase(context, parent) {
   setObjectName(QStringLiteral("monthGrid"));
 }
 
@@ -129,8 +128,7 @@ int CMonthGridPane::PreparePrinting(CPrintContext* ctx) {
 
 void CMonthGridPane::PrintPage(CPrintContext* ctx) { PrintColumns(ctx, 0, 3); }
 
-CMonthPrintGridPane::CMonthPrintGridPane(ScreenContext& context, QWidget* parent)
-    : CMonthGridBase(context, true, parent) {
+CMonthPrintGridPane::CMonthPrintGridPane(ScreenContext& context, QWidget* parent) : CMonthGridBase(context, parent) {
   setObjectName(QStringLiteral("monthPrintGrid"));
 }
 

@@ -26,8 +26,7 @@ class CMonthGridBase : public CPlannerPane {
   void BeginPrinting(CPrintContext* ctx) override;
 
  protected:
-  // markEveryEntry: " (J)" also for a journal entry without text.
-  CMonthGridBase(ScreenContext& context, bool markEveryEntry, QWidget* parent);
+  CMonthGridBase(ScreenContext& context, QWidget* parent);
   ScreenContext& context() const { return context_; }
   // Columns first..last side by side, each a quarter of the page from its
   // left edge; the days' text wants the room.
@@ -39,7 +38,6 @@ class CMonthGridBase : public CPlannerPane {
 
  private:
   ScreenContext& context_;
-  bool markEveryEntry_;
   velm::Time date_ = 0;
   std::array<velm::Time, velm::month_grid::kCells> cells_{};
   CPrintContext* printContext_ = nullptr;
@@ -59,8 +57,7 @@ class CMonthGridPane : public CMonthGridBase {
   void PrintPage(CPrintContext* ctx) override;
 };
 
-// The grid only printed, marking every journal entry: Thursday to Saturday
-// beside the month's lists.
+// The grid only printed: Thursday to Saturday beside the month's lists.
 class CMonthPrintGridPane : public CMonthGridBase {
   Q_OBJECT
 

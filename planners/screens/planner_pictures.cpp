@@ -29,7 +29,7 @@ PictureMaker Button(const char* caption, bool pressed, int width, int height) {
   return [=] { return StepButton(caption, pressed, width, height); };
 }
 
-// The Celebrate screen's picture: the week's work done.
+// The Celebrate screens' picture: the week's or the project's work done.
 QPixmap Celebration() {
   using namespace picture_style;
   QPixmap pixmap(550, 296);
@@ -59,7 +59,7 @@ QPixmap Celebration() {
   painter.drawText(QRect(0, 70, 550, 100), Qt::AlignCenter, QStringLiteral("Celebrate!"));
   painter.setFont(PictureFont(18, false));
   painter.setPen(kPaleGold);
-  painter.drawText(QRect(0, 170, 550, 40), Qt::AlignCenter, QStringLiteral("The outcomes of your week, accomplished."));
+  painter.drawText(QRect(0, 170, 550, 40), Qt::AlignCenter, QStringLiteral("The outcomes you set out to reach, accomplished."));
   return pixmap;
 }
 

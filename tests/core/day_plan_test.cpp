@@ -81,22 +81,24 @@ TEST_F(DayPlan, Version130MigratesItsScheduledListAndIsWrittenInTheCurrentLayout
 }
 
 TEST_F(DayPlan, CurrentLayoutRoundTripsWithLinksAndShiftsItsDate) {
-  ByteBuilder v162;
+  const auto v162 = [this](Time key) {
+    ByteBuilder bytes;
+    bytes.Int(1).Int(At(key))
+        .Ints({1, 1}).Ints({1, 2}).Ints({1, 3})
+        .Int(1).Int(At(tuesday_)).Int(At(tuesday_)).Str("Gym")
+        .Int(1).Ints({4, -1})
+        .Ints({2, 4, -5});
+    return bytes;
+  };
   // Written three hours east of here.
-  v162.Int(1).Int(At(tuesday_ - 3 * 3600))
-      .Ints({1, 1}).Ints({1, 2}).Ints({1, 3})
-      .Int(1).Int(At(tuesday_)).Int(At(tuesday_)).Str("Gym")
-      .Int(1).Ints({4, -1})
-      .Ints({2, 4, -5});
-  CDayPlanList days = LoadOneDay(v162, 162, 3 * 3600);
+  CDayPlanList days = LoadOneDay(v162(tuesday_ - 3 * 3600), 162, 3 * 3600);
   CDayPlan* day = days.FindDay(tuesday_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->links().size(), 1u);
   EXPECT_EQ(day->links()[0].blockId, 4);
   ArchiveWriter written;
-  CDayPlanList unshifted = LoadOneDay(v162, 162);
-  unshifted.Save(written);
-  EXPECT_EQ(written.bytes(), v162.bytes());
+  days.Save(written);
+  EXPECT_EQ(written.bytes(), v162(tuesday_).bytes());
 }
 
 // A plan from a zone whose summer time differs keys a day an hour off; a

@@ -93,6 +93,7 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
   week.AddCaptureItem(plan_.actions)->text = "kite string";
   CWeekRole& role = week.AddRole();
   role.title = "Kite maker";
+  // Kept from an older plan with the role itself, shown on no screen: no hit.
   role.legacyActions.push_back(std::make_unique<CRoleAction>());
   role.legacyActions.back()->text = "old kite";
   CRoleOutcome& outcome = role.AddOutcome();
@@ -128,7 +129,6 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
                           Row{"Daily Planner", "Schedule", "June 15, 1999", 1, 103},
                           Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 201},
                           Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
-                          Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
                           Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
                           Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
                           Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
@@ -142,18 +142,18 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
                           Row{"Comm. Plan", "A..Z", "Kiteson, Ann", 6, 601},
                           Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602},
                           Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602}));
-  ASSERT_EQ(hits.size(), 22u);
+  ASSERT_EQ(hits.size(), 21u);
   EXPECT_EQ(hits[0].date, june15_);
   EXPECT_EQ(hits[6].date, MakeLocalTime(1999, 6, 13));
-  EXPECT_EQ(hits[12].listCode, 302) << "monthly outcomes before achievements";
-  EXPECT_EQ(hits[13].listCode, 301);
-  EXPECT_EQ(hits[12].date, MakeLocalTime(1999, 6, 1));
-  EXPECT_EQ(hits[14].projectId, 7);
-  EXPECT_EQ(hits[14].date, today_);
-  EXPECT_EQ(hits[17].date, MakeLocalTime(1999, 6, 14));
-  EXPECT_EQ(hits[18].contactIndex, 0);
-  EXPECT_EQ(hits[20].listCode, 6020);
-  EXPECT_EQ(hits[21].date, today_);
+  EXPECT_EQ(hits[11].listCode, 302) << "monthly outcomes before achievements";
+  EXPECT_EQ(hits[12].listCode, 301);
+  EXPECT_EQ(hits[11].date, MakeLocalTime(1999, 6, 1));
+  EXPECT_EQ(hits[13].projectId, 7);
+  EXPECT_EQ(hits[13].date, today_);
+  EXPECT_EQ(hits[16].date, MakeLocalTime(1999, 6, 14));
+  EXPECT_EQ(hits[17].contactIndex, 0);
+  EXPECT_EQ(hits[19].listCode, 6020);
+  EXPECT_EQ(hits[20].date, today_);
   EXPECT_THAT(Search("ansi"), IsEmpty()) << "rich text is read as its plain text";
 }
 
@@ -175,6 +175,27 @@ TEST_F(Find, EveryMatchingTextOfABlockIsAHitOfItsOwn) {
   std::vector<std::string> steps;
   for (const CFindResult& hit : Search("x")) steps.push_back(hit.stepText);
   EXPECT_THAT(steps, ElementsAre("Create", "Create", "Create", "Schedule"));
+}
+
+// A block committed for a whole week is scheduled on its seven days but
+// shows on no day's Master Plan until committed to that day: those days
+// give no hit that would lead to a screen without it.
+TEST_F(Find, OnlyScheduledBlocksAndActionsTheCreateScreensShowAreHits) {
+  const Time sunday = MakeLocalTime(1999, 6, 13);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday);
+  CVELMBlock& block = *week.AddNewBlock(plan_);
+  block.outcome = "paint the fence";
+  block.schedule.CommitWeek(plan_, sunday);
+  EXPECT_THAT(Rows(Search("fence")), ElementsAre(Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203}));
+
+  block.schedule.CommitDay(june15_);
+  CAction& brush = *block.AddNewAction(plan_.actions);
+  brush.text = "buy a fence brush";
+  Day(june15_).AddScheduledBlockId(block.id);
+  EXPECT_THAT(Rows(Search("fence")), ElementsAre(Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
+                                                 Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
+                                                 Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203}))
+      << "the action is not committed to the day, so the day shows only the block";
 }
 
 TEST_F(Find, AContactsFieldsGiveOneHitAndEachNoteAnother) {

@@ -11,8 +11,10 @@
 #include "framework/screen_services.h"
 #include "framework/year_button.h"
 #include "framework/year_dlg.h"
+#include "planners/date_choices.h"
 #include "platform/clock.h"
 #include "tests/core/scripted_planner_dialogs.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/scripted_menus.h"
 
@@ -91,6 +93,52 @@ TEST_F(ChooserTest, NavigatorStaysWithinTheYearsAroundToday) {
   EXPECT_EQ(chooser::NavigatorTarget(chooser::NavigatorMode::Week, back, MakeLocalTime(2026, 6, 14)),
             MakeLocalTime(2026, 6, 7));
   EXPECT_EQ(chooser::NavigatorTarget(day, chooser::NavigatorCommand::Today, 0), MakeLocalTime(2026, 6, 15));
+}
+
+// A day or week whose clocks change is 23 or 25 hours long: the arrows step
+// by calendar days, weeks and months all the same.
+TEST_F(ChooserTest, NavigatorStepsByCalendarDaysWeeksAndMonthsWhereClocksChange) {
+  using Mode = chooser::NavigatorMode;
+  using Command = chooser::NavigatorCommand;
+  const struct {
+    const char* zone;
+    Mode mode;
+    Command command;
+    int fromMonth, fromDay, toMonth, toDay;
+  } cases[] = {
+      {velm::test::kNewYork, Mode::Week, Command::Forward, 11, 3, 11, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Back, 3, 17, 3, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Forward, 3, 3, 3, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Back, 11, 10, 11, 3},
+      {velm::test::kNewYork, Mode::Day, Command::Forward, 11, 3, 11, 4},
+      {velm::test::kNewYork, Mode::Day, Command::Back, 11, 4, 11, 3},
+      {velm::test::kNewYork, Mode::Day, Command::Forward, 3, 10, 3, 11},
+      {velm::test::kNewYork, Mode::Day, Command::Back, 3, 11, 3, 10},
+      {velm::test::kNewYork, Mode::Month, Command::Forward, 10, 1, 11, 1},
+      {velm::test::kNewYork, Mode::Month, Command::Back, 11, 1, 10, 1},
+      {velm::test::kNewYork, Mode::Month, Command::Back, 3, 31, 2, 1},
+      // Havana moves its clocks at midnight (2024: 10 March and 3 November).
+      {"America/Havana", Mode::Day, Command::Forward, 3, 9, 3, 10},
+      {"America/Havana", Mode::Day, Command::Forward, 3, 10, 3, 11},
+      {"America/Havana", Mode::Day, Command::Back, 11, 4, 11, 3},
+      {"America/Havana", Mode::Week, Command::Forward, 3, 10, 3, 17},
+      {"America/Havana", Mode::Week, Command::Back, 11, 10, 11, 3},
+  };
+  for (const auto& c : cases) {
+    const velm::test::ScopedTimeZone zone(c.zone);
+    const velm::ScopedClock clock(MakeLocalTime(2024, 6, 1, 9));
+    const std::optional<Time> target = chooser::NavigatorTarget(c.mode, c.command, MakeLocalTime(2024, c.fromMonth, c.fromDay));
+    const std::string name = std::string(c.zone) + " from " + std::to_string(c.fromMonth) + "/" + std::to_string(c.fromDay);
+    ASSERT_TRUE(target) << name;
+    EXPECT_EQ(*target, MakeLocalTime(2024, c.toMonth, c.toDay)) << name;
+  }
+  const velm::test::ScopedTimeZone zone(velm::test::kNewYork);
+  const velm::ScopedClock clock(MakeLocalTime(2024, 6, 1, 9));
+  const auto weekShown = [](int month, int day, Command command) {
+    return velm::date_choices::WeekCaption(*chooser::NavigatorTarget(Mode::Week, command, MakeLocalTime(2024, month, day)));
+  };
+  EXPECT_EQ(weekShown(11, 3, Command::Forward), "10 - 16");
+  EXPECT_EQ(weekShown(3, 17, Command::Back), "10 - 16");
 }
 
 TEST_F(ChooserTest, NavigatorButtonsGoToTheirTargetsOnTheKeptScreen) {

@@ -8,10 +8,13 @@ TEST(PrintContextTest, PagesCountWithinTheSectionTheirMarkerNames) {
   CPrintContext ctx;
   const int markers[] = {2, 2, 3, 3, 3};
   for (int page = 1; page <= 5; ++page) ctx.SetPageMarker(page, markers[page - 1]);
-  ctx.SetPageMarker(120, 4);  // beyond the markers: ignored
+  // Long jobs keep their codes: no page prints with a header and footer only.
+  ctx.SetPageMarker(120, 4);
+  ctx.SetPageMarker(121, 4);
   const struct {
     int page, inSection, marker;
-  } cases[] = {{1, 1, 2}, {2, 2, 2}, {3, 1, 3}, {4, 2, 3}, {5, 3, 3}, {6, 6, -1}, {99, 99, -1}};
+  } cases[] = {{1, 1, 2},     {2, 2, 2},     {3, 1, 3},      {4, 2, 3},    {5, 3, 3},
+               {6, 6, -1},    {99, 99, -1},  {120, 1, 4},    {121, 2, 4},  {122, 122, -1}};
   for (const auto& c : cases) {
     ctx.SetPrinter(nullptr, c.page);
     EXPECT_EQ(ctx.GetPageInSection(), c.inSection) << c.page;

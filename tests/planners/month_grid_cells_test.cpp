@@ -13,11 +13,9 @@ namespace {
 using velm::MakeLocalTime;
 using velm::Time;
 using velm::test::EventTime;
-using velm::month_grid::CellForm;
 
-constexpr CellForm kScreen{false, false};
-constexpr CellForm kPrintedScreenGrid{false, true};
-constexpr CellForm kPrintGrid{true, true};
+constexpr bool kScreen = false;
+constexpr bool kPrinted = true;
 
 struct MonthCase {
   const char* name;
@@ -66,8 +64,8 @@ class CellTexts : public testing::Test {
     plan.dayPlans.FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute), text,
                                                          nullptr);
   }
-  std::string Text(Time date, CellForm form) {
-    return velm::month_grid::CellText(plan.journal, plan.dayPlans, date, form);
+  std::string Text(Time date, bool printed) {
+    return velm::month_grid::CellText(plan.journal, plan.dayPlans, date, printed);
   }
 
   velm::test::ScopedTimeZone zone{velm::test::kNewYork};
@@ -81,12 +79,11 @@ TEST_F(CellTexts, ScreenShowsStartTimesAndPrintAddsEachEventsText) {
   AddEvent(june15, 14, 30, "");
   AddEvent(june15, 16, 0, "Gym");
   EXPECT_EQ(Text(june15, kScreen), "15 (J)\n09:00 AM\n04:00 PM");
-  EXPECT_EQ(Text(june15, kPrintedScreenGrid), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
-  EXPECT_EQ(Text(june15, kPrintGrid), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
+  EXPECT_EQ(Text(june15, kPrinted), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
   EXPECT_EQ(Text(MakeLocalTime(1999, 6, 16), kScreen), "16") << "a day without plan or entry";
 }
 
-TEST_F(CellTexts, TheScreenGridMarksOnlyEntriesWithTextThePrintGridEveryEntry) {
+TEST_F(CellTexts, TheScreenMarksOnlyEntriesWithTextPrintedPagesEveryEntry) {
   struct Case {
     const char* name;
     const char* text;
@@ -99,8 +96,7 @@ TEST_F(CellTexts, TheScreenGridMarksOnlyEntriesWithTextThePrintGridEveryEntry) {
   for (const Case& c : cases) {
     plan.journal.GetEntry(june15, true)->text = c.text;
     EXPECT_EQ(Text(june15, kScreen), c.markedOnScreen ? "15 (J)" : "15") << c.name;
-    EXPECT_EQ(Text(june15, kPrintedScreenGrid), c.markedOnScreen ? "15 (J)" : "15") << c.name;
-    EXPECT_EQ(Text(june15, kPrintGrid), "15 (J)") << c.name;
+    EXPECT_EQ(Text(june15, kPrinted), "15 (J)") << c.name;
     EXPECT_TRUE(velm::month_grid::HasJournalEntry(plan.journal, june15)) << c.name;
   }
   EXPECT_FALSE(velm::month_grid::HasJournalEntry(plan.journal, MakeLocalTime(1999, 6, 16)));
@@ -115,7 +111,7 @@ TEST_F(CellTexts, MarksStayOnTheirDaysAcrossClockChanges) {
     AddEvent(after, 8, 15, "Breakfast");
     const auto cells = velm::month_grid::CellDates(changeover);
     for (int k = 0; k < velm::month_grid::kCells; ++k) {
-      const std::string text = Text(cells[k], kPrintGrid);
+      const std::string text = Text(cells[k], kPrinted);
       EXPECT_EQ(std::stoi(text), velm::ToLocal(cells[k]).day) << k;
       EXPECT_EQ(text.find(" (J)") != std::string::npos, cells[k] == changeover) << text;
       EXPECT_EQ(text.find("08:15 AM Breakfast") != std::string::npos, cells[k] == after) << text;

@@ -47,6 +47,16 @@ TEST_F(WeekSchedule, AnEventStandsBetweenFreeRowsWithItsTextUnderItsTimes) {
   EXPECT_EQ(velm::day_calendar::MinimumLines(day, event), 1);
 }
 
+TEST_F(WeekSchedule, AnEventInsideAnEarlierOneFollowsItWithoutFreeTimeBetween) {
+  Add(day, 19, 30, 21, 0, "Choir rehearsal");
+  Add(day, 20, 0, 20, 15, "Call");
+  const Lines rows = Shown();
+  const auto choir = std::find(rows.begin(), rows.end(), "7:30PM 9:00PM\nChoir rehearsal");
+  ASSERT_NE(choir, rows.end());
+  EXPECT_EQ((Lines(choir - 1, choir + 5)),
+            (Lines{"7:00PM", "7:30PM 9:00PM\nChoir rehearsal", "8:00PM 8:15PM\nCall", "9:01PM", "10:00PM", "11:00PM"}));
+}
+
 TEST_F(WeekSchedule, AnEventToMidnightIsFollowedByItsMinuteAfterAndTheNight) {
   Add(day, 23, 0, 23, 59, "Late call");
   const Lines rows = Shown();

@@ -12,6 +12,7 @@
 #include "framework/picture_button.h"
 #include "shell/quick_capture_edit.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/scripted_clipboard.h"
 #include "tests/support/screenshot.h"
 
 namespace velm::test {
@@ -27,15 +28,6 @@ class FixedRandomNumbers : public RandomNumbers {
 
  private:
   int number_;
-};
-
-// The clipboard as the test leaves it.
-class ScriptedClipboard : public Clipboard {
- public:
-  bool HoldsText() const override { return text.has_value(); }
-  std::string Text() const override { return text.value_or(""); }
-  void SetText(const std::string& newText) override { text = newText; }
-  std::optional<std::string> text;
 };
 
 struct LayoutCase {

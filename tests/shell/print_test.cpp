@@ -10,6 +10,7 @@
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
 #include "shell/velm_view.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -19,9 +20,17 @@ class ScriptedPrintDialogs : public PrintDialogs {
  public:
   bool accept = true;
   int asked = 0;
+  // The pages the user asks for, from and to; none leaves the dialog's choice.
+  std::optional<std::pair<int, int>> range;
+  std::vector<QString> namesShown;
   bool ChoosePrinter(QPrinter& printer) override {
     ++asked;
+    namesShown.push_back(printer.docName());
     printer.setPageOrientation(QPageLayout::Portrait);
+    if (range) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(range->first, range->second);
+    }
     return accept;
   }
   void SetUpPrinter(QPrinter&) override {}
@@ -82,6 +91,43 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
   view_.GoTo(1, 101, velm::GetToday());
   EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 0);
   EXPECT_EQ(dialogs_.asked, 1);
+}
+
+// The monthly screen prints two pages; a range chosen once does not stay.
+TEST_F(Printing, APageRangeIsForTheJobItWasChosenFor) {
+  view_.GoTo(3, 3, velm::GetToday());
+  view_.SetPrintKind(9);
+  dialogs_.range = std::pair(2, 2);
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 1);
+  dialogs_.range.reset();
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 2) << "the next job starts at all pages";
+  dialogs_.range = std::pair(2, 2);
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 1);
+  EXPECT_EQ(view_.Print(printer_, nullptr, false), 2) << "nor does a direct print keep it";
+  EXPECT_EQ(printer_.outputFileName(), QString::fromStdString(folder_.Path("out.pdf"))) << "the printer stays chosen";
+}
+
+TEST_F(Printing, AJobIsNamedAfterThePlanAndTheScreen) {
+  if (!velm::test::HasPdfToText()) GTEST_SKIP() << "poppler-utils is not installed";
+  ui_.AnswerNextFileDialog(folder_.Path("Family plan.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  const struct {
+    int group, screen;
+    const char* name;
+  } cases[] = {{1, 103, "Family plan.kvx - Daily Calendar"},
+               {2, 202, "Family plan.kvx - Roles Capture with Actions"},
+               {3, 3, "Family plan.kvx - Monthly Calendar"},
+               {1000, 1003, "Family plan.kvx - Decision Consequences"},
+               {1200, -1, "Family plan.kvx"}};
+  for (const auto& c : cases) {
+    view_.GoTo(c.group, c.screen, velm::GetToday());
+    EXPECT_EQ(view_.PrintJobName().toStdString(), c.name);
+  }
+  view_.GoTo(1, 103, velm::GetToday());
+  view_.SetPrintKind(23);
+  ASSERT_GT(view_.Print(printer_, &dialogs_, false), 0);
+  EXPECT_EQ(dialogs_.namesShown.back().toStdString(), "Family plan.kvx - Daily Calendar");
+  EXPECT_EQ(velm::test::PdfTitle(folder_.Path("out.pdf")), "Family plan.kvx - Daily Calendar");
 }
 
 TEST_F(Printing, PrintScreenAsksForThePrinterThroughTheFrame) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "core/velm_doc.h"
 #include "framework/module_wnd.h"
@@ -13,6 +14,7 @@
 #include "shell/home_button.h"
 #include "shell/main_frame.h"
 #include "shell/planner_notebook.h"
+#include "shell/shell_pictures.h"
 #include "shell/velm_view.h"
 #include "shell/workspace_wnd.h"
 
@@ -52,6 +54,33 @@ class ScreenContainer : public testing::Test {
   CVELMView& view_ = *frame_.view();
   const velm::Time day_ = velm::MakeLocalTime(2026, 5, 13);
 };
+
+// Contrast of two colours as the WCAG reckons it: 4.5 reads as body text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The captions were 9-pixel pale gold on grey: now the program's text font,
+// dark on the selected tab's button face and on the others' shade.
+TEST_F(ScreenContainer, TabCaptionsAreReadableAtTheDefaultSize) {
+  const QFont text = QApplication::font();
+  for (int group = 1; group <= 6; ++group) {
+    for (const bool selected : {true, false}) {
+      const QFont caption = TabCaptionFont(group, selected, notebook().TabRect(group - 1).height() - 6);
+      EXPECT_EQ(caption.pointSizeF(), text.pointSizeF()) << group;
+      EXPECT_EQ(caption.pixelSize(), text.pixelSize()) << group;
+    }
+  }
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Button)), 4.5);
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Dark)), 4.5);
+  EXPECT_LT(TabCaptionFont(4, true, 20).pointSizeF(), text.pointSizeF()) << "a short tab takes a smaller caption";
+}
 
 TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
   EXPECT_TRUE(workspace().homeScreen()->isVisible());

@@ -49,12 +49,7 @@ void AddProjectWork(Plan& plan, Time today) {
   area.name = "Corvans Consulting";
   CImprovementCategory& workspace = area.NewCategory(0);
   workspace.name = "Workspace";
-  // The project as the New Project dialog makes it.
-  struct Answer : ProjectDialog {
-    std::optional<ProjectSettings> AskProject(const ProjectSettings& preset) override { return preset; }
-  } answer;
-  plan.projects.NewProject(answer, nullptr, "Home office renovation", area.id, workspace.id);
-  CVELMProject& project = *plan.projects.GetCurrentProject();
+  CVELMProject& project = NewSampleProject(plan.projects, "Home office renovation", 4, area.id, workspace.id);
 
   CVELMBlock& block = *plan.blocks.NewBlock();
   block.outcome = "Home office ready before the new contract starts";
@@ -95,6 +90,39 @@ void AddProjectWork(Plan& plan, Time today) {
                               "To stay healthy and strong for my family"}) {
     plan.purposes.AddPurpose(purpose);
   }
+}
+
+// The project group's other records: two more projects in the chooser (the
+// first stays current), a project block and must outcomes to celebrate,
+// one of them inside a key result area.
+void AddProjectCelebrations(Plan& plan) {
+  const std::int32_t current = plan.projects.GetCurrentId();
+  NewSampleProject(plan.projects, "Website relaunch", 8);
+  NewSampleProject(plan.projects, "Summer garden", 12);
+  plan.projects.SetCurrentProject(current, nullptr);
+
+  CVELMProject& project = *plan.projects.GetCurrentProject();
+  CVELMBlock& sold = *project.AddNewBlock(plan.blocks, false);
+  sold.outcome = "Old desk sold and collected";
+  sold.nickName = sold.outcome;
+  sold.accomplished = true;
+
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  CMasterCategory& workspace = *plan.areas.GetProfessionalAt(0)->categories[0];
+  CMustOutcome& hours = workspace.NewMustOutcome(links);
+  hours.text = "Quiet office hours agreed with the family";
+  CKeyResultArea& clients = workspace.NewKRA();
+  clients.name = "Clients";
+  CMustOutcome& retainers = clients.NewMustOutcome(links);
+  retainers.text = "Three new retainer clients signed";
+  CFulfillmentArea& family = *plan.areas.NewPersonal();
+  family.name = "Family";
+  CFulfillmentCategory& health = family.NewCategory(plan.areas.NextFreeCategoryId());
+  health.name = "Health";
+  CMustOutcome& walks = health.NewMustOutcome(links);
+  walks.text = "An evening walk together every day";
+  for (CMustOutcome* sent : {&hours, &retainers, &walks}) sent->accomplished = true;
 }
 
 // The week's own blocks as its Master Plan makes them, each standing for an
@@ -197,7 +225,55 @@ void AddWeekCaptures(Plan& plan, Time today) {
   }
 }
 
+// Areas of every kind with their categories, the Driving Force statements
+// and the top goals.
+void AddDrivingForce(Plan& plan) {
+  CAreaOfManagementList& areas = plan.areas;
+  const auto addCategories = [&areas](auto& area, std::initializer_list<const char*> names) {
+    for (const char* name : names) area.NewCategory(areas.NextFreeCategoryId()).name = name;
+  };
+  CFulfillmentArea& family = *areas.NewPersonal();
+  family.name = "Family & Friends";
+  addCategories(family, {"Health and fitness", "Marriage", "Children", "Friendships"});
+  CFulfillmentArea& growth = *areas.NewPersonal();
+  growth.name = "Personal Growth";
+  addCategories(growth, {"Learning", "Music"});
+  addCategories(*areas.GetProfessionalAt(0), {"Clients", "Finances"});
+  CImprovementArea& company = *areas.NewCompany();
+  company.name = "Corvans Ltd";
+  company.company = "Corvans Ltd";
+  addCategories(company, {"Sales", "Operations", "People"});
+
+  plan.identity = "A father, a husband and a friend who shows up.\r\nA consultant who leaves every client better off.";
+  plan.codeOfConduct = "Keep my word, small or large.\r\nListen first.\r\nTell the truth kindly.";
+  plan.vision = "A home full of music and friends, a business that runs without me, and time to give back.";
+  plan.purpose = "To help the people around me do their best work and live their best lives.";
+  plan.goalsWhy = "Because the people I love deserve my best, and because I promised myself.";
+  for (const char* goal : {"Run a half marathon by October", "Double the consulting revenue",
+                           "Play the piano at the spring concert", "A week at the lake with the whole family",
+                           "Read 24 books this year"}) {
+    CAction& action = *plan.actions.NewAction();
+    action.text = goal;
+    plan.topGoals.push_back(action.id);
+  }
+}
+
 }  // namespace
+
+CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
+                               std::int32_t categoryId) {
+  struct Answer : ProjectDialog {
+    int weeks;
+    explicit Answer(int w) : weeks(w) {}
+    std::optional<ProjectSettings> AskProject(const ProjectSettings& preset) override {
+      ProjectSettings settings = preset;
+      settings.weeks = weeks;
+      return settings;
+    }
+  } answer(weeks);
+  projects.NewProject(answer, nullptr, name, areaId, categoryId);
+  return *projects.GetCurrentProject();
+}
 
 Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, minute); }
 
@@ -224,9 +300,11 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
+  AddProjectCelebrations(plan);
   AddWeek(plan, today);
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
+  AddDrivingForce(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

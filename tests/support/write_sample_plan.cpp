@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
   }
   velm::PinLocalTimeZone();
   const Plan plan = velm::test::SamplePlan(velm::GetToday());
-  if (velm::WriteFileAtomically(argv[1], WritePlanFile(plan, {}))) {
+  DocumentSettings settings;
+  settings.nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  if (velm::WriteFileAtomically(argv[1], WritePlanFile(plan, settings))) {
     std::fprintf(stderr, "%s: cannot write\n", argv[1]);
     return 1;
   }

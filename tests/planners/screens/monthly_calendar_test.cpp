@@ -98,7 +98,6 @@ TEST_F(MonthlyCalendar, TheGridShowsSixWeeksWithTheNeighbouringMonthsGrey) {
   EXPECT_EQ(grid().GetItemBkColor(0, 6, 5), kPaletteGrey);
   EXPECT_EQ(CellText(grid(), 2, 2), "15 (J)\n09:00 AM\n04:00 PM");
   EXPECT_EQ(CellText(grid(), 4, 2), "17") << "an entry without text is not marked on screen";
-  EXPECT_EQ(CellText(printGrid(), 4, 2), "17 (J)");
 }
 
 // H = 605: the rows take 100, 101, 101, 101, 101 and 101 pixels with their
@@ -257,6 +256,8 @@ TEST_F(MonthlyCalendar, PrintScreenAndPrintSectionGiveTheMonthOnTwoPages) {
   const Time june17 = MakeLocalTime(1999, 6, 17);
   doc_.GetJournal().GetEntry(june17, true);
   AddEvent(june17, 16, 0, "Gym");
+  // Entries without text are marked on both halves alike.
+  doc_.GetJournal().GetEntry(MakeLocalTime(1999, 6, 16), true);
   CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   june.NewOutcome(doc_.GetActionStore())->text = "Fence painted";
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
@@ -268,6 +269,7 @@ TEST_F(MonthlyCalendar, PrintScreenAndPrintSectionGiveTheMonthOnTwoPages) {
     EXPECT_TRUE(Has(pages[0], "SUN.") && Has(pages[0], "WED.")) << pages[0];
     EXPECT_FALSE(Has(pages[0], "THU.") || Has(pages[0], "MONTHLY OUTCOMES")) << pages[0];
     EXPECT_TRUE(Has(pages[0], "15 (J)") && Has(pages[0], "09:00 AM Dentist")) << pages[0];
+    EXPECT_TRUE(Has(pages[0], "16 (J)")) << pages[0];
 
     EXPECT_GT(HeaderColumn(pages[1]), 40u) << "the month at the right\n" << pages[1];
     EXPECT_TRUE(Has(pages[1], "THU.") && Has(pages[1], "SAT.")) << pages[1];

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <deque>
 
 #include "categories/screens/accomplishments_dlg.h"
@@ -44,7 +45,9 @@ class ScriptedDurations : public DurationDialog {
 
 class RecordedAccomplishments : public AccomplishmentsDialog {
  public:
-  void Run(int group, int screen, Time date, int) override { runs.push_back({group, screen, date}); }
+  void Run(CVELMDoc&, const ScreenAddress& address, int) override {
+    runs.push_back({address.group, address.screen, address.date});
+  }
   struct Run_ {
     int group, screen;
     Time date;
@@ -100,6 +103,31 @@ TEST_F(WeeklyPlanner, AWeekWhoseClocksChangeIsShownFromAnyOfItsDays) {
   EXPECT_EQ(view_.date(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(grid().page()->GetDate(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(bar().weekButton()->text(), "10 - 16");
+}
+
+// In 2024 New York's clocks changed in the weeks of 10 March and 3 November.
+class WeeklyNavigator : public ScreenTest {
+ protected:
+  WeeklyNavigator() : ScreenTest(2024, 11, 5) {}
+  void Press(const char* arrow) {
+    Find<QWidget>("weeklyCreateScreen").findChild<QPushButton*>(arrow)->click();
+    QApplication::processEvents();
+  }
+  std::string Shown() { return Find<CWeekButton>("weekButton").text().toStdString(); }
+};
+
+TEST_F(WeeklyNavigator, TheArrowsStepByCalendarWeeksWhereClocksChange) {
+  GoTo(2, 203, MakeLocalTime(2024, 11, 3));
+  EXPECT_EQ(Shown(), "3 - 9");
+  Press("navigatorForward");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
+  GoTo(2, 203, MakeLocalTime(2024, 3, 17));
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
 }
 
 TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
@@ -389,7 +417,7 @@ TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared)
   CVELMBlock& third = AddBlock(june13_, "Old news", {});
   first.accomplished = second.accomplished = third.accomplished = true;
   third.cleared = true;
-  CAccomplishmentsDlg dialog;
+  CAccomplishmentsDlg dialog(doc_);
   dialog.SetView(2, 206, june13_);
   dialog.InitDialog();
   ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
