@@ -1,5 +1,6 @@
 // Painting the grid's cells; the printer draws through the same cell step.
 #include <QPainter>
+#include <QPixmapCache>
 #include <array>
 
 #include "framework/cell_grid.h"
@@ -15,20 +16,27 @@ namespace {
 constexpr int kScreenCheckSize = 13;
 constexpr int kPrinterCheckSize = 100;
 
+// Qt's own pixmap cache keeps them: it ends with the application object,
+// where a static would end after it.
+QPixmap CheckPicture(int id) {
+  const QString key = QStringLiteral("velm-check-%1").arg(id);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = LoadPicture(id);
+    QPixmapCache::insert(key, picture);
+  }
+  return picture;
+}
+
 struct CheckPictures {
-  QPixmap screenTicked = LoadPicture(picture_id::kCheckTicked);
-  QPixmap screenClear = LoadPicture(picture_id::kCheckClear);
-  QPixmap printerTicked = LoadPicture(picture_id::kPrintCheckTicked);
-  QPixmap printerClear = LoadPicture(picture_id::kPrintCheckClear);
+  QPixmap screenTicked = CheckPicture(picture_id::kCheckTicked);
+  QPixmap screenClear = CheckPicture(picture_id::kCheckClear);
+  QPixmap printerTicked = CheckPicture(picture_id::kPrintCheckTicked);
+  QPixmap printerClear = CheckPicture(picture_id::kPrintCheckClear);
   bool Complete() const {
     return !screenTicked.isNull() && !screenClear.isNull() && !printerTicked.isNull() && !printerClear.isNull();
   }
 };
-
-const CheckPictures& Checks() {
-  static const CheckPictures pictures;
-  return pictures;
-}
 
 void FrameHalftone(QPainter& painter, const QRect& cell) {
   const QRect frame = cell.adjusted(-1, -1, 1, 1);
@@ -151,7 +159,7 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
 
 void CCellGrid::DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk,
                              bool selected, bool printing) {
-  const CheckPictures& checks = Checks();
+  const CheckPictures checks;
   if (!checks.Complete()) return;
   const bool ticked = pane_.GetItemCheck(s, c, i);
   const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());

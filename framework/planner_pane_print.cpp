@@ -21,13 +21,13 @@ std::vector<int> WidthFractions(int width, const std::vector<float>& fractions) 
   return widths;
 }
 
-CPrintContext& FallbackContext() {
-  static CPrintContext context;
-  context.CreateFonts();
-  return context;
-}
-
 }  // namespace
+
+CPrintContext& CPlannerPane::FallbackContext() {
+  if (!fallbackContext_) fallbackContext_ = std::make_unique<CPrintContext>();
+  fallbackContext_->CreateFonts();
+  return *fallbackContext_;
+}
 
 void CPlannerPane::DrawTo(CPrintContext* ctx) {
   printing_ = true;

@@ -38,8 +38,8 @@ class CVELMRichEditCtrl : public QPlainTextEdit {
 // Program-wide text settings: the normal and large text fonts that the view
 // supplies at start, and the text colour.
 void SetTextFonts(const QFont& normal, const QFont& large);
-const QFont& NormalTextFont();
-const QFont& LargeTextFont();
+QFont NormalTextFont();
+QFont LargeTextFont();
 void SetTextColor(ColorRef color);
 ColorRef GetTextColor();
 // Edit > Text Settings' font dialog: keeps the chosen description; the two

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTimer>
 
 #include "core/command_ids.h"
@@ -52,6 +53,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       profile_(profile),
       ui_(ui),
       view_(new CVELMView(doc, *this)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
@@ -248,9 +250,9 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintSection, {[this] { return CanPrintSection(view_->group(), view_->screen()); }, nullptr,
                                       [this] { PrintWith(PrintSectionKind(view_->group())); }});
   AddHandler(command::kPrint, {[this] { return view_->group() != group::kHome; }, nullptr,
-                               [this] { view_->Print(ProgramPrinter(), printDialogs_, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(ProgramPrinter(), nullptr, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(ProgramPrinter()); }});
+                               [this] { view_->Print(*printer_, printDialogs_, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(*printer_, nullptr, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(*printer_); }});
   AddHandler(command::kPrintVelmJr, {Always, [this] { return printVelmJr_ != 0; }, [this] { TogglePrintVelmJr(); }});
 }
 

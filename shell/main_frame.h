@@ -16,6 +16,7 @@ class CVELMDoc;
 class CVELMView;
 class QAction;
 class QMenu;
+class QPrinter;
 class QTimer;
 struct MenuEntry;
 
@@ -52,6 +53,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   QAction* actionFor(int commandId) const;
 
   CVELMView* view() const { return view_; }
+  // The printer every print uses, as Print Setup last left it.
+  QPrinter& printer() const { return *printer_; }
   // Shows the window as the saved placement says.
   void ShowAsPlaced();
   // The backup of a plan just opened is being written meanwhile: its
@@ -121,6 +124,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::map<int, Handler> handlers_;
   std::map<int, QAction*> actions_;
   std::function<void(const std::string&)> fileDropHandler_;
+  std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
   QTimer* backupWatch_;

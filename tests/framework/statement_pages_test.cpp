@@ -12,12 +12,9 @@ namespace {
 
 // Printer-sized lines of 100 units, ten characters to a 500-unit line.
 constexpr int kWidth = 500;
-const QFont& PrinterFont() {
-  static const QFont font = [] {
-    QFont f;
-    f.setPixelSize(120);
-    return f;
-  }();
+QFont PrinterFont() {
+  QFont font;
+  font.setPixelSize(120);
   return font;
 }
 

@@ -201,5 +201,25 @@ TEST_F(FindDialog, CloseEmptiesTheListAndKeepsTheQueryAndBoxes) {
   EXPECT_TRUE(dialog().sectionBox(1012)->isChecked());
 }
 
+// A common word in a plan of some years: every hit is listed, and a double
+// click far down the list still reaches its day.
+TEST_F(FindDialog, ThousandsOfHitsAreListedAndTheLastLeadsToItsDay) {
+  Plan& plan = doc_.plan();
+  constexpr int kDays = 3000;
+  for (int d = 1; d <= kDays; ++d) {
+    plan.dayPlans.FindOrCreateDay(AddDays(june15_, d), true)->AddCaptureItem(plan.actions)->text = "Call the plumber";
+  }
+  OpenFind();
+  Search("plumber");
+  ASSERT_EQ(Rows().size(), static_cast<std::size_t>(kDays));
+  EXPECT_EQ(Status(), "3000 items found");
+  const Time lastDay = AddDays(june15_, kDays);
+  dialog().resultList()->scrollToBottom();
+  DoubleClickRow(kDays - 1);
+  EXPECT_EQ(view_.group(), 1);
+  EXPECT_EQ(view_.screen(), 101);
+  EXPECT_EQ(view_.date(), lastDay);
+}
+
 }  // namespace
 }  // namespace velm::test

@@ -79,7 +79,7 @@ class ScreenTest : public testing::Test {
   // Runs a print command to a PDF file; the text of each printed page.
   std::vector<std::string> PrintToPdf(int printCommand) {
     const std::string path = folder_.Path("printed.pdf");
-    QPrinter& printer = ProgramPrinter();
+    QPrinter& printer = frame_.printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     frame_.RunCommand(printCommand);

@@ -96,6 +96,26 @@ class ScriptedDialogs : public ScriptedPlannerDialogs,
   }
 };
 
+// For its scope, one object answers every dialog the record screens open.
+template <class Dialogs>
+class ScopedPlannerDialogs {
+ public:
+  explicit ScopedPlannerDialogs(Dialogs& dialogs)
+      : duration_(dialogs), byWhen_(dialogs), moveBlock_(dialogs), scheduler_(dialogs), outcome_(dialogs),
+        selectOutcome_(dialogs), selectPurpose_(dialogs), outcomeList_(dialogs), purposeList_(dialogs) {}
+
+ private:
+  ScopedScreenService<DurationDialog> duration_;
+  ScopedScreenService<ByWhenDialog> byWhen_;
+  ScopedScreenService<MoveBlockDialog> moveBlock_;
+  ScopedScreenService<BlockSchedulerDialog> scheduler_;
+  ScopedScreenService<OutcomeDialog> outcome_;
+  ScopedScreenService<SelectOutcomeDialog> selectOutcome_;
+  ScopedScreenService<SelectPurposeDialog> selectPurpose_;
+  ScopedScreenService<OutcomeListDialog> outcomeList_;
+  ScopedScreenService<PurposeListDialog> purposeList_;
+};
+
 // For its scope, the scripted dialogs answer every dialog the screens open
 // (the pop-up menus stay with the screen test's own).
 class ScopedScriptedDialogs {
@@ -103,15 +123,7 @@ class ScopedScriptedDialogs {
   ScriptedDialogs dialogs;
 
  private:
-  ScopedScreenService<DurationDialog> duration_{dialogs};
-  ScopedScreenService<ByWhenDialog> byWhen_{dialogs};
-  ScopedScreenService<MoveBlockDialog> moveBlock_{dialogs};
-  ScopedScreenService<BlockSchedulerDialog> scheduler_{dialogs};
-  ScopedScreenService<OutcomeDialog> outcome_{dialogs};
-  ScopedScreenService<SelectOutcomeDialog> selectOutcome_{dialogs};
-  ScopedScreenService<SelectPurposeDialog> selectPurpose_{dialogs};
-  ScopedScreenService<OutcomeListDialog> outcomeList_{dialogs};
-  ScopedScreenService<PurposeListDialog> purposeList_{dialogs};
+  ScopedPlannerDialogs<ScriptedDialogs> scope_{dialogs};
 };
 
 }  // namespace velm::test

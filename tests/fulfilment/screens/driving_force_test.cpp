@@ -456,7 +456,7 @@ TEST_F(DrivingForcePrinting, APageRangeFromALaterPagePrintsThatPagesOwnText) {
   frame_.SetPrintDialogs(&secondPage);
   const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   frame_.SetPrintDialogs(&printDialogs_);
-  ProgramPrinter().setPrintRange(QPrinter::AllPages);
+  frame_.printer().setPrintRange(QPrinter::AllPages);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("Rule83\n"), std::string::npos);
   EXPECT_NE(pages[0].find("Rule100\n"), std::string::npos);
