@@ -5,6 +5,7 @@
 #include "core/command_ids.h"
 #include "core/plan.h"
 #include "planners/daily_master_plan.h"
+#include "platform/sound_player.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_grid_services.h"

@@ -207,7 +207,7 @@ TEST_F(FindDialog, ThousandsOfHitsAreListedAndTheLastLeadsToItsDay) {
   Plan& plan = doc_.plan();
   constexpr int kDays = 3000;
   for (int d = 1; d <= kDays; ++d) {
-    plan.dayPlans.FindOrCreateDay(AddDays(june15_, d), true)->AddCaptureItem(plan.actions)->text = "Call the plumber";
+    plan.dayPlans.FindOrCreateDay(AddDays(june15_, d)).AddCaptureItem(plan.actions)->text = "Call the plumber";
   }
   OpenFind();
   Search("plumber");

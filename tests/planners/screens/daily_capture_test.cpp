@@ -9,8 +9,8 @@
 #include "planners/master_plan.h"
 #include "planners/screens/daily_toolbar.h"
 #include "tests/planners/screens/capture_screen_test.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "framework/cell_grid.h"
 #include "framework/velm_data_edit.h"
 #include "planners/screens/daily_create_screen.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_event_dialog.h"
 
 namespace velm::test {

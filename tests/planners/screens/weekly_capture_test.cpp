@@ -14,8 +14,8 @@
 #include "planners/screens/weekly_capture_screen.h"
 #include "planners/screens/weekly_toolbar.h"
 #include "tests/planners/screens/capture_screen_test.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {

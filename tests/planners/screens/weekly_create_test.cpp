@@ -14,9 +14,9 @@
 #include "planners/screens/weekly_create_screen.h"
 #include "planners/weekly_master_plan.h"
 #include "tests/palm/palm_fixtures.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {

@@ -7,9 +7,9 @@
 #include "planners/roles_grid.h"
 #include "planners/screens/weekly_roles_actions_screen.h"
 #include "planners/screens/weekly_roles_screen.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {
