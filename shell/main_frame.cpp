@@ -214,7 +214,8 @@ void CMainFrame::AddFileHandlers() {
 }
 
 void CMainFrame::AddEditHandlers() {
-  for (const int commandId : {57643, 57635, 57634, 57637, 2009, 2010}) {
+  for (const int commandId : {command::kUndo, command::kCut, command::kCopy, command::kPaste, command::kDelete,
+                              command::kSelectAll}) {
     AddHandler(commandId, {[commandId] { return EditCommandEnabled(QApplication::focusWidget(), commandId); },
                            nullptr, [commandId] { RunEditCommand(QApplication::focusWidget(), commandId); }});
   }

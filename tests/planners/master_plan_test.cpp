@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/command_ids.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "planners/daily_master_plan.h"
 #include "platform/sound_player.h"
@@ -153,7 +154,7 @@ TEST_F(DailyMasterPlanTest, AMustNumberMovesTheThirdBlockFirst) {
   for (const char* outcome : {"A", "B", "C"}) TypeBlock(outcome, {});
   DailyMasterPlan model = Model();
   EXPECT_EQ(MenuLines(model.CellMenu(Cell(2, PlanColumn::Number, 0)).value().items).front(), "1");
-  EXPECT_EQ(model.RunCommand(Cell(2, PlanColumn::Number, 0), 201).refresh, Refresh::All);
+  EXPECT_EQ(model.RunCommand(Cell(2, PlanColumn::Number, 0), velm::kMustNumberBase + 1).refresh, Refresh::All);
   EXPECT_EQ(Text(0, PlanColumn::Outcome, 0), "C");
   EXPECT_EQ(Text(0, PlanColumn::Number, 0), "1*");
   EXPECT_EQ(Text(1, PlanColumn::Number, 0), "2");

@@ -8,6 +8,7 @@
 
 #include "core/action.h"
 #include "core/linked_outcome.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "platform/clock.h"
 #include "tests/planners/action_lines.h"
@@ -264,7 +265,7 @@ TEST_F(RolesWithActionsTest, ActionsOfALinkedOutcomePairWithTheBlocksByPosition)
 TEST_F(RolesWithActionsTest, AMustNumberReordersTheOutcomesActionsAndItsBlocks) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {"Notes", "Test", "Release"});
   EXPECT_EQ(NumberClick(0, Column::ActionNumber, 0), "menu");
-  model_.RunCommand(Cell(0, Column::ActionNumber, 0), 203);
+  model_.RunCommand(Cell(0, Column::ActionNumber, 0), velm::kMustNumberBase + 3);
   EXPECT_THAT(Actions(outcome), ElementsAre(Pair("Test", "1"), Pair("Release", "2"), Pair("Notes", "3*")));
   EXPECT_THAT(Actions(BlockOf(outcome)), ElementsAre(Pair("Test", "1"), Pair("Release", "2"), Pair("Notes", "3*")));
   EXPECT_EQ(Shown(0, Column::ActionNumber, 2), "3*");

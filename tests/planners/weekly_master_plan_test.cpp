@@ -7,6 +7,7 @@
 
 #include "core/action.h"
 #include "core/command_ids.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "platform/clock.h"
 #include "tests/planners/action_lines.h"
@@ -80,7 +81,7 @@ TEST_F(WeeklyMasterPlanTest, EveryEditOfABlockMadeHereReachesItsRoleOutcome) {
   EXPECT_EQ(Type(0, PlanColumn::Action, 2, ""), Refresh::All);
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Write notes", "1"), Pair("Release", "2")));
 
-  model_.RunCommand(Cell(0, PlanColumn::Number, 2), 201);
+  model_.RunCommand(Cell(0, PlanColumn::Number, 2), velm::kMustNumberBase + 1);
   EXPECT_THAT(BlockActions(block), ElementsAre(Pair("Release", "1*"), Pair("Write notes", "2")));
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Release", "1*"), Pair("Write notes", "2")));
 
@@ -173,8 +174,8 @@ TEST(LinkedOutcomeTest, AnOutcomesEditsReachItsBlock) {
   EXPECT_EQ(block.GetAction(plan.actions, 1)->text, "Swim");
   EXPECT_EQ(block.GetAction(plan.actions, 1)->number, 2);
 
-  outcome.ApplyNumber(1, 201);
-  link.ApplyActionNumber(kFromOutcome, 1, 201);
+  outcome.ApplyNumber(1, velm::kMustNumberBase + 1);
+  link.ApplyActionNumber(kFromOutcome, 1, velm::kMustNumberBase + 1);
   EXPECT_EQ(block.GetAction(plan.actions, 0)->text, "Swim");
   EXPECT_EQ(block.GetAction(plan.actions, 0)->FormatNumber(), "1*");
 

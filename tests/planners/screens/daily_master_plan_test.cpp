@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "framework/velm_data_edit.h"
 #include "planners/screens/daily_create_screen.h"
@@ -87,7 +88,7 @@ TEST_F(DailyMasterPlanScreen, DurationsAndMustNumbersMakeTheTotals) {
   grid().Click(0, Col::Duration, 1);
   grid().Click(0, Col::Duration, 2);
   EXPECT_EQ(grid().Text(0, Col::Duration, 2), "45m");
-  menus_.Choose(202);  // "2*"
+  menus_.Choose(velm::kMustNumberBase + 2);
   grid().Click(0, Col::Number, 2);
   EXPECT_EQ(grid().Text(0, Col::Number, 2), "2*");
   EXPECT_EQ(screen().estimatedLabel()->text(), "Total Est. Time: 1h30m");

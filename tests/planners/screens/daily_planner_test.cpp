@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/command_ids.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/up_down.h"
@@ -59,18 +60,18 @@ TEST_F(DailyPlanner, TheBarFollowsTheShownDayAndItsStepsGoToTheOtherScreens) {
   EXPECT_EQ(bar().monthButton()->text(), "June");
   EXPECT_EQ(bar().dayButton()->text(), "15");
   EXPECT_EQ(bar().yearButton()->text(), "1999");
-  EXPECT_TRUE(bar().StepButton(1024)->highlight());
-  EXPECT_FALSE(bar().StepButton(1022)->highlight());
+  EXPECT_TRUE(bar().StepButton(command::kDailyScheduleStep)->highlight());
+  EXPECT_FALSE(bar().StepButton(command::kDailyCaptureStep)->highlight());
 
-  bar().StepButton(1024)->click();
+  bar().StepButton(command::kDailyScheduleStep)->click();
   EXPECT_EQ(view_.screen(), screen::kDailyCalendar) << "the shown step does nothing";
-  bar().StepButton(1023)->click();
+  bar().StepButton(command::kDailyCreateStep)->click();
   EXPECT_EQ(view_.group(), group::kDaily);
   EXPECT_EQ(view_.screen(), screen::kDailyCreate);
   EXPECT_EQ(view_.date(), june15_);
   EXPECT_TRUE(Find<QWidget>("dailyCreateScreen").isVisible());
   EXPECT_FALSE(Find<QWidget>("dailyScheduleScreen").isVisible());
-  EXPECT_TRUE(bar().StepButton(1023)->highlight());
+  EXPECT_TRUE(bar().StepButton(command::kDailyCreateStep)->highlight());
 }
 
 TEST_F(DailyPlanner, ChoosingADayOrAMonthKeepsTheScreen) {

@@ -8,6 +8,7 @@
 
 #include "core/action.h"
 #include "core/palette_colors.h"
+#include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "palm/memo_pad.h"
 #include "planners/screens/screen_grid_services.h"
@@ -105,13 +106,13 @@ TEST_F(WeeklyCreate, DurationsMustNumbersAndDatesGiveTheCellsAndTotals) {
     grid().Click(0, Col::Duration, i);
   }
   EXPECT_EQ(grid().Text(0, Col::Duration, 1), "30m");
-  menus_.Choose(203);
+  menus_.Choose(velm::kMustNumberBase + 3);
   grid().Click(0, Col::Number, 3);
   EXPECT_EQ(grid().Text(0, Col::Number, 3), "3*");
   EXPECT_EQ(Labels(), Totals("Total Est. Time: 1h30m", "Total Must Time: 30m"));
   EXPECT_EQ(MasterPlan::TotalsText(BlockTotals(0)), "Total Est. Time: 1h30m     Total Must Time: 30m");
 
-  menus_.Choose(202);
+  menus_.Choose(velm::kMustNumberBase + 2);
   grid().Click(0, Col::Number, 1);
   EXPECT_EQ(MenuLines(menus_.last().items), (std::vector<std::string>{"1*", "2", "3", "|1*", "2*", "3*"}))
       << "the plain numbers with the action's own ticked, then the must numbers";

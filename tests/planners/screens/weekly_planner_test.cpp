@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "categories/screens/accomplishments_dlg.h"
+#include "core/command_ids.h"
 #include "framework/cell_grid.h"
 #include "framework/duration_dlg.h"
 #include "framework/picture_button.h"
@@ -117,13 +118,13 @@ class WeeklyNavigator : public ScreenTest {
 };
 
 TEST_F(WeeklyNavigator, TheArrowsStepByCalendarWeeksWhereClocksChange) {
-  GoTo(2, 203, MakeLocalTime(2024, 11, 3));
+  GoTo(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2024, 11, 3));
   EXPECT_EQ(Shown(), "3 - 9");
   Press("navigatorForward");
   EXPECT_EQ(Shown(), "10 - 16");
   Press("navigatorBack");
   EXPECT_EQ(Shown(), "3 - 9");
-  GoTo(2, 203, MakeLocalTime(2024, 3, 17));
+  GoTo(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2024, 3, 17));
   Press("navigatorBack");
   EXPECT_EQ(Shown(), "10 - 16");
   Press("navigatorBack");
@@ -164,9 +165,9 @@ TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
   GoTo(group::kWeekly, screen::kWeeklyCapture, june13_);
   banner().toRoles()->click();
   EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
-  bar().StepButton(1025)->click();
+  bar().StepButton(command::kWeeklyCaptureStep)->click();
   EXPECT_EQ(view_.screen(), screen::kWeeklyCapture);
-  bar().StepButton(1029)->click();
+  bar().StepButton(command::kWeeklyCommitStep)->click();
   EXPECT_EQ(view_.screen(), screen::kWeeklyCommit);
   EXPECT_EQ(view_.date(), june13_);
 }
@@ -188,7 +189,7 @@ TEST_F(WeeklyPlanner, EnteringCelebratePlaysTheSoundOnceWhileSoundsAreOn) {
   GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   celebrate.OnTimer();
-  EXPECT_EQ(sounds_.played, std::vector<int>{102});
+  EXPECT_EQ(sounds_.played, std::vector<int>{velm::SoundPlayer::kCelebrate});
   GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   EXPECT_EQ(sounds_.played.size(), 1u) << "the same address again";
@@ -205,7 +206,7 @@ TEST_F(WeeklyPlanner, EnteringCelebratePlaysTheSoundOnceWhileSoundsAreOn) {
 
   celebrate.accomplishmentsButton()->click();
   ASSERT_EQ(accomplishments_.runs.size(), 1u);
-  EXPECT_EQ(accomplishments_.runs[0].screen, 206);
+  EXPECT_EQ(accomplishments_.runs[0].screen, screen::kWeeklyCelebrate);
   EXPECT_EQ(accomplishments_.runs[0].date, june13_);
   SaveScreenshot(frame_, "weekly-celebrate");
 }
@@ -418,7 +419,7 @@ TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared)
   first.accomplished = second.accomplished = third.accomplished = true;
   third.cleared = true;
   CAccomplishmentsDlg dialog(doc_);
-  dialog.SetView(2, 206, june13_);
+  dialog.SetView(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   dialog.InitDialog();
   ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
   EXPECT_EQ(dialog.blocks().GetItemText(0, 0, 1, false), "Finished the book");

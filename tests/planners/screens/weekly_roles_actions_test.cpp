@@ -5,6 +5,7 @@
 
 #include "core/action.h"
 #include "core/linked_outcome.h"
+#include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/velm_data_edit.h"
@@ -102,7 +103,7 @@ TEST_F(WeeklyRolesActions, TypedRolesOutcomesAndActionsStayLevel) {
 TEST_F(WeeklyRolesActions, NumberPopupsRenumberAndRefuseOnEmptyRows) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {"Notes", "Test", "Release"});
   Show();
-  menus_.Choose(203);
+  menus_.Choose(velm::kMustNumberBase + 3);
   grid().Click(0, Col::ActionNumber, 0);
   EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"1*", "2", "3", "|1*", "2*", "3*"}));
   EXPECT_EQ(grid().Text(0, Col::Action, 2), "Notes");
