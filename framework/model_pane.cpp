@@ -96,7 +96,11 @@ void CModelPane::Apply(const velm::GridResult& result, const velm::GridCell& cel
     case velm::Refresh::All: RefreshAll(); break;
   }
   if (result.clearSelection) GetGrid()->ClearSelection();
-  if (result.pageChanged) OnPageChanged();
+  if (result.pageChanged) {
+    // Section footers may total what changed: the whole grid is drawn again.
+    GetGrid()->viewport()->update();
+    OnPageChanged();
+  }
   if (!result.message.empty()) velm::ScreenUi().Message(result.message, {}, velm::MessageButtons::Ok);
   if (result.sound != 0) context_.PlaySound(result.sound);
   if (result.goTo) context_.GoTo(*result.goTo);

@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <algorithm>
 
 #include "core/numbering.h"
 #include "framework/cell_grid.h"
@@ -94,6 +96,42 @@ TEST_F(DailyMasterPlanScreen, DurationsAndMustNumbersMakeTheTotals) {
   EXPECT_EQ(screen().estimatedLabel()->text(), "Total Est. Time: 1h30m");
   EXPECT_EQ(screen().mustLabel()->text(), "Total Must Time: 45m");
   SaveScreenshot(frame_, "daily-master-plan");
+}
+
+// Records what of a window is painted afresh.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A duration changes the block's footer totals, drawn under its last row:
+// the footer is painted afresh with the cell, with no other refresh.
+TEST_F(DailyMasterPlanScreen, ADurationRedrawsItsBlocksFooter) {
+  TypeBlock("Ship v2", {"Write"});
+  QApplication::processEvents();
+  CModelPane& pane = grid().pane();
+  int lowest = 0;
+  for (int c = 0; c < pane.GetColumnCount(); ++c) {
+    const int count = pane.GetItemCount(0, c);
+    if (count > 0) lowest = std::max(lowest, cells().ShownRect(0, c, count - 1).bottom());
+  }
+  const int top = lowest + pane.GetSectionBarHeight() + 2;
+  const QRect footer(0, top, cells().viewport()->width(), pane.GetSectionFooterHeight(0) - 2);
+  ASSERT_LT(footer.bottom(), cells().viewport()->height()) << "the footer is in sight";
+
+  const QImage before = cells().viewport()->grab(footer).toImage();
+  PaintedRegion region(*cells().viewport());
+  dialogs_.durations = {45 * kMinute};
+  grid().Click(0, Col::Duration, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(grid().Text(0, Col::Duration, 1), "45m");
+  EXPECT_TRUE(region.painted.intersected(footer) == QRegion(footer)) << "the footer is painted afresh";
+  EXPECT_NE(cells().viewport()->grab(footer).toImage(), before) << "its totals read anew";
 }
 
 // A menu dismissed on the empty section leaves the day as it was.
