@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "categories/area_of_management_list.h"
 
@@ -18,16 +19,28 @@ class ZuviScreens {
 };
 
 // The ZUVI screens' choice as asked, kept for the screens to take when
-// they are shown: by kind, the area and the category of that area.
+// they are shown: by kind, the area and the category of that area. An area
+// asked is taken once, so the area chooser's own choice counts after it.
 class ZuviChoice : public ZuviScreens {
  public:
   struct Choice {
     std::int32_t areaId = -1;
     std::int32_t categoryAreaId = -1;
     std::int32_t categoryId = -1;
+    bool areaTaken = true;
   };
 
-  void SetCurrentArea(AreaKind kind, std::int32_t areaId) override { choices_[Index(kind)].areaId = areaId; }
+  void SetCurrentArea(AreaKind kind, std::int32_t areaId) override {
+    choices_[Index(kind)].areaId = areaId;
+    choices_[Index(kind)].areaTaken = false;
+  }
+  // The area asked for the kind since the last take; nullopt for none.
+  std::optional<std::int32_t> TakeArea(AreaKind kind) {
+    Choice& choice = choices_[Index(kind)];
+    if (choice.areaTaken) return std::nullopt;
+    choice.areaTaken = true;
+    return choice.areaId;
+  }
   void SelectCategory(AreaKind kind, std::int32_t areaId, std::int32_t categoryId) override {
     choices_[Index(kind)].categoryAreaId = areaId;
     choices_[Index(kind)].categoryId = categoryId;

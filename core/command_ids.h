@@ -125,11 +125,34 @@ inline constexpr int kDeleteProject = 2015;
 inline constexpr int kNewProject = 2016;
 inline constexpr int kFlashReport = 2803;
 
+// The ZUVI banner's buttons: the three kinds of area and the way out to the
+// project planner.
+inline constexpr int kZuviProfessional = 1124;
+inline constexpr int kZuviPersonal = 1125;
+inline constexpr int kZuviCompany = 1142;
+inline constexpr int kZuviExit = 1126;
+
+// The ZUVI area chooser: the listed areas (the first + position, up to the
+// last; a kind with more areas lists the rest from kFurtherAreas +
+// position), and the area commands.
+inline constexpr int kFirstListedArea = 2700;
+inline constexpr int kLastListedArea = 2800;
+inline constexpr int kFurtherAreas = 40000;
+inline constexpr int kNewArea = 2801;
+inline constexpr int kDeleteArea = 2802;
+inline constexpr int kModifyArea = 3006;
+
 // The Driving Force tabs.
 inline constexpr int kLifePlanTab = 1189;
 inline constexpr int kIdentityTab = 1190;
 inline constexpr int kVisionAndPurposeTab = 1191;
 inline constexpr int kTopTwelveGoalsTab = 1192;
+
+// The More Fulfillment tabs, to pages 801 and 802, and the master category
+// chooser's entries (the first + their number).
+inline constexpr int kVisionForSuccessTab = 1187;
+inline constexpr int kQuarterlyGoalsTab = 1188;
+inline constexpr int kFirstMasterCategory = 3300;
 
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;

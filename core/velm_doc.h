@@ -130,6 +130,7 @@ class CVELMDoc {
   CPurposeList& GetPurposeList() { return plan_.purposes; }
   COutcomeListStore& GetOutcomeListStore() { return plan_.outcomeLists; }
 
+  velm::Profile& profile() const { return profile_; }
   const std::string& path() const { return path_; }
   // The plan's file name, as window titles and print jobs name it; "Untitled" without one.
   std::string GetTitle() const;

@@ -43,6 +43,8 @@ class CModuleWnd : public QWidget, public ScreenView {
 
  protected:
   PrintSections& printing() { return printing_; }
+  // The screen whose window shows a screen: its own, unless windows are shared.
+  virtual int WindowOf(int screen) const { return screen; }
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -36,7 +36,8 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
 }
 
 void PrintSections::PrintPage(CPrintContext& ctx) {
-  if (const PrintSection* section = Section(ctx.GetPageMarker())) {
+  const PrintSection* section = Section(ctx.GetPageMarker());
+  if (section) {
     if (section->beforePage) section->beforePage();
     if (ctx.decoration() & CPrintContext::kDrawPageHeader) {
       const auto [left, right] = section->header();
@@ -44,5 +45,5 @@ void PrintSections::PrintPage(CPrintContext& ctx) {
     }
     for (CPlannerPane* pane : section->panes) pane->PrintPage(&ctx);
   }
-  if (ctx.decoration() & CPrintContext::kDrawPageFooter) ctx.DrawPageFooter();
+  if ((!section || section->footer) && (ctx.decoration() & CPrintContext::kDrawPageFooter)) ctx.DrawPageFooter();
 }

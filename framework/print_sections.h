@@ -22,6 +22,8 @@ struct PrintSection {
   std::function<bool()> printed = nullptr;
   // Sets the panes up for a page of the section before anything is drawn.
   std::function<void()> beforePage = nullptr;
+  // Whether its pages take the footer when the print job asks for footers.
+  bool footer = true;
 };
 
 // A section whose pages are headed by a fixed title and no right-hand text.

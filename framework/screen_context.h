@@ -32,5 +32,5 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   virtual int CurrentProject() const = 0;
 
   // The program-wide ZUVI screens, as other sections open a category there.
-  virtual velm::ZuviScreens& Zuvi() = 0;
+  virtual velm::ZuviChoice& Zuvi() = 0;
 };

@@ -20,6 +20,7 @@ inline constexpr std::array kTable{
     Entry{4, "You must enter an outcome first."},
     Entry{5, "You must enter an action first."},
     Entry{15, "What type of Area of Management is"},
+    Entry{16, "You must enter a name for this Area of Focus."},
     Entry{17,
           "You have entered incomplete ZUVI! information. Please completely fill out the Category Division, "
           "Category of Improvement \\ Fulfillment, and Must Outcome fields."},

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "categories/screens/zuvi_print_options_dlg.h"
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
@@ -246,6 +247,7 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintScreen, {[this] { return CanPrintScreen(view_->group(), view_->screen()); }, nullptr,
                                      [this] {
                                        view_->FocusBars();
+                                       AskZuviPrintOption();
                                        PrintWith(PrintScreenKind(view_->group(), view_->screen()));
                                      }});
   AddHandler(command::kPrintSection, {[this] { return CanPrintSection(view_->group(), view_->screen()); }, nullptr,
@@ -255,6 +257,13 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(*printer_, nullptr, printVelmJr_ != 0); }});
   AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(*printer_); }});
   AddHandler(command::kPrintVelmJr, {Always, [this] { return printVelmJr_ != 0; }, [this] { TogglePrintVelmJr(); }});
+}
+
+// A ZUVI screen prints the columns chosen now, or those chosen last time.
+void CMainFrame::AskZuviPrintOption() {
+  const int mode = ZuviPrintOptionsMode(view_->group(), view_->screen());
+  if (mode == 0) return;
+  if (const std::optional<int> option = ZuviPrintOptionsDialogs().AskPrintOption(mode)) doc_.printOption = *option;
 }
 
 void CMainFrame::PrintWith(int kind) {

@@ -107,6 +107,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   void SavePlacement();
   void CreatePalette();
   void DeletePalette();
+  void AskZuviPrintOption();
   void PrintWith(int kind);
   void TogglePrintVelmJr();
 

@@ -1,8 +1,12 @@
 #include "shell/module_windows.h"
 
+#include "categories/screens/zuvi_banner.h"
+#include "categories/screens/zuvi_frame.h"
 #include "framework/screen_context.h"
 #include "fulfilment/screens/driving_force_bars.h"
 #include "fulfilment/screens/driving_force_module_wnd.h"
+#include "fulfilment/screens/fulfillment_bars.h"
+#include "fulfilment/screens/fulfillment_module_wnd.h"
 #include "planners/screens/daily_banner.h"
 #include "planners/screens/daily_toolbar.h"
 #include "planners/screens/monthly_banner.h"
@@ -22,6 +26,8 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kWeekly: return new CWeeklyBanner(context, parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
+    case group::kZuvi: return new CZuviBanner(context, parent);
+    case group::kFulfillment: return new CFulfillmentBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
@@ -30,6 +36,8 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
 QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kProject: return new CProjectModuleWnd(context, parent);
+    case group::kZuvi: return new CZuviFrame(context, parent);
+    case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
@@ -41,6 +49,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kWeekly: return new CWeeklyToolbar(context, parent);
     case group::kMonthly: return new CMonthlyToolbar(context, parent);
     case group::kProject: return new CProjectToolbar(context, parent);
+    case group::kFulfillment: return new CFulfillmentToolbar(context, parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }

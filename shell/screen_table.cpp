@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "categories/screens/fulfillment_screen.h"
+#include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
 #include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/quarterly_goals_screen.h"
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
+#include "fulfilment/screens/vision_for_success_screen.h"
 #include "planners/screens/daily_capture_screen.h"
 #include "planners/screens/daily_create_screen.h"
 #include "planners/screens/daily_schedule_screen.h"
@@ -61,12 +65,13 @@ const ScreenEntry kScreens[] = {
     {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},
 
     {group::kZuvi, screen::kZuviChooser, 0, 0, kNoPrint, kNoPrint, "ZUVI", "zuviChooserScreen"},
-    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviProfessionalScreen"},
-    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviPersonalScreen"},
+    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviImprovementScreen", Date::Daily, &MakeScreen<CImprovementScreen>},
+    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviFulfillmentScreen", Date::Daily, &MakeScreen<CFulfillmentScreen>},
+    // Shown in the professional screen's window (CZuviFrame).
     {group::kZuvi, screen::kZuviCompany, command::kGoZuviCompany, 28, kPrints, kNoPrint, "ZUVI Company", "zuviCompanyScreen"},
 
-    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen"},
-    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen"},
+    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen", Date::Daily, &MakeScreen<CVisionForSuccessScreen>},
+    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen", Date::Daily, &MakeScreen<CQuarterlyGoalsScreen>},
 
     {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen"},
     {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen"},

@@ -46,7 +46,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   // The chooser shows the new name, the commit and game-plan screens read
   // the project again.
   void ProjectModified() override;
-  velm::ZuviScreens& Zuvi() override { return zuviChoice_; }
+  velm::ZuviChoice& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();

@@ -125,6 +125,86 @@ void AddProjectCelebrations(Plan& plan) {
   for (CMustOutcome* sent : {&hours, &retainers, &walks}) sent->accomplished = true;
 }
 
+CImprovementCategory& AddImprovementCategory(Plan& plan, CImprovementArea& area, const char* name,
+                                             const char* owner, const char* vision, const char* purpose) {
+  CImprovementCategory& category = area.NewCategory(plan.areas.NextFreeCategoryId());
+  category.name = name;
+  category.owner = owner;
+  category.vision = vision;
+  category.purpose = purpose;
+  return category;
+}
+
+CImprovementArea& AddCompanyArea(Plan& plan, const char* name, const char* company, const char* department,
+                                 const char* team) {
+  CImprovementArea& area = *plan.areas.NewCompany();
+  area.name = name;
+  area.company = company;
+  area.department = department;
+  area.team = team;
+  return area;
+}
+
+// The ZUVI screens' areas: the professional categories' texts and key
+// results with projects serving their must outcomes, a second professional
+// area still empty, the personal categories' roles, and company areas
+// nested as company, department and team.
+void AddZuviAreas(Plan& plan) {
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  const auto addMustOutcome = [&links](auto& holder, const char* text) -> CMustOutcome& {
+    CMustOutcome& mustOutcome = holder.NewMustOutcome(links);
+    mustOutcome.text = text;
+    return mustOutcome;
+  };
+  const auto serve = [&plan](int project, const CMustOutcome& mustOutcome, std::int32_t areaId,
+                             std::int32_t categoryId) {
+    CVELMProject& served = *plan.projects.GetAt(project);
+    served.areaId = areaId;
+    served.categoryId = categoryId;
+    served.mustOutcomeId = mustOutcome.id;
+  };
+
+  CImprovementArea& consulting = *plan.areas.GetProfessionalAt(0);
+  CImprovementCategory& workspace = *consulting.categories[0];
+  workspace.owner = "Consultant and owner of the practice";
+  workspace.vision = "A workplace that makes deep work easy";
+  workspace.purpose = "To serve clients with my best thinking";
+  serve(0, *workspace.mustOutcomes[0], consulting.id, workspace.id);
+  CImprovementCategory& service =
+      AddImprovementCategory(plan, consulting, "Client Service", "Account lead", "Clients who stay for years",
+                             "Trust earned one answer at a time");
+  serve(1, addMustOutcome(service, "Client portal live"), consulting.id, service.id);
+  CKeyResultArea& response = service.NewKRA();
+  response.name = "Response times";
+  addMustOutcome(response, "Every email answered within a day");
+  plan.areas.NewProfessional()->name = "Choir Committee";
+
+  CFulfillmentArea& family = *plan.areas.GetPersonalAt(0);
+  CFulfillmentCategory& health = *family.categories[0];
+  health.description = "Strong and rested for the people I love";
+  CFulfillmentRole& runner = health.NewRole();
+  runner.name = "Runner";
+  runner.NewRoleItem().text = "Running club on Thursdays";
+  runner.NewRoleItem().text = "New shoes every 800 km";
+  health.NewRole().name = "Cook";
+  CFulfillmentCategory& home = family.NewCategory(plan.areas.NextFreeCategoryId());
+  home.name = "Home";
+  home.description = "A house that welcomes friends";
+  serve(2, addMustOutcome(home, "Vegetables from our own garden"), family.id, home.id);
+
+  CImprovementArea& works = AddCompanyArea(plan, "Dalen Works Co.", "Dalen Works Co.", "", "");
+  CImprovementCategory& quality = AddImprovementCategory(plan, works, "Quality", "Plant manager",
+                                                         "Nothing leaves the shop unchecked", "Customers who trust us");
+  CKeyResultArea& returns = quality.NewKRA();
+  returns.name = "Customer returns";
+  addMustOutcome(returns, "Returns below one in a hundred");
+  AddCompanyArea(plan, "Design Dept.", "Dalen Works Co.", "Design Dept.", "");
+  AddCompanyArea(plan, "Print Team", "Dalen Works Co.", "Design Dept.", "Print Team");
+  AddCompanyArea(plan, "Sales Dept.", "Dalen Works Co.", "Sales Dept.", "");
+  AddCompanyArea(plan, "Harbour Trust Co.", "Harbour Trust Co.", "", "");
+}
+
 // The week's own blocks as its Master Plan makes them, each standing for an
 // untitled role's outcome: times, a must action, a done action and a block
 // already accomplished.
@@ -258,6 +338,37 @@ void AddDrivingForce(Plan& plan) {
   }
 }
 
+// What the More Fulfillment pages show of two categories: a personal one
+// with its roles and a professional one with its role text, each with its
+// texts, resources and goals.
+void AddFulfillment(Plan& plan) {
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  const PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  const auto addGoals = [&links](CMasterCategory& category, GoalList list, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) category.AddGoal(links, list)->text = text;
+  };
+  CFulfillmentCategory& health = *plan.areas.GetPersonalAt(1)->GetAt(0);
+  health.vision = "Strong, rested and light on my feet at eighty, and still the first one on the trail.";
+  health.purpose = "To have the energy for the people and the work I love.";
+  health.thriveText = "Eight hours of sleep\r\nMoving every day\r\nFood that grows";
+  for (const char* role : {"Runner", "Cook for the family", "Training partner"}) health.NewRole().name = role;
+  addGoals(health, GoalList::Resources, {"A running coach", "The club's Tuesday group", "A good pair of shoes"});
+  addGoals(health, GoalList::OneYear, {"Run a half marathon by October", "Ten pounds lighter"});
+  addGoals(health, GoalList::Q1, {"Run three times a week", "Sign up for the spring 10k"});
+  addGoals(health, GoalList::Q2, {"10k under 55 minutes"});
+  addGoals(health, GoalList::Q3, {"Long runs of 15k", "Enter the half marathon"});
+  addGoals(health, GoalList::Q4, {"Half marathon in October", "Rest and plan next year"});
+
+  CImprovementCategory& clients = *plan.areas.GetProfessionalAt(0)->GetAt(1);
+  clients.owner = "Senior consultant and account manager";
+  clients.vision = "Clients who come back every year and bring their friends.";
+  clients.purpose = "To leave every client better off than I found them.";
+  clients.thriveText = "Listen first\r\nDeliver early\r\nAsk for the next project";
+  addGoals(clients, GoalList::Resources, {"The CRM", "A good accountant"});
+  addGoals(clients, GoalList::OneYear, {"Ten retainer clients"});
+  addGoals(clients, GoalList::Q1, {"Call every client"});
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -301,10 +412,12 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
   AddProjectCelebrations(plan);
+  AddZuviAreas(plan);
   AddWeek(plan, today);
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
   AddDrivingForce(plan);
+  AddFulfillment(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_menus.h"
 #include "tests/support/temp_folder.h"
+
+// An address as a failed expectation shows it.
+inline void PrintTo(const ScreenAddress& address, std::ostream* out) {
+  *out << "(" << address.group << ", " << address.screen << ", " << address.date << ")";
+}
 
 namespace velm::test {
 
@@ -67,6 +73,12 @@ class ScreenTest : public testing::Test {
   // A grid of the screens, driven as the user drives it.
   GridDriver Grid(CModelPane& pane) { return GridDriver(pane, menus_); }
   GridDriver Grid(const char* name) { return Grid(Find<CModelPane>(name)); }
+
+  // A command of the main window's menus, as a user chooses it.
+  void RunCommand(int command) {
+    frame_.RunCommand(command);
+    QApplication::processEvents();
+  }
 
   // A child widget of the main window by its object name and type.
   template <class Widget>

@@ -24,10 +24,6 @@
 #include "tests/support/screenshot.h"
 #include "tests/support/scripted_clipboard.h"
 
-void PrintTo(const ScreenAddress& address, std::ostream* out) {
-  *out << "(" << address.group << ", " << address.screen << ", " << address.date << ")";
-}
-
 namespace velm::test {
 namespace {
 
@@ -46,10 +42,6 @@ class DrivingForce : public ScreenTest {
   CStatementEdit& Editor(const char* pane) { return *Pane(pane).editor(); }
   std::string Statement(std::string Plan::*text) { return doc_.plan().*text; }
 
-  void RunCommand(int command) {
-    frame_.RunCommand(command);
-    QApplication::processEvents();
-  }
   void Tab(int command) {
     bar().StepButton(command)->click();
     QApplication::processEvents();
