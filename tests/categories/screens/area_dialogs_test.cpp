@@ -35,7 +35,7 @@ class AreaDialogs : public ZuviScreenTest {
   }
   // Modify on the company area shown, the dialog worked by `user`.
   void ModifyCompanyArea(CImprovementArea& area, std::function<void(CCompanyAreaDlg&)> user) {
-    chooser().SetCurrentId(area.id, 704);
+    chooser().SetCurrentId(area.id, screen::kZuviCompany);
     GoTo(group::kZuvi, screen::kZuviCompany, today_);
     WhenOpen<CCompanyAreaDlg>(std::move(user));
     DropChooser("Modify Area of Management...");

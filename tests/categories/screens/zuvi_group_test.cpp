@@ -34,9 +34,9 @@ TEST_F(ZuviGroup, GoZuviShowsEachScreenWithItsTitleAndPushedButton) {
     bool improvement;
     int pushed;
   };
-  const Case cases[] = {{command::kGoZuviProfessional, 702, true, command::kZuviProfessional},
-                        {command::kGoZuviPersonal, 703, false, command::kZuviPersonal},
-                        {command::kGoZuviCompany, 704, true, command::kZuviCompany}};
+  const Case cases[] = {{command::kGoZuviProfessional, screen::kZuviProfessional, true, command::kZuviProfessional},
+                        {command::kGoZuviPersonal, screen::kZuviPersonal, false, command::kZuviPersonal},
+                        {command::kGoZuviCompany, screen::kZuviCompany, true, command::kZuviCompany}};
   for (const Case& c : cases) {
     GoTo(group::kDaily, screen::kDailyCapture, today_);
     frame_.RunCommand(c.goCommand);
@@ -44,7 +44,7 @@ TEST_F(ZuviGroup, GoZuviShowsEachScreenWithItsTitleAndPushedButton) {
     EXPECT_TRUE(zuvi().isVisible()) << c.screen;
     EXPECT_EQ(zuvi().improvementScreen().isVisible(), c.improvement) << c.screen;
     EXPECT_EQ(zuvi().fulfillmentScreen().isVisible(), !c.improvement) << c.screen;
-    for (const int screen : {702, 703, 704}) {
+    for (const int screen : {screen::kZuviProfessional, screen::kZuviPersonal, screen::kZuviCompany}) {
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen) << c.screen << " title " << screen;
     }
     for (const int button : {command::kZuviProfessional, command::kZuviPersonal, command::kZuviCompany}) {
@@ -61,23 +61,24 @@ TEST_F(ZuviGroup, TheBannerButtonsGoToTheirScreensDatedToday) {
   const Time june20 = MakeLocalTime(1999, 6, 20);
   GoTo(group::kZuvi, screen::kZuviProfessional, june20);
   banner().button(command::kZuviPersonal)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 703, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 703);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviPersonal, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviPersonal);
   GoTo(group::kZuvi, screen::kZuviPersonal, june20);
   banner().button(command::kZuviPersonal)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 703, june20})) << "the screen shown already";
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviPersonal, june20})) << "the screen shown already";
   banner().button(command::kZuviCompany)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 704, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 704);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviCompany, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviCompany);
   banner().button(command::kZuviProfessional)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 702, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 702);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviProfessional);
 
   GoTo(group::kZuvi, screen::kZuviCompany, june20);
   banner().button(command::kZuviExit)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 401, today_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kProject, screen::kProjectMustOutcome, today_}));
   Find<CProjectBanner>("banner4").zuviButton()->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 702, today_})) << "back to the screen chosen last";
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_}))
+      << "back to the screen chosen last";
 }
 
 TEST_F(ZuviGroup, TheChooserRemembersAnAreaOfEachKindAcrossGroups) {

@@ -31,18 +31,26 @@ TEST_F(ProjectGroup, StepsBannerAndScreenFollowTheShownScreen) {
     int pressedStep;  // 0: none
     int picture;      // 0: none
   };
-  const Case cases[] = {{401, 1032, 354}, {402, 1033, 350}, {403, 1034, 353}, {404, 1035, 352},
-                        {405, 1036, 355}, {406, 1037, 351}, {407, 0, 0},      {408, 0, 482}};
+  const Case cases[] = {{screen::kProjectMustOutcome, command::kProjectMustOutcomeStep, 354},
+                        {screen::kProjectCapture, command::kProjectCaptureStep, 350},
+                        {screen::kProjectCreate, command::kProjectCreateStep, 353},
+                        {screen::kProjectCommitWeeks, command::kProjectCommitStep, 352},
+                        {screen::kProjectSchedule, command::kProjectScheduleStep, 355},
+                        {screen::kProjectCelebrate, command::kProjectCelebrateStep, 351},
+                        {screen::kProjectCommitDays, 0, 0},
+                        {screen::kProjectGamePlan, 0, 482}};
   const int pictures[] = {354, 350, 353, 352, 355, 351, 482};
-  const int screens[] = {401, 402, 403, 404, 405, 406, 407, 408};
+  const int screens[] = {screen::kProjectMustOutcome, screen::kProjectCapture,  screen::kProjectCreate,
+                         screen::kProjectCommitWeeks, screen::kProjectSchedule, screen::kProjectCelebrate,
+                         screen::kProjectCommitDays,  screen::kProjectGamePlan};
   for (const Case& c : cases) {
     GoTo(group::kDaily, screen::kDailyCapture, today_);
-    GoTo(4, c.screen, today_);
-    for (int step = 1032; step <= 1037; ++step) {
+    GoTo(group::kProject, c.screen, today_);
+    for (int step = command::kProjectMustOutcomeStep; step <= command::kProjectCelebrateStep; ++step) {
       EXPECT_EQ(bar().StepButton(step)->highlight(), step == c.pressedStep) << c.screen << " step " << step;
     }
     for (int i = 0; i < 7; ++i) {
-      const int screen = i < 6 ? 401 + i : 408;
+      const int screen = i < 6 ? screen::kProjectMustOutcome + i : screen::kProjectGamePlan;
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), pictures[i] == c.picture) << c.screen << " picture " << i;
     }
     for (const int screen : screens) {
@@ -76,7 +84,7 @@ TEST_F(ProjectGroup, TheZuviButtonGoesToTheZuviScreenLastChosenDatedToday) {
   GoTo(group::kProject, screen::kProjectCapture, MakeLocalTime(1999, 7, 1));
   banner().zuviButton()->click();
   EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_})) << "a fresh plan's";
-  doc_.zuviScreen = 704;
+  doc_.zuviScreen = screen::kZuviCompany;
   GoTo(group::kProject, screen::kProjectGamePlan, MakeLocalTime(1999, 7, 1));
   banner().zuviButton()->click();
   EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviCompany, today_}));
