@@ -97,6 +97,16 @@ inline constexpr int kAccomplishments = 1006;
 inline constexpr int kWeeklyToCapture = 1026;
 inline constexpr int kWeeklyToRoles = 1027;
 
+// The planner bars' step buttons.
+inline constexpr int kDailyCaptureStep = 1022;
+inline constexpr int kDailyCreateStep = 1023;
+inline constexpr int kDailyScheduleStep = 1024;
+inline constexpr int kWeeklyCaptureStep = 1025;
+inline constexpr int kWeeklyCreateStep = 1028;
+inline constexpr int kWeeklyCommitStep = 1029;
+inline constexpr int kWeeklyScheduleStep = 1030;
+inline constexpr int kWeeklyCelebrateStep = 1031;
+
 // The project bar's steps, to screens 401 to 406.
 inline constexpr int kProjectMustOutcomeStep = 1032;
 inline constexpr int kProjectCaptureStep = 1033;

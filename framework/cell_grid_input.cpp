@@ -184,7 +184,7 @@ void CCellGrid::PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifie
   std::optional<CCellSelection> hit = HitTest(windowPoint);
   if (!hit) return;
   const QRect shown = ShownRect(hit->section, hit->column, hit->item);
-  if (pane_.GetSelectionMode() == 3 && (modifiers & Qt::ShiftModifier)) {
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && (modifiers & Qt::ShiftModifier)) {
     EndEdit();
     const auto found = std::find(selection_.begin(), selection_.end(), *hit);
     if (found != selection_.end()) {
@@ -204,7 +204,7 @@ void CCellGrid::PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifie
   pressed_ = hit;
   pressedRect_ = shown;
   const bool anotherCellOfTheRow = IsSelected(s, c, i) && !(selection_.front() == *hit);
-  if (!IsSelected(s, c, i) || (anotherCellOfTheRow && pane_.GetSelectionMode() == 2)) {
+  if (!IsSelected(s, c, i) || (anotherCellOfTheRow && pane_.GetSelectionMode() == SelectionMode::Row)) {
     EndEdit();
     lastClicked_ = *hit;
     lastClickedRect_ = GetCellRect(s, c, i);
@@ -217,10 +217,10 @@ void CCellGrid::PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifie
   }
   pane_.OnItemMouseDown(s, c, i);
   if (!pane_.IsItemEnabled(s, c, i)) return;
-  const int action = pane_.GetItemAction(s, c, i);
-  if (action == click_action::kMenu) {
+  const velm::CellClick action = pane_.GetItemAction(s, c, i);
+  if (action == velm::CellClick::Menu) {
     pane_.OnItemMenu(s, c, i, ShownRect(s, c, i));
-  } else if (action == click_action::kCustom) {
+  } else if (action == velm::CellClick::Custom) {
     pane_.OnItemCustomAction(s, c, i);
   }
 }
@@ -247,7 +247,7 @@ void CCellGrid::mouseReleaseEvent(QMouseEvent* event) {
 // Over the cell pressed, where it shows or where it showed at the press.
 void CCellGrid::ReleaseAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers) {
   const std::optional<CCellSelection> pressed = std::exchange(pressed_, std::nullopt);
-  if (pane_.GetSelectionMode() == 3 && (modifiers & Qt::ShiftModifier)) return;
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && (modifiers & Qt::ShiftModifier)) return;
   if (!pressed || !(pressedRect_.contains(windowPoint) || HitTest(windowPoint) == pressed)) return;
   if (!IsSelected(pressed->section, pressed->column, pressed->item)) return;
   ReleaseAction(pressed->section, pressed->column, pressed->item);
@@ -257,10 +257,10 @@ void CCellGrid::ReleaseAction(int s, int c, int i) {
   if (!pane_.IsItemEnabled(s, c, i)) return;
   const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetItemAction(s, c, i)) {
-    case click_action::kEdit: OpenEditor(s, c, i, false); break;
-    case click_action::kRichEdit: OpenEditor(s, c, i, true); break;
-    case click_action::kDialog: pane_.OnItemDialog(s, c, i, cell); break;
-    case click_action::kToggle: pane_.OnItemToggle(s, c, i); break;
+    case velm::CellClick::Edit: OpenEditor(s, c, i, false); break;
+    case velm::CellClick::RichEdit: OpenEditor(s, c, i, true); break;
+    case velm::CellClick::Dialog: pane_.OnItemDialog(s, c, i, cell); break;
+    case velm::CellClick::Toggle: pane_.OnItemToggle(s, c, i); break;
     default: break;
   }
 }
@@ -285,9 +285,9 @@ void CCellGrid::ContextMenuAt(const QPoint& windowPoint) {
   }
   const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetSelectionMode()) {
-    case 1:
-    case 2: pane_.OnItemContextMenu(s, c, i, cell); break;
-    case 3: pane_.OnSelectionContextMenu(selection_, cell); break;
+    case SelectionMode::Cell:
+    case SelectionMode::Row: pane_.OnItemContextMenu(s, c, i, cell); break;
+    case SelectionMode::Cells: pane_.OnSelectionContextMenu(selection_, cell); break;
     default: break;
   }
 }

@@ -9,8 +9,10 @@
 CStatementPane::CStatementPane(ScreenContext& context, QWidget* parent) : CPlannerPane(parent), context_(context) {}
 
 bool CStatementPane::Create(const QString& title, int width, QWidget* parent) {
-  if (!CPlannerPane::Create(QRect(), parent, static_cast<int>(SelectionMode::Cell), false, true)) return false;
-  if (!AddColumn(title, width, nullptr, cell_type::kText, click_action::kEdit, true)) return false;
+  if (!CPlannerPane::Create(QRect(), parent, {.selection = SelectionMode::Cell, .verticalScroll = false})) return false;
+  if (!AddColumn(title, velm::ColumnWidth::Share(width), nullptr, velm::CellKind::Text, velm::CellClick::Edit, true)) {
+    return false;
+  }
   GetGrid()->hide();
   editor_ = new CStatementEdit(this);
   editor_->setObjectName(QStringLiteral("statementEditor"));

@@ -4,7 +4,7 @@
 
 #include "platform/date_format.h"
 
-namespace day_calendar {
+namespace velm::day_calendar {
 namespace {
 
 constexpr int kNoon = 12;
@@ -17,8 +17,8 @@ struct Clock {
   int Minutes() const { return hour * 60 + minute; }
 };
 
-Clock ClockOf(velm::Time time) {
-  const velm::LocalTime local = velm::ToLocal(time);
+Clock ClockOf(Time time) {
+  const LocalTime local = ToLocal(time);
   return {local.hour, local.minute};
 }
 
@@ -74,13 +74,13 @@ std::vector<Row> Rows(const CDayPlan& day, Half half) {
   return half == Half::Morning ? PartRows(day, 0, kNoon) : PartRows(day, kNoon, kMidnight);
 }
 
-velm::Time RowStart(const CDayPlan& day, const Row& row) {
+Time RowStart(const CDayPlan& day, const Row& row) {
   if (!row.IsFree()) return day.GetEvent(row.event)->start;
-  return velm::MakeLocalTime(1990, 1, 1, row.hour, row.minute);
+  return MakeLocalTime(1990, 1, 1, row.hour, row.minute);
 }
 
 std::string TimeText(const CDayPlan& day, const Row& row, const char* clockFormat) {
-  const auto clock = [clockFormat](velm::Time time) { return velm::FormatLocalTime(time, clockFormat); };
+  const auto clock = [clockFormat](Time time) { return FormatLocalTime(time, clockFormat); };
   if (row.IsFree()) return clock(RowStart(day, row));
   const CDayEvent& event = *day.GetEvent(row.event);
   if (event.start == event.end) return clock(event.start);
@@ -97,9 +97,9 @@ int MinimumLines(const CDayPlan& day, const Row& row) {
   return std::max(1, ClockOf(event.end).hour - ClockOf(event.start).hour);
 }
 
-bool EditRow(CDayPlan& day, const Row& row, velm::ScheduleEventDialog& ask) {
+bool EditRow(CDayPlan& day, const Row& row, ScheduleEventDialog& ask) {
   if (row.IsFree()) {
-    const velm::Time start = RowStart(day, row);
+    const Time start = RowStart(day, row);
     return day.AddEvent(start, start, "", &ask);
   }
   CDayEvent& event = *day.GetEvent(row.event);
@@ -110,4 +110,4 @@ bool EditRow(CDayPlan& day, const Row& row, velm::ScheduleEventDialog& ask) {
   return true;
 }
 
-}  // namespace day_calendar
+}  // namespace velm::day_calendar

@@ -13,8 +13,7 @@
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
-#include "platform/qt/sound_effects.h"
-#include "planners/weekly_process_dlg.h"
+#include "planners/screens/weekly_process_dlg.h"
 #include "decisions/screens/decision_dialogs.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
@@ -218,7 +217,8 @@ void CMainFrame::AddFileHandlers() {
 }
 
 void CMainFrame::AddEditHandlers() {
-  for (const int commandId : {57643, 57635, 57634, 57637, 2009, 2010}) {
+  for (const int commandId : {command::kUndo, command::kCut, command::kCopy, command::kPaste, command::kDelete,
+                              command::kSelectAll}) {
     AddHandler(commandId, {[commandId] { return EditCommandEnabled(QApplication::focusWidget(), commandId); },
                            nullptr, [commandId] { RunEditCommand(QApplication::focusWidget(), commandId); }});
   }
@@ -277,10 +277,6 @@ void CMainFrame::TogglePrintVelmJr() {
   printVelmJr_ = printVelmJr_ ? 0 : 1;
   ui_.Message(std::string(velm::strings::Load(printVelmJr_ ? 18 : 19)));
 }
-
-void CMainFrame::PlayCheckSound() { view_->PlaySound(velm::SoundEffects::kCheck); }
-
-void CMainFrame::PlayCelebrateSound() { view_->PlaySound(velm::SoundEffects::kCelebrate); }
 
 void CMainFrame::UpdateTitle() {
   setWindowTitle(QString::fromStdString(doc_.GetTitle()) + " - " + velm::kProgramTitle);

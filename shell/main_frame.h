@@ -65,8 +65,6 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   void RefreshScreen();
   QSize MinimumFrameSize() const;
 
-  void PlayCheckSound();
-  void PlayCelebrateSound();
   bool playSounds() const { return playSounds_ != 0; }
   bool largeFonts() const { return largeFonts_ != 0; }
   bool printVelmJr() const { return printVelmJr_ != 0; }

@@ -3,15 +3,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/screen_services.h"
+#include "framework/screen_context.h"
 #include "shell/module_windows.h"
 #include "shell/shell_pictures.h"
 
 namespace {
 
 // Where each tab leads, with today's date.
-constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScreens{
-    {{1, 101}, {2, 201}, {3, 3}, {4, 401}, {5, 502}, {6, 601}}};
+constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScreens{{
+    {group::kDaily, screen::kDailyCapture},
+    {group::kWeekly, screen::kWeeklyCapture},
+    {group::kMonthly, screen::kMonthly},
+    {group::kProject, screen::kProjectMustOutcome},
+    {group::kJournal, screen::kJournalEntry},
+    {group::kCommunication, screen::kAToZ},
+}};
 
 const QColor kTabStripColour(42, 31, 85);
 // The caption keeps this far from the tab's edges.
@@ -21,7 +27,7 @@ ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(win
 
 }  // namespace
 
-CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent) {
+CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName("plannerNotebook");
   for (int i = 0; i < kTabCount; ++i) {
     modules_[i] = CreateContentWindow(i + 1, context, this);
@@ -91,9 +97,7 @@ void CPlannerNotebook::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   for (int i = 0; i < kTabCount; ++i) {
     if (i == selectedTab_ || !TabRect(i).contains(event->position().toPoint())) continue;
-    if (velm::Navigator* navigator = velm::GetNavigator()) {
-      navigator->GoTo(kTabScreens[i].first, kTabScreens[i].second, velm::GetToday());
-    }
+    context_.GoTo(kTabScreens[i].first, kTabScreens[i].second, velm::GetToday());
     return;
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
+#include "core/command_ids.h"
 #include "framework/screen_services.h"
 #include "framework/text_edit_commands.h"
 #include "framework/velm_rich_edit_ctrl.h"
@@ -20,7 +21,7 @@ bool IsSendCommand(int commandId) {
 }  // namespace
 
 CQuickCaptureEdit::CQuickCaptureEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  setObjectName(QStringLiteral("edit%1").arg(kControlId));
+  setObjectName(QStringLiteral("edit%1").arg(command::kQuickCapturePad));
   setFont(QApplication::font());
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -13,6 +13,17 @@
 #include "fulfilment/screens/top_goals_screen.h"
 #include "fulfilment/screens/vision_for_success_screen.h"
 #include "projects/screens/game_plan_screen.h"
+#include "planners/screens/daily_capture_screen.h"
+#include "planners/screens/daily_create_screen.h"
+#include "planners/screens/daily_schedule_screen.h"
+#include "planners/screens/monthly_screen.h"
+#include "planners/screens/weekly_capture_screen.h"
+#include "planners/screens/weekly_celebrate_screen.h"
+#include "planners/screens/weekly_commit_screen.h"
+#include "planners/screens/weekly_create_screen.h"
+#include "planners/screens/weekly_roles_actions_screen.h"
+#include "planners/screens/weekly_roles_screen.h"
+#include "planners/screens/weekly_schedule_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -25,20 +36,20 @@ constexpr bool kNoPrint = false;
 
 // clang-format off
 const ScreenEntry kScreens[] = {
-    {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen"},
-    {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen"},
-    {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen"},
+    {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen", Date::Daily, &MakeScreen<CDailyCaptureScreen>},
+    {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen", Date::Daily, &MakeScreen<CDailyCreateScreen>},
+    {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen", Date::Daily, &MakeScreen<CDailyScheduleScreen>},
 
-    {group::kWeekly, screen::kWeeklyCapture, command::kGoWeeklyCapture, 5, kPrints, kPrints, "Weekly Capture", "weeklyCaptureScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyRolesWithActions, command::kGoWeeklyRolesWithActions, 6, kPrints, kPrints, "Roles Capture with Actions", "weeklyRolesActionsScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyRoles, command::kGoWeeklyRoles, 29, kPrints, kPrints, "Roles Capture", "weeklyRolesScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklySecondSchedule, 0, 0, kPrints, kPrints, "Weekly Schedule", "weeklySecondScheduleScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCreate, command::kGoWeeklyCreate, 7, kPrints, kPrints, "Weekly Master Plan", "weeklyCreateScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCommit, command::kGoWeeklyCommit, 8, kPrints, kPrints, "Weekly Commit", "weeklyCommitScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklySchedule, command::kGoWeeklySchedule, 43, kPrints, kPrints, "Weekly Schedule", "weeklyScheduleScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCelebrate, command::kGoWeeklyCelebrate, 0, kNoPrint, kNoPrint, "Weekly Celebrate", "weeklyCelebrateScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyCapture, command::kGoWeeklyCapture, 5, kPrints, kPrints, "Weekly Capture", "weeklyCaptureScreen", Date::Weekly, &MakeScreen<CWeeklyCaptureScreen>},
+    {group::kWeekly, screen::kWeeklyRolesWithActions, command::kGoWeeklyRolesWithActions, 6, kPrints, kPrints, "Roles Capture with Actions", "weeklyRolesActionsScreen", Date::Weekly, &MakeScreen<CWeeklyRolesActionsScreen>},
+    {group::kWeekly, screen::kWeeklyRoles, command::kGoWeeklyRoles, 29, kPrints, kPrints, "Roles Capture", "weeklyRolesScreen", Date::Weekly, &MakeScreen<CWeeklyRolesScreen>},
+    {group::kWeekly, screen::kWeeklySecondSchedule, 0, 0, kPrints, kPrints, "Weekly Schedule", "weeklySecondScheduleScreen", Date::Weekly, &MakeScreen<CWeeklyScheduleScreen>},
+    {group::kWeekly, screen::kWeeklyCreate, command::kGoWeeklyCreate, 7, kPrints, kPrints, "Weekly Master Plan", "weeklyCreateScreen", Date::Weekly, &MakeScreen<CWeeklyCreateScreen>},
+    {group::kWeekly, screen::kWeeklyCommit, command::kGoWeeklyCommit, 8, kPrints, kPrints, "Weekly Commit", "weeklyCommitScreen", Date::Weekly, &MakeScreen<CWeeklyCommitScreen>},
+    {group::kWeekly, screen::kWeeklySchedule, command::kGoWeeklySchedule, 43, kPrints, kPrints, "Weekly Schedule", "weeklyScheduleScreen", Date::Weekly, &MakeScreen<CWeeklyScheduleScreen>},
+    {group::kWeekly, screen::kWeeklyCelebrate, command::kGoWeeklyCelebrate, 0, kNoPrint, kNoPrint, "Weekly Celebrate", "weeklyCelebrateScreen", Date::Weekly, &MakeScreen<CWeeklyCelebrateScreen>},
 
-    {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen"},
+    {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen", Date::Daily, &MakeScreen<CMonthlyScreen>},
 
     {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen"},
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},

@@ -52,7 +52,6 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();
-  bool IsPalmUserAvailable() const { return palm_.available; }
 
   int group() const { return group_; }
   int screen() const { return screen_; }

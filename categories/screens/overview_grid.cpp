@@ -13,16 +13,16 @@ COverviewGrid::COverviewGrid(ScreenContext& context, const char* masterTitle, QW
   Create(QRect(), parent, PaneOptions{SelectionMode::Cell, false, true});
   hide();
   for (const char* title : {"AOM", masterTitle, "KRA", "Project"}) {
-    AddColumn(QString::fromLatin1(title), kPlaceholderPercent, nullptr, cell_type::kText, click_action::kSelect,
-              false);
+    AddColumn(QString::fromLatin1(title), velm::ColumnWidth::Share(kPlaceholderPercent), nullptr, velm::CellKind::Text,
+              velm::CellClick::Select, false);
   }
 }
 
 void COverviewGrid::SetColumns() {
   GetHeaderBar()->RemoveAllColumns();
   for (const velm::GridColumn& column : velm::OverviewColumns(Kind(), layout_)) {
-    AddColumn(QString::fromStdString(column.title), column.width.value, nullptr, cell_type::kText,
-              click_action::kSelect, false);
+    AddColumn(QString::fromStdString(column.title), column.width, nullptr, velm::CellKind::Text,
+              velm::CellClick::Select, false);
   }
 }
 

@@ -30,7 +30,8 @@ std::vector<CPlannerBanner::ScreenPicture> Pictures() {
 
 }  // namespace
 
-CDrivingForceToolbar::CDrivingForceToolbar(QWidget* parent) : CPlannerToolbar(group::kDrivingForce, Tabs(), parent) {}
+CDrivingForceToolbar::CDrivingForceToolbar(ScreenContext& context, QWidget* parent)
+    : CPlannerToolbar(context, group::kDrivingForce, Tabs(), parent) {}
 
 CDrivingForceBanner::CDrivingForceBanner(QWidget* parent) : CPlannerBanner(group::kDrivingForce, Pictures(), parent) {}
 

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "planners/planner_banner.h"
-#include "planners/planner_toolbar.h"
+#include "planners/screens/planner_banner.h"
+#include "planners/screens/planner_toolbar.h"
+
+class ScreenContext;
 
 // The Driving Force tabs in the top bar: one for each screen, the shown
 // screen's pressed. A tab takes the focus before it goes to its screen, so
@@ -10,7 +12,7 @@ class CDrivingForceToolbar : public CPlannerToolbar {
   Q_OBJECT
 
  public:
-  explicit CDrivingForceToolbar(QWidget* parent);
+  CDrivingForceToolbar(ScreenContext& context, QWidget* parent);
 };
 
 // The Driving Force banner: the shown screen's picture. It takes the

@@ -23,7 +23,8 @@ std::vector<CPlannerBanner::ScreenPicture> Pictures() {
 
 }  // namespace
 
-CFulfillmentToolbar::CFulfillmentToolbar(QWidget* parent) : CPlannerToolbar(group::kFulfillment, Tabs(), parent) {}
+CFulfillmentToolbar::CFulfillmentToolbar(ScreenContext& context, QWidget* parent)
+    : CPlannerToolbar(context, group::kFulfillment, Tabs(), parent) {}
 
 CFulfillmentBanner::CFulfillmentBanner(ScreenContext& context, QWidget* parent)
     : CPlannerBanner(group::kFulfillment, Pictures(), parent), chooser_(new CMasterCategoryButton(context, this)) {

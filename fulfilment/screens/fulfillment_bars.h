@@ -1,7 +1,7 @@
 #pragma once
 
-#include "planners/planner_banner.h"
-#include "planners/planner_toolbar.h"
+#include "planners/screens/planner_banner.h"
+#include "planners/screens/planner_toolbar.h"
 
 class CMasterCategoryButton;
 class ScreenContext;
@@ -13,7 +13,7 @@ class CFulfillmentToolbar : public CPlannerToolbar {
   Q_OBJECT
 
  public:
-  explicit CFulfillmentToolbar(QWidget* parent);
+  CFulfillmentToolbar(ScreenContext& context, QWidget* parent);
 };
 
 // The More Fulfillment banner: the shown page's picture and, over it, the

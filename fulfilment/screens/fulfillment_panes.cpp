@@ -80,7 +80,9 @@ CCategoryListPane::CCategoryListPane(ScreenContext& context, const char* title, 
 
 void CCategoryListPane::SetView(int group, int screen, velm::Time) {
   GetGrid()->EndEdit();
-  if (IsPage(group, screen, screen_)) Bind(std::make_unique<CategoryListRows>(context().Document(), goals_));
+  if (!IsPage(group, screen, screen_)) return;
+  Bind(std::make_unique<CategoryListRows>(context().Document(), goals_));
+  Renew();
 }
 
 void CCategoryListPane::OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) {
@@ -94,7 +96,9 @@ CFulfillmentPrintPane::CFulfillmentPrintPane(ScreenContext& context, std::vector
     : CModelPane(context, std::move(columns), PaneOptions{}, parent), makeModel_(std::move(makeModel)) {}
 
 void CFulfillmentPrintPane::SetView(int group, int, velm::Time) {
-  if (group == group::kFulfillment) Bind(makeModel_(context().Document()));
+  if (group != group::kFulfillment) return;
+  Bind(makeModel_(context().Document()));
+  Renew();
 }
 
 CVisionForSuccessPrintPane::CVisionForSuccessPrintPane(ScreenContext& context, QWidget* parent)

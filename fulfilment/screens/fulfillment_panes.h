@@ -42,7 +42,7 @@ class CCategoryListPane : public CModelPane {
   CCategoryListPane(ScreenContext& context, const char* title, std::optional<GoalList> goals, int screen,
                     QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date);
+  void SetView(int group, int screen, velm::Time date) override;
   void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) override;
 
  private:
@@ -61,7 +61,7 @@ class CFulfillmentPrintPane : public CModelPane {
   CFulfillmentPrintPane(ScreenContext& context, std::vector<velm::GridColumn> columns, MakeModel makeModel,
                         QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date);
+  void SetView(int group, int screen, velm::Time date) override;
 
  private:
   MakeModel makeModel_;

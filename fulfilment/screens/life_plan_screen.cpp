@@ -34,6 +34,7 @@ void CLifePlanPane::SetView(int group, int screen, velm::Time) {
   if (group != group::kDrivingForce || screen != screen::kLifePlan) return;
   GetGrid()->ClearSelection();
   Bind(std::make_unique<LifePlanRows>(context().Document(), kind_, context().Zuvi()));
+  Renew();
 }
 
 CLifePlanScreen::CLifePlanScreen(ScreenContext& context, QWidget* parent)

@@ -15,7 +15,7 @@ class CLifePlanPane : public CModelPane {
  public:
   CLifePlanPane(ScreenContext& context, AreaKind kind, const char* title, QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date);
+  void SetView(int group, int screen, velm::Time date) override;
 
  private:
   AreaKind kind_;

@@ -34,6 +34,7 @@ CTopGoalsPane::CTopGoalsPane(ScreenContext& context, QWidget* parent)
 void CTopGoalsPane::SetView(int group, int screen, velm::Time) {
   if (group == group::kDrivingForce && screen == screen::kTopTwelveGoals) {
     Bind(std::make_unique<TopGoals>(context().Document()));
+    Renew();
   }
 }
 

@@ -13,7 +13,7 @@ class CTopGoalsPane : public CModelPane {
  public:
   CTopGoalsPane(ScreenContext& context, QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date);
+  void SetView(int group, int screen, velm::Time date) override;
   int GetItemHeight(int s, int c, int i) override;
 };
 

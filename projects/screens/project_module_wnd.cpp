@@ -12,15 +12,14 @@ namespace {
 
 // Commit > Days takes the project before the Schedule and Celebrate screens.
 constexpr int kProjectOrder[] = {401, 402, 403, 404, 407, 405, 406, 408};
-constexpr int kRefreshedScreens[] = {404, 407, 408};
+constexpr int kRefreshedScreens[] = {screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan};
 
 // A timeline page's columns for the page it prints next.
 void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& columns) {
   pane.GetHeaderBar()->RemoveAllColumns();
   for (const velm::GridColumn& column : columns) {
-    const int width = column.width.rule == velm::ColumnWidth::Rule::Fixed ? -column.width.value : column.width.value;
-    pane.AddColumn(QString::fromStdString(column.title), width, nullptr, cell_type::kText,
-                   static_cast<int>(column.click), false);
+    pane.AddColumn(QString::fromStdString(column.title), column.width, nullptr, velm::CellKind::Text, column.click,
+                   false);
   }
 }
 

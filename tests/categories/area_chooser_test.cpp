@@ -6,6 +6,7 @@
 
 #include "categories/area_chooser.h"
 #include "core/command_ids.h"
+#include "core/screen_ids.h"
 #include "platform/scripted_ui.h"
 #include "tests/support/scripted_menus.h"
 
@@ -76,7 +77,7 @@ class AreaChooserTest : public testing::Test {
 };
 
 TEST_F(AreaChooserTest, EachKindShowsItsRememberedAreaAcrossGroups) {
-  Show(702);
+  Show(screen::kZuviProfessional);
   EXPECT_EQ(Caption(), "<No Area of Management>");
   EXPECT_EQ(Menu(), With({"<My Area of Management>~"}, kCommandsWithoutArea));
 
@@ -86,30 +87,30 @@ TEST_F(AreaChooserTest, EachKindShowsItsRememberedAreaAcrossGroups) {
   areas_.NewPersonal()->name = "Family";
   CFulfillmentArea& health = *areas_.NewPersonal();
   health.name = "Health";
-  Show(702);
+  Show(screen::kZuviProfessional);
   EXPECT_EQ(Caption(), "Consulting") << "the first area of the kind";
   EXPECT_TRUE(Choose("Teaching"));
   EXPECT_EQ(Caption(), "Teaching");
   EXPECT_EQ(areas_.GetCurrentProfessionalId(), teaching.id);
   EXPECT_EQ(Menu(), With({"Consulting", "Teaching*"}));
 
-  Show(703);
+  Show(screen::kZuviPersonal);
   EXPECT_EQ(Caption(), "Family");
   Choose("Health");
-  chooser_.SetView(areas_, 4, 401);
+  chooser_.SetView(areas_, group::kProject, screen::kProjectMustOutcome);
   EXPECT_EQ(Caption(), "<No Area of Management>") << "outside the ZUVI screens";
   EXPECT_EQ(areas_.GetCurrentCompanyId(), -1);
-  Show(702);
+  Show(screen::kZuviProfessional);
   EXPECT_EQ(Caption(), "Teaching");
-  Show(703);
+  Show(screen::kZuviPersonal);
   EXPECT_EQ(Caption(), "Health");
   EXPECT_EQ(areas_.GetCurrentPersonalId(), health.id);
 
-  chooser_.SetCurrentId(areas_.GetProfessionalAt(0)->id, 702);
-  Show(702);
+  chooser_.SetCurrentId(areas_.GetProfessionalAt(0)->id, screen::kZuviProfessional);
+  Show(screen::kZuviProfessional);
   EXPECT_EQ(Caption(), "Consulting") << "set from another screen";
-  chooser_.SetCurrentId(77, 702);
-  Show(702);
+  chooser_.SetCurrentId(77, screen::kZuviProfessional);
+  Show(screen::kZuviProfessional);
   EXPECT_EQ(Caption(), "Consulting") << "an id that names no area falls back to the first";
 }
 
@@ -120,20 +121,20 @@ TEST_F(AreaChooserTest, CompanyAreasNestByCompanyAndDepartment) {
   AddCompany("Loose", "", "", "");
   AddCompany("D", "O", "D", "");
   AddCompany("Nameless", "O", "D", "Z");
-  Show(704);
+  Show(screen::kZuviCompany);
   EXPECT_EQ(Menu(), With({"C", "  C*", "  D", "    D", "    T", "O", "  D", "    D"}));
   ASSERT_TRUE(Choose("T"));
   EXPECT_EQ(Caption(), "T");
   EXPECT_EQ(areas_.GetCurrentCompanyId(), areas_.GetCompanyAt(1)->id);
 
-  chooser_.SetCurrentId(areas_.GetCompanyAt(3)->id, 704);
-  Show(704);
+  chooser_.SetCurrentId(areas_.GetCompanyAt(3)->id, screen::kZuviCompany);
+  Show(screen::kZuviCompany);
   EXPECT_EQ(Caption(), "Loose") << "an area without a company shows only when set from elsewhere";
 }
 
 TEST_F(AreaChooserTest, AreasPastTheListedIdsTakeIdsOfTheirOwn) {
   for (int n = 0; n < 103; ++n) areas_.NewPersonal()->name = "Area " + std::to_string(n);
-  Show(703);
+  Show(screen::kZuviPersonal);
   const PopupMenu menu = chooser_.BuildMenu(areas_);
   std::vector<int> ids;
   for (const MenuItem& item : menu.items) {
@@ -147,7 +148,7 @@ TEST_F(AreaChooserTest, AreasPastTheListedIdsTakeIdsOfTheirOwn) {
 }
 
 TEST_F(AreaChooserTest, NewModifyAndDeleteWorkOnTheShownArea) {
-  Show(703);
+  Show(screen::kZuviPersonal);
   dialogs_.answers = {std::nullopt, NewAreaDetails{"Family", "", "", ""}, NewAreaDetails{"Home", "", "", ""}};
   EXPECT_FALSE(Choose("New Area of Management..."));
   EXPECT_EQ(Caption(), "<No Area of Management>");
@@ -169,7 +170,7 @@ TEST_F(AreaChooserTest, NewModifyAndDeleteWorkOnTheShownArea) {
   EXPECT_EQ(ui_.messages().back().buttons, MessageButtons::YesNo);
 
   AddCompany("C Co.", "C Co.", "", "");
-  Show(704);
+  Show(screen::kZuviCompany);
   dialogs_.answers = {NewAreaDetails{"D Dept.", "C Co.", "D Dept.", ""}};
   EXPECT_TRUE(Choose("Modify Area of Management..."));
   EXPECT_EQ(areas_.GetCompanyAt(0)->department, "D Dept.");
@@ -180,7 +181,7 @@ TEST_F(AreaChooserTest, DeletingFallsBackToTheFirstRemainingArea) {
   areas_.NewProfessional()->name = "A";
   areas_.NewProfessional()->name = "B";
   areas_.NewProfessional()->name = "C";
-  Show(702);
+  Show(screen::kZuviProfessional);
   Choose("C");
   ui_.AnswerNextMessage(Answer::Yes);
   Choose("Delete Area of Management");

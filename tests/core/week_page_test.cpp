@@ -179,24 +179,24 @@ TEST_F(WeekPage, ARoleEndingInAnEmptyOutcomeReads) {
 TEST_F(WeekPage, OneDateOfADaylightSavingWeekGivesOnePage) {
   for (const Time sunday : {MakeLocalTime(2024, 3, 10), MakeLocalTime(2024, 11, 3)}) {
     CWeekList weeks;
-    CWeekPage* page = weeks.GetWeek(sunday, true);
+    CWeekPage* page = &weeks.FindOrCreateWeek(sunday);
     EXPECT_EQ(page->GetDate(), sunday);
-    EXPECT_EQ(weeks.GetWeek(AddDays(sunday, 2) + 12 * 3600, true), page);
-    EXPECT_EQ(weeks.GetWeek(AddDays(sunday, 7) - 1, true), page);
+    EXPECT_EQ(&weeks.FindOrCreateWeek(AddDays(sunday, 2) + 12 * 3600), page);
+    EXPECT_EQ(&weeks.FindOrCreateWeek(AddDays(sunday, 7) - 1), page);
     EXPECT_EQ(weeks.GetCount(), 1);
   }
 }
 
 TEST_F(WeekPage, WeeksAreKeptInOrderAndMissingOnesAreNotMade) {
   CWeekList& weeks = plan_.weeks;
-  EXPECT_EQ(weeks.GetWeek(sunday_, false), nullptr);
-  CWeekPage* later = weeks.GetWeek(AddDays(sunday_, 14), true);
-  CWeekPage* first = weeks.GetWeek(sunday_, true);
-  CWeekPage* between = weeks.GetWeek(AddDays(sunday_, 9), true);
+  EXPECT_EQ(weeks.FindWeek(sunday_), nullptr);
+  CWeekPage* later = &weeks.FindOrCreateWeek(AddDays(sunday_, 14));
+  CWeekPage* first = &weeks.FindOrCreateWeek(sunday_);
+  CWeekPage* between = &weeks.FindOrCreateWeek(AddDays(sunday_, 9));
   EXPECT_EQ(weeks.GetAt(0), first);
   EXPECT_EQ(weeks.GetAt(1), between);
   EXPECT_EQ(weeks.GetAt(2), later);
-  EXPECT_EQ(weeks.GetWeek(AddDays(sunday_, 21), false), nullptr);
+  EXPECT_EQ(weeks.FindWeek(AddDays(sunday_, 21)), nullptr);
   EXPECT_EQ(weeks.GetCount(), 3);
 }
 
@@ -221,7 +221,7 @@ TEST_F(WeekPage, RenumberingOutcomesAndActionsKeepsEveryItem) {
   CWeekRole role;
   for (const char* text : {"a", "b", "c"}) role.AddOutcome().text = text;
   dialogs_.menuChoices = {1};
-  role.ApplyNumber(role.TrackNumberMenu(2, dialogs_, {}));
+  role.ApplyNumber(2, dialogs_.TrackPopup(role.NumberMenu(2).value(), {}));
   std::vector<std::string> texts;
   for (const auto& outcome : role.outcomes) texts.push_back(outcome->text + outcome->FormatNumber());
   EXPECT_THAT(texts, ElementsAre("c1", "a2", "b3"));
@@ -230,7 +230,7 @@ TEST_F(WeekPage, RenumberingOutcomesAndActionsKeepsEveryItem) {
   CRoleOutcome& outcome = *role.GetOutcomeAt(0);
   for (const std::int32_t number : {1, 3, 4}) outcome.AddAction().number = number;
   dialogs_.menuChoices = {202};
-  outcome.ApplyNumber(outcome.TrackNumberMenu(0, dialogs_, {}));
+  outcome.ApplyNumber(0, dialogs_.TrackPopup(outcome.NumberMenu(0).value(), {}));
   ASSERT_EQ(outcome.GetActionCount(), 3);
   EXPECT_EQ(outcome.GetActionAt(0)->FormatNumber(), "2*");
 }
@@ -252,7 +252,7 @@ TEST_F(WeekPage, RemovingAnOutcomeOrActionRenumbersTheRest) {
 }
 
 TEST_F(WeekPage, RoleOutcomesAreFoundByTheirBlock) {
-  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday_);
   CWeekRole& family = week.AddRole();
   family.title = "Family";
   family.AddOutcome().linkedBlockId = 3;
@@ -265,7 +265,7 @@ TEST_F(WeekPage, RoleOutcomesAreFoundByTheirBlock) {
 }
 
 TEST_F(WeekPage, AnUntitledRoleGoesWithItsLastOutcomeWhenItsBlockIsRemoved) {
-  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday_);
   CWeekRole& shared = week.AddRole();
   shared.AddOutcome().linkedBlockId = 3;
   shared.AddOutcome().linkedBlockId = 4;

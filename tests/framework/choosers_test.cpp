@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/screen_ids.h"
 #include "framework/by_when_dlg.h"
 #include "framework/chooser_dates.h"
 #include "framework/date_navigator.h"
@@ -135,26 +136,27 @@ TEST_F(ChooserTest, NavigatorStepsByCalendarDaysWeeksAndMonthsWhereClocksChange)
   const velm::test::ScopedTimeZone zone(velm::test::kNewYork);
   const velm::ScopedClock clock(MakeLocalTime(2024, 6, 1, 9));
   const auto weekShown = [](int month, int day, Command command) {
-    return date_choices::WeekCaption(*chooser::NavigatorTarget(Mode::Week, command, MakeLocalTime(2024, month, day)));
+    return velm::date_choices::WeekCaption(*chooser::NavigatorTarget(Mode::Week, command, MakeLocalTime(2024, month, day)));
   };
   EXPECT_EQ(weekShown(11, 3, Command::Forward), "10 - 16");
   EXPECT_EQ(weekShown(3, 17, Command::Back), "10 - 16");
 }
 
 TEST_F(ChooserTest, NavigatorButtonsGoToTheirTargetsOnTheKeptScreen) {
-  QWidget screen;
-  screen.resize(400, 100);
-  CDateNavigator navigatorStrip;
-  ASSERT_TRUE(navigatorStrip.Create(1, QRect(0, 0, 300, 18), &screen));
+  QWidget window;
+  window.resize(400, 100);
+  CDateNavigator navigatorStrip(navigator);
+  ASSERT_TRUE(navigatorStrip.Create(chooser::NavigatorMode::Week, QRect(0, 0, 300, 18), &window));
   EXPECT_EQ(navigatorStrip.centreButton()->text(), "This Week");
   EXPECT_EQ(navigatorStrip.centreButton()->geometry(), QRect(115, 0, 70, 18));
   EXPECT_EQ(navigatorStrip.backButton()->x(), 97);
   EXPECT_EQ(navigatorStrip.forwardButton()->x(), 185);
-  navigatorStrip.SetView(2, 203, MakeLocalTime(2026, 6, 14));
+  navigatorStrip.SetView(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 14));
   navigatorStrip.forwardButton()->click();
   navigatorStrip.centreButton()->click();
   EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{
-                                  {2, 203, MakeLocalTime(2026, 6, 21)}, {2, 203, MakeLocalTime(2026, 6, 15)}}));
+                                  {group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 21)},
+                                  {group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 15)}}));
 }
 
 // The year dialog answered by the test instead of the user.
@@ -166,7 +168,7 @@ class ScriptedYearButton : public CYearButton {
 
 TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
   ScriptedYearButton button;
-  button.SetView(3, 3, MakeLocalTime(2029, 2, 29 - 1));
+  button.SetView(group::kMonthly, screen::kMonthly, MakeLocalTime(2029, 2, 29 - 1));
   EXPECT_EQ(button.text(), "2029");
   EXPECT_EQ(velm::test::MenuLines(button.BuildMenu().items),
             (std::vector<std::string>{"2025", "2026", "2027", "-", "Other...*"}));
@@ -174,7 +176,7 @@ TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
 
 TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRange) {
   ScriptedYearButton button;
-  button.SetView(1, 101, MakeLocalTime(2026, 6, 15));
+  button.SetView(group::kDaily, screen::kDailyCapture, MakeLocalTime(2026, 6, 15));
   button.OnCommand(2027);
   button.answer = 2038;
   button.OnCommand(CYearButton::kOther);  // 2038 is replaced by the shown year
@@ -182,9 +184,10 @@ TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRa
   button.OnCommand(CYearButton::kOther);
   button.answer = std::nullopt;
   button.OnCommand(CYearButton::kOther);  // cancelled
-  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{{1, 101, MakeLocalTime(2027, 6, 15)},
-                                                                         {1, 101, MakeLocalTime(2026, 6, 15)},
-                                                                         {1, 101, MakeLocalTime(1970, 6, 15)}}));
+  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(2027, 6, 15)},
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(2026, 6, 15)},
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(1970, 6, 15)}}));
 }
 
 TEST_F(ChooserTest, YearDialogSpinsWrapAndOkKeepsTheRange) {

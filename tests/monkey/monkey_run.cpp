@@ -24,7 +24,7 @@
 #include "tests/monkey/random_answers.h"
 #include "tests/monkey/user_hand.h"
 #include "tests/support/sample_plan.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scoped_planner_dialogs.h"
 
 namespace velm::monkey {
 namespace {

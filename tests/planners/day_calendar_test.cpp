@@ -8,15 +8,15 @@
 
 namespace {
 
-using day_calendar::Half;
+using velm::day_calendar::Half;
 using velm::test::EventTime;
 using Lines = std::vector<std::string>;
 
 // Each row as "time | event".
 Lines Shown(const CDayPlan& day, Half half) {
   Lines lines;
-  for (const day_calendar::Row& row : day_calendar::Rows(day, half)) {
-    lines.push_back(day_calendar::TimeText(day, row) + " | " + day_calendar::EventText(day, row));
+  for (const velm::day_calendar::Row& row : velm::day_calendar::Rows(day, half)) {
+    lines.push_back(velm::day_calendar::TimeText(day, row) + " | " + velm::day_calendar::EventText(day, row));
   }
   return lines;
 }
@@ -70,7 +70,7 @@ TEST_F(DayCalendar, AnEventInsideAMorningEventPastNoonStillHasARow) {
   ASSERT_GE(morning.size(), 2u);
   EXPECT_EQ(morning[morning.size() - 2], "11:00AM 01:30PM | Lunch");
   EXPECT_EQ(morning.back(), "11:30AM 11:45AM | Call Ann");
-  const std::vector<day_calendar::Row> rows = day_calendar::Rows(day, Half::Morning);
+  const std::vector<velm::day_calendar::Row> rows = velm::day_calendar::Rows(day, Half::Morning);
   EXPECT_EQ(rows.back().event, 1);
 }
 
@@ -112,14 +112,15 @@ TEST(DayCalendarOverlaps, EventsFollowTheirStartsAndFreeRowsFillOnlyTheGaps) {
 TEST_F(DayCalendar, EventRowsTakeALineForEachWholeHour) {
   Add(14, 0, 17, 0, "Workshop");
   Add(15, 30, 15, 30, "Reminder");
-  const std::vector<day_calendar::Row> rows = day_calendar::Rows(day, Half::Afternoon);
+  const std::vector<velm::day_calendar::Row> rows = velm::day_calendar::Rows(day, Half::Afternoon);
   const auto workshop = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.event == 0; });
   ASSERT_NE(workshop, rows.end());
-  EXPECT_EQ(day_calendar::MinimumLines(day, *workshop), 3);
+  EXPECT_EQ(velm::day_calendar::MinimumLines(day, *workshop), 3);
   const auto reminder = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.event == 1; });
   ASSERT_NE(reminder, rows.end());
-  EXPECT_EQ(day_calendar::TimeText(day, *reminder), "03:30PM") << "no end for an event without length";
-  EXPECT_EQ(day_calendar::RowStart(day, day_calendar::Rows(day, Half::Afternoon).front()), EventTime(12, 0));
+  EXPECT_EQ(velm::day_calendar::TimeText(day, *reminder), "03:30PM") << "no end for an event without length";
+  EXPECT_EQ(velm::day_calendar::RowStart(day, velm::day_calendar::Rows(day, Half::Afternoon).front()),
+            EventTime(12, 0));
 }
 
 }  // namespace

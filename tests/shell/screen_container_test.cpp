@@ -91,7 +91,7 @@ TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
 }
 
 TEST_F(ScreenContainer, GoingToTheWeeklyGroupShowsItsWindows) {
-  view_.GoTo(2, 204, day_);
+  view_.GoTo(group::kWeekly, screen::kWeeklyCommit, day_);
   EXPECT_FALSE(workspace().homeScreen()->isVisible());
   EXPECT_TRUE(notebook().isVisible());
   EXPECT_TRUE(ContentWidget(2).isVisible());
@@ -123,17 +123,17 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
 }
 
 TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
-  view_.GoTo(9, 904, day_);
-  view_.GoTo(9, 901, day_);
+  view_.GoTo(group::kEnterprise, screen::kKeyResultsOverview, day_);
+  view_.GoTo(group::kEnterprise, screen::kMasterCommit, day_);
   EXPECT_TRUE(Content(9).isVisible());
-  EXPECT_EQ(Content(9).shownScreen(), 901);
-  EXPECT_TRUE(Content(9).screenWindow(901)->isVisible());
-  EXPECT_FALSE(Content(9).screenWindow(904)->isVisible());
+  EXPECT_EQ(Content(9).shownScreen(), screen::kMasterCommit);
+  EXPECT_TRUE(Content(9).screenWindow(screen::kMasterCommit)->isVisible());
+  EXPECT_FALSE(Content(9).screenWindow(screen::kKeyResultsOverview)->isVisible());
 }
 
 TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
-  view_.GoTo(1, 101, day_);
-  view_.GoTo(7, 702, day_);
+  view_.GoTo(group::kDaily, screen::kDailyCapture, day_);
+  view_.GoTo(group::kZuvi, screen::kZuviProfessional, day_);
   for (const int group : kAllGroups) {
     if (QWidget* bar = Bar(group)) {
       EXPECT_FALSE(bar->isVisible()) << group;
@@ -148,31 +148,31 @@ TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
 TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
   auto& bar = dynamic_cast<CGroupWindow&>(*Bar(1100));
   const int before = bar.viewCount();
-  view_.GoTo(1100, 1102, day_);
+  view_.GoTo(group::kOpportunity, screen::kTimeAssessment, day_);
   EXPECT_EQ(bar.viewCount(), before + 2);
-  EXPECT_EQ(Content(1100).shownScreen(), 1102);
+  EXPECT_EQ(Content(1100).shownScreen(), screen::kTimeAssessment);
 }
 
 TEST_F(ScreenContainer, AnUnknownGroupChangesNothing) {
-  view_.GoTo(4, 403, day_);
+  view_.GoTo(group::kProject, screen::kProjectCreate, day_);
   view_.GoTo(42, 4201, day_);
   EXPECT_EQ(view_.group(), 4);
-  EXPECT_EQ(view_.screen(), 403);
+  EXPECT_EQ(view_.screen(), screen::kProjectCreate);
   EXPECT_TRUE(Content(4).isVisible());
-  EXPECT_EQ(Content(4).shownScreen(), 403);
+  EXPECT_EQ(Content(4).shownScreen(), screen::kProjectCreate);
 }
 
 TEST_F(ScreenContainer, TabsGoToTheirScreenWithToday) {
-  view_.GoTo(1, 102, day_);
+  view_.GoTo(group::kDaily, screen::kDailyCreate, day_);
   ClickTab(5);
   EXPECT_EQ(view_.group(), 6);
-  EXPECT_EQ(view_.screen(), 601);
+  EXPECT_EQ(view_.screen(), screen::kAToZ);
   EXPECT_EQ(view_.date(), velm::GetToday());
   EXPECT_EQ(notebook().selectedTab(), 5);
 
-  view_.GoTo(6, 602, day_);
+  view_.GoTo(group::kCommunication, screen::kCommunicationLog, day_);
   ClickTab(5);
-  EXPECT_EQ(view_.screen(), 602);
+  EXPECT_EQ(view_.screen(), screen::kCommunicationLog);
   EXPECT_EQ(view_.date(), day_);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ScreenContainer, TabsShareTheHeightAndTheLastEndsAtTheBottom) {
 }
 
 TEST_F(ScreenContainer, TheHomeButtonLeadsHome) {
-  view_.GoTo(3, 3, day_);
+  view_.GoTo(group::kMonthly, screen::kMonthly, day_);
   header().homeButton()->click();
   EXPECT_EQ(view_.group(), 0);
   EXPECT_EQ(view_.screen(), -1);
@@ -209,15 +209,15 @@ void KeepScreenshot(QWidget& window, const QString& name) {
 }
 
 TEST_F(ScreenContainer, BannersAndTheTopBarPaintTheirPictures) {
-  view_.GoTo(2, 201, day_);
+  view_.GoTo(group::kWeekly, screen::kWeeklyCapture, day_);
   const QImage banner = Banner(2).grab().toImage();
   const QImage top = header().grab().toImage();
   EXPECT_NE(banner.pixelColor(5, 5), banner.pixelColor(5, 53));
   EXPECT_NE(top.pixelColor(top.width() / 2, 10), QColor(Qt::white));
   KeepScreenshot(frame_, "weekly");
-  view_.GoTo(0, -1, day_);
+  view_.GoTo(group::kHome, screen::kDefault, day_);
   KeepScreenshot(frame_, "home");
-  view_.GoTo(9, 901, day_);
+  view_.GoTo(group::kEnterprise, screen::kMasterCommit, day_);
   KeepScreenshot(frame_, "enterprise");
 }
 

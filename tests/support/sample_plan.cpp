@@ -4,6 +4,7 @@
 
 #include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm::test {
 namespace {
@@ -31,7 +32,7 @@ void AddBlock(Plan& plan, CDayPlan& day, const char* outcome, const char* purpos
 
 // The month's outcomes, the first already reached, and its achievements.
 void AddMonth(Plan& plan, Time today) {
-  CMonthRecord& month = *plan.months.FindOrCreateMonth(today, true);
+  CMonthRecord& month = plan.months.FindOrCreateMonth(today);
   month.NewOutcome(plan.actions)->text = "Quarterly report approved by the board";
   month.GetOutcome(plan.actions, 0)->done = true;
   month.NewOutcome(plan.actions)->text = "Run 80 km over the month";
@@ -271,23 +272,27 @@ void AddWeek(Plan& plan, Time today) {
        {{"Buy compost", 30, false, false}, {"Dig the beds", 120, true, false}}, false},
       {"Tax return filed", "Peace of mind", {{"Gather the receipts", 45, false, true}}, true},
   };
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
-  WeeklyMasterPlan master(plan, week);
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
+  std::int32_t fullTexts = 0;
+  OutcomeDisplay display{fullTexts};
+  ScriptedGridServices services;
+  WeeklyMasterPlan master(plan, week, display, services);
+  const auto cell = [](int s, PlanColumn column, int i) { return GridCell{s, static_cast<int>(column), i}; };
   for (const SampleBlock& sample : blocks) {
     const int s = week.GetBlockCount();
-    master.EndEdit(s, PlanColumn::Outcome, 0, sample.outcome, {});
-    master.EndEdit(s, PlanColumn::Purpose, 0, sample.purpose, {});
+    master.EndEdit(cell(s, PlanColumn::Outcome, 0), sample.outcome);
+    master.EndEdit(cell(s, PlanColumn::Purpose, 0), sample.purpose);
     int i = 1;
     for (const SampleAction& each : sample.actions) {
-      master.EndEdit(s, PlanColumn::Action, i, each.text, {});
+      master.EndEdit(cell(s, PlanColumn::Action, i), each.text);
       CAction& action = *week.GetAction(s, i - 1);
       action.defaultDuration = each.minutes * 60;
       action.must = each.must;
       week.FindRoleOutcomeByBlockId(week.GetBlock(s)->id)->GetActionAt(i - 1)->must = each.must;
-      if (each.done) master.Toggle(s, PlanColumn::Done, i);
+      if (each.done) master.Toggle(cell(s, PlanColumn::Done, i));
       ++i;
     }
-    if (sample.accomplished) master.Toggle(s, PlanColumn::Done, 0);
+    if (sample.accomplished) master.Toggle(cell(s, PlanColumn::Done, 0));
   }
   CVELMBlock& garden = *week.GetBlock(1);
   garden.byWhen = AddDays(today, 4);
@@ -298,23 +303,29 @@ void AddWeek(Plan& plan, Time today) {
 // titles for two of the Master Plan's roles, a role of its own with numbered
 // outcomes and actions, and captures still waiting.
 void AddWeekRoles(Plan& plan, Time today) {
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
-  RolesWithActions roles(plan, week);
-  roles.EndEdit(0, RolesColumn::Role, 0, "Marketing lead", {});
-  roles.EndEdit(1, RolesColumn::Role, 0, "Gardener", {});
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
+  std::int32_t fullTexts = 0;
+  OutcomeDisplay display{fullTexts};
+  ScriptedGridServices services;
+  RolesWithActions roles(plan, week, display, services, today);
+  const auto type = [&roles](int s, RolesColumn column, int i, const char* text) {
+    roles.EndEdit({s, static_cast<int>(column), i}, text);
+  };
+  type(0, RolesColumn::Role, 0, "Marketing lead");
+  type(1, RolesColumn::Role, 0, "Gardener");
   const int s = week.GetRoleCount();
-  roles.EndEdit(s, RolesColumn::Role, 0, "Father", {});
-  roles.EndEdit(s, RolesColumn::Outcome, 0, "Weekend at the lake with the kids", {});
-  roles.EndEdit(s, RolesColumn::Purpose, 0, "Time together", {});
-  roles.EndEdit(s, RolesColumn::Action, 0, "Check the weather", {});
-  roles.EndEdit(s, RolesColumn::Action, 1, "Pack the tent", {});
-  roles.EndEdit(s, RolesColumn::Outcome, 2, "Homework routine settled", {});
+  type(s, RolesColumn::Role, 0, "Father");
+  type(s, RolesColumn::Outcome, 0, "Weekend at the lake with the kids");
+  type(s, RolesColumn::Purpose, 0, "Time together");
+  type(s, RolesColumn::Action, 0, "Check the weather");
+  type(s, RolesColumn::Action, 1, "Pack the tent");
+  type(s, RolesColumn::Outcome, 2, "Homework routine settled");
 }
 
 // The week's loose ends on its Capture screen: captures, a follow-up ahead
 // of a typed communication, and a project block planned into the week.
 void AddWeekCaptures(Plan& plan, Time today) {
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
   for (const char* capture : {"Plan the team offsite", "Renew the car insurance", "Ideas for Mum's birthday"}) {
     week.AddCaptureItem(plan.actions)->text = capture;
   }
@@ -466,7 +477,7 @@ Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, mi
 
 Plan SamplePlan(Time today) {
   Plan plan;
-  CDayPlan& day = *plan.dayPlans.FindOrCreateDay(today, true, plan);
+  CDayPlan& day = plan.dayPlans.IndexedDay(today, plan);
   AddEvents(day, {{7, 0, 7, 45, "Run along the river"},
                   {9, 30, 10, 15, "Team stand-up"},
                   {11, 0, 13, 30, "Lunch with Ann Corvans at the harbour"},
@@ -480,7 +491,7 @@ Plan SamplePlan(Time today) {
   }
   day.AddCommItem(plan.actions)->text = "Email Ben the meeting notes";
 
-  CDayPlan& tomorrow = *plan.dayPlans.FindOrCreateDay(AddDays(today, 1), true, plan);
+  CDayPlan& tomorrow = plan.dayPlans.IndexedDay(AddDays(today, 1), plan);
   AddEvents(tomorrow, {{8, 0, 9, 0, "Breakfast meeting"}, {14, 0, 17, 0, "Workshop: planning the year"}});
 
   AddMonth(plan, today);

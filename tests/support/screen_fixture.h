@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/command_ids.h"
+#include "core/screen_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_services.h"
 #include "platform/clock.h"
@@ -19,6 +21,7 @@
 #include "shell/main_frame.h"
 #include "shell/print_dialogs.h"
 #include "shell/velm_view.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
@@ -51,9 +54,6 @@ class PdfPrintDialogs : public PrintDialogs {
 // boxes, pop-up menus, sounds and the print dialog answered by the test.
 class ScreenTest : public testing::Test {
  protected:
-  static constexpr int kPrintScreen = 2022;
-  static constexpr int kPrintSection = 2023;
-
   // "Now" is a local time of New York.
   explicit ScreenTest(int year = 1999, int month = 6, int day = 15, int hour = 10)
       : now_(MakeLocalTime(year, month, day, hour)) {
@@ -69,6 +69,10 @@ class ScreenTest : public testing::Test {
     view_.GoTo(group, screen, date);
     QApplication::processEvents();
   }
+
+  // A grid of the screens, driven as the user drives it.
+  GridDriver Grid(CModelPane& pane) { return GridDriver(pane, menus_); }
+  GridDriver Grid(const char* name) { return Grid(Find<CModelPane>(name)); }
 
   // A command of the main window's menus, as a user chooses it.
   void RunCommand(int command) {

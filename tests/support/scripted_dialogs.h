@@ -12,7 +12,6 @@
 #include "core/plan.h"
 #include "core/planner_dialogs.h"
 #include "core/purpose_list.h"
-#include "framework/screen_services.h"
 #include "tests/core/scripted_planner_dialogs.h"
 
 namespace velm::test {
@@ -94,36 +93,6 @@ class ScriptedDialogs : public ScriptedPlannerDialogs,
     script.pop_front();
     edit(list);
   }
-};
-
-// For its scope, one object answers every dialog the record screens open.
-template <class Dialogs>
-class ScopedPlannerDialogs {
- public:
-  explicit ScopedPlannerDialogs(Dialogs& dialogs)
-      : duration_(dialogs), byWhen_(dialogs), moveBlock_(dialogs), scheduler_(dialogs), outcome_(dialogs),
-        selectOutcome_(dialogs), selectPurpose_(dialogs), outcomeList_(dialogs), purposeList_(dialogs) {}
-
- private:
-  ScopedScreenService<DurationDialog> duration_;
-  ScopedScreenService<ByWhenDialog> byWhen_;
-  ScopedScreenService<MoveBlockDialog> moveBlock_;
-  ScopedScreenService<BlockSchedulerDialog> scheduler_;
-  ScopedScreenService<OutcomeDialog> outcome_;
-  ScopedScreenService<SelectOutcomeDialog> selectOutcome_;
-  ScopedScreenService<SelectPurposeDialog> selectPurpose_;
-  ScopedScreenService<OutcomeListDialog> outcomeList_;
-  ScopedScreenService<PurposeListDialog> purposeList_;
-};
-
-// For its scope, the scripted dialogs answer every dialog the screens open
-// (the pop-up menus stay with the screen test's own).
-class ScopedScriptedDialogs {
- public:
-  ScriptedDialogs dialogs;
-
- private:
-  ScopedPlannerDialogs<ScriptedDialogs> scope_{dialogs};
 };
 
 }  // namespace velm::test

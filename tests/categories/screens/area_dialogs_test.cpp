@@ -35,8 +35,8 @@ class AreaDialogs : public ZuviScreenTest {
   }
   // Modify on the company area shown, the dialog worked by `user`.
   void ModifyCompanyArea(CImprovementArea& area, std::function<void(CCompanyAreaDlg&)> user) {
-    chooser().SetCurrentId(area.id, 704);
-    GoTo(7, 704, today_);
+    chooser().SetCurrentId(area.id, screen::kZuviCompany);
+    GoTo(group::kZuvi, screen::kZuviCompany, today_);
     WhenOpen<CCompanyAreaDlg>(std::move(user));
     DropChooser("Modify Area of Management...");
   }
@@ -46,7 +46,7 @@ TEST_F(AreaDialogs, NewAndModifyNameAProfessionalAreaAsTyped) {
   AddProfessional("Consulting");
   PlanLinks links = doc_.GetAreaLinks();
   areas().DeleteProfessional(links, 0);
-  GoTo(7, 702, today_);
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
   WhenOpen<CAreaNameDlg>([this](CAreaNameDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "New Area of Management");
     EXPECT_EQ(dialog.nameEdit()->text(), "My Area of Management #2") << "the counter, not the count";
@@ -84,7 +84,7 @@ TEST_F(AreaDialogs, NewAndModifyNameAProfessionalAreaAsTyped) {
 TEST_F(AreaDialogs, DeleteAsksFirstAndThenShowsTheFirstArea) {
   AddPersonal("Family");
   AddPersonal("Health");
-  GoTo(7, 703, today_);
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
   DropChooser("Health");
   ui_.AnswerNextMessage(Answer::No);
   DropChooser("Delete Area of Management");
@@ -102,7 +102,7 @@ TEST_F(AreaDialogs, DeleteAsksFirstAndThenShowsTheFirstArea) {
 }
 
 TEST_F(AreaDialogs, ANewCompanyAreaIsNamedAfterItsDeepestText) {
-  GoTo(7, 704, today_);
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
   WhenOpen<CCompanyAreaDlg>([](CCompanyAreaDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "New Area of Management");
     EXPECT_EQ(dialog.companyBox()->currentText(), "My Area of Management #1");

@@ -34,17 +34,17 @@ TEST_F(ZuviGroup, GoZuviShowsEachScreenWithItsTitleAndPushedButton) {
     bool improvement;
     int pushed;
   };
-  const Case cases[] = {{command::kGoZuviProfessional, 702, true, command::kZuviProfessional},
-                        {command::kGoZuviPersonal, 703, false, command::kZuviPersonal},
-                        {command::kGoZuviCompany, 704, true, command::kZuviCompany}};
+  const Case cases[] = {{command::kGoZuviProfessional, screen::kZuviProfessional, true, command::kZuviProfessional},
+                        {command::kGoZuviPersonal, screen::kZuviPersonal, false, command::kZuviPersonal},
+                        {command::kGoZuviCompany, screen::kZuviCompany, true, command::kZuviCompany}};
   for (const Case& c : cases) {
-    GoTo(1, 101, today_);
+    GoTo(group::kDaily, screen::kDailyCapture, today_);
     frame_.RunCommand(c.goCommand);
     EXPECT_EQ(view_.Shown(), (ScreenAddress{7, c.screen, doc_.dailyDate})) << c.screen;
     EXPECT_TRUE(zuvi().isVisible()) << c.screen;
     EXPECT_EQ(zuvi().improvementScreen().isVisible(), c.improvement) << c.screen;
     EXPECT_EQ(zuvi().fulfillmentScreen().isVisible(), !c.improvement) << c.screen;
-    for (const int screen : {702, 703, 704}) {
+    for (const int screen : {screen::kZuviProfessional, screen::kZuviPersonal, screen::kZuviCompany}) {
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen) << c.screen << " title " << screen;
     }
     for (const int button : {command::kZuviProfessional, command::kZuviPersonal, command::kZuviCompany}) {
@@ -52,36 +52,37 @@ TEST_F(ZuviGroup, GoZuviShowsEachScreenWithItsTitleAndPushedButton) {
     }
     EXPECT_FALSE(banner().button(command::kZuviExit)->highlight());
   }
-  GoTo(7, 701, today_);
+  GoTo(group::kZuvi, screen::kZuviChooser, today_);
   EXPECT_FALSE(zuvi().improvementScreen().isVisible());
   EXPECT_FALSE(zuvi().fulfillmentScreen().isVisible());
 }
 
 TEST_F(ZuviGroup, TheBannerButtonsGoToTheirScreensDatedToday) {
   const Time june20 = MakeLocalTime(1999, 6, 20);
-  GoTo(7, 702, june20);
+  GoTo(group::kZuvi, screen::kZuviProfessional, june20);
   banner().button(command::kZuviPersonal)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 703, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 703);
-  GoTo(7, 703, june20);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviPersonal, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviPersonal);
+  GoTo(group::kZuvi, screen::kZuviPersonal, june20);
   banner().button(command::kZuviPersonal)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 703, june20})) << "the screen shown already";
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviPersonal, june20})) << "the screen shown already";
   banner().button(command::kZuviCompany)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 704, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 704);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviCompany, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviCompany);
   banner().button(command::kZuviProfessional)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 702, today_}));
-  EXPECT_EQ(doc_.zuviScreen, 702);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_}));
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviProfessional);
 
-  GoTo(7, 704, june20);
+  GoTo(group::kZuvi, screen::kZuviCompany, june20);
   banner().button(command::kZuviExit)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 401, today_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kProject, screen::kProjectMustOutcome, today_}));
   Find<CProjectBanner>("banner4").zuviButton()->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 702, today_})) << "back to the screen chosen last";
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_}))
+      << "back to the screen chosen last";
 }
 
 TEST_F(ZuviGroup, TheChooserRemembersAnAreaOfEachKindAcrossGroups) {
-  GoTo(7, 702, today_);
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
   EXPECT_EQ(Caption(), "<No Area of Management>");
   EXPECT_EQ(DropChooser(), (Lines{"<My Area of Management>~", "-", "New Area of Management...",
                                   "Modify Area of Management...~", "Delete Area of Management~"}));
@@ -91,7 +92,7 @@ TEST_F(ZuviGroup, TheChooserRemembersAnAreaOfEachKindAcrossGroups) {
   CImprovementArea& teaching = AddProfessional("Teaching");
   AddPersonal("Family");
   CFulfillmentArea& health = AddPersonal("Health");
-  GoTo(7, 702, today_);
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
   EXPECT_EQ(Caption(), "Consulting");
   EXPECT_EQ(DropChooser("Teaching"), WithCommands({"Consulting*", "Teaching"}));
   EXPECT_EQ(Caption(), "Teaching");
@@ -104,11 +105,11 @@ TEST_F(ZuviGroup, TheChooserRemembersAnAreaOfEachKindAcrossGroups) {
   EXPECT_EQ(zuvi().fulfillmentScreen().area(), &health);
   SaveScreenshot(banner(), "zuvi-banner");
 
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   EXPECT_EQ(Caption(), "<No Area of Management>");
-  GoTo(7, 702, today_);
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
   EXPECT_EQ(Caption(), "Teaching");
-  GoTo(7, 703, today_);
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
   EXPECT_EQ(Caption(), "Health");
 }
 
@@ -119,13 +120,13 @@ TEST_F(ZuviGroup, AnAreaAskedByAnotherSectionShowsOnceThenTheChooserDecides) {
   CImprovementArea& department = AddCompany("D", "C", "D");
   view_.Zuvi().SetCurrentArea(kPersonalArea, health.id);
   view_.Zuvi().SetCurrentArea(kCompanyArea, department.id);
-  GoTo(7, 703, today_);
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
   EXPECT_EQ(Caption(), "Health");
   EXPECT_EQ(zuvi().fulfillmentScreen().area(), &health);
   DropChooser("Family");
-  GoTo(7, 704, today_);
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
   EXPECT_EQ(Caption(), "D");
-  GoTo(7, 703, today_);
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
   EXPECT_EQ(Caption(), "Family") << "the choice made since";
 }
 
@@ -135,20 +136,20 @@ TEST_F(ZuviGroup, CompanyAreasNestByCompanyDepartmentAndTeam) {
   CImprovementArea& team = AddCompany("T", "C", "D", "T");
   AddCompany("D", "E", "D");
   AddProfessional("Consulting");
-  GoTo(7, 704, today_);
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
   EXPECT_EQ(DropChooser("T"), WithCommands({"C", "  C*", "  D", "    D", "    T", "E", "  D", "    D"}));
   EXPECT_EQ(Caption(), "T");
   EXPECT_EQ(zuvi().improvementScreen().area(), &team);
-  GoTo(7, 702, today_);
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
   EXPECT_EQ(zuvi().improvementScreen().area()->name, "Consulting");
-  GoTo(7, 704, today_);
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
   EXPECT_EQ(zuvi().improvementScreen().area(), &team);
 }
 
 TEST_F(ZuviGroup, TheMenuDropsUnderTheChooser) {
   AddCompany("Dalen Works Co.", "Dalen Works Co.");
   AddCompany("Design Dept.", "Dalen Works Co.", "Design Dept.");
-  GoTo(7, 704, today_);
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
   QtPopupMenuTracker tracker;
   ScopedScreenService<PopupMenuTracker> real(tracker);
   QStringList entries;

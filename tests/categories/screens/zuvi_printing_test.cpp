@@ -60,7 +60,7 @@ class ZuviPrinting : public ZuviScreenTest {
       dialog.choice(choice)->click();
       dialog.findChild<QPushButton*>("okButton")->click();
     });
-    return PrintToPdf(kPrintScreen);
+    return PrintToPdf(command::kPrintScreen);
   }
 };
 

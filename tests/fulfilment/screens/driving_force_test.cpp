@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/command_ids.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/statement_edit.h"
@@ -79,22 +80,22 @@ class DrivingForce : public ScreenTest {
 };
 
 TEST_F(DrivingForce, TheGoMenuEntersTheLifePlanAndTheTabsSwapScreenTabAndPicture) {
-  RunCommand(4303);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{1200, 1201, june15_}));
+  RunCommand(command::kGoDrivingForce);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kDrivingForce, screen::kLifePlan, june15_}));
   EXPECT_THAT(ShownScreens(), ElementsAre("lifePlanScreen"));
   EXPECT_THAT(PressedTabs(), ElementsAre(1189));
   EXPECT_THAT(BannerPictures(), ElementsAre(1201));
   EXPECT_EQ(Find<QWidget>("lifePlanScreen").geometry(), Find<QWidget>("content1200").rect().adjusted(3, 3, -3, -3));
 
   Tab(1190);
-  EXPECT_EQ(view_.screen(), 1202);
+  EXPECT_EQ(view_.screen(), screen::kIdentity);
   QWidget* const focus = QApplication::focusWidget();
   Tab(1190);
-  EXPECT_EQ(view_.screen(), 1202) << "the shown screen's tab does nothing";
+  EXPECT_EQ(view_.screen(), screen::kIdentity) << "the shown screen's tab does nothing";
   EXPECT_EQ(QApplication::focusWidget(), focus) << "not even take the focus";
 
   Tab(1192);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{1200, 1204, june15_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kDrivingForce, screen::kTopTwelveGoals, june15_}));
   EXPECT_THAT(ShownScreens(), ElementsAre("topTwelveGoalsScreen"));
   EXPECT_THAT(PressedTabs(), ElementsAre(1192));
   EXPECT_THAT(BannerPictures(), ElementsAre(1204));
@@ -102,13 +103,13 @@ TEST_F(DrivingForce, TheGoMenuEntersTheLifePlanAndTheTabsSwapScreenTabAndPicture
 }
 
 TEST_F(DrivingForce, NoScreenOrAnotherGroupLeavesTheTabsAndThePictureAsTheyWere) {
-  GoTo(1200, -1, june15_);
+  GoTo(group::kDrivingForce, screen::kDefault, june15_);
   EXPECT_THAT(ShownScreens(), ElementsAre());
   EXPECT_THAT(PressedTabs(), ElementsAre());
   EXPECT_THAT(BannerPictures(), ElementsAre());
 
-  GoTo(1200, 1203, june15_);
-  GoTo(1, 101, june15_);
+  GoTo(group::kDrivingForce, screen::kVisionAndPurpose, june15_);
+  GoTo(group::kDaily, screen::kDailyCapture, june15_);
   EXPECT_FALSE(Find<QWidget>("content1200").isVisible());
   EXPECT_THAT(PressedTabs(), ElementsAre(1191));
   EXPECT_THAT(BannerPictures(), ElementsAre(1203));
@@ -116,8 +117,8 @@ TEST_F(DrivingForce, NoScreenOrAnotherGroupLeavesTheTabsAndThePictureAsTheyWere)
 
 TEST_F(DrivingForce, APlanWithoutAreasPrintsEachListsHeadingOnAPage) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  RunCommand(4303);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  RunCommand(command::kGoDrivingForce);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 3u);
   const char* const headings[] = {"ZUVI PERSONAL MASTER", "ZUVI PROFESSIONAL MASTER", "ZUVI COMPANY MASTER"};
   for (std::size_t k = 0; k < pages.size(); ++k) EXPECT_NE(pages[k].find(headings[k]), std::string::npos) << k;
@@ -162,7 +163,7 @@ class LifePlan : public DrivingForce {
 };
 
 TEST_F(LifePlan, ThreeListsShowEveryAreaOverItsCategoriesPersonalFirst) {
-  RunCommand(4303);
+  RunCommand(command::kGoDrivingForce);
   EXPECT_THAT(Rows(*screen().personalPane()), ElementsAre("Home (area)", "Health", "Family", "Hobbies (area)"));
   EXPECT_THAT(Rows(*screen().professionalPane()), ElementsAre("Consulting (area)"));
   EXPECT_THAT(Rows(*screen().companyPane()), ElementsAre("Corvans Ltd (area)", "Sales", "Marketing"));
@@ -176,18 +177,18 @@ TEST_F(LifePlan, ThreeListsShowEveryAreaOverItsCategoriesPersonalFirst) {
       << "an area row is at least two lines high";
 
   doc_.GetAreaList().GetProfessionalAt(0)->NewCategory(doc_.GetAreaList().NextFreeCategoryId()).name = "Clients";
-  GoTo(1, 101, june15_);
-  RunCommand(4303);
+  GoTo(group::kDaily, screen::kDailyCapture, june15_);
+  RunCommand(command::kGoDrivingForce);
   EXPECT_THAT(Rows(*screen().professionalPane()), ElementsAre("Consulting (area)", "Clients"))
       << "what the ZUVI screens add shows on the next entry";
   SaveScreenshot(frame_, "driving-force-life-plan");
 }
 
 TEST_F(LifePlan, ADoubleClickOnACategoryOpensItsZuviScreenOnIt) {
-  RunCommand(4303);
+  RunCommand(command::kGoDrivingForce);
   CAreaOfManagementList& areas = doc_.GetAreaList();
   DoubleClick(*screen().personalPane(), 0, 2);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 703, june15_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviPersonal, june15_}));
   const CFulfillmentArea& home = *areas.GetPersonalAt(0);
   EXPECT_EQ(areas.GetCurrentPersonalId(), home.id);
   EXPECT_EQ(view_.zuviChoice().Of(kPersonalArea).areaId, home.id);
@@ -195,9 +196,10 @@ TEST_F(LifePlan, ADoubleClickOnACategoryOpensItsZuviScreenOnIt) {
   EXPECT_EQ(areas.GetCurrentCompanyId(), -1);
   EXPECT_EQ(areas.GetCurrentProfessionalId(), -1);
 
-  RunCommand(4303);
+  RunCommand(command::kGoDrivingForce);
   DoubleClick(*screen().companyPane(), 0, 0);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{1200, 1201, june15_})) << "an area's row opens no screen";
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kDrivingForce, screen::kLifePlan, june15_}))
+      << "an area's row opens no screen";
   EXPECT_EQ(areas.GetCurrentCompanyId(), areas.GetCompanyAt(0)->id);
   EXPECT_EQ(view_.zuviChoice().Of(kCompanyArea).areaId, areas.GetCompanyAt(0)->id);
   EXPECT_EQ(view_.zuviChoice().Of(kCompanyArea).categoryId, -1);
@@ -212,20 +214,20 @@ class Statements : public DrivingForce {
 TEST_F(Statements, EnteringAScreenShowsThePlansTextsWithTheFocusInTheLowerOne) {
   doc_.plan().identity = R"({\rtf1\ansi A builder\par})";
   doc_.plan().codeOfConduct = "Keep my word";
-  GoTo(1200, 1202, june15_);
+  GoTo(group::kDrivingForce, screen::kIdentity, june15_);
   EXPECT_EQ(Editor("myIdentityPane").toPlainText(), "A builder") << "rich text shows as its plain text";
   EXPECT_EQ(Editor("myConductPane").toPlainText(), "Keep my word");
   EXPECT_EQ(QApplication::focusWidget(), &Editor("myConductPane"));
   EXPECT_EQ(Statement(&Plan::identity), "A builder") << "handed back as plain text";
 
   doc_.plan().goalsWhy = "Because";
-  GoTo(1200, 1204, june15_);
+  GoTo(group::kDrivingForce, screen::kTopTwelveGoals, june15_);
   EXPECT_EQ(Editor("goalsWhyPane").toPlainText(), "Because");
   EXPECT_EQ(QApplication::focusWidget(), &Editor("goalsWhyPane"));
 }
 
 TEST_F(Statements, TheIdentityIsKeptAtEveryKeyTheOthersWhenTheUserMovesOn) {
-  GoTo(1200, 1202, june15_);
+  GoTo(group::kDrivingForce, screen::kIdentity, june15_);
   Editor("myIdentityPane").setFocus();
   Type("Kin");
   EXPECT_EQ(Statement(&Plan::identity), "Kin");
@@ -238,14 +240,14 @@ TEST_F(Statements, TheIdentityIsKeptAtEveryKeyTheOthersWhenTheUserMovesOn) {
   };
   const Leaving ways[] = {
       {"a tab", [this] { Tab(1191); }},
-      {"the Go menu", [this] { RunCommand(4303); }},
-      {"Print Screen", [this] { PrintToPdf(kPrintScreen); }},
-      {"another group", [this] { RunCommand(3686); }},
+      {"the Go menu", [this] { RunCommand(command::kGoDrivingForce); }},
+      {"Print Screen", [this] { PrintToPdf(command::kPrintScreen); }},
+      {"another group", [this] { RunCommand(command::kGoDailyCapture); }},
   };
   int n = 0;
   for (const Leaving& way : ways) {
     SCOPED_TRACE(way.name);
-    GoTo(1200, 1202, june15_);
+    GoTo(group::kDrivingForce, screen::kIdentity, june15_);
     doc_.SetModifiedFlag(false);
     const std::string typed = "Rule " + std::to_string(++n);
     Editor("myConductPane").selectAll();
@@ -272,13 +274,13 @@ TEST_F(Statements, EachPaneKeepsItsOwnText) {
     GoTo(1200, pane.screen, june15_);
     Editor(pane.pane).setFocus();
     Type(QString::fromLatin1(pane.pane));
-    RunCommand(4303);
+    RunCommand(command::kGoDrivingForce);
     EXPECT_EQ(Statement(pane.text), pane.pane);
   }
 }
 
 TEST_F(Statements, ASaveWhileTypingKeepsWhatIsTyped) {
-  GoTo(1200, 1203, june15_);
+  GoTo(group::kDrivingForce, screen::kVisionAndPurpose, june15_);
   Type("To serve");
   const std::string path = folder_.Path("plan.kvx");
   ASSERT_TRUE(doc_.OnSaveDocument(path));
@@ -289,7 +291,7 @@ TEST_F(Statements, ASaveWhileTypingKeepsWhatIsTyped) {
 }
 
 TEST_F(Statements, ThePopUpGreysWhatCannotBeDone) {
-  GoTo(1200, 1203, june15_);
+  GoTo(group::kDrivingForce, screen::kVisionAndPurpose, june15_);
   CStatementEdit& editor = Editor("myPurposePane");
   const auto rightClick = [&](ScriptedMenus::Choice choice = 0) {
     menus_.Choose(std::move(choice));
@@ -318,7 +320,7 @@ TEST_F(Statements, ThePopUpGreysWhatCannotBeDone) {
   QApplication::sendEvent(editor.viewport(), &key);
   EXPECT_EQ(MenuLines(menus_.last().items).back(), "-") << "asked from the keyboard, a separator closes the entries";
 
-  RunCommand(4303);
+  RunCommand(command::kGoDrivingForce);
   EXPECT_EQ(Statement(&Plan::purpose), "To serve");
 }
 
@@ -327,8 +329,8 @@ TEST_F(Statements, ALongStatementPrintsEveryWordOnceAcrossItsPages) {
   std::string vision;
   for (int n = 1; n <= 2500; ++n) vision += "w" + std::to_string(n) + (n % 300 == 0 ? "\r\n" : " ");
   doc_.plan().vision = vision;
-  GoTo(1200, 1203, june15_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kDrivingForce, screen::kVisionAndPurpose, june15_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_GE(pages.size(), 3u) << "the vision fills pages of its own before the purpose's";
   std::map<std::string, int> printed;
   for (std::size_t k = 0; k + 1 < pages.size(); ++k) {
@@ -352,7 +354,7 @@ class TopGoalsScreen : public DrivingForce {
 };
 
 TEST_F(TopGoalsScreen, GoalsAreAddedReplacedAndClearedUpToTwelveAndBack) {
-  GoTo(1200, 1204, june15_);
+  GoTo(group::kDrivingForce, screen::kTopTwelveGoals, june15_);
   EXPECT_EQ(goals().GetItemCount(0, 0), 1);
   EXPECT_EQ(goals().GetItemText(0, 0, 0, false), "1");
   for (int n = 1; n <= 12; ++n) TypeGoal(n - 1, QStringLiteral("Goal %1").arg(n));
@@ -389,8 +391,8 @@ TEST_F(DrivingForcePrinting, TheLifePlanPrintsEachListOnPagesOfItsOwn) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CFulfillmentArea& home = *doc_.GetAreaList().GetPersonalAt(0);
   for (int n = 1; n <= 130; ++n) home.NewCategory(doc_.GetAreaList().NextFreeCategoryId()).name = "Category " + std::to_string(n);
-  RunCommand(4303);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  RunCommand(command::kGoDrivingForce);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 5u);
   const char* const titles[] = {"LIFE PLAN PERSONAL", "LIFE PLAN PERSONAL", "LIFE PLAN PERSONAL",
                                 "LIFE PLAN PROFESSIONAL", "LIFE PLAN COMPANY"};
@@ -400,7 +402,7 @@ TEST_F(DrivingForcePrinting, TheLifePlanPrintsEachListOnPagesOfItsOwn) {
   EXPECT_NE(pages[0].find("ZUVI PERSONAL MASTER CATEGORIES OF IMPROVEMENT"), std::string::npos);
   EXPECT_NE(pages[3].find("Consulting"), std::string::npos);
   EXPECT_NE(pages[4].find("Marketing"), std::string::npos);
-  EXPECT_FALSE(frame_.StateOf(kPrintSection).enabled);
+  EXPECT_FALSE(frame_.StateOf(command::kPrintSection).enabled);
 }
 
 TEST_F(DrivingForcePrinting, StatementsPrintEveryCharacterOnceOnTheirOwnPages) {
@@ -409,8 +411,8 @@ TEST_F(DrivingForcePrinting, StatementsPrintEveryCharacterOnceOnTheirOwnPages) {
   for (int n = 1; n <= 100; ++n) identity += "Rule" + std::to_string(n) + " & more\r\n";
   doc_.plan().identity = identity;
   doc_.plan().codeOfConduct = "Fair & square";
-  GoTo(1200, 1202, june15_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kDrivingForce, screen::kIdentity, june15_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 3u) << "82 lines a page: two pages of identity, one of conduct";
   EXPECT_NE(pages[0].find("DRIVING FORCE - MY IDENTITY"), std::string::npos);
   EXPECT_NE(pages[0].find("MY IDENTITY"), std::string::npos);
@@ -443,10 +445,10 @@ TEST_F(DrivingForcePrinting, APageRangeFromALaterPagePrintsThatPagesOwnText) {
   std::string identity;
   for (int n = 1; n <= 100; ++n) identity += "Rule" + std::to_string(n) + "\r\n";
   doc_.plan().identity = identity;
-  GoTo(1200, 1202, june15_);
+  GoTo(group::kDrivingForce, screen::kIdentity, june15_);
   PageRangeDialogs secondPage(2, 2);
   frame_.SetPrintDialogs(&secondPage);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   frame_.SetPrintDialogs(&printDialogs_);
   frame_.printer().setPrintRange(QPrinter::AllPages);
   ASSERT_EQ(pages.size(), 1u);
@@ -459,8 +461,8 @@ TEST_F(DrivingForcePrinting, ATopGoalsPrintGivesTheGoalsThenTheirReason) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   doc_.AddTopGoal()->text = "Run a marathon";
   doc_.plan().goalsWhy = "Health";
-  GoTo(1200, 1204, june15_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kDrivingForce, screen::kTopTwelveGoals, june15_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("DRIVING FORCE - TOP 12 GOALS"), std::string::npos);
   EXPECT_NE(pages[0].find("Run a marathon"), std::string::npos);

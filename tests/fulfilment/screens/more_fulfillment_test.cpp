@@ -108,11 +108,11 @@ class MoreFulfillment : public ScreenTest {
 };
 
 TEST_F(MoreFulfillment, TheGoMenuEntersPage801AndTheTabsSwitchPagesOnlyWithinTheSection) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(view_.Shown(), (ScreenAddress{8, 801, june15_}));
   EXPECT_TRUE(Find<QWidget>("visionForSuccessScreen").isVisible());
   EXPECT_FALSE(Find<QWidget>("quarterlyGoalsScreen").isVisible());
-  EXPECT_TRUE(bar().StepButton(1187)->highlight());
+  EXPECT_TRUE(bar().StepButton(command::kVisionForSuccessTab)->highlight());
   EXPECT_TRUE(banner().PictureFor(801)->isVisible());
   EXPECT_EQ(chooser().geometry(), QRect(11, 24, 292, 25));
   EXPECT_EQ(Find<QWidget>("visionForSuccessScreen").geometry(), Find<QWidget>("content8").rect().adjusted(3, 3, -3, -3));
@@ -121,7 +121,8 @@ TEST_F(MoreFulfillment, TheGoMenuEntersPage801AndTheTabsSwitchPagesOnlyWithinThe
   EXPECT_EQ(view_.Shown(), (ScreenAddress{8, 802, june15_}));
   EXPECT_TRUE(Find<QWidget>("quarterlyGoalsScreen").isVisible());
   EXPECT_FALSE(Find<QWidget>("visionForSuccessScreen").isVisible());
-  EXPECT_THAT((std::vector<bool>{bar().StepButton(1187)->highlight(), bar().StepButton(1188)->highlight()}),
+  EXPECT_THAT((std::vector<bool>{bar().StepButton(command::kVisionForSuccessTab)->highlight(),
+                                 bar().StepButton(command::kQuarterlyGoalsTab)->highlight()}),
               ElementsAre(false, true));
   EXPECT_FALSE(banner().PictureFor(801)->isVisibleTo(&banner()));
   EXPECT_TRUE(banner().PictureFor(802)->isVisible());
@@ -129,13 +130,13 @@ TEST_F(MoreFulfillment, TheGoMenuEntersPage801AndTheTabsSwitchPagesOnlyWithinThe
   Tab(1188);
   EXPECT_EQ(QApplication::focusWidget(), focus) << "the shown page's tab does nothing";
 
-  GoTo(1, 101, june15_);
+  GoTo(group::kDaily, screen::kDailyCapture, june15_);
   Tab(1187);
   EXPECT_EQ(view_.Shown(), (ScreenAddress{1, 101, june15_})) << "a tab goes nowhere outside its section";
 }
 
 TEST_F(MoreFulfillment, TheChooserListsEveryCategoryByAreaAndShowsTheChosenOne) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(chooser().text(), "<Select ZUVI Master Category>");
   Choose("");
   EXPECT_THAT(MenuLines(menus_.last().items),
@@ -150,20 +151,20 @@ TEST_F(MoreFulfillment, TheChooserListsEveryCategoryByAreaAndShowsTheChosenOne) 
   Choose("Clients");
   EXPECT_EQ(chooser().text(), "Clients");
   Clients().name = "Key clients";
-  GoTo(8, 801, june15_);
+  GoTo(group::kFulfillment, screen::kVisionForSuccess, june15_);
   EXPECT_EQ(chooser().text(), "Key clients") << "a category renamed elsewhere shows its new name";
 }
 
 TEST_F(MoreFulfillment, APlanWithoutAreasSaysSoAndItsMenuIsEmpty) {
   doc_.GetAreaList().RemoveAll();
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(chooser().text(), "<No ZUVI Master Categories>");
   Choose("");
   EXPECT_TRUE(menus_.last().items.empty());
 }
 
 TEST_F(MoreFulfillment, WithoutACategoryTheBoxesAreEmptyAndTakeNothing) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   for (const char* pane : {"ultimateVisionPane", "ultimatePurposePane", "thrivePane"}) {
     EXPECT_FALSE(Editor(pane).isEnabled()) << pane;
   }
@@ -184,7 +185,7 @@ TEST_F(MoreFulfillment, WithoutACategoryTheBoxesAreEmptyAndTakeNothing) {
   doc_.SetModifiedFlag(false);
   GoTo(0, 0, june15_);
   ASSERT_TRUE(doc_.OpenFile(path));
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(chooser().text(), "<Select ZUVI Master Category>");
   EXPECT_FALSE(Editor("ultimateVisionPane").isEnabled());
   EXPECT_EQ(Editor("ultimateVisionPane").toPlainText(), "") << "never the text of the category shown before";
@@ -192,12 +193,12 @@ TEST_F(MoreFulfillment, WithoutACategoryTheBoxesAreEmptyAndTakeNothing) {
 }
 
 TEST_F(MoreFulfillment, ACategoryDeletedElsewhereShowsNoRowsRatherThanDroppingWhatIsTyped) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   Choose("Family");
   EXPECT_THAT(Rows("fulfillmentRolesPane"), ElementsAre("A", "B", "<none>"));
   PlanLinks links = doc_.GetAreaLinks();
   doc_.GetAreaList().DeleteCategory(links, doc_.GetAreaList().GetPersonalAt(0)->id, 0);
-  GoTo(8, 801, june15_);
+  GoTo(group::kFulfillment, screen::kVisionForSuccess, june15_);
   EXPECT_THAT(Rows("fulfillmentRolesPane"), ElementsAre());
   EXPECT_FALSE(Editor("thrivePane").isEnabled());
   EXPECT_EQ(Editor("thrivePane").toPlainText(), "");
@@ -205,7 +206,7 @@ TEST_F(MoreFulfillment, ACategoryDeletedElsewhereShowsNoRowsRatherThanDroppingWh
 }
 
 TEST_F(MoreFulfillment, ThePersonalCategorysTextsAndRolesAreTypedIn) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   Choose("Family");
   const struct {
     const char* pane;
@@ -235,7 +236,7 @@ TEST_F(MoreFulfillment, ThePersonalCategorysTextsAndRolesAreTypedIn) {
 }
 
 TEST_F(MoreFulfillment, AProfessionalRoleTextIsReplacedAndCleared) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   Choose("Clients");
   EXPECT_THAT(Rows("fulfillmentRolesPane"), ElementsAre("Account manager"));
   TypeRow("fulfillmentRolesPane", 0, "Partner in charge");
@@ -246,7 +247,7 @@ TEST_F(MoreFulfillment, AProfessionalRoleTextIsReplacedAndCleared) {
 }
 
 TEST_F(MoreFulfillment, ResourcesAndGoalsAreNewActionsAndOutliveTheirRows) {
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   Choose("Clients");
   TypeRow("resourcesPane", 0, "A good accountant");
   TypeRow("resourcesPane", 1, "The CRM");
@@ -274,8 +275,8 @@ TEST_F(MoreFulfillment, ResourcesAndGoalsAreNewActionsAndOutliveTheirRows) {
 
 TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAFooter) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  RunCommand(4304);
-  std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  RunCommand(command::kGoMoreFulfillment);
+  std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* heading : {"MORE FULFILLMENT", "MY VISION FOR SUCCESS", "Ultimate Vision", "Ultimate Purpose",
                               "Role(s)", "3 To Thrive", "Resources", "1 - Year"}) {
@@ -290,7 +291,7 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
   Choose(kLongName.substr(0, 40));
   for (const char* resource : {"A coach", "The gym", "Running shoes"}) TypeRow("resourcesPane", chosen.GetGoalCount(GoalList::Resources), resource);
   TypeRow("oneYearPane", 0, "Marathon");
-  pages = PrintToPdf(kPrintScreen);
+  pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("HEALTH, FITNESS AND\n"), std::string::npos) << "the name's first 20 characters";
   EXPECT_EQ(pages[0].find("HEALTH, FITNESS AND T"), std::string::npos);
@@ -316,9 +317,9 @@ TEST_F(MoreFulfillment, TheVisionPrintsItsHeadingsUnderTheCategorysNameWithoutAF
 
 TEST_F(MoreFulfillment, TheQuarterlyGoalsPrintSideBySide) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   Tab(1188);
-  std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u) << "nothing chosen: the four headings over empty columns";
   for (const char* heading : {"MORE FULFILLMENT", "Q1 GOALS", "Q2 GOALS", "Q3 GOALS", "Q4 GOALS"}) {
     EXPECT_NE(pages[0].find(heading), std::string::npos) << heading;
@@ -327,13 +328,13 @@ TEST_F(MoreFulfillment, TheQuarterlyGoalsPrintSideBySide) {
   Choose("Clients");
   for (int n = 1; n <= 5; ++n) TypeRow("q2GoalsPane", n - 1, QStringLiteral("Step %1").arg(n));
   TypeRow("q2GoalsPane", 2, "");
-  pages = PrintToPdf(kPrintScreen);
+  pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* heading : {"MORE FULFILLMENT", "CLIENTS", "Q1 GOALS", "Q2 GOALS", "Q3 GOALS", "Q4 GOALS", "Step 5"}) {
     EXPECT_NE(pages[0].find(heading), std::string::npos) << heading;
   }
   EXPECT_EQ(pages[0].find("Step 3"), std::string::npos) << "a cleared goal is not printed";
-  EXPECT_FALSE(frame_.StateOf(kPrintSection).enabled);
+  EXPECT_FALSE(frame_.StateOf(command::kPrintSection).enabled);
 }
 
 TEST_F(MoreFulfillment, BothPagesWithAChosenCategoryLookFinished) {
@@ -347,7 +348,7 @@ TEST_F(MoreFulfillment, BothPagesWithAChosenCategoryLookFinished) {
   for (const GoalList quarter : {GoalList::Q1, GoalList::Q2, GoalList::Q3, GoalList::Q4}) {
     selection.AppendGoal(&doc_, quarter, "Plan the quarter's outing");
   }
-  RunCommand(4304);
+  RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(chooser().text(), "Family");
   EXPECT_EQ(Editor("thrivePane").toPlainText(), "Dinner together\nA weekend away each quarter\nNo phones at the table");
   SaveScreenshot(frame_, "more-fulfillment-vision-for-success");
