@@ -55,7 +55,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kProject: return new CProjectToolbar(context, parent);
     case group::kFulfillment: return new CFulfillmentToolbar(context, parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(context, parent);
-    case group::kDecisionMaker: return new CDecisionStepBar(parent);
+    case group::kDecisionMaker: return new CDecisionStepBar(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

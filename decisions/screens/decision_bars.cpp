@@ -35,8 +35,8 @@ std::vector<CPlannerBanner::ScreenPicture> Pictures() {
 
 }  // namespace
 
-CDecisionStepBar::CDecisionStepBar(QWidget* parent)
-    : CPlannerToolbar(group::kDecisionMaker, Steps(), parent), help_(new CPictureButton(this)) {
+CDecisionStepBar::CDecisionStepBar(ScreenContext& context, QWidget* parent)
+    : CPlannerToolbar(context, group::kDecisionMaker, Steps(), parent), help_(new CPictureButton(this)) {
   help_->Create({}, QRect(), this, command::kDecisionMakerHelp);
   help_->LoadBitmaps(413, 412);
   help_->setObjectName(QStringLiteral("decisionMakerHelp"));

@@ -2,8 +2,8 @@
 
 #include "core/velm_doc.h"
 #include "framework/drop_down_button.h"
-#include "planners/planner_banner.h"
-#include "planners/planner_toolbar.h"
+#include "planners/screens/planner_banner.h"
+#include "planners/screens/planner_toolbar.h"
 
 class CDecision;
 class ScreenContext;
@@ -14,7 +14,7 @@ class CDecisionStepBar : public CPlannerToolbar {
   Q_OBJECT
 
  public:
-  explicit CDecisionStepBar(QWidget* parent);
+  CDecisionStepBar(ScreenContext& context, QWidget* parent);
 
   // Command 1179: "Decision Maker Help".
   void OnHelp();

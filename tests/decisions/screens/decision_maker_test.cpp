@@ -350,7 +350,7 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
   std::map<int, std::vector<std::string>> printed;
   for (const int screen : {1001, 1002, 1003}) {
     GoTo(1000, screen, view_.date());
-    printed[screen] = PrintToPdf(kPrintScreen);
+    printed[screen] = PrintToPdf(command::kPrintScreen);
   }
   EXPECT_EQ(printed[1001].size(), 2u) << "the outcomes and the problem solver on pages of their own";
   EXPECT_EQ(printed[1002].size(), 2u);
@@ -367,7 +367,7 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
   Pane("consequencesPane").GetHeaderBar()->GetColumnTitle(3, &title);
   EXPECT_EQ(title, "Upsides: What could I gain?") << "the screen keeps its titles after a print";
 
-  const std::vector<std::string> section = PrintToPdf(kPrintSection);
+  const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(section.size(), 5u) << "steps 1 to 3 so far";
   EXPECT_NE(section[4].find("DECISION MAKER - 3. CONSEQUENCES"), std::string::npos);
 }

@@ -332,7 +332,7 @@ TEST_F(GamePlanScreen, PrintsTheHeaderThenTheWeekWithoutEntryRows) {
   Week().GetSection(0)->GetLine(0)->SetActual(2, "7");
   Show();
   SaveScreenshot(frame_, "project-game-plan");
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 2u);
   for (const std::string& page : pages) {
     EXPECT_NE(page.find("GAME PLAN"), std::string::npos) << page;
