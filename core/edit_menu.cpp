@@ -1,20 +1,20 @@
 #include "core/edit_menu.h"
 
-#include "core/edit_command_ids.h"
+#include "core/command_ids.h"
 
 namespace velm {
 
 bool TextEditEnabled(const TextEditState& field, int commandId) {
   switch (commandId) {
-    case edit_command::kUndo:
+    case command::kUndo:
       return field.canUndo;
-    case edit_command::kCut:
-    case edit_command::kCopy:
-    case edit_command::kDelete:
+    case command::kCut:
+    case command::kCopy:
+    case command::kDelete:
       return field.hasSelection;
-    case edit_command::kPaste:
+    case command::kPaste:
       return field.clipboardHoldsText;
-    case edit_command::kSelectAll:
+    case command::kSelectAll:
       return !field.empty;
     default:
       return false;
@@ -26,14 +26,14 @@ std::vector<MenuItem> TextEditMenuItems(const TextEditState& field) {
     return MenuItem::Command(std::move(text), commandId, false, TextEditEnabled(field, commandId));
   };
   return {
-      edit("&Undo", edit_command::kUndo),
+      edit("&Undo", command::kUndo),
       MenuItem::Separator(),
-      edit("Cu&t", edit_command::kCut),
-      edit("&Copy", edit_command::kCopy),
-      edit("&Paste", edit_command::kPaste),
-      edit("&Delete", edit_command::kDelete),
+      edit("Cu&t", command::kCut),
+      edit("&Copy", command::kCopy),
+      edit("&Paste", command::kPaste),
+      edit("&Delete", command::kDelete),
       MenuItem::Separator(),
-      edit("Select &All", edit_command::kSelectAll),
+      edit("Select &All", command::kSelectAll),
   };
 }
 

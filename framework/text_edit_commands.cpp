@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "core/edit_command_ids.h"
+#include "core/command_ids.h"
 #include "framework/screen_services.h"
 #include "framework/velm_rich_edit_ctrl.h"
 
@@ -33,23 +33,23 @@ void Paste(QPlainTextEdit& view) {
 
 void RunTextEditCommand(QPlainTextEdit& view, int commandId) {
   switch (commandId) {
-    case edit_command::kUndo:
+    case command::kUndo:
       view.undo();
       break;
-    case edit_command::kCut:
+    case command::kCut:
       velm::ScreenClipboard().SetText(SelectedText(view).toStdString());
       view.textCursor().removeSelectedText();
       break;
-    case edit_command::kCopy:
+    case command::kCopy:
       velm::ScreenClipboard().SetText(SelectedText(view).toStdString());
       break;
-    case edit_command::kPaste:
+    case command::kPaste:
       Paste(view);
       break;
-    case edit_command::kDelete:
+    case command::kDelete:
       view.textCursor().removeSelectedText();
       break;
-    case edit_command::kSelectAll:
+    case command::kSelectAll:
       view.selectAll();
       view.ensureCursorVisible();
       break;
