@@ -112,6 +112,7 @@ TEST_F(Journal, AnEntryTypedAndLeftByTheGoMenuIsFoundAgainThroughTheContents) {
   EXPECT_EQ(keywords().text(), "golf");
   EXPECT_THAT(PressedPages(), ElementsAre(command::kJournalEntryPage));
   EXPECT_TRUE(ChoosersShown());
+  SaveScreenshot(frame_, "journal-entry");
 }
 
 TEST_F(Journal, TheContentsListEveryEntryEvenOneOnlyLookedAtUntilTheNextSave) {
@@ -186,11 +187,22 @@ TEST_F(Journal, NotesAndKeywordsAreKeptHoweverThePageIsLeft) {
     way.leave();
     EXPECT_EQ(Entry(march15_)->keywords, words.toStdString());
   }
-  GoTo(group::kJournal, screen::kJournalEntry, march15_);
-  EXPECT_EQ(editor().font(), LargeTextFont());
+}
+
+TEST_F(Journal, TheNotesAreWrittenInTheLargeFontUnlessLargeFontsIsSwitchedOff) {
+  QFont normal("Sans");
+  normal.setPixelSize(12);
+  QFont large("Sans");
+  large.setPixelSize(24);
+  SetTextFonts(normal, large);
+  RunCommand(command::kGoJournalEntry);
+  EXPECT_EQ(editor().font().pixelSize(), 24);
   RunCommand(command::kLargeJournalFonts);
-  EXPECT_FALSE(frame_.largeJournalFonts());
-  EXPECT_EQ(editor().font(), NormalTextFont());
+  EXPECT_EQ(view_.screen(), screen::kJournalEntry);
+  EXPECT_EQ(editor().font().pixelSize(), 12);
+  RunCommand(command::kGoDailyCapture);
+  RunCommand(command::kGoJournalEntry);
+  EXPECT_EQ(editor().font().pixelSize(), 12);
 }
 
 TEST_F(Journal, KeywordsTypedForADayWithoutNotesAreKeptAndSaved) {
