@@ -121,7 +121,8 @@ TEST_F(Journal, TheContentsListEveryEntryEvenOneOnlyLookedAtUntilTheNextSave) {
   doc_.GetJournal().GetEntry(march2_, true)->keywords = "walking, summer";
   GoTo(group::kJournal, screen::kJournalEntry, march15_);
   RunCommand(command::kGoJournalContents);
-  EXPECT_THAT(Rows(), ElementsAre("03/02/99 | walking, summer", "03/10/99 | <No Keywords>", "03/15/99 | <No Keywords>"));
+  EXPECT_THAT(Rows(),
+              ElementsAre("03/02/99 | walking, summer", "03/10/99 | <No Keywords>", "03/15/99 | <No Keywords>"));
   SaveScreenshot(frame_, "journal-contents");
 
   ASSERT_TRUE(doc_.OnSaveDocument(folder_.Path("plan.kvx")));
