@@ -84,7 +84,7 @@ void AddDaysAndWeeks(Plan& plan, velm::Time first, int days) {
   int blockNumber = 0;
   for (int d = 0; d < days; ++d) {
     const velm::Time date = velm::AddDays(first, d);
-    CDayPlan& day = *plan.dayPlans.FindOrCreateDay(date, true);
+    CDayPlan& day = plan.dayPlans.FindOrCreateDay(date);
     const int blocks = kBlocksPerDay + (d % 5 == 0 ? 1 : 0);
     for (int b = 0; b < blocks; ++b) AddBlock(plan, day, date, ++blockNumber);
     for (int c = 0; c < kCapturesPerDay; ++c) {
@@ -93,7 +93,7 @@ void AddDaysAndWeeks(Plan& plan, velm::Time first, int days) {
       day.captureItems().push_back(item.id);
     }
     if (d % 7 != 0) continue;
-    CWeekPage& week = *plan.weeks.GetWeek(date, true);
+    CWeekPage& week = plan.weeks.FindOrCreateWeek(date);
     for (int r = 0; r < 3; ++r) {
       CWeekRole& role = week.AddRole();
       role.title = r == 0 ? "Père" : "Role " + std::to_string(r);
@@ -101,7 +101,7 @@ void AddDaysAndWeeks(Plan& plan, velm::Time first, int days) {
       outcome.text = Text(d + r);
       outcome.AddAction().text = Text(d + 7);
     }
-    if (d % 30 == 0) plan.months.FindOrCreateMonth(date, true)->outcomeIds.push_back(1);
+    if (d % 30 == 0) plan.months.FindOrCreateMonth(date).outcomeIds.push_back(1);
   }
 }
 

@@ -8,7 +8,7 @@ namespace velm {
 namespace {
 
 void PlaceInWeek(Plan& plan, const CVELMBlock& block, Time date) {
-  CWeekPage& week = *plan.weeks.GetWeek(date, true);
+  CWeekPage& week = plan.weeks.FindOrCreateWeek(date);
   week.AppendOrderEntry(block.id);
   week.RebuildIndex(plan.blocks, plan.actions);
   CRoleOutcome& outcome = week.AddRole().AddOutcome();
@@ -26,7 +26,7 @@ void PlaceInWeek(Plan& plan, const CVELMBlock& block, Time date) {
 void PlaceBlock(Plan& plan, const CVELMBlock& block, const MoveBlockChoice& choice, ProjectBlockTarget* projects) {
   switch (choice.target) {
     case BlockTarget::Daily:
-      plan.dayPlans.FindOrCreateDay(choice.date, true)->AppendOrderEntry(block.id);
+      plan.dayPlans.FindOrCreateDay(choice.date).AppendOrderEntry(block.id);
       break;
     case BlockTarget::Weekly:
       PlaceInWeek(plan, block, choice.date);

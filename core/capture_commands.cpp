@@ -49,8 +49,8 @@ void NewOutcome(Plan& plan, const CAction& item, IdList& blockIds, std::int32_t 
 }
 
 void MoveToNext(Plan& plan, const CAction& item, bool weekly, Time date) {
-  CAction* moved = weekly ? plan.weeks.GetWeek(AddDays(date, 7), true)->AddCaptureItem(plan.actions)
-                          : plan.dayPlans.FindOrCreateDay(AddDays(date, 1), true)->AddCaptureItem(plan.actions);
+  CAction* moved = weekly ? plan.weeks.FindOrCreateWeek(AddDays(date, 7)).AddCaptureItem(plan.actions)
+                          : plan.dayPlans.FindOrCreateDay(AddDays(date, 1)).AddCaptureItem(plan.actions);
   moved->text = item.text;
 }
 

@@ -9,35 +9,49 @@ constexpr std::size_t kSmallestDayPlan = 20;
 
 }  // namespace
 
-CDayPlan* CDayPlanList::FindOrCreateDay(velm::Time date, bool create) {
-  const velm::Time day = velm::StripTime(date);
-  const auto place =
-      std::find_if(days_.begin(), days_.end(), [day](const auto& plan) { return plan->GetDate() >= day; });
-  if (place != days_.end() && (*place)->GetDate() == day) return place->get();
-  if (!create) return nullptr;
-  return days_.insert(place, std::make_unique<CDayPlan>(day))->get();
+namespace {
+
+// Where the day's plan stands or would stand.
+template <class Days>
+auto DayPlace(Days& days, velm::Time day) {
+  return std::find_if(days.begin(), days.end(), [day](const auto& plan) { return plan->GetDate() >= day; });
 }
 
-CDayPlan* CDayPlanList::FindOrCreateDay(velm::Time date, bool create, Plan& plan) {
-  CDayPlan* day = FindOrCreateDay(date, create);
-  if (day) day->RebuildIndex(plan);
+}  // namespace
+
+CDayPlan* CDayPlanList::FindDay(velm::Time date) const {
+  const velm::Time day = velm::StripTime(date);
+  const auto place = DayPlace(days_, day);
+  return place != days_.end() && (*place)->GetDate() == day ? place->get() : nullptr;
+}
+
+CDayPlan& CDayPlanList::FindOrCreateDay(velm::Time date) {
+  const velm::Time day = velm::StripTime(date);
+  const auto place = DayPlace(days_, day);
+  if (place != days_.end() && (*place)->GetDate() == day) return **place;
+  return **days_.insert(place, std::make_unique<CDayPlan>(day));
+}
+
+CDayPlan& CDayPlanList::IndexedDay(velm::Time date, Plan& plan) {
+  CDayPlan& day = FindOrCreateDay(date);
+  day.RebuildIndex(plan);
   return day;
 }
 
 void CDayPlanList::AddBlockToDay(std::int32_t blockId, velm::Time date) {
-  FindOrCreateDay(date, true)->AddScheduledBlockId(blockId);
+  FindOrCreateDay(date).AddScheduledBlockId(blockId);
 }
 
 void CDayPlanList::RemoveBlockFromDay(std::int32_t blockId, velm::Time date) {
-  FindOrCreateDay(date, true)->RemoveScheduledBlockId(blockId);
+  FindOrCreateDay(date).RemoveScheduledBlockId(blockId);
 }
 
 void CDayPlanList::AddFollowUpToDay(std::int32_t actionId, velm::Time date) {
-  FindOrCreateDay(date, true)->AddFollowUpId(actionId);
+  FindOrCreateDay(date).AddFollowUpId(actionId);
 }
 
 void CDayPlanList::RemoveFollowUpFromDay(std::int32_t actionId, velm::Time date) {
-  FindOrCreateDay(date, true)->RemoveFollowUpId(actionId);
+  FindOrCreateDay(date).RemoveFollowUpId(actionId);
 }
 
 void CDayPlanList::Save(velm::ArchiveWriter& archive) const {

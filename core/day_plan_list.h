@@ -12,11 +12,12 @@
 // time something needs it.
 class CDayPlanList {
  public:
-  // The day of the date's local midnight; created at its sorted place when
-  // missing and create is set, else nullptr.
-  CDayPlan* FindOrCreateDay(velm::Time date, bool create);
-  // The same, with the day's index rebuilt.
-  CDayPlan* FindOrCreateDay(velm::Time date, bool create, Plan& plan);
+  // The day of the date's local midnight, or nullptr.
+  CDayPlan* FindDay(velm::Time date) const;
+  // The day, created at its sorted place when missing.
+  CDayPlan& FindOrCreateDay(velm::Time date);
+  // The same, with the index of what the day shows rebuilt.
+  CDayPlan& IndexedDay(velm::Time date, Plan& plan);
   int GetCount() const { return static_cast<int>(days_.size()); }
   CDayPlan* GetAt(int i) const { return i >= 0 && i < GetCount() ? days_[i].get() : nullptr; }
 

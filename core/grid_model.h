@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 
 namespace velm {
 
-// How a grid's cells look and what a click on them does.
-enum class CellKind { Text = 1, ColorSwatch, CheckBox, OwnerDrawn, LaidOutText };
-enum class CellClick { Select = 1, Edit, Menu, Dialog, RichEdit, Toggle, Custom };
+// How a grid's cells look and what a click on them does (None: no such column).
+enum class CellKind { None = 0, Text, ColorSwatch, CheckBox, OwnerDrawn, LaidOutText };
+enum class CellClick { None = 0, Select, Edit, Menu, Dialog, RichEdit, Toggle, Custom };
 
 // A column's width on screen: a share (percent) of the width left by the
 // fixed columns, or a fixed number of pixels that grows to fit `widest`.
@@ -29,17 +30,31 @@ struct ColumnWidth {
 // model by it, so a model never depends on where a column stands.
 struct GridColumn {
   int id = 0;
-  std::string title;
+  std::string title{};
   ColumnWidth width = ColumnWidth::Share(100);
   CellKind kind = CellKind::Text;
   CellClick click = CellClick::Select;
   // The widest text a fixed column must show whole.
-  std::string widest;
+  std::string widest{};
   // The column's share of the printed page's width; it prints when `printed`.
   float printShare = 0;
   bool printed = true;
   // A cell is at least this many lines high.
   int minLines = 1;
+  // The column (by id) whose cell in the same row gives this cell its
+  // height, so that a row's cells stand level; none: the cell's own.
+  std::optional<int> heightOf{};
+};
+
+// How a grid shows outcomes: by nick name or by full text, and whether
+// items linked elsewhere carry their mark. The nick-name switch is the
+// document's for most grids and a grid's own for some; either outlives the
+// grid's view models, which read it and toggle it.
+struct OutcomeDisplay {
+  std::int32_t& nickNames;
+  bool indicators = true;
+  bool ShowNickNames() const { return nickNames != 0; }
+  void ToggleNickNames() { nickNames = nickNames != 0 ? 0 : 1; }
 };
 
 // A cell as a view model sees it: section, the column's id, item.
@@ -57,22 +72,26 @@ enum class Refresh {
   Cell,
   // The cell's section from the cell's item on: rows came, went or grew.
   FromCell,
+  // The cell's whole section: its rows' heights changed together.
+  Section,
   All,
 };
 
 // What follows an edit, a click or a command: the part of the grid to show
-// afresh and what the screen does next, in this order: the message, the
-// refresh, the sound, the way to another screen.
+// afresh and what the screen does next, in this order: the refresh, the
+// message, the sound, the way to another screen.
 struct GridResult {
   Refresh refresh = Refresh::None;
   // The totals shown around the grid and the other panes over the same
   // page show the change too.
   bool pageChanged = false;
-  // A message box with OK, shown first.
-  std::string message;
+  // A message box with OK.
+  std::string message{};
   // A wave sound played while sounds are on (0: none).
   int sound = 0;
-  std::optional<ScreenAddress> goTo;
+  std::optional<ScreenAddress> goTo{};
+  // The rows under the selection moved: nothing stays selected.
+  bool clearSelection = false;
 
   static GridResult Nothing() { return {}; }
   static GridResult Redraw(Refresh refresh) { return {refresh, true, {}, 0, {}}; }

@@ -53,15 +53,29 @@ void CMonthRecord::Load(velm::ArchiveReader& archive, int) {
   achievementIds = archive.ReadIdList();
 }
 
-CMonthRecord* CMonthStore::FindOrCreateMonth(velm::Time date, bool create) {
+namespace {
+
+// Where the month's record stands or would stand.
+template <class Records>
+auto MonthPlace(Records& months, velm::Time key) {
+  return std::find_if(months.begin(), months.end(), [key](const auto& record) { return record->month >= key; });
+}
+
+}  // namespace
+
+CMonthRecord* CMonthStore::FindMonth(velm::Time date) const {
   const velm::Time key = velm::MonthKey(date);
-  const auto place =
-      std::find_if(months_.begin(), months_.end(), [key](const auto& record) { return record->month >= key; });
-  if (place != months_.end() && (*place)->month == key) return place->get();
-  if (!create) return nullptr;
+  const auto place = MonthPlace(months_, key);
+  return place != months_.end() && (*place)->month == key ? place->get() : nullptr;
+}
+
+CMonthRecord& CMonthStore::FindOrCreateMonth(velm::Time date) {
+  const velm::Time key = velm::MonthKey(date);
+  const auto place = MonthPlace(months_, key);
+  if (place != months_.end() && (*place)->month == key) return **place;
   auto record = std::make_unique<CMonthRecord>();
   record->month = key;
-  return months_.insert(place, std::move(record))->get();
+  return **months_.insert(place, std::move(record));
 }
 
 void CMonthStore::Save(velm::ArchiveWriter& archive) const {

@@ -39,9 +39,10 @@ struct CMonthRecord {
 // The month records of the plan, ascending by month, at most one a month.
 class CMonthStore {
  public:
-  // The record keyed by the 1st of the date's month at local midnight;
-  // created at its sorted place when missing and create is set, else nullptr.
-  CMonthRecord* FindOrCreateMonth(velm::Time date, bool create);
+  // The record keyed by the 1st of the date's month at local midnight, or nullptr.
+  CMonthRecord* FindMonth(velm::Time date) const;
+  // The record, created at its sorted place when missing.
+  CMonthRecord& FindOrCreateMonth(velm::Time date);
   int GetCount() const { return static_cast<int>(months_.size()); }
   CMonthRecord* GetAt(int i) const { return i >= 0 && i < GetCount() ? months_[i].get() : nullptr; }
   void RemoveAll() { months_.clear(); }

@@ -10,6 +10,10 @@ namespace velm {
 
 // Priority pop-ups: "1".."n" are commands 1..n, "1*".."n*" commands 201..200+n.
 inline constexpr int kMustNumberBase = 200;
+inline constexpr int kLastNumberCommand = 600;
+
+// Whether a command is one of a priority pop-up's numbers.
+inline bool IsNumberCommand(int commandId) { return commandId >= 1 && commandId <= kLastNumberCommand; }
 
 // The number pop-up of actions and blocks; with grayPlain only the starred
 // numbers can be chosen.

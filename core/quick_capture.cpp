@@ -52,9 +52,9 @@ PopupMenu QuickCaptureMenu(const QuickCapturePadState& pad, const CProjectList& 
 CAction* SendToCapture(Plan& plan, int commandId, const std::string& text, Time today) {
   CAction* item = nullptr;
   if (commandId == kSendToDailyCapture) {
-    item = plan.dayPlans.FindOrCreateDay(today, true)->AddCaptureItem(plan.actions);
+    item = plan.dayPlans.FindOrCreateDay(today).AddCaptureItem(plan.actions);
   } else if (commandId == kSendToWeeklyCapture) {
-    item = plan.weeks.GetWeek(today, true)->AddCaptureItem(plan.actions);
+    item = plan.weeks.FindOrCreateWeek(today).AddCaptureItem(plan.actions);
   } else if (CVELMProject* project = plan.projects.GetAt(commandId - kFirstSendToProjectCapture)) {
     item = project->AddCapture(plan.actions);
   }

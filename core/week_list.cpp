@@ -9,27 +9,41 @@ constexpr std::size_t kSmallestWeekPage = 20;
 
 }  // namespace
 
-CWeekPage* CWeekList::GetWeek(velm::Time date, bool create) {
-  const velm::Time key = velm::WeekKey(date);
-  const auto place =
-      std::find_if(weeks_.begin(), weeks_.end(), [key](const auto& page) { return page->GetDate() >= key; });
-  if (place != weeks_.end() && (*place)->GetDate() == key) return place->get();
-  if (!create) return nullptr;
-  return weeks_.insert(place, std::make_unique<CWeekPage>(key))->get();
+namespace {
+
+// Where the week's page stands or would stand.
+template <class Weeks>
+auto WeekPlace(Weeks& weeks, velm::Time key) {
+  return std::find_if(weeks.begin(), weeks.end(), [key](const auto& page) { return page->GetDate() >= key; });
 }
 
-CWeekPage* CWeekList::GetWeek(velm::Time date, bool create, Plan& plan) {
-  CWeekPage* week = GetWeek(date, create);
-  if (week) week->RebuildIndex(plan);
+}  // namespace
+
+CWeekPage* CWeekList::FindWeek(velm::Time date) const {
+  const velm::Time key = velm::WeekKey(date);
+  const auto place = WeekPlace(weeks_, key);
+  return place != weeks_.end() && (*place)->GetDate() == key ? place->get() : nullptr;
+}
+
+CWeekPage& CWeekList::FindOrCreateWeek(velm::Time date) {
+  const velm::Time key = velm::WeekKey(date);
+  const auto place = WeekPlace(weeks_, key);
+  if (place != weeks_.end() && (*place)->GetDate() == key) return **place;
+  return **weeks_.insert(place, std::make_unique<CWeekPage>(key));
+}
+
+CWeekPage& CWeekList::IndexedWeek(velm::Time date, Plan& plan) {
+  CWeekPage& week = FindOrCreateWeek(date);
+  week.RebuildIndex(plan);
   return week;
 }
 
 void CWeekList::AddBlockToWeek(std::int32_t blockId, velm::Time date) {
-  GetWeek(date, true)->AddScheduledBlockId(blockId);
+  FindOrCreateWeek(date).AddScheduledBlockId(blockId);
 }
 
 void CWeekList::RemoveBlockFromWeek(std::int32_t blockId, velm::Time date) {
-  GetWeek(date, true)->RemoveScheduledBlockId(blockId);
+  FindOrCreateWeek(date).RemoveScheduledBlockId(blockId);
 }
 
 void CWeekList::Save(velm::ArchiveWriter& archive) const {

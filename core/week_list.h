@@ -11,11 +11,12 @@
 // The week pages of the plan, ascending by their Sunday, one page a week.
 class CWeekList {
  public:
-  // The page of the date's week (keyed by its calendar Sunday's midnight);
-  // created at its sorted place when missing and create is set, else nullptr.
-  CWeekPage* GetWeek(velm::Time date, bool create);
-  // The same, with the page's index rebuilt.
-  CWeekPage* GetWeek(velm::Time date, bool create, Plan& plan);
+  // The page of the date's week (keyed by its calendar Sunday's midnight), or nullptr.
+  CWeekPage* FindWeek(velm::Time date) const;
+  // The page, created at its sorted place when missing.
+  CWeekPage& FindOrCreateWeek(velm::Time date);
+  // The same, with the index of what the page shows rebuilt.
+  CWeekPage& IndexedWeek(velm::Time date, Plan& plan);
   int GetCount() const { return static_cast<int>(weeks_.size()); }
   CWeekPage* GetAt(int i) const { return i >= 0 && i < GetCount() ? weeks_[i].get() : nullptr; }
 

@@ -25,8 +25,9 @@ std::string WeekMpxText(const CWeekPage& week) {
 }
 
 bool ExportWeekMpx(Plan& plan, Time shownDate, const std::string& path, Ui& ui) {
-  const CWeekPage* week = plan.weeks.GetWeek(shownDate, false, plan);
+  CWeekPage* week = plan.weeks.FindWeek(shownDate);
   if (!week) return false;
+  week->RebuildIndex(plan);
   return WriteChosenFile(path, WeekMpxText(*week), ui);
 }
 

@@ -137,7 +137,7 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
   RebuildIndex(plan);
 }
 
-CWeekPage& CWeekPage::GetNextWeek(Plan& plan) const { return *plan.weeks.GetWeek(velm::AddDays(GetDate(), 7), true); }
+CWeekPage& CWeekPage::GetNextWeek(Plan& plan) const { return plan.weeks.FindOrCreateWeek(velm::AddDays(GetDate(), 7)); }
 
 CWeekRole& CWeekPage::AddCopyOfRole(Plan& plan, CWeekRole* source) {
   CWeekRole& role = AddRole();

@@ -127,10 +127,10 @@ int CCellGrid::GetSelColumn() const { return selection_.empty() ? -1 : selection
 int CCellGrid::GetSelItem() const { return selection_.empty() ? -1 : selection_.front().item; }
 
 bool CCellGrid::IsSelected(int s, int c, int i) const {
-  const int mode = pane_.GetSelectionMode();
-  if (mode == 0) return false;
+  const SelectionMode mode = pane_.GetSelectionMode();
+  if (mode == SelectionMode::None) return false;
   return std::any_of(selection_.begin(), selection_.end(), [&](const CCellSelection& entry) {
-    return entry.section == s && entry.item == i && (mode == 2 || entry.column == c);
+    return entry.section == s && entry.item == i && (mode == SelectionMode::Row || entry.column == c);
   });
 }
 

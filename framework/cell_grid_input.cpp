@@ -144,7 +144,7 @@ void CCellGrid::mousePressEvent(QMouseEvent* event) {
   const auto [s, i, c] = *hit;
   const WinRect rect = GetCellRect(s, c, i);
   const bool shift = event->modifiers() & Qt::ShiftModifier;
-  if (pane_.GetSelectionMode() == 3 && shift) {
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && shift) {
     EndEdit();
     const auto found = std::find(selection_.begin(), selection_.end(), *hit);
     if (found != selection_.end()) {
@@ -169,17 +169,17 @@ void CCellGrid::mousePressEvent(QMouseEvent* event) {
   }
   pane_.OnItemMouseDown(s, c, i);
   if (!pane_.IsItemEnabled(s, c, i)) return;
-  const int action = pane_.GetItemAction(s, c, i);
-  if (action == click_action::kMenu) {
+  const velm::CellClick action = pane_.GetItemAction(s, c, i);
+  if (action == velm::CellClick::Menu) {
     pane_.OnItemMenu(s, c, i, ShownRect(s, c, i));
-  } else if (action == click_action::kCustom) {
+  } else if (action == velm::CellClick::Custom) {
     pane_.OnItemCustomAction(s, c, i);
   }
 }
 
 void CCellGrid::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
-  if (pane_.GetSelectionMode() == 3 && (event->modifiers() & Qt::ShiftModifier)) return;
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && (event->modifiers() & Qt::ShiftModifier)) return;
   const std::optional<CCellSelection> hit = HitTest(event->position().toPoint());
   if (!hit || !IsSelected(hit->section, hit->column, hit->item)) return;
   ReleaseAction(hit->section, hit->column, hit->item);
@@ -189,10 +189,10 @@ void CCellGrid::ReleaseAction(int s, int c, int i) {
   if (!pane_.IsItemEnabled(s, c, i)) return;
   const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetItemAction(s, c, i)) {
-    case click_action::kEdit: OpenEditor(s, c, i, false); break;
-    case click_action::kRichEdit: OpenEditor(s, c, i, true); break;
-    case click_action::kDialog: pane_.OnItemDialog(s, c, i, cell); break;
-    case click_action::kToggle: pane_.OnItemToggle(s, c, i); break;
+    case velm::CellClick::Edit: OpenEditor(s, c, i, false); break;
+    case velm::CellClick::RichEdit: OpenEditor(s, c, i, true); break;
+    case velm::CellClick::Dialog: pane_.OnItemDialog(s, c, i, cell); break;
+    case velm::CellClick::Toggle: pane_.OnItemToggle(s, c, i); break;
     default: break;
   }
 }
@@ -217,9 +217,9 @@ void CCellGrid::ContextMenuAt(const QPoint& windowPoint) {
   }
   const QRect cell = ShownRect(s, c, i);
   switch (pane_.GetSelectionMode()) {
-    case 1:
-    case 2: pane_.OnItemContextMenu(s, c, i, cell); break;
-    case 3: pane_.OnSelectionContextMenu(selection_, cell); break;
+    case SelectionMode::Cell:
+    case SelectionMode::Row: pane_.OnItemContextMenu(s, c, i, cell); break;
+    case SelectionMode::Cells: pane_.OnSelectionContextMenu(selection_, cell); break;
     default: break;
   }
 }

@@ -94,12 +94,12 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
   const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());
   const QPalette& colors = palette();
   switch (pane_.GetItemType(s, c, i)) {
-    case cell_type::kText:
-    case cell_type::kLaidOutText: {
+    case velm::CellKind::Text:
+    case velm::CellKind::LaidOutText: {
       // The cell under an opening editor stays blank until the edit ends.
       const bool editorOpening = rect == lastClickedRect_ &&
-                                 (pane_.GetItemAction(s, c, i) == click_action::kEdit ||
-                                  pane_.GetItemAction(s, c, i) == click_action::kRichEdit);
+                                 (pane_.GetItemAction(s, c, i) == velm::CellClick::Edit ||
+                                  pane_.GetItemAction(s, c, i) == velm::CellClick::RichEdit);
       if (!printing && (CoveredByEditor(rect) || editorOpening)) return;
       painter.save();
       painter.fillRect(target, ToQColor(kPaletteWhite));
@@ -119,11 +119,11 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
       painter.restore();
       break;
     }
-    case cell_type::kColorSwatch:
+    case velm::CellKind::ColorSwatch:
       painter.fillRect(target, selected ? colors.color(QPalette::Highlight) : ToQColor(pane_.GetItemColor(s, c, i)));
       break;
-    case cell_type::kCheckBox: DrawCheckBox(painter, rect, s, c, i, bk, selected, printing); break;
-    case cell_type::kOwnerDrawn: pane_.DrawItem(painter, target, s, c, i, bk, selected); break;
+    case velm::CellKind::CheckBox: DrawCheckBox(painter, rect, s, c, i, bk, selected, printing); break;
+    case velm::CellKind::OwnerDrawn: pane_.DrawItem(painter, target, s, c, i, bk, selected); break;
     default: break;
   }
 }

@@ -15,7 +15,7 @@ CLayoutCell CCellLayout::MakeCell(int s, int c, int i, const WinRect& rect) cons
 // Only text cells keep their text; type 5 draws what a text cell kept.
 void CCellLayout::RenewCell(CLayoutCell& cell, int s, int c, int i) const {
   cell.bkColor = pane_.GetItemBkColor(s, c, i);
-  if (pane_.GetItemType(s, c, i) == cell_type::kText) {
+  if (pane_.GetItemType(s, c, i) == velm::CellKind::Text) {
     if (std::optional<QString> text = pane_.GetItemText(s, c, i, false)) cell.text = std::move(text);
   }
 }

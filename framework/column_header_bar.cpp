@@ -4,24 +4,30 @@
 
 #include "framework/header_button.h"
 
-std::vector<int> ComputeColumnWidths(const std::vector<int>& rules, int clientWidth, int minWidth) {
+namespace {
+
+bool IsFixed(const velm::ColumnWidth& rule) { return rule.rule == velm::ColumnWidth::Rule::Fixed; }
+
+}  // namespace
+
+std::vector<int> ComputeColumnWidths(const std::vector<velm::ColumnWidth>& rules, int clientWidth, int minWidth) {
   const int total = std::max(clientWidth, minWidth);
   int fixed = 0;
-  for (const int rule : rules) {
-    if (rule < 0) fixed -= rule;
+  for (const velm::ColumnWidth& rule : rules) {
+    if (IsFixed(rule)) fixed += rule.value;
   }
   const int free = total - fixed;
   std::vector<int> widths;
   int shared = 0;
   for (std::size_t c = 0; c < rules.size(); ++c) {
-    const int rule = rules[c];
+    const velm::ColumnWidth& rule = rules[c];
     int width = 0;
-    if (rule <= 0) {
-      width = -rule;
+    if (IsFixed(rule)) {
+      width = rule.value;
     } else if (c + 1 == rules.size()) {
       width = free - shared;
     } else {
-      width = static_cast<int>(rule * static_cast<double>(free) / 100.0);
+      width = static_cast<int>(rule.value * static_cast<double>(free) / 100.0);
       shared += width;
     }
     widths.push_back(width);
@@ -31,8 +37,8 @@ std::vector<int> ComputeColumnWidths(const std::vector<int>& rules, int clientWi
 
 CColumnHeaderBar::CColumnHeaderBar(QWidget* parent) : QWidget(parent) {}
 
-bool CColumnHeaderBar::AddColumn(const QString& title, int width, const QObject* owner, int cellType,
-                                 int clickAction, bool visible, bool showHeader) {
+bool CColumnHeaderBar::AddColumn(const QString& title, velm::ColumnWidth width, const QObject* owner,
+                                 velm::CellKind cellType, velm::CellClick clickAction, bool visible, bool showHeader) {
   auto* button = new CHeaderButton(title, this);
   button->setVisible(visible || showHeader);
   button->setEnabled(owner != nullptr);
@@ -49,8 +55,8 @@ void CColumnHeaderBar::RemoveAllColumns() {
   buttons_.clear();
 }
 
-std::vector<int> CColumnHeaderBar::Rules() const {
-  std::vector<int> rules;
+std::vector<velm::ColumnWidth> CColumnHeaderBar::Rules() const {
+  std::vector<velm::ColumnWidth> rules;
   for (const CHeaderButton* button : buttons_) rules.push_back(button->GetWidth());
   return rules;
 }
@@ -60,8 +66,13 @@ int CColumnHeaderBar::GetColumnWidth(int c) const {
   return ComputeColumnWidths(Rules(), width(), minWidth_)[c];
 }
 
-int CColumnHeaderBar::GetColumnType(int c) const { return IsColumn(c) ? buttons_[c]->GetCellType() : 0; }
-int CColumnHeaderBar::GetColumnAction(int c) const { return IsColumn(c) ? buttons_[c]->GetClickAction() : 0; }
+velm::CellKind CColumnHeaderBar::GetColumnType(int c) const {
+  return IsColumn(c) ? buttons_[c]->GetCellType() : velm::CellKind::None;
+}
+
+velm::CellClick CColumnHeaderBar::GetColumnAction(int c) const {
+  return IsColumn(c) ? buttons_[c]->GetClickAction() : velm::CellClick::None;
+}
 
 void CColumnHeaderBar::GetColumnTitle(int c, QString* out) const {
   if (IsColumn(c)) *out = buttons_[c]->text();
@@ -84,7 +95,7 @@ void CColumnHeaderBar::SetScrollOffset(int x) {
 int CColumnHeaderBar::GetFixedWidth() const {
   int fixed = 0;
   for (const CHeaderButton* button : buttons_) {
-    if (button->GetWidth() < 0) fixed -= button->GetWidth();
+    if (IsFixed(button->GetWidth())) fixed += button->GetWidth().value;
   }
   return fixed;
 }

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <vector>
 
+#include "core/grid_model.h"
+
 class CHeaderButton;
 
 // The pixel widths of columns with the given width rules: the larger of the
 // client and the minimum width is shared out; fixed widths first, then each
-// percentage of the rest, the last percentage column taking what remains.
-std::vector<int> ComputeColumnWidths(const std::vector<int>& rules, int clientWidth, int minWidth);
+// share of the rest, the last shared column taking what remains.
+std::vector<int> ComputeColumnWidths(const std::vector<velm::ColumnWidth>& rules, int clientWidth, int minWidth);
 
 // The 18-pixel strip of header buttons across a pane: also the pane's table
 // of columns with their titles, widths, cell types and click actions.
@@ -22,13 +24,13 @@ class CColumnHeaderBar : public QWidget {
 
   int GetHeight() const { return kHeight; }
   // showHeader: the pane shows its header, so every button is visible.
-  bool AddColumn(const QString& title, int width, const QObject* owner, int cellType, int clickAction,
-                 bool visible, bool showHeader);
+  bool AddColumn(const QString& title, velm::ColumnWidth width, const QObject* owner, velm::CellKind cellType,
+                 velm::CellClick clickAction, bool visible, bool showHeader);
   void RemoveAllColumns();
   int GetColumnCount() const { return static_cast<int>(buttons_.size()); }
   int GetColumnWidth(int c) const;
-  int GetColumnType(int c) const;
-  int GetColumnAction(int c) const;
+  velm::CellKind GetColumnType(int c) const;
+  velm::CellClick GetColumnAction(int c) const;
   void GetColumnTitle(int c, QString* out) const;
   CHeaderButton* GetButton(int c) const;
   void SetMinWidth(int width);
@@ -40,7 +42,7 @@ class CColumnHeaderBar : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  std::vector<int> Rules() const;
+  std::vector<velm::ColumnWidth> Rules() const;
   void LayOut();
   bool IsColumn(int c) const { return c >= 0 && c < GetColumnCount(); }
 

@@ -6,13 +6,26 @@
 #include "framework/pictures.h"
 #include "framework/screen_services.h"
 
-CDateNavigator::CDateNavigator(QWidget* parent) : QWidget(parent) {}
+namespace {
 
-bool CDateNavigator::Create(int mode, const QRect& rect, QWidget* parent) {
+const char* CentreCaption(chooser::NavigatorMode mode) {
+  switch (mode) {
+    case chooser::NavigatorMode::Day: return "Today";
+    case chooser::NavigatorMode::Week: return "This Week";
+    case chooser::NavigatorMode::Month: break;
+  }
+  return "This Month";
+}
+
+}  // namespace
+
+CDateNavigator::CDateNavigator(velm::Navigator& navigator, QWidget* parent) : QWidget(parent), navigator_(navigator) {}
+
+bool CDateNavigator::Create(chooser::NavigatorMode mode, const QRect& rect, QWidget* parent) {
   setParent(parent);
   setGeometry(rect);
-  mode_ = static_cast<chooser::NavigatorMode>(mode);
-  const char* caption = mode == 0 ? "Today" : mode == 1 ? "This Week" : "This Month";
+  mode_ = mode;
+  const char* caption = CentreCaption(mode);
   centre_ = new QPushButton(QString::fromLatin1(caption), this);
   centre_->setObjectName(QStringLiteral("navigatorCentre"));
   back_ = new QPushButton(this);
@@ -40,7 +53,7 @@ void CDateNavigator::SetView(int group, int screen, velm::Time date) {
 void CDateNavigator::OnCommand(int commandId) {
   const auto target = chooser::NavigatorTarget(mode_, static_cast<chooser::NavigatorCommand>(commandId), date_);
   if (!target) return;
-  if (velm::Navigator* navigator = velm::GetNavigator()) navigator->GoTo(group_, screen_, *target);
+  navigator_.GoTo(group_, screen_, *target);
 }
 
 void CDateNavigator::resizeEvent(QResizeEvent*) {

@@ -7,6 +7,10 @@
 
 class QPushButton;
 
+namespace velm {
+class Navigator;
+}
+
 // The strip of "Today" ("This Week", "This Month") between a back and a
 // forward arrow on top of dated screens; it moves the screen to another day,
 // week or month within the years around today's.
@@ -18,9 +22,9 @@ class CDateNavigator : public QWidget {
   static constexpr int kBack = 2002;
   static constexpr int kForward = 2003;
 
-  explicit CDateNavigator(QWidget* parent = nullptr);
+  explicit CDateNavigator(velm::Navigator& navigator, QWidget* parent = nullptr);
 
-  bool Create(int mode, const QRect& rect, QWidget* parent);
+  bool Create(chooser::NavigatorMode mode, const QRect& rect, QWidget* parent);
   void SetView(int group, int screen, velm::Time date);
   int GetBarHeight() const { return created_ ? kBarHeight : 0; }
   void OnCommand(int commandId);
@@ -37,6 +41,7 @@ class CDateNavigator : public QWidget {
   static constexpr int kBarHeight = 18;
   static constexpr int kCentreWidth = 70;
 
+  velm::Navigator& navigator_;
   bool created_ = false;
   int group_ = -1;
   int screen_ = -1;

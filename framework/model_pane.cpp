@@ -10,13 +10,10 @@
 namespace {
 
 // Fixed widths were made for a smaller font; they grow to fit their widest text.
-int WidthRule(const velm::GridColumn& column, const QFontMetrics& metrics) {
-  if (column.width.rule == velm::ColumnWidth::Rule::Share) return column.width.value;
-  const int fitted = column.widest.empty()
-                         ? column.width.value
-                         : std::max(column.width.value,
-                                    metrics.horizontalAdvance(QString::fromStdString(column.widest)) + 12);
-  return -fitted;
+velm::ColumnWidth WidthRule(const velm::GridColumn& column, const QFontMetrics& metrics) {
+  if (column.width.rule == velm::ColumnWidth::Rule::Share || column.widest.empty()) return column.width;
+  const int widest = metrics.horizontalAdvance(QString::fromStdString(column.widest)) + 12;
+  return velm::ColumnWidth::Fixed(std::max(column.width.value, widest));
 }
 
 }  // namespace
@@ -29,8 +26,8 @@ bool CModelPane::Create(const QRect& rect, QWidget* parent) {
   if (!CPlannerPane::Create(rect, parent, options_)) return false;
   const QFontMetrics metrics(font());
   for (const velm::GridColumn& column : columns_) {
-    if (!AddColumn(QString::fromStdString(column.title), WidthRule(column, metrics), nullptr,
-                   static_cast<int>(column.kind), static_cast<int>(column.click), false)) {
+    if (!AddColumn(QString::fromStdString(column.title), WidthRule(column, metrics), nullptr, column.kind,
+                   column.click, false)) {
       return false;
     }
   }
@@ -50,8 +47,6 @@ velm::GridCell CModelPane::CellAt(int s, int c, int i) const {
 void CModelPane::Bind(std::unique_ptr<velm::GridModel> model) {
   if (GetGrid()) GetGrid()->EndEdit();
   model_ = std::move(model);
-  if (GetGrid()) RefreshAll();
-  OnPageChanged();
 }
 
 void CModelPane::OnPlanReplaced() { model_.reset(); }
@@ -64,7 +59,16 @@ int CModelPane::GetItemCount(int s, int c) {
 
 int CModelPane::GetItemHeight(int s, int c, int i) {
   if (!model_ || !IsColumn(c)) return GetLinesHeight(s, c, 1);
-  return CalcItemHeight(s, c, i, std::max(columns_[c].minLines, model_->MinLines(CellAt(s, c, i))));
+  if (const std::optional<int> of = columns_[c].heightOf) {
+    const int level = ColumnOf(*of);
+    if (level >= 0) return CellHeight(s, level, i);
+  }
+  return CellHeight(s, c, i);
+}
+
+int CModelPane::CellHeight(int s, int c, int i) {
+  const int lines = std::max(columns_[c].minLines, model_->MinLines(CellAt(s, c, i)));
+  return lines > 1 ? CalcItemHeight(s, c, i, lines) : CPlannerPane::GetItemHeight(s, c, i);
 }
 
 std::optional<QString> CModelPane::GetItemText(int s, int c, int i, bool forEdit) {
@@ -83,15 +87,17 @@ ColorRef CModelPane::GetItemBkColor(int s, int c, int i) {
 }
 
 void CModelPane::Apply(const velm::GridResult& result, const velm::GridCell& cell) {
-  if (!result.message.empty()) velm::ScreenUi().Message(result.message, {}, velm::MessageButtons::Ok);
   const int c = ColumnOf(cell.column);
   switch (result.refresh) {
     case velm::Refresh::None: break;
     case velm::Refresh::Cell: GetGrid()->Refresh(cell.s, c, cell.i); break;
     case velm::Refresh::FromCell: GetGrid()->RefreshFrom(cell.s, cell.i); break;
+    case velm::Refresh::Section: GetGrid()->RefreshFrom(cell.s, 0); break;
     case velm::Refresh::All: RefreshAll(); break;
   }
+  if (result.clearSelection) GetGrid()->ClearSelection();
   if (result.pageChanged) OnPageChanged();
+  if (!result.message.empty()) velm::ScreenUi().Message(result.message, {}, velm::MessageButtons::Ok);
   if (result.sound != 0) context_.PlaySound(result.sound);
   if (result.goTo) context_.GoTo(*result.goTo);
 }
@@ -153,9 +159,7 @@ void CModelPane::OnSelectionContextMenu(const std::vector<CCellSelection>& selec
   for (const CCellSelection& selected : selection) rows.push_back(CellAt(selected.section, selected.column, selected.item));
   const int chosen = TrackMenu(model_->RowsMenu(rows), rect);
   if (chosen == 0 || !model_) return;
-  const velm::GridResult result = model_->RunRowsCommand(rows, chosen);
-  if (result.refresh != velm::Refresh::None) GetGrid()->ClearSelection();
-  Apply(result, rows.empty() ? velm::GridCell{} : rows.front());
+  Apply(model_->RunRowsCommand(rows, chosen), rows.empty() ? velm::GridCell{} : rows.front());
 }
 
 int CModelPane::PreparePrinting(CPrintContext* ctx) {

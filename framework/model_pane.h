@@ -11,9 +11,10 @@ class ScreenContext;
 // A pane over a view model: the model answers what the cells show and does
 // what edits, clicks and menu commands ask; the pane only maps its columns
 // onto the model's and carries out the model's answers (refresh, message,
-// sound, going elsewhere). How a screen is made with it: give the columns,
-// bind a model whenever the page or record shown changes (null when there
-// is none) and override only what is truly the pane's own.
+// sound, going elsewhere). How a screen is made with it: give the model's
+// columns and the pane's options, bind a model on every address (null when
+// there is none), Renew the pane when its screen shows, and override only
+// what is truly the pane's own.
 class CModelPane : public CPlannerPane {
   Q_OBJECT
 
@@ -40,6 +41,8 @@ class CModelPane : public CPlannerPane {
   void OnItemContextMenu(int s, int c, int i, const QRect& cell) override;
   void OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& cell) override;
   void OnPlanReplaced() override;
+  // Shows the bound model afresh.
+  virtual void Renew() { RefreshAll(); }
   // The printed columns side by side by their shares of the page.
   int PreparePrinting(CPrintContext* ctx) override;
   void PrintPage(CPrintContext* ctx) override;
@@ -47,7 +50,8 @@ class CModelPane : public CPlannerPane {
  protected:
   CModelPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options, QWidget* parent);
   ScreenContext& context() const { return context_; }
-  // Ends an open edit, takes the model (or none) and shows it.
+  // Ends an open edit, which belongs to the model shown until now, and
+  // takes the model (or none); Renew shows it.
   void Bind(std::unique_ptr<velm::GridModel> model);
   // Carries out a model's answer for a cell.
   void Apply(const velm::GridResult& result, const velm::GridCell& cell);
@@ -59,6 +63,8 @@ class CModelPane : public CPlannerPane {
 
  private:
   int TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell);
+  // A cell's own height: measured, at least its lines.
+  int CellHeight(int s, int c, int i);
   bool IsColumn(int c) const { return c >= 0 && c < static_cast<int>(columns_.size()); }
 
   ScreenContext& context_;

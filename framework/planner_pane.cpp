@@ -28,28 +28,22 @@ CPlannerPane::~CPlannerPane() {
   delete headerBar_;
 }
 
-bool CPlannerPane::Create(const QRect& rect, QWidget* parent, int selectionMode, bool vScroll, bool showHeader) {
-  selectionMode_ = selectionMode;
-  vScroll_ = vScroll;
-  showHeader_ = showHeader;
+bool CPlannerPane::Create(const QRect& rect, QWidget* parent, const PaneOptions& options) {
+  options_ = options;
   setParent(parent);
   setGeometry(rect);
   headerBar_ = new CColumnHeaderBar(this);
   headerBar_->setObjectName(QStringLiteral("columnHeaderBar"));
-  headerBar_->setVisible(showHeader);
-  grid_ = new CCellGrid(*this, vScroll);
+  headerBar_->setVisible(options.header);
+  grid_ = new CCellGrid(*this, options.verticalScroll);
   grid_->show();
   LayOutChildren();
   return true;
 }
 
-bool CPlannerPane::Create(const QRect& rect, QWidget* parent, const PaneOptions& options) {
-  return Create(rect, parent, static_cast<int>(options.selection), options.verticalScroll, options.header);
-}
-
-bool CPlannerPane::AddColumn(const QString& title, int width, const QObject* owner, int cellType, int clickAction,
-                             bool visible) {
-  if (!headerBar_->AddColumn(title, width, owner, cellType, clickAction, visible, showHeader_)) return false;
+bool CPlannerPane::AddColumn(const QString& title, velm::ColumnWidth width, const QObject* owner,
+                             velm::CellKind cellType, velm::CellClick clickAction, bool visible) {
+  if (!headerBar_->AddColumn(title, width, owner, cellType, clickAction, visible, options_.header)) return false;
   LayOutChildren();
   return true;
 }
@@ -65,8 +59,8 @@ void CPlannerPane::resizeEvent(QResizeEvent*) { LayOutChildren(); }
 
 void CPlannerPane::LayOutChildren() {
   if (!headerBar_ || !grid_) return;
-  const int scrollBar = vScroll_ ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-  const int header = showHeader_ ? CColumnHeaderBar::kHeight : 0;
+  const int scrollBar = options_.verticalScroll ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  const int header = options_.header ? CColumnHeaderBar::kHeight : 0;
   headerBar_->setGeometry(0, 0, width() - scrollBar, header);
   grid_->setGeometry(0, header, width(), height() - header);
 }
@@ -122,8 +116,13 @@ int CPlannerPane::GetItemsHeight(int s, int c, int first, int end) {
 }
 
 bool CPlannerPane::IsItemEnabled(int, int, int) { return true; }
-int CPlannerPane::GetItemType(int, int c, int) { return headerBar_ ? headerBar_->GetColumnType(c) : 0; }
-int CPlannerPane::GetItemAction(int, int c, int) { return headerBar_ ? headerBar_->GetColumnAction(c) : 0; }
+velm::CellKind CPlannerPane::GetItemType(int, int c, int) {
+  return headerBar_ ? headerBar_->GetColumnType(c) : velm::CellKind::None;
+}
+
+velm::CellClick CPlannerPane::GetItemAction(int, int c, int) {
+  return headerBar_ ? headerBar_->GetColumnAction(c) : velm::CellClick::None;
+}
 std::optional<QString> CPlannerPane::GetItemText(int, int, int, bool) { return std::nullopt; }
 ColorRef CPlannerPane::GetItemColor(int, int, int) { return 0; }
 bool CPlannerPane::GetItemCheck(int, int, int) { return false; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/grid_model.h"
 #include "core/popup_menu.h"
 #include "framework/cell_selection.h"
 #include "framework/colors.h"
@@ -21,27 +22,12 @@ class CPrintContext;
 class CVELMDataEdit;
 class QPainter;
 
-// Cell types and click actions that panes give their columns.
-namespace cell_type {
-inline constexpr int kText = 1;
-inline constexpr int kColorSwatch = 2;
-inline constexpr int kCheckBox = 3;
-inline constexpr int kOwnerDrawn = 4;
-inline constexpr int kLaidOutText = 5;
-}  // namespace cell_type
-namespace click_action {
-inline constexpr int kSelect = 1;
-inline constexpr int kEdit = 2;
-inline constexpr int kMenu = 3;
-inline constexpr int kDialog = 4;
-inline constexpr int kRichEdit = 5;
-inline constexpr int kToggle = 6;
-inline constexpr int kCustom = 7;
-}  // namespace click_action
 // Which cells a click selects: none, one cell, a whole row, or several
 // cells gathered with Shift.
 enum class SelectionMode { None = 0, Cell = 1, Row = 2, Cells = 3 };
 
+// How a pane is made: what a click selects, whether it scrolls up and down
+// and shows its column headers.
 struct PaneOptions {
   SelectionMode selection = SelectionMode::Cell;
   bool verticalScroll = true;
@@ -60,7 +46,9 @@ std::optional<QString> CellText(const std::optional<std::string>& text);
 // operations below, for counts, heights, texts, colours and what a click
 // does; asked while printing, the same operations give the printed form in
 // 1/1000 inch with y upwards (heights negative). Cells are (section, column,
-// item), 0-based; -1 means none or all.
+// item), 0-based; -1 means none or all. A screen makes one with Create and
+// its columns with AddColumn, and answers the operations it needs; a grid
+// over a view model derives from CModelPane instead.
 class CPlannerPane : public QWidget {
   Q_OBJECT
 
@@ -68,16 +56,14 @@ class CPlannerPane : public QWidget {
   explicit CPlannerPane(QWidget* parent = nullptr);
   ~CPlannerPane() override;
 
-  virtual bool Create(const QRect& rect, QWidget* parent, int selectionMode, bool vScroll, bool showHeader);
-  bool Create(const QRect& rect, QWidget* parent, const PaneOptions& options);
+  bool Create(const QRect& rect, QWidget* parent, const PaneOptions& options = {});
 
-  // width > 0: percentage of the free width; < 0: fixed -width pixels.
   // A null owner gives a disabled header button.
-  bool AddColumn(const QString& title, int width, const QObject* owner, int cellType, int clickAction,
-                 bool visible);
+  bool AddColumn(const QString& title, velm::ColumnWidth width, const QObject* owner, velm::CellKind cellType,
+                 velm::CellClick clickAction, bool visible);
   void RefreshAll();
   void SetFont(const QFont& font);
-  int GetSelectionMode() const { return selectionMode_; }
+  SelectionMode GetSelectionMode() const { return options_.selection; }
   CColumnHeaderBar* GetHeaderBar() const { return headerBar_; }
   CCellGrid* GetGrid() const { return grid_; }
   bool IsPrinting() const { return printing_; }
@@ -102,8 +88,8 @@ class CPlannerPane : public QWidget {
 
   // Cell contents.
   virtual bool IsItemEnabled(int s, int c, int i);
-  virtual int GetItemType(int s, int c, int i);
-  virtual int GetItemAction(int s, int c, int i);
+  virtual velm::CellKind GetItemType(int s, int c, int i);
+  virtual velm::CellClick GetItemAction(int s, int c, int i);
   // forEdit: the text fills the in-place editor.
   virtual std::optional<QString> GetItemText(int s, int c, int i, bool forEdit);
   virtual ColorRef GetItemColor(int s, int c, int i);
@@ -188,9 +174,7 @@ class CPlannerPane : public QWidget {
 
   CColumnHeaderBar* headerBar_ = nullptr;  // child of the pane
   CCellGrid* grid_ = nullptr;              // child of the pane
-  int selectionMode_ = 0;
-  bool vScroll_ = false;
-  bool showHeader_ = false;
+  PaneOptions options_;
   bool printing_ = false;
   bool emptyLastRow_ = false;
   std::vector<WinRect> printRects_;

@@ -18,14 +18,16 @@ CSchedulerActionPane::CSchedulerActionPane() { setObjectName(QStringLiteral("sch
 // The two narrow columns are 60 pixels, or as wide as their longest text
 // needs in a larger font.
 bool CSchedulerActionPane::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   const auto narrow = [this](const char* widest) {
-    return -std::max(60, fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + 16);
+    return velm::ColumnWidth::Fixed(std::max(60, fontMetrics().horizontalAdvance(QString::fromLatin1(widest)) + 16));
   };
-  return AddColumn(QStringLiteral("Schedule"), narrow("Schedule"), this, cell_type::kCheckBox, click_action::kToggle,
+  using velm::CellClick;
+  using velm::CellKind;
+  return AddColumn(QStringLiteral("Schedule"), narrow("Schedule"), this, CellKind::CheckBox, CellClick::Toggle, true) &&
+         AddColumn(QStringLiteral("Actions"), velm::ColumnWidth::Share(100), this, CellKind::Text, CellClick::Select,
                    true) &&
-         AddColumn(QStringLiteral("Actions"), 100, this, cell_type::kText, click_action::kSelect, true) &&
-         AddColumn(QStringLiteral("Cmp"), narrow("00/00/00"), this, cell_type::kText, click_action::kDialog, true);
+         AddColumn(QStringLiteral("Cmp"), narrow("00/00/00"), this, CellKind::Text, CellClick::Dialog, true);
 }
 
 void CSchedulerActionPane::SetBlock(Plan& plan, CVELMBlock* block, velm::Time date, bool weekly) {

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <string>
-
+#include "core/palm_user.h"
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
 
 class CVELMDoc;
-
-// The Palm Desktop user the screens exchange with: all three files, or none.
-struct PalmUser {
-  bool available = false;
-  std::string addressBook;
-  std::string dateBook;
-  std::string memoPad;
-};
 
 // What a screen needs of the program around it: the open plan's document,
 // the way to other screens, the Palm user's files, the sounds and the

@@ -16,8 +16,9 @@ constexpr int kMinimumLines = 2;
 CTextListPane::CTextListPane(const QString& columnTitle) : columnTitle_(columnTitle) { SetEmptyLastRow(true); }
 
 bool CTextListPane::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
-  return AddColumn(columnTitle_, 99, this, cell_type::kText, click_action::kRichEdit, true);
+  if (!CPlannerPane::Create(rect, parent)) return false;
+  return AddColumn(columnTitle_, velm::ColumnWidth::Share(99), this, velm::CellKind::Text, velm::CellClick::RichEdit,
+                   true);
 }
 
 void CTextListPane::SetList(std::unique_ptr<velm::TextList> list) {

@@ -26,11 +26,11 @@ bool PlanCommitments::EditByWhen(std::int32_t actionId) {
 
 void PlanCommitments::AddFollowUpToDay(std::int32_t actionId, velm::Time date) {
   if (!plan_) return;
-  velm::IdList& followUps = plan_->dayPlans.FindOrCreateDay(date, true)->followUps();
+  velm::IdList& followUps = plan_->dayPlans.FindOrCreateDay(date).followUps();
   if (std::find(followUps.begin(), followUps.end(), actionId) == followUps.end()) followUps.push_back(actionId);
 }
 
 void PlanCommitments::RemoveFollowUpFromDay(std::int32_t actionId, velm::Time date) {
   if (!plan_) return;
-  std::erase(plan_->dayPlans.FindOrCreateDay(date, true)->followUps(), actionId);
+  std::erase(plan_->dayPlans.FindOrCreateDay(date).followUps(), actionId);
 }

@@ -8,8 +8,8 @@ CBlockOutcomesPane::CBlockOutcomesPane(PageKind kind, std::vector<int> shownOn, 
     : CPlannerPagePane(kind, std::move(shownOn), parent) {}
 
 bool CBlockOutcomesPane::Create(const QRect& rect, QWidget* parent) {
-  return CPlannerPane::Create(rect, parent, 1, true, true) &&
-         AddColumn(QStringLiteral("Velm Block Outcomes"), 100, nullptr, cell_type::kText, click_action::kSelect, false);
+  return CPlannerPane::Create(rect, parent) &&
+         AddColumn(QStringLiteral("Velm Block Outcomes"), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::Select, false);
 }
 
 void CBlockOutcomesPane::Renew() {

@@ -13,8 +13,8 @@ CItemListPane::CItemListPane(PageKind kind, PageItemList::Kind list, const char*
 }
 
 bool CItemListPane::Create(const QRect& rect, QWidget* parent) {
-  return CPlannerPane::Create(rect, parent, 3, true, true) &&
-         AddColumn(QString::fromLatin1(title_), 100, nullptr, cell_type::kText, click_action::kRichEdit, false);
+  return CPlannerPane::Create(rect, parent, {SelectionMode::Cells}) &&
+         AddColumn(QString::fromLatin1(title_), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::RichEdit, false);
 }
 
 void CItemListPane::BeforeShown() {
@@ -113,8 +113,8 @@ COutlinePane::COutlinePane(PageKind kind, const char* title, int selectionMode, 
     : CPlannerPagePane(kind, std::move(shownOn), parent), title_(title), selectionMode_(selectionMode) {}
 
 bool COutlinePane::Create(const QRect& rect, QWidget* parent) {
-  return CPlannerPane::Create(rect, parent, selectionMode_, true, false) &&
-         AddColumn(QString::fromLatin1(title_), 100, nullptr, cell_type::kText, click_action::kSelect, false);
+  return CPlannerPane::Create(rect, parent, {static_cast<SelectionMode>(selectionMode_), true, false}) &&
+         AddColumn(QString::fromLatin1(title_), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::Select, false);
 }
 
 std::optional<ScheduledOutline> COutlinePane::Outline() const {
@@ -169,9 +169,9 @@ CCapturePrintPane::CCapturePrintPane(PageKind kind, const char* title, QWidget* 
     : CPlannerPagePane(kind, {}, parent), title_(title) {}
 
 bool CCapturePrintPane::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   hide();
-  return AddColumn(QString::fromLatin1(title_), 100, nullptr, cell_type::kText, click_action::kRichEdit, false);
+  return AddColumn(QString::fromLatin1(title_), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::RichEdit, false);
 }
 
 // Section 0 holds the captured items, each further section a scheduled block.

@@ -30,29 +30,29 @@ const QColor kStripShade(200, 200, 200);
 struct ColumnLook {
   const char* title;
   int width;
-  int cellType;
-  int clickAction;
+  velm::CellKind cellType;
+  velm::CellClick clickAction;
   // The widest text the column shows, which a fixed width must fit.
   const char* widest = "";
 };
 
 ColumnLook LookOf(PlanColumn role) {
-  constexpr int kText = cell_type::kText;
-  constexpr int kCheck = cell_type::kCheckBox;
-  namespace act = click_action;
+  constexpr auto kText = velm::CellKind::Text;
+  constexpr auto kCheck = velm::CellKind::CheckBox;
+  using act = velm::CellClick;
   switch (role) {
-    case PlanColumn::Done: return {"M", -20, kCheck, act::kToggle};
-    case PlanColumn::P: return {"P", -20, kCheck, act::kToggle};
-    case PlanColumn::Leverage: return {"Lev", -30, kText, act::kEdit, "Lev"};
-    case PlanColumn::ByWhen: return {"Cmp", -30, kText, act::kDialog, "Cmp"};
-    case PlanColumn::Duration: return {"Dur", -30, kText, act::kDialog, "99m"};
-    case PlanColumn::Number: return {"Pri", -30, kText, act::kMenu, "10*"};
-    case PlanColumn::Action: return {"Action", 50, kText, act::kRichEdit};
-    case PlanColumn::Outcome: return {"Outcome", 25, kText, act::kRichEdit};
-    case PlanColumn::Purpose: return {"Purpose", 25, kText, act::kRichEdit};
+    case PlanColumn::Done: return {"M", -20, kCheck, act::Toggle};
+    case PlanColumn::P: return {"P", -20, kCheck, act::Toggle};
+    case PlanColumn::Leverage: return {"Lev", -30, kText, act::Edit, "Lev"};
+    case PlanColumn::ByWhen: return {"Cmp", -30, kText, act::Dialog, "Cmp"};
+    case PlanColumn::Duration: return {"Dur", -30, kText, act::Dialog, "99m"};
+    case PlanColumn::Number: return {"Pri", -30, kText, act::Menu, "10*"};
+    case PlanColumn::Action: return {"Action", 50, kText, act::RichEdit};
+    case PlanColumn::Outcome: return {"Outcome", 25, kText, act::RichEdit};
+    case PlanColumn::Purpose: return {"Purpose", 25, kText, act::RichEdit};
     case PlanColumn::Edge: break;
   }
-  return {"", -4, kText, act::kSelect};
+  return {"", -4, kText, act::Select};
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ CCreateGrid::CCreateGrid(std::vector<PlanColumn> columns, QWidget* parent)
     : CPlannerPane(parent), columns_(std::move(columns)) {}
 
 bool CCreateGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   const QFontMetrics metrics(font());
   for (const PlanColumn role : columns_) {
     const ColumnLook look = LookOf(role);
@@ -70,7 +70,8 @@ bool CCreateGrid::Create(const QRect& rect, QWidget* parent) {
     const int width = look.width < 0 && !widest.isEmpty()
                           ? -std::max(-look.width, metrics.horizontalAdvance(widest) + 12)
                           : look.width;
-    if (!AddColumn(QString::fromLatin1(look.title), width, nullptr, look.cellType, look.clickAction, false)) {
+    const auto rule = width < 0 ? velm::ColumnWidth::Fixed(-width) : velm::ColumnWidth::Share(width);
+    if (!AddColumn(QString::fromLatin1(look.title), rule, nullptr, look.cellType, look.clickAction, false)) {
       return false;
     }
   }

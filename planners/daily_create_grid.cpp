@@ -22,7 +22,7 @@ CDailyCreateGrid::CDailyCreateGrid(QWidget* parent)
 void CDailyCreateGrid::SetView(int group, int screen, velm::Time date) {
   GetGrid()->EndEdit();
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true, doc->plan()) : nullptr;
+  day_ = group == group::kDaily && doc ? &doc->GetDayPlanList().IndexedDay(date, doc->plan()) : nullptr;
   if (group != group::kDaily || screen != kCreateScreen) return;
   ShowPage();
 }

@@ -22,9 +22,11 @@ CDailyScheduleGrid::CDailyScheduleGrid(QWidget* parent) : CPlannerPane(parent) {
 }
 
 bool CDailyScheduleGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
-  for (const auto& [title, width] : {std::pair{"Time", -60}, {"Event", 50}, {"Time", -60}, {"Event", 50}}) {
-    if (!AddColumn(QString::fromLatin1(title), width, nullptr, cell_type::kText, click_action::kDialog, false)) {
+  if (!CPlannerPane::Create(rect, parent)) return false;
+  const auto time = velm::ColumnWidth::Fixed(60);
+  const auto event = velm::ColumnWidth::Share(50);
+  for (const auto& [title, width] : {std::pair{"Time", time}, {"Event", event}, {"Time", time}, {"Event", event}}) {
+    if (!AddColumn(QString::fromLatin1(title), width, nullptr, velm::CellKind::Text, velm::CellClick::Dialog, false)) {
       return false;
     }
   }
@@ -36,7 +38,7 @@ void CDailyScheduleGrid::SetView(int group, int screen, velm::Time date) {
   // The day is the document's, and fetched again on every address: kept no
   // longer, it could outlive the plan it belongs to.
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  day_ = group == group::kDaily && doc ? doc->GetDayPlanList().FindOrCreateDay(date, true) : nullptr;
+  day_ = group == group::kDaily && doc ? &doc->GetDayPlanList().FindOrCreateDay(date) : nullptr;
   if (screen != kScheduleScreen) return;
   ReadPalmUserIntoView();
   Refill();

@@ -34,7 +34,7 @@ std::string CellText(CJournal& journal, CDayPlanList& days, velm::Time date, Cel
   if (const CJournalEntry* entry = journal.GetEntry(date, false)) {
     if (form.markEveryEntry || !velm::RtfToPlainText(entry->text).empty()) text += " (J)";
   }
-  const CDayPlan* day = days.FindOrCreateDay(date, false);
+  const CDayPlan* day = days.FindDay(date);
   if (!day) return text;
   for (int i = 0; i < day->GetEventCount(); ++i) {
     const CDayEvent& event = *day->GetEvent(i);

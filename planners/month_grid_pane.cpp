@@ -27,10 +27,10 @@ CMonthGridBase::CMonthGridBase(bool markEveryEntry, QWidget* parent)
     : CPlannerPane(parent), markEveryEntry_(markEveryEntry) {}
 
 bool CMonthGridBase::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   for (int day = 0; day < month_grid::kDays; ++day) {
-    if (!AddColumn(QString::fromLatin1(kDayTitles[day]), day == 0 ? kSundayWidth : kWeekdayWidth, nullptr,
-                   cell_type::kText, click_action::kSelect, false)) {
+    if (!AddColumn(QString::fromLatin1(kDayTitles[day]), velm::ColumnWidth::Share(day == 0 ? kSundayWidth : kWeekdayWidth), nullptr,
+                   velm::CellKind::Text, velm::CellClick::Select, false)) {
       return false;
     }
   }

@@ -16,9 +16,9 @@ CMonthListPane::CMonthListPane(List list, QWidget* parent) : CPlannerPane(parent
 }
 
 bool CMonthListPane::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   const char* title = list_ == List::Outcomes ? "Monthly Outcomes" : "Achievements";
-  return AddColumn(QString::fromLatin1(title), 100, nullptr, cell_type::kText, click_action::kRichEdit, false);
+  return AddColumn(QString::fromLatin1(title), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::RichEdit, false);
 }
 
 void CMonthListPane::SetView(int group, int, velm::Time date) {
@@ -26,7 +26,7 @@ void CMonthListPane::SetView(int group, int, velm::Time date) {
   GetGrid()->EndEdit();
   month_ = nullptr;
   if (group != group::kMonthly) return;
-  if (CVELMDoc* doc = CVELMDoc::GetDoc()) month_ = doc->GetMonthStore().FindOrCreateMonth(date, true);
+  if (CVELMDoc* doc = CVELMDoc::GetDoc()) month_ = &doc->GetMonthStore().FindOrCreateMonth(date);
   RefreshAll();
 }
 

@@ -9,8 +9,8 @@
 namespace {
 
 CPlannerPage* FetchPage(CVELMDoc& doc, PageKind kind, velm::Time date) {
-  if (kind == PageKind::Week) return doc.GetWeekList().GetWeek(date, true);
-  return doc.GetDayPlanList().FindOrCreateDay(date, true);
+  if (kind == PageKind::Week) return &doc.GetWeekList().FindOrCreateWeek(date);
+  return &doc.GetDayPlanList().FindOrCreateDay(date);
 }
 
 int GroupOf(PageKind kind) { return kind == PageKind::Week ? group::kWeekly : group::kDaily; }

@@ -24,12 +24,12 @@ CWeeklyCommitGrid::CWeeklyCommitGrid(QWidget* parent) : CPlannerPane(parent) {
 }
 
 bool CWeeklyCommitGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
-  bool created = AddColumn(QStringLiteral("Pri"), -30, nullptr, cell_type::kText, click_action::kSelect, false) &&
-                 AddColumn(QStringLiteral("Outcome * Actions"), 100, nullptr, cell_type::kText, click_action::kSelect,
+  if (!CPlannerPane::Create(rect, parent)) return false;
+  bool created = AddColumn(QStringLiteral("Pri"), velm::ColumnWidth::Fixed(30), nullptr, velm::CellKind::Text, velm::CellClick::Select, false) &&
+                 AddColumn(QStringLiteral("Outcome * Actions"), velm::ColumnWidth::Share(100), nullptr, velm::CellKind::Text, velm::CellClick::Select,
                            false);
   for (const char* day : kDayTitles) {
-    created = created && AddColumn(QString::fromLatin1(day), -40, nullptr, cell_type::kText, click_action::kDialog, false);
+    created = created && AddColumn(QString::fromLatin1(day), velm::ColumnWidth::Fixed(40), nullptr, velm::CellKind::Text, velm::CellClick::Dialog, false);
   }
   return created;
 }
@@ -46,7 +46,7 @@ void CWeeklyCommitGrid::SetView(int group, int screen, velm::Time date) {
     return;
   }
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  week_ = doc ? doc->GetWeekList().GetWeek(date, true, doc->plan()) : nullptr;
+  week_ = doc ? &doc->GetWeekList().IndexedWeek(date, doc->plan()) : nullptr;
   if (screen != kCommitScreen) return;
   RefreshAll();
   OnContentChanged();

@@ -26,7 +26,7 @@ void CWeeklyCreateGrid::SetView(int group, int screen, velm::Time date) {
   week_ = nullptr;
   if (group != group::kWeekly || !doc) return;
   CWeekList& weeks = doc->GetWeekList();
-  week_ = screen == kCreateScreen ? weeks.GetWeek(date, true, doc->plan()) : weeks.GetWeek(date, true);
+  week_ = screen == kCreateScreen ? &weeks.IndexedWeek(date, doc->plan()) : &weeks.FindOrCreateWeek(date);
   if (screen != kCreateScreen) return;
   ShowPage();
   RevealFlaggedBlocks();

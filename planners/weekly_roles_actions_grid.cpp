@@ -16,14 +16,14 @@ enum Column { kLeftEdge, kRole, kActionNumber, kAction, kOutcomeNumber, kOutcome
 struct ColumnLook {
   const char* title;
   int width;
-  int clickAction;
+  velm::CellClick clickAction;
 };
 
 constexpr ColumnLook kColumns[] = {
-    {"", -4, click_action::kSelect},          {"Roles", 20, click_action::kRichEdit},
-    {"Pri", -30, click_action::kMenu},        {"Actions", 32, click_action::kRichEdit},
-    {"Pri", -30, click_action::kMenu},        {"Outcomes", 25, click_action::kRichEdit},
-    {"Purpose", 23, click_action::kRichEdit}, {"", -4, click_action::kSelect},
+    {"", -4, velm::CellClick::Select},          {"Roles", 20, velm::CellClick::RichEdit},
+    {"Pri", -30, velm::CellClick::Menu},        {"Actions", 32, velm::CellClick::RichEdit},
+    {"Pri", -30, velm::CellClick::Menu},        {"Outcomes", 25, velm::CellClick::RichEdit},
+    {"Purpose", 23, velm::CellClick::RichEdit}, {"", -4, velm::CellClick::Select},
 };
 
 RolesColumn RoleOf(int c) { return static_cast<RolesColumn>(c); }
@@ -36,9 +36,9 @@ CWeeklyRolesActionsGrid::CWeeklyRolesActionsGrid(QWidget* parent)
 }
 
 bool CWeeklyRolesActionsGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   for (const ColumnLook& look : kColumns) {
-    if (!AddColumn(QString::fromLatin1(look.title), look.width, nullptr, cell_type::kText, look.clickAction, false)) {
+    if (!AddColumn(QString::fromLatin1(look.title), look.width < 0 ? velm::ColumnWidth::Fixed(-look.width) : velm::ColumnWidth::Share(look.width), nullptr, velm::CellKind::Text, look.clickAction, false)) {
       return false;
     }
   }

@@ -19,9 +19,9 @@ CWeeklyRolesGrid::CWeeklyRolesGrid(QWidget* parent)
 }
 
 bool CWeeklyRolesGrid::Create(const QRect& rect, QWidget* parent) {
-  return CPlannerPane::Create(rect, parent, 1, true, true) &&
-         AddColumn(QStringLiteral("Roles"), 32, nullptr, cell_type::kText, click_action::kRichEdit, false) &&
-         AddColumn(QStringLiteral("Outcomes"), 67, nullptr, cell_type::kText, click_action::kRichEdit, false);
+  return CPlannerPane::Create(rect, parent) &&
+         AddColumn(QStringLiteral("Roles"), velm::ColumnWidth::Share(32), nullptr, velm::CellKind::Text, velm::CellClick::RichEdit, false) &&
+         AddColumn(QStringLiteral("Outcomes"), velm::ColumnWidth::Share(67), nullptr, velm::CellKind::Text, velm::CellClick::RichEdit, false);
 }
 
 std::optional<RolesWithOutcomes> CWeeklyRolesGrid::Model() const {

@@ -15,12 +15,12 @@ constexpr const char* kCaptureTitle = "Outcomes * Actions * Projects";
 struct PrintedColumn {
   const char* title;
   int percent;
-  int clickAction;
+  velm::CellClick clickAction;
 };
 constexpr PrintedColumn kPrintColumns[] = {
-    {"Roles", 20, click_action::kRichEdit},    {"Pri", 4, click_action::kMenu},
-    {"Outcomes", 20, click_action::kRichEdit}, {"Pri", 4, click_action::kMenu},
-    {"Actions", 32, click_action::kRichEdit},  {"Purpose", 20, click_action::kRichEdit},
+    {"Roles", 20, velm::CellClick::RichEdit},    {"Pri", 4, velm::CellClick::Menu},
+    {"Outcomes", 20, velm::CellClick::RichEdit}, {"Pri", 4, velm::CellClick::Menu},
+    {"Actions", 32, velm::CellClick::RichEdit},  {"Purpose", 20, velm::CellClick::RichEdit},
 };
 constexpr int kOutcomeNumber = 1;
 constexpr int kActionNumber = 3;
@@ -49,10 +49,10 @@ CWeeklyRolesPrintGrid::CWeeklyRolesPrintGrid(QWidget* parent)
 }
 
 bool CWeeklyRolesPrintGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   hide();
   for (const PrintedColumn& column : kPrintColumns) {
-    if (!AddColumn(QString::fromLatin1(column.title), column.percent, nullptr, cell_type::kText, column.clickAction,
+    if (!AddColumn(QString::fromLatin1(column.title), velm::ColumnWidth::Share(column.percent), nullptr, velm::CellKind::Text, column.clickAction,
                    false)) {
       return false;
     }

@@ -16,9 +16,9 @@ constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 CWeeklyScheduleGrid::CWeeklyScheduleGrid(QWidget* parent) : CPlannerPane(parent) {}
 
 bool CWeeklyScheduleGrid::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, 1, true, true)) return false;
+  if (!CPlannerPane::Create(rect, parent)) return false;
   for (const char* day : kDays) {
-    if (!AddColumn(QString::fromLatin1(day), 14, nullptr, cell_type::kText, click_action::kDialog, false)) return false;
+    if (!AddColumn(QString::fromLatin1(day), velm::ColumnWidth::Share(14), nullptr, velm::CellKind::Text, velm::CellClick::Dialog, false)) return false;
   }
   return true;
 }
@@ -51,8 +51,8 @@ void CWeeklyScheduleGrid::FillRows() {
       continue;
     }
     CDayPlanList& days = doc->GetDayPlanList();
-    column.day = days.FindOrCreateDay(velm::AddDays(weekStart_, c), true, doc->plan());
-    column.next = days.FindOrCreateDay(velm::AddDays(weekStart_, c + 1), true, doc->plan());
+    column.day = &days.IndexedDay(velm::AddDays(weekStart_, c), doc->plan());
+    column.next = &days.IndexedDay(velm::AddDays(weekStart_, c + 1), doc->plan());
     column.rows = week_schedule::ColumnRows(*column.day, *column.next);
   }
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRowLines = 3;
 
-CWeekPage* ShownWeek(CVELMDoc& doc, velm::Time date) { return doc.GetWeekList().GetWeek(date, true, doc.plan()); }
+CWeekPage* ShownWeek(CVELMDoc& doc, velm::Time date) { return &doc.GetWeekList().IndexedWeek(date, doc.plan()); }
 
 }  // namespace
 
@@ -71,11 +71,12 @@ CAccomplishmentsDlg::CAccomplishmentsDlg(CVELMDoc& doc, QWidget* parent)
   setFixedSize(DialogUnits(0, 0, 361, 178).size());
   blocks_->setObjectName(QStringLiteral("accomplishmentsPane"));
   mustOutcomes_->setObjectName(QStringLiteral("zuviAccomplishmentsPane"));
-  blocks_->Create(DialogUnits(7, 7, 170, 127), this, 1, true, true);
-  blocks_->AddColumn(QStringLiteral("Accomplishments"), 100, this, cell_type::kText, click_action::kSelect, true);
-  mustOutcomes_->Create(DialogUnits(184, 7, 170, 127), this, 1, true, true);
-  mustOutcomes_->AddColumn(QStringLiteral("ZUVI Accomplishments"), 100, this, cell_type::kText, click_action::kSelect,
-                           true);
+  const auto whole = velm::ColumnWidth::Share(100);
+  blocks_->Create(DialogUnits(7, 7, 170, 127), this);
+  blocks_->AddColumn(QStringLiteral("Accomplishments"), whole, this, velm::CellKind::Text, velm::CellClick::Select, true);
+  mustOutcomes_->Create(DialogUnits(184, 7, 170, 127), this);
+  mustOutcomes_->AddColumn(QStringLiteral("ZUVI Accomplishments"), whole, this, velm::CellKind::Text,
+                           velm::CellClick::Select, true);
   auto* clear = new QPushButton(QStringLiteral("Clear Accomplishments"), this);
   clear->setObjectName(QStringLiteral("button1153"));
   clear->setGeometry(DialogUnits(7, 138, 170, 14));

@@ -13,10 +13,6 @@ namespace velm {
 // device, and the system's information beep.
 class SoundEffects : public SoundPlayer {
  public:
-  static constexpr int kCelebrate = 102;
-  static constexpr int kCheck = 103;
-  static constexpr int kInformationBeep = 64;
-
   SoundEffects();
   ~SoundEffects();
   SoundEffects(const SoundEffects&) = delete;

@@ -101,7 +101,7 @@ TEST_F(BlockFile, ImportMakesFreshRecordsAndPlacesTheBlockWhereTheUserChose) {
   const CAction& action = *plan_.actions.FindById(2);
   EXPECT_EQ(action.text, "Call");
   EXPECT_EQ(action.ownerBlockId, 2);
-  const CWeekPage* week = plan_.weeks.GetWeek(sunday, false);
+  const CWeekPage* week = plan_.weeks.FindWeek(sunday);
   ASSERT_NE(week, nullptr);
   EXPECT_THAT(week->GetBlockOrder(), ElementsAre(2));
   EXPECT_TRUE(ui_.messages().empty());

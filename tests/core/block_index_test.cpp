@@ -33,7 +33,7 @@ TEST_F(BlockIndex, AScheduledBlockShowsOnlyWhileCommittedAndOnlyItsCommittedActi
   ASSERT_EQ(scheduled.id, 7);
   scheduled.schedule.SetDay(plan_, tuesday_, true, 0, false);
 
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, false);
+  CDayPlan& day = *plan_.dayPlans.FindDay(tuesday_);
   day.AppendOrderEntry(0);  // a migrated gap names no block
   IdList order = day.GetBlockOrder();
   order.insert(order.begin(), 5);

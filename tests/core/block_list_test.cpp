@@ -76,10 +76,10 @@ TEST_F(BlockList, PlacesABlockOnADayAWeekOrAProject) {
   block.AddNewAction(plan_.actions)->text = "second step";
 
   PlaceBlock(plan_, block, {tuesday_ + 5 * kSecondsPerHour, BlockTarget::Daily, -1}, nullptr);
-  EXPECT_THAT(plan_.dayPlans.FindOrCreateDay(tuesday_, false)->GetBlockOrder(), ElementsAre(block.id));
+  EXPECT_THAT(plan_.dayPlans.FindDay(tuesday_)->GetBlockOrder(), ElementsAre(block.id));
 
   PlaceBlock(plan_, block, {tuesday_, BlockTarget::Weekly, -1}, nullptr);
-  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, false);
+  CWeekPage& week = *plan_.weeks.FindWeek(sunday_);
   EXPECT_THAT(week.GetBlockOrder(), ElementsAre(block.id));
   EXPECT_EQ(week.index().GetCount(), 1);
   ASSERT_EQ(week.GetRoleCount(), 1);

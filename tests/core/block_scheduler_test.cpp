@@ -116,8 +116,8 @@ TEST_F(BlockScheduler, AllActionsOfAnUnplannedWeekScheduleItsSevenDays) {
       EXPECT_EQ(ToLocal(day).day, firstDay + k);
       ASSERT_TRUE(action.schedule.IsScheduledOn(day));
       EXPECT_EQ(action.schedule.GetDayDuration(day), 0);
-      ASSERT_NE(plan.dayPlans.FindOrCreateDay(day, false), nullptr);
-      EXPECT_THAT(plan.dayPlans.FindOrCreateDay(day, false)->GetBlockOrder(), Contains(-block.id));
+      ASSERT_NE(plan.dayPlans.FindDay(day), nullptr);
+      EXPECT_THAT(plan.dayPlans.FindDay(day)->GetBlockOrder(), Contains(-block.id));
     }
   }
 }

@@ -148,13 +148,13 @@ TEST_F(CaptureCommands, MoveCopiesTheTextToTheNextDayOrWeek) {
   // The day after the spring change is still the next calendar day.
   const Time springSunday = MakeLocalTime(2026, 3, 8);
   EXPECT_FALSE(DoCaptureCommand(plan_, &item, &ids, 4381, false, &springSunday, -1));
-  CDayPlan& monday = *plan_.dayPlans.FindOrCreateDay(MakeLocalTime(2026, 3, 9), false);
+  CDayPlan& monday = *plan_.dayPlans.FindDay(MakeLocalTime(2026, 3, 9));
   ASSERT_EQ(monday.GetCaptureItemCount(), 1);
   EXPECT_EQ(monday.GetCaptureItem(plan_.actions, 0)->text, "later");
   EXPECT_EQ(monday.GetCaptureItem(plan_.actions, 0)->number, -1);
 
   DoCaptureCommand(plan_, &item, &ids, 4381, true, &springSunday, -1);
-  CWeekPage& next = *plan_.weeks.GetWeek(MakeLocalTime(2026, 3, 15), false);
+  CWeekPage& next = *plan_.weeks.FindWeek(MakeLocalTime(2026, 3, 15));
   EXPECT_EQ(next.GetCaptureItem(plan_.actions, 0)->text, "later");
   EXPECT_EQ(plan_.dayPlans.GetCount(), 1);
 }
@@ -199,7 +199,7 @@ TEST(CaptureEntryCommands, StepOverThePalmImportsAndTheMoveSoNoEntryIsLost) {
 }
 
 TEST_F(CaptureCommands, RunningACommandTakesTheUsedItemsOutOfTheList) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   for (const char* text : {"one", "two", "three"}) day.AddCaptureItem(plan_.actions)->text = text;
   const IdList captured = day.captureItems();
   IdList order;
@@ -216,7 +216,7 @@ TEST_F(CaptureCommands, RunningACommandTakesTheUsedItemsOutOfTheList) {
 }
 
 TEST_F(CaptureCommands, AnItemNoCommandCanUseStaysInTheList) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   day.AddCaptureItem(plan_.actions)->text = "keep me";
   IdList order{42};  // a block that no longer exists
   RunCaptureCommand(plan_, day.captureItems(), {0}, order, 2101, false, tuesday_, -1);

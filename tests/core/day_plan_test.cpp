@@ -48,7 +48,7 @@ TEST_F(DayPlan, Version110DiscardsItsExtraListAndDropsEmptyEvents) {
       .Int(At(tuesday_ + 11 * 3600)).Int(At(tuesday_ + 11 * 3600)).Int(5).Str("")
       .Ints({1, 3});    // block order
   CDayPlanList days = LoadOneDay(v110, 110);
-  CDayPlan& day = *days.FindOrCreateDay(tuesday_, false);
+  CDayPlan& day = *days.FindDay(tuesday_);
   EXPECT_THAT(day.captureItems(), ElementsAre(7));
   EXPECT_THAT(day.commItems(), ElementsAre(8));
   EXPECT_THAT(day.followUps(), ElementsAre(9));
@@ -89,7 +89,7 @@ TEST_F(DayPlan, CurrentLayoutRoundTripsWithLinksAndShiftsItsDate) {
       .Int(1).Ints({4, -1})
       .Ints({2, 4, -5});
   CDayPlanList days = LoadOneDay(v162, 162, 3 * 3600);
-  CDayPlan* day = days.FindOrCreateDay(tuesday_, false);
+  CDayPlan* day = days.FindDay(tuesday_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->links().size(), 1u);
   EXPECT_EQ(day->links()[0].blockId, 4);
@@ -118,7 +118,7 @@ TEST_F(DayPlan, ADayKeyedAnHourOffJoinsTheRecordOfItsDay) {
   ASSERT_EQ(days.GetCount(), 1);
   CDayPlan& day = *days.GetAt(0);
   EXPECT_EQ(day.GetDate(), tuesday_);
-  EXPECT_EQ(days.FindOrCreateDay(tuesday_, false), &day);
+  EXPECT_EQ(days.FindDay(tuesday_), &day);
   EXPECT_THAT(day.captureItems(), ElementsAre(7, 8));
   EXPECT_THAT(day.GetBlockOrder(), ElementsAre(-4, 5));
   ASSERT_EQ(day.GetEventCount(), 2);
@@ -133,21 +133,21 @@ TEST_F(DayPlan, ADayKeyedAnHourOffJoinsTheRecordOfItsDay) {
 
 TEST_F(DayPlan, DaysAreFoundOrCreatedInDateOrder) {
   CDayPlanList& days = plan_.dayPlans;
-  EXPECT_EQ(days.FindOrCreateDay(tuesday_, false), nullptr);
+  EXPECT_EQ(days.FindDay(tuesday_), nullptr);
   EXPECT_EQ(days.GetCount(), 0);
-  CDayPlan* thursday = days.FindOrCreateDay(MakeLocalTime(2024, 3, 14, 8), true);
-  CDayPlan* monday = days.FindOrCreateDay(MakeLocalTime(2024, 3, 11), true);
-  CDayPlan* tuesday = days.FindOrCreateDay(MakeLocalTime(2024, 3, 12, 17, 45), true);
+  CDayPlan* thursday = &days.FindOrCreateDay(MakeLocalTime(2024, 3, 14, 8));
+  CDayPlan* monday = &days.FindOrCreateDay(MakeLocalTime(2024, 3, 11));
+  CDayPlan* tuesday = &days.FindOrCreateDay(MakeLocalTime(2024, 3, 12, 17, 45));
   EXPECT_EQ(tuesday->GetDate(), tuesday_);
   EXPECT_EQ(days.GetAt(0), monday);
   EXPECT_EQ(days.GetAt(1), tuesday);
   EXPECT_EQ(days.GetAt(2), thursday);
-  EXPECT_EQ(days.FindOrCreateDay(tuesday_ + 60, true), tuesday);
+  EXPECT_EQ(&days.FindOrCreateDay(tuesday_ + 60), tuesday);
   EXPECT_EQ(days.GetCount(), 3);
 }
 
 TEST_F(DayPlan, EventsSortByStartThenEndAndKeepTheOrderOfEqualOnes) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   const Time nine = MakeLocalTime(1990, 1, 1, 9);
   day.AddEvent(nine, nine + 3600, "a", nullptr);
   day.AddEvent(nine - 3600, nine, "b", nullptr);
@@ -189,7 +189,7 @@ TEST_F(DayPlan, AnEventAskedForIsAddedOnlyOnOk) {
       return answer;
     }
   } dialog;
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   EXPECT_FALSE(day.AddEvent(tuesday_, tuesday_, "{\\rtf1 Plain\\par}", &dialog));
   EXPECT_EQ(dialog.preset.text.rfind("Plain", 0), 0u) << "shown as plain text";
   EXPECT_EQ(day.GetEventCount(), 0);
@@ -199,7 +199,7 @@ TEST_F(DayPlan, AnEventAskedForIsAddedOnlyOnOk) {
 }
 
 TEST_F(DayPlan, TheCommunicationListShowsFollowUpsFirst) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   const std::int32_t typed = day.AddCommItem(plan_.actions)->id;
   plan_.dayPlans.AddFollowUpToDay(42, tuesday_);
   plan_.dayPlans.AddFollowUpToDay(42, tuesday_);
@@ -221,7 +221,7 @@ TEST_F(DayPlan, TheCommunicationListShowsFollowUpsFirst) {
 }
 
 TEST_F(DayPlan, RenumberingABlockMovesItsEntryAndSetsItsMustFlag) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   const CVELMBlock* a = day.AddNewBlock(plan_);
   const CVELMBlock* b = day.AddNewBlock(plan_);
   const CVELMBlock* c = day.AddNewBlock(plan_);
@@ -242,7 +242,7 @@ TEST_F(DayPlan, RenumberingABlockMovesItsEntryAndSetsItsMustFlag) {
 }
 
 TEST_F(DayPlan, ABlockScheduledOntoTheDayStaysAndTakesNewActionsCommitted) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   CVELMBlock& elsewhere = *plan_.blocks.NewBlock();
   elsewhere.schedule.SetDay(plan_, tuesday_, true, 0, true);
   day.RebuildIndex(plan_);
@@ -259,7 +259,7 @@ TEST_F(DayPlan, ABlockScheduledOntoTheDayStaysAndTakesNewActionsCommitted) {
 }
 
 TEST_F(DayPlan, TheSchedulerListsOpenUncommittedWorkScheduledOntoTheDay) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   CVELMBlock& block = *plan_.blocks.NewBlock();
   CAction& open = *block.AddNewAction(plan_.actions);
   CAction& committed = *block.AddNewAction(plan_.actions);
@@ -293,7 +293,7 @@ TEST_F(DayPlan, TheSchedulerListsOpenUncommittedWorkScheduledOntoTheDay) {
 }
 
 TEST_F(DayPlan, LinksNameTheBlockOrOneOfItsActions) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CDayPlan& day = plan_.dayPlans.FindOrCreateDay(tuesday_);
   CVELMBlock& block = *day.AddNewBlock(plan_);
   block.AddNewAction(plan_.actions);
   block.AddNewAction(plan_.actions);
@@ -313,11 +313,11 @@ TEST_F(DayPlan, LinksNameTheBlockOrOneOfItsActions) {
 TEST_F(DayPlan, CapturesMoveToTheNextCalendarDayAcrossDaylightSaving) {
   for (const Time day : {MakeLocalTime(2024, 3, 9), MakeLocalTime(2024, 3, 10), MakeLocalTime(2024, 11, 3)}) {
     Plan plan;
-    CDayPlan& today = *plan.dayPlans.FindOrCreateDay(day, true);
+    CDayPlan& today = plan.dayPlans.FindOrCreateDay(day);
     today.AddCaptureItem(plan.actions)->text = "Call";
     today.ApplyCaptureCommand(plan, {0}, kMoveCapturesCommand);
     EXPECT_THAT(today.captureItems(), IsEmpty());
-    CDayPlan* next = plan.dayPlans.FindOrCreateDay(AddDays(day, 1), false);
+    CDayPlan* next = plan.dayPlans.FindDay(AddDays(day, 1));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(ToLocal(next->GetDate()).day, ToLocal(day).day + 1);
     ASSERT_EQ(next->GetCaptureItemCount(), 1);

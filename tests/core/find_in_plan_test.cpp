@@ -52,7 +52,7 @@ class Find : public testing::Test {
   std::vector<CFindResult> Search(std::string_view typed, const FindSections& sections = {}) {
     return FindInPlan(plan_, PrepareFindQuery(typed), sections, today_);
   }
-  CDayPlan& Day(Time date) { return *plan_.dayPlans.FindOrCreateDay(date, true); }
+  CDayPlan& Day(Time date) { return plan_.dayPlans.FindOrCreateDay(date); }
   CVELMBlock& DayBlock(Time date, const char* outcome, const char* purpose) {
     CVELMBlock& block = *Day(date).AddNewBlock(plan_);
     block.outcome = outcome;
@@ -89,7 +89,7 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
   block.AddNewAction(plan_.actions)->text = "no match";
   day.AddEvent(MakeLocalTime(1990, 1, 1, 9), MakeLocalTime(1990, 1, 1, 10), "kite festival", nullptr);
 
-  CWeekPage& week = *plan_.weeks.GetWeek(june15_, true);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(june15_);
   week.AddCaptureItem(plan_.actions)->text = "kite string";
   CWeekRole& role = week.AddRole();
   role.title = "Kite maker";
@@ -100,7 +100,7 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
   outcome.AddAction().text = "glue the kite";
   week.AddNewBlock(plan_)->outcome = "kite club";
 
-  CMonthRecord& june = *plan_.months.FindOrCreateMonth(june15_, true);
+  CMonthRecord& june = plan_.months.FindOrCreateMonth(june15_);
   june.NewAchievement(plan_.actions)->text = "kite race won";
   june.NewOutcome(plan_.actions)->text = "kite month";
 

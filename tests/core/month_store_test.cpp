@@ -24,21 +24,21 @@ class MonthStore : public testing::Test {
 };
 
 TEST_F(MonthStore, MonthsAreKeyedByTheFirstAndKeptInOrder) {
-  EXPECT_EQ(months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 15), false), nullptr);
+  EXPECT_EQ(months_.FindMonth(MakeLocalTime(2024, 3, 15)), nullptr);
   EXPECT_EQ(months_.GetCount(), 0);
-  CMonthRecord* march = months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 15, 17, 45), true);
+  CMonthRecord* march = &months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 15, 17, 45));
   EXPECT_EQ(march->month, MakeLocalTime(2024, 3, 1));
-  EXPECT_EQ(months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 31, 23), true), march);
-  CMonthRecord* january = months_.FindOrCreateMonth(MakeLocalTime(2024, 1, 2), true);
-  EXPECT_EQ(months_.FindOrCreateMonth(MakeLocalTime(2024, 2, 2), false), nullptr);
-  CMonthRecord* february = months_.FindOrCreateMonth(MakeLocalTime(2024, 2, 2), true);
+  EXPECT_EQ(&months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 31, 23)), march);
+  CMonthRecord* january = &months_.FindOrCreateMonth(MakeLocalTime(2024, 1, 2));
+  EXPECT_EQ(months_.FindMonth(MakeLocalTime(2024, 2, 2)), nullptr);
+  CMonthRecord* february = &months_.FindOrCreateMonth(MakeLocalTime(2024, 2, 2));
   EXPECT_EQ(months_.GetAt(0), january);
   EXPECT_EQ(months_.GetAt(1), february);
   EXPECT_EQ(months_.GetAt(2), march);
 }
 
 TEST_F(MonthStore, EntriesAreActionsOfTheStoreAndOnlyTheirIdsGo) {
-  CMonthRecord& month = *months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 1), true);
+  CMonthRecord& month = months_.FindOrCreateMonth(MakeLocalTime(2024, 3, 1));
   const CAction* first = month.NewOutcome(actions_);
   const CAction* second = month.NewOutcome(actions_);
   const CAction* third = month.NewOutcome(actions_);
@@ -56,7 +56,7 @@ TEST_F(MonthStore, EntriesAreActionsOfTheStoreAndOnlyTheirIdsGo) {
 
 TEST_F(MonthStore, StoredFormIsDateThenTheTwoIdLists) {
   const Time march = MakeLocalTime(2024, 3, 1);
-  CMonthRecord& month = *months_.FindOrCreateMonth(march, true);
+  CMonthRecord& month = months_.FindOrCreateMonth(march);
   month.outcomeIds = {4, 6};
   ByteBuilder expected;
   expected.Int(1).Int(static_cast<std::int32_t>(march)).Ints({2, 4, 6}).Int(0);
@@ -74,7 +74,7 @@ TEST_F(MonthStore, StoredFormIsDateThenTheTwoIdLists) {
   ArchiveReader archive(east);
   CMonthStore loaded;
   loaded.Load(archive, 162, 3 * 3600);
-  EXPECT_EQ(loaded.FindOrCreateMonth(MakeLocalTime(2024, 3, 20), false), loaded.GetAt(0));
+  EXPECT_EQ(loaded.FindMonth(MakeLocalTime(2024, 3, 20)), loaded.GetAt(0));
 }
 
 // A month keyed an hour off its 1st (a plan from a zone whose summer time
@@ -89,7 +89,7 @@ TEST_F(MonthStore, AMonthKeyedAnHourOffJoinsTheRecordOfItsMonth) {
   CMonthStore loaded;
   loaded.Load(archive, 162, 0);
   ASSERT_EQ(loaded.GetCount(), 1);
-  EXPECT_EQ(loaded.FindOrCreateMonth(MakeLocalTime(2024, 3, 20), false), loaded.GetAt(0));
+  EXPECT_EQ(loaded.FindMonth(MakeLocalTime(2024, 3, 20)), loaded.GetAt(0));
   EXPECT_THAT(loaded.GetAt(0)->outcomeIds, ElementsAre(4, 6));
   EXPECT_THAT(loaded.GetAt(0)->achievementIds, ElementsAre(5));
 }
@@ -98,11 +98,11 @@ TEST_F(MonthStore, AMonthKeyedAnHourOffJoinsTheRecordOfItsMonth) {
 // places in the plan file and come back from it.
 TEST_F(MonthStore, ThePlanFileKeepsTheDatedStores) {
   Plan plan;
-  CMonthRecord& month = *plan.months.FindOrCreateMonth(MakeLocalTime(2024, 3, 5), true);
+  CMonthRecord& month = plan.months.FindOrCreateMonth(MakeLocalTime(2024, 3, 5));
   month.NewOutcome(plan.actions)->text = "Ship";
   month.NewAchievement(plan.actions);
-  plan.dayPlans.FindOrCreateDay(MakeLocalTime(2024, 3, 12), true)->AddEvent(0, 0, "Gym", nullptr);
-  plan.weeks.GetWeek(MakeLocalTime(2024, 3, 12), true)->AddRole().title = "Work";
+  plan.dayPlans.FindOrCreateDay(MakeLocalTime(2024, 3, 12)).AddEvent(0, 0, "Gym", nullptr);
+  plan.weeks.FindOrCreateWeek(MakeLocalTime(2024, 3, 12)).AddRole().title = "Work";
   plan.purposes.AddPurpose("Because");
   plan.outcomeLists.AddEntry("Fit", 703, 4);
 

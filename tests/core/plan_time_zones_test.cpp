@@ -30,8 +30,8 @@ class PlanAcrossZones : public testing::TestWithParam<ZoneCase> {
   // The day and the month of the case, each with one entry.
   std::vector<std::uint8_t> WrittenPlan() const {
     Plan plan;
-    plan.dayPlans.FindOrCreateDay(Day(), true)->AddCaptureItem(plan.actions)->text = "Call";
-    plan.months.FindOrCreateMonth(Day(), true)->NewOutcome(plan.actions)->text = "Ship";
+    plan.dayPlans.FindOrCreateDay(Day()).AddCaptureItem(plan.actions)->text = "Call";
+    plan.months.FindOrCreateMonth(Day()).NewOutcome(plan.actions)->text = "Ship";
     plan.journal.GetEntry(Day(), true)->text = "Snow";
     return WritePlanFile(plan, {});
   }
@@ -40,12 +40,12 @@ class PlanAcrossZones : public testing::TestWithParam<ZoneCase> {
   // calendar dates with their entries, and no other record appears.
   std::vector<std::uint8_t> ExpectFoundAndWriteAgain(const std::vector<std::uint8_t>& file) const {
     Plan plan = ReadPlanFile(file).plan;
-    const CDayPlan* day = plan.dayPlans.FindOrCreateDay(Day() + 12 * kSecondsPerHour, true);
+    const CDayPlan* day = &plan.dayPlans.FindOrCreateDay(Day() + 12 * kSecondsPerHour);
     EXPECT_EQ(plan.dayPlans.GetCount(), 1);
     EXPECT_EQ(day->GetDate(), Day());
     const CAction* item = day->GetCaptureItem(plan.actions, 0);
     EXPECT_EQ(item ? item->text : "", "Call");
-    const CMonthRecord* month = plan.months.FindOrCreateMonth(Day(), true);
+    const CMonthRecord* month = &plan.months.FindOrCreateMonth(Day());
     EXPECT_EQ(plan.months.GetCount(), 1);
     const CAction* outcome = month->GetOutcome(plan.actions, 0);
     EXPECT_EQ(outcome ? outcome->text : "", "Ship");

@@ -68,7 +68,7 @@ TEST_F(QuickCapture, EveryProjectEntryHasACommandOfItsOwnAndItsProjectReceives) 
 TEST_F(QuickCapture, SendsToTodaysDayAndWeekMakeThemWhenMissingAndKeepLineBreaks) {
   ASSERT_EQ(plan_.dayPlans.GetCount(), 0);
   SendToCapture(plan_, kSendToDailyCapture, "buy milk\r\nand bread", today_);
-  CDayPlan* day = plan_.dayPlans.FindOrCreateDay(today_, false);
+  CDayPlan* day = plan_.dayPlans.FindDay(today_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->GetCaptureItemCount(), 1);
   EXPECT_EQ(day->GetCaptureItem(plan_.actions, 0)->text, "buy milk\r\nand bread");

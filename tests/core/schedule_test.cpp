@@ -23,11 +23,11 @@ class Schedule : public testing::Test {
   }
 
   IdList DayOrder(Time day) {
-    const CDayPlan* plan = plan_.dayPlans.FindOrCreateDay(day, false);
+    const CDayPlan* plan = plan_.dayPlans.FindDay(day);
     return plan ? plan->GetBlockOrder() : IdList{};
   }
   IdList WeekOrder(Time date) {
-    const CWeekPage* page = plan_.weeks.GetWeek(date, false);
+    const CWeekPage* page = plan_.weeks.FindWeek(date);
     return page ? page->GetBlockOrder() : IdList{};
   }
   CAction& Action(int i) { return *block_.GetAction(plan_.actions, i); }

@@ -203,9 +203,9 @@ TEST_F(Block, RefreshingScheduleLinksPutsImportedBlocksOnTheirDays) {
   CVELMBlock& block = *plan_.blocks.NewBlock();
   CAction& action = *block.AddNewAction(plan_.actions);
   action.schedule.FindDay(tuesday_, true)->scheduled = true;
-  EXPECT_EQ(plan_.dayPlans.FindOrCreateDay(tuesday_, false), nullptr);
+  EXPECT_EQ(plan_.dayPlans.FindDay(tuesday_), nullptr);
   block.RefreshScheduleLinks(plan_);
-  EXPECT_THAT(plan_.dayPlans.FindOrCreateDay(tuesday_, false)->GetBlockOrder(), ElementsAre(-block.id));
+  EXPECT_THAT(plan_.dayPlans.FindDay(tuesday_)->GetBlockOrder(), ElementsAre(-block.id));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class WeekMpx : public testing::Test {
   CVELMBlock& AddBlock(Time sunday, const std::string& outcome) {
     CVELMBlock& block = *plan_.blocks.NewBlock();
     block.outcome = outcome;
-    plan_.weeks.GetWeek(sunday, true)->AppendOrderEntry(block.id);
+    plan_.weeks.FindOrCreateWeek(sunday).AppendOrderEntry(block.id);
     return block;
   }
 
@@ -94,7 +94,7 @@ TEST_F(WeekMpx, CountsCalendarDaysAcrossTheStartOfDaylightSaving) {
 }
 
 TEST_F(WeekMpx, AnEmptyWeekHasTheHeaderOnlyAndAnUnopenedWeekNoFile) {
-  plan_.weeks.GetWeek(Day(11, 1), true);
+  plan_.weeks.FindOrCreateWeek(Day(11, 1));
   EXPECT_THAT(Lines(Export(Day(11, 1))), ElementsAreArray(HeaderLines("Sun 11/01/2026", "Sun 11/08/2026")));
 
   EXPECT_FALSE(ExportWeekMpx(plan_, Day(11, 8), folder_.Path("never.mpx"), ui_));

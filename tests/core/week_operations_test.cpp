@@ -41,13 +41,13 @@ class WeekOperations : public testing::TestWithParam<int> {
     outcome.linkedBlockId = block.id;
     return outcome;
   }
-  CWeekPage* NextWeek() { return plan_.weeks.GetWeek(AddDays(sunday_, 7), false); }
+  CWeekPage* NextWeek() { return plan_.weeks.FindWeek(AddDays(sunday_, 7)); }
 
   test::ScopedTimeZone zone_{test::kNewYork};
   ScopedClock clock_{MakeLocalTime(2024, 6, 1, 9)};
   Plan plan_;
   const Time sunday_;
-  CWeekPage& week_ = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week_ = plan_.weeks.FindOrCreateWeek(sunday_);
   test::ScriptedPlannerDialogs dialogs_;
 };
 
@@ -74,7 +74,7 @@ TEST_P(WeekOperations, SendingRolesGoesToTheNextCalendarSundayOnce) {
   CWeekPage* next = NextWeek();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->GetDate(), MakeLocalTime(2024, GetParam(), ToLocal(sunday_).day + 7));
-  EXPECT_EQ(plan_.weeks.GetWeek(AddDays(sunday_, 10), false), next) << "the page the weekly screens show";
+  EXPECT_EQ(plan_.weeks.FindWeek(AddDays(sunday_, 10)), next) << "the page the weekly screens show";
   EXPECT_EQ(plan_.weeks.GetCount(), 2);
   ASSERT_EQ(next->GetRoleCount(), 1);
   const CWeekRole& copy = *next->GetRoleAt(0);
@@ -163,7 +163,7 @@ class WeekCommands : public testing::Test {
   ScopedClock clock_{MakeLocalTime(2026, 12, 17, 9)};
   Plan plan_;
   const Time sunday_ = MakeLocalTime(2026, 12, 13);
-  CWeekPage& week_ = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week_ = plan_.weeks.FindOrCreateWeek(sunday_);
   test::ScriptedPlannerDialogs dialogs_;
 };
 
@@ -251,7 +251,7 @@ TEST_F(WeekCommands, MovingABlockAwayUnlinksItsRoleOutcome) {
   EXPECT_FALSE(outcome.linked);
   EXPECT_EQ(outcome.linkedBlockId, block.id);
   EXPECT_EQ(week_.GetBlockCount(), 0);
-  EXPECT_THAT(plan_.dayPlans.FindOrCreateDay(toDay.date, false)->GetBlockOrder(), ElementsAre(block.id));
+  EXPECT_THAT(plan_.dayPlans.FindDay(toDay.date)->GetBlockOrder(), ElementsAre(block.id));
 }
 
 // A block scheduled into the week takes a new action for every day of the

@@ -179,24 +179,24 @@ TEST_F(WeekPage, ARoleEndingInAnEmptyOutcomeReads) {
 TEST_F(WeekPage, OneDateOfADaylightSavingWeekGivesOnePage) {
   for (const Time sunday : {MakeLocalTime(2024, 3, 10), MakeLocalTime(2024, 11, 3)}) {
     CWeekList weeks;
-    CWeekPage* page = weeks.GetWeek(sunday, true);
+    CWeekPage* page = &weeks.FindOrCreateWeek(sunday);
     EXPECT_EQ(page->GetDate(), sunday);
-    EXPECT_EQ(weeks.GetWeek(AddDays(sunday, 2) + 12 * 3600, true), page);
-    EXPECT_EQ(weeks.GetWeek(AddDays(sunday, 7) - 1, true), page);
+    EXPECT_EQ(&weeks.FindOrCreateWeek(AddDays(sunday, 2) + 12 * 3600), page);
+    EXPECT_EQ(&weeks.FindOrCreateWeek(AddDays(sunday, 7) - 1), page);
     EXPECT_EQ(weeks.GetCount(), 1);
   }
 }
 
 TEST_F(WeekPage, WeeksAreKeptInOrderAndMissingOnesAreNotMade) {
   CWeekList& weeks = plan_.weeks;
-  EXPECT_EQ(weeks.GetWeek(sunday_, false), nullptr);
-  CWeekPage* later = weeks.GetWeek(AddDays(sunday_, 14), true);
-  CWeekPage* first = weeks.GetWeek(sunday_, true);
-  CWeekPage* between = weeks.GetWeek(AddDays(sunday_, 9), true);
+  EXPECT_EQ(weeks.FindWeek(sunday_), nullptr);
+  CWeekPage* later = &weeks.FindOrCreateWeek(AddDays(sunday_, 14));
+  CWeekPage* first = &weeks.FindOrCreateWeek(sunday_);
+  CWeekPage* between = &weeks.FindOrCreateWeek(AddDays(sunday_, 9));
   EXPECT_EQ(weeks.GetAt(0), first);
   EXPECT_EQ(weeks.GetAt(1), between);
   EXPECT_EQ(weeks.GetAt(2), later);
-  EXPECT_EQ(weeks.GetWeek(AddDays(sunday_, 21), false), nullptr);
+  EXPECT_EQ(weeks.FindWeek(AddDays(sunday_, 21)), nullptr);
   EXPECT_EQ(weeks.GetCount(), 3);
 }
 
@@ -252,7 +252,7 @@ TEST_F(WeekPage, RemovingAnOutcomeOrActionRenumbersTheRest) {
 }
 
 TEST_F(WeekPage, RoleOutcomesAreFoundByTheirBlock) {
-  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday_);
   CWeekRole& family = week.AddRole();
   family.title = "Family";
   family.AddOutcome().linkedBlockId = 3;
@@ -265,7 +265,7 @@ TEST_F(WeekPage, RoleOutcomesAreFoundByTheirBlock) {
 }
 
 TEST_F(WeekPage, AnUntitledRoleGoesWithItsLastOutcomeWhenItsBlockIsRemoved) {
-  CWeekPage& week = *plan_.weeks.GetWeek(sunday_, true);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday_);
   CWeekRole& shared = week.AddRole();
   shared.AddOutcome().linkedBlockId = 3;
   shared.AddOutcome().linkedBlockId = 4;

@@ -74,8 +74,8 @@ class BlockMoves : public testing::TestWithParam<MoveCase> {
 
 TEST_P(BlockMoves, PlaceTheBlockWhereTheDialogSays) {
   const MoveCase& c = GetParam();
-  CPlannerPage& from = c.fromWeek ? static_cast<CPlannerPage&>(*plan_.weeks.GetWeek(sunday_, true))
-                                  : *plan_.dayPlans.FindOrCreateDay(tuesday_, true);
+  CPlannerPage& from = c.fromWeek ? static_cast<CPlannerPage&>(plan_.weeks.FindOrCreateWeek(sunday_))
+                                  : plan_.dayPlans.FindOrCreateDay(tuesday_);
   CVELMBlock& block = *from.AddNewBlock(plan_);
   block.outcome = "Garden shed painted";
   ProjectBlockPlacement projects(plan_.projects, plan_.blocks);
@@ -90,11 +90,11 @@ TEST_P(BlockMoves, PlaceTheBlockWhereTheDialogSays) {
   const Time landing = MakeLocalTime(c.year, c.month, c.day);
   switch (c.target) {
     case BlockTarget::Daily:
-      EXPECT_THAT(plan_.dayPlans.FindOrCreateDay(landing, false)->GetBlockOrder(), Contains(block.id));
+      EXPECT_THAT(plan_.dayPlans.FindDay(landing)->GetBlockOrder(), Contains(block.id));
       break;
     case BlockTarget::Weekly:
-      EXPECT_EQ(plan_.weeks.GetWeek(landing, false)->GetDate(), landing);
-      EXPECT_THAT(plan_.weeks.GetWeek(landing, false)->GetBlockOrder(), Contains(block.id));
+      EXPECT_EQ(plan_.weeks.FindWeek(landing)->GetDate(), landing);
+      EXPECT_THAT(plan_.weeks.FindWeek(landing)->GetBlockOrder(), Contains(block.id));
       break;
     case BlockTarget::Project:
       EXPECT_EQ(block.projectId, plan_.projects.GetIdAt(0));

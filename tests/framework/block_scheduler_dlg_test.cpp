@@ -77,7 +77,7 @@ class BlockSchedulerDialog : public testing::Test {
 };
 
 TEST_F(BlockSchedulerDialog, ShowsTheSamplePlansProjectBlockScheduledOntoTheDay) {
-  CVELMBlock& block = *plan_.dayPlans.FindOrCreateDay(tuesday_, false)->GetScheduledBlock(plan_, 0);
+  CVELMBlock& block = *plan_.dayPlans.FindDay(tuesday_)->GetScheduledBlock(plan_, 0);
   Open(block, false, tuesday_);
   EXPECT_EQ(dialog_.windowTitle(), "Velm Block Scheduler");
   EXPECT_EQ(dialog_.categoryEdit()->text(), "Workspace");
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Scheduler, ProjectGroups,
 // The day plan opens the Qt dialog through its accessor and learns whether
 // a commit button closed it.
 TEST_F(BlockSchedulerDialog, TheDayPlanRunsItThroughItsAccessor) {
-  CDayPlan& day = *plan_.dayPlans.FindOrCreateDay(tuesday_, false);
+  CDayPlan& day = *plan_.dayPlans.FindDay(tuesday_);
   CVELMBlock& block = *day.GetScheduledBlock(plan_, 0);
   {
     ScopedScriptedDialogs scripted;

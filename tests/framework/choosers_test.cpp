@@ -96,8 +96,8 @@ TEST_F(ChooserTest, NavigatorStaysWithinTheYearsAroundToday) {
 TEST_F(ChooserTest, NavigatorButtonsGoToTheirTargetsOnTheKeptScreen) {
   QWidget screen;
   screen.resize(400, 100);
-  CDateNavigator navigatorStrip;
-  ASSERT_TRUE(navigatorStrip.Create(1, QRect(0, 0, 300, 18), &screen));
+  CDateNavigator navigatorStrip(navigator);
+  ASSERT_TRUE(navigatorStrip.Create(chooser::NavigatorMode::Week, QRect(0, 0, 300, 18), &screen));
   EXPECT_EQ(navigatorStrip.centreButton()->text(), "This Week");
   EXPECT_EQ(navigatorStrip.centreButton()->geometry(), QRect(115, 0, 70, 18));
   EXPECT_EQ(navigatorStrip.backButton()->x(), 97);

@@ -21,11 +21,11 @@ class DemoPane : public CPlannerPane {
   };
   enum Column { kTask = 0, kDone = 1, kNote = 2 };
 
-  explicit DemoPane(int selectionMode = 1, int sections = 1) : sections_(sections) {
-    Create(QRect(0, 0, 400, 300), nullptr, selectionMode, true, true);
-    AddColumn("Task", 60, this, cell_type::kText, click_action::kEdit, true);
-    AddColumn("Done", -20, this, cell_type::kCheckBox, click_action::kToggle, true);
-    AddColumn("Note", 40, this, cell_type::kText, click_action::kRichEdit, true);
+  explicit DemoPane(SelectionMode selection = SelectionMode::Cell, int sections = 1) : sections_(sections) {
+    Create(QRect(0, 0, 400, 300), nullptr, {selection});
+    AddColumn("Task", velm::ColumnWidth::Share(60), this, velm::CellKind::Text, velm::CellClick::Edit, true);
+    AddColumn("Done", velm::ColumnWidth::Fixed(20), this, velm::CellKind::CheckBox, velm::CellClick::Toggle, true);
+    AddColumn("Note", velm::ColumnWidth::Share(40), this, velm::CellKind::Text, velm::CellClick::RichEdit, true);
     SetEmptyLastRow(true);
   }
 

@@ -5,10 +5,17 @@
 
 namespace {
 
+using velm::CellClick;
+using velm::CellKind;
+using velm::ColumnWidth;
+constexpr auto Fixed = ColumnWidth::Fixed;
+constexpr auto Share = ColumnWidth::Share;
+
 TEST(ColumnWidthsTest, FixedWidthsFirstAndTheLastColumnTakesTheRest) {
-  EXPECT_EQ(ComputeColumnWidths({-30, 31, 31, 31}, 400, 0), (std::vector<int>{30, 114, 114, 142}));
-  EXPECT_EQ(ComputeColumnWidths({-30, 31, 31, 31}, 400, 800), (std::vector<int>{30, 238, 238, 294}));
-  EXPECT_EQ(ComputeColumnWidths({50, 0, -20}, 220, 0), (std::vector<int>{100, 0, 20}));
+  const std::vector<ColumnWidth> rules{Fixed(30), Share(31), Share(31), Share(31)};
+  EXPECT_EQ(ComputeColumnWidths(rules, 400, 0), (std::vector<int>{30, 114, 114, 142}));
+  EXPECT_EQ(ComputeColumnWidths(rules, 400, 800), (std::vector<int>{30, 238, 238, 294}));
+  EXPECT_EQ(ComputeColumnWidths({Share(50), Fixed(0), Fixed(20)}, 220, 0), (std::vector<int>{100, 0, 20}));
 }
 
 TEST(ColumnHeaderBarTest, AMinimumWidthAndAScrollOffsetMoveTheButtons) {
@@ -16,8 +23,10 @@ TEST(ColumnHeaderBarTest, AMinimumWidthAndAScrollOffsetMoveTheButtons) {
   CColumnHeaderBar bar(&window);
   bar.setGeometry(0, 0, 400, 18);
   window.show();
-  bar.AddColumn("Fixed", -30, &bar, 1, 2, true, true);
-  for (const char* title : {"One", "Two", "Three"}) bar.AddColumn(title, 31, &bar, 1, 2, true, true);
+  bar.AddColumn("Fixed", Fixed(30), &bar, CellKind::Text, CellClick::Select, true, true);
+  for (const char* title : {"One", "Two", "Three"}) {
+    bar.AddColumn(title, Share(31), &bar, CellKind::Text, CellClick::Select, true, true);
+  }
   bar.SetMinWidth(800);
   EXPECT_EQ(bar.GetColumnWidth(3), 294);
   EXPECT_EQ(bar.GetButton(3)->geometry(), QRect(506, 0, 294, 18));
@@ -30,13 +39,13 @@ TEST(ColumnHeaderBarTest, AMinimumWidthAndAScrollOffsetMoveTheButtons) {
 TEST(ColumnHeaderBarTest, KeepsEachColumnsTitleTypeAndAction) {
   CColumnHeaderBar bar;
   bar.resize(300, 18);
-  bar.AddColumn("Outcome", 100, nullptr, 3, 6, false, false);
+  bar.AddColumn("Outcome", Share(100), nullptr, CellKind::CheckBox, CellClick::Toggle, false, false);
   QString title;
   bar.GetColumnTitle(0, &title);
   EXPECT_EQ(title, "Outcome");
-  EXPECT_EQ(bar.GetColumnType(0), 3);
-  EXPECT_EQ(bar.GetColumnAction(0), 6);
-  EXPECT_EQ(bar.GetColumnType(1), 0);
+  EXPECT_EQ(bar.GetColumnType(0), CellKind::CheckBox);
+  EXPECT_EQ(bar.GetColumnAction(0), CellClick::Toggle);
+  EXPECT_EQ(bar.GetColumnType(1), CellKind::None);
   EXPECT_FALSE(bar.GetButton(0)->isEnabled());
   EXPECT_TRUE(bar.GetButton(0)->isHidden());
   bar.RemoveAllColumns();

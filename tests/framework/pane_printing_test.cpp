@@ -57,7 +57,7 @@ TEST_F(FixedPrintingTest, ThePageTableHoldsWhatThePrintedFlowPutsOnEachPage) {
 }
 
 TEST_F(FixedPrintingTest, ALaterSectionGoesOnBelowAnEarlierOneAcrossTheBreak) {
-  DemoPane pane(1, 2);
+  DemoPane pane(SelectionMode::Cell, 2);
   Fill(pane, 0, 40);
   Fill(pane, 1, 30);
   EXPECT_EQ(pane.PreparePrinting(&ctx), 2);
@@ -70,7 +70,7 @@ TEST_F(FixedPrintingTest, ALaterSectionGoesOnBelowAnEarlierOneAcrossTheBreak) {
 }
 
 TEST_F(FixedPrintingTest, MoreThan19PagesAreCutTo19WithTheMessageUnlessARangeWasChosen) {
-  DemoPane pane(1, 25);
+  DemoPane pane(SelectionMode::Cell, 25);
   for (int s = 0; s < 25; ++s) Fill(pane, s, 50);
   EXPECT_EQ(pane.PreparePrinting(&ctx), 19);
   EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{kTooManyPages});
@@ -138,7 +138,7 @@ TEST_F(PdfPrintingTest, APaneOfSeveralPagesPrintsToPdfWithItsTextsOnTheirPages) 
 }
 
 TEST_F(PdfPrintingTest, ThePagesCountedAreThePagesPrintedAndEveryRowIsOnOne) {
-  DemoPane pane(1, 3);
+  DemoPane pane(SelectionMode::Cell, 3);
   for (int s = 0; s < 3; ++s) {
     for (int n = 0; n < 70; ++n) pane.entries(s).push_back({QString("Entry %1").arg(s * 70 + n), false, ""});
   }
@@ -164,7 +164,7 @@ TEST_F(PdfPrintingTest, WithTheMessage19PagesPrintAndARangeReachesTheRest) {
 }
 
 TEST_F(PdfPrintingTest, AThousandOneItemSectionsAllPrint) {
-  DemoPane pane(1, 1000);
+  DemoPane pane(SelectionMode::Cell, 1000);
   for (int s = 0; s < 1000; ++s) pane.entries(s).push_back({QString("Entry %1").arg(s), false, ""});
   ctx.SetPageLimit(std::numeric_limits<int>::max());
   EXPECT_EQ(PrintedEntries(PrintToPdf(pane, ctx, PdfPath())).size(), 1000u);

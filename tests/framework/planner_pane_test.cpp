@@ -31,9 +31,9 @@ class PlannerPaneTest : public ::testing::Test {
 class BarePane : public CPlannerPane {
  public:
   BarePane() {
-    Create(QRect(0, 0, 300, 200), nullptr, 1, false, true);
-    AddColumn("One", 50, this, cell_type::kText, click_action::kEdit, true);
-    AddColumn("Two", 50, nullptr, cell_type::kCheckBox, click_action::kToggle, true);
+    Create(QRect(0, 0, 300, 200), nullptr, {.verticalScroll = false});
+    AddColumn("One", velm::ColumnWidth::Share(50), this, velm::CellKind::Text, velm::CellClick::Edit, true);
+    AddColumn("Two", velm::ColumnWidth::Share(50), nullptr, velm::CellKind::CheckBox, velm::CellClick::Toggle, true);
   }
 };
 
@@ -42,9 +42,9 @@ TEST_F(PlannerPaneTest, BarePaneHasOneSectionItsHeaderColumnsNoItemsAndOnePrinte
   EXPECT_EQ(pane.GetSectionCount(), 1);
   EXPECT_EQ(pane.GetColumnCount(), 2);
   EXPECT_EQ(pane.GetItemCount(0, 0), 0);
-  EXPECT_EQ(pane.GetItemType(0, 1, 0), cell_type::kCheckBox);
-  EXPECT_EQ(pane.GetItemAction(0, 1, 0), click_action::kToggle);
-  EXPECT_EQ(pane.GetItemType(0, 5, 0), 0);
+  EXPECT_EQ(pane.GetItemType(0, 1, 0), velm::CellKind::CheckBox);
+  EXPECT_EQ(pane.GetItemAction(0, 1, 0), velm::CellClick::Toggle);
+  EXPECT_EQ(pane.GetItemType(0, 5, 0), velm::CellKind::None);
   EXPECT_EQ(pane.GetItemBkColor(0, 0, 0), kPaletteWhite);
   EXPECT_FALSE(pane.GetHeaderBar()->GetButton(1)->isEnabled());
   EXPECT_EQ(pane.CountPages(), 1);
@@ -81,7 +81,7 @@ TEST_F(PlannerPaneTest, ItemsHeightOnScreenAddsOnePixelPerItem) {
 }
 
 TEST_F(PlannerPaneTest, ColumnLayoutStacksEachColumnAndEndsSectionsBelowTheTallest) {
-  DemoPane pane(1, 2);
+  DemoPane pane(SelectionMode::Cell, 2);
   pane.entries(0) = {{"short", false, QString(200, 'n')}, {"two", false, ""}};
   pane.entries(1) = {{"next", false, ""}};
   pane.RefreshAll();
@@ -358,8 +358,8 @@ TEST_F(ShownPaneTest, DoubleClickAndContextMenuReachThePane) {
 // cell where it shows, however far the grid is scrolled.
 class PopupPane : public DemoPane {
  public:
-  int GetItemAction(int s, int c, int i) override {
-    return c == kTask ? click_action::kMenu : c == kNote ? click_action::kDialog : DemoPane::GetItemAction(s, c, i);
+  velm::CellClick GetItemAction(int s, int c, int i) override {
+    return c == kTask ? velm::CellClick::Menu : c == kNote ? velm::CellClick::Dialog : DemoPane::GetItemAction(s, c, i);
   }
   int OnItemMenu(int, int, int, const QRect& cell) override { return Handed(cell); }
   int OnItemDialog(int, int, int, const QRect& cell) override { return Handed(cell); }
@@ -395,14 +395,14 @@ TEST_F(ShownPaneTest, MenusDialogsAndContextMenusAreHandedTheCellWhereItShows) {
 }
 
 TEST_F(ShownPaneTest, SelectionModesDecideWhatIsHighlighted) {
-  DemoPane rows(2);
+  DemoPane rows(SelectionMode::Row);
   rows.entries() = {{"one", false, ""}};
   Show(rows);
   rows.GetGrid()->SelectItem(0, 0, 0);
   EXPECT_TRUE(rows.GetGrid()->IsSelected(0, 2, 0));  // the whole row
   EXPECT_FALSE(rows.GetGrid()->IsSelected(0, 0, 1));
 
-  DemoPane none(0);
+  DemoPane none(SelectionMode::None);
   none.entries() = {{"one", false, ""}};
   Show(none);
   Click(*none.GetGrid(), 0, DemoPane::kDone, 0);
@@ -411,7 +411,7 @@ TEST_F(ShownPaneTest, SelectionModesDecideWhatIsHighlighted) {
 }
 
 TEST_F(ShownPaneTest, ShiftClicksBuildAMultipleSelection) {
-  DemoPane pane(3);
+  DemoPane pane(SelectionMode::Cells);
   pane.entries() = {{"one", false, ""}, {"two", false, ""}};
   Show(pane);
   CCellGrid& grid = *pane.GetGrid();
@@ -475,7 +475,9 @@ TEST_F(ShownPaneTest, ClickingACellBelowTheWindowScrollsItsBottomIntoView) {
 TEST_F(ShownPaneTest, MenuActionsRunOnThePressAndDialogActionsOnTheRelease) {
   class ActionPane : public DemoPane {
    public:
-    int GetItemAction(int, int c, int) override { return c == kTask ? click_action::kMenu : click_action::kDialog; }
+    velm::CellClick GetItemAction(int, int c, int) override {
+      return c == kTask ? velm::CellClick::Menu : velm::CellClick::Dialog;
+    }
   } pane;
   pane.entries() = {{"one", false, "note"}};
   Show(pane);

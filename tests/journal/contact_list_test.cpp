@@ -38,7 +38,7 @@ CContact& AddContact(CContactList& list, const std::string& last, const std::str
 }
 
 bool IsFollowUp(Plan& plan, Time day, std::int32_t id) {
-  const CDayPlan* dayPlan = plan.dayPlans.FindOrCreateDay(day, false);
+  const CDayPlan* dayPlan = plan.dayPlans.FindDay(day);
   if (!dayPlan) return false;
   auto& followUps = const_cast<CDayPlan*>(dayPlan)->followUps();
   return std::find(followUps.begin(), followUps.end(), id) != followUps.end();

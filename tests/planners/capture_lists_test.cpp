@@ -20,8 +20,8 @@ struct PageCase {
 class CaptureLists : public testing::TestWithParam<PageCase> {
  protected:
   CaptureLists() {
-    page = GetParam().weekly ? static_cast<CPlannerPage*>(plan.weeks.GetWeek(sunday, true))
-                             : plan.dayPlans.FindOrCreateDay(sunday, true);
+    page = GetParam().weekly ? static_cast<CPlannerPage*>(&plan.weeks.FindOrCreateWeek(sunday))
+                             : &plan.dayPlans.FindOrCreateDay(sunday);
     for (const char* text : {"F1", "F2"}) {
       CAction& followUp = *plan.actions.NewAction();
       followUp.text = text;

@@ -21,7 +21,7 @@ const MasterPlan::Display kNickNames{true, true};
 
 class DailyMasterPlanTest : public testing::Test {
  protected:
-  CDayPlan& day() { return *plan.dayPlans.FindOrCreateDay(tuesday, true, plan); }
+  CDayPlan& day() { return plan.dayPlans.IndexedDay(tuesday, plan); }
   DailyMasterPlan Model() { return DailyMasterPlan(plan, day()); }
   // A block typed into the empty section, with its actions typed under it.
   CVELMBlock& TypeBlock(const std::string& outcome, std::initializer_list<const char*> actions) {

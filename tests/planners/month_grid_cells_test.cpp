@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CellTexts : public testing::Test {
  protected:
   void AddEvent(Time date, int hour, int minute, const char* text) {
-    plan.dayPlans.FindOrCreateDay(date, true)->AddEvent(EventTime(hour, minute), EventTime(hour, minute), text,
+    plan.dayPlans.FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute), text,
                                                          nullptr);
   }
   std::string Text(Time date, CellForm form) { return month_grid::CellText(plan.journal, plan.dayPlans, date, form); }

@@ -71,7 +71,7 @@ class ScriptedLists : public SelectOutcomeDialog,
 
 class RoleMenusTest : public testing::Test {
  protected:
-  RoleMenusTest() : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)) {}
+  RoleMenusTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)) {}
 
   RoleMenus Menus(Screen screen = Screen::WithActions) { return RoleMenus(plan_, week_, screen); }
   CWeekRole& Role(const std::string& title) {
@@ -429,7 +429,7 @@ TEST_F(RoleMenusTest, PurposesFromTheListReachTheBlock) {
 TEST_F(RoleMenusTest, SendingTheRolesCopiesThemToTheNextWeek) {
   Outcome(Role("Work"), "Ship v2", {"Notes"});
   EXPECT_EQ(Menus().RunRoleCommand(0, RoleMenus::kSendRolesToNextWeek), After::Refresh);
-  const CWeekPage& next = *plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 17), false);
+  const CWeekPage& next = *plan_.weeks.FindWeek(MakeLocalTime(2024, 3, 17));
   ASSERT_EQ(next.GetRoleCount(), 1);
   EXPECT_EQ(next.GetRoleAt(0)->title, "Work");
   EXPECT_EQ(next.GetRoleAt(0)->GetOutcomeAt(0)->GetActionAt(0)->text, "Notes");

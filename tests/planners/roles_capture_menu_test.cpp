@@ -34,7 +34,7 @@ std::vector<std::string> Entries(const std::vector<MenuItem>& items) {
 
 class RolesCaptureMenu : public testing::Test {
  protected:
-  RolesCaptureMenu() : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)) {}
+  RolesCaptureMenu() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)) {}
 
   CVELMBlock& Block(const std::string& outcome) {
     CVELMBlock& block = *week_.AddNewBlock(plan_);

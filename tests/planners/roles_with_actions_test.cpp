@@ -30,7 +30,7 @@ constexpr ColorRef kYellow = kPalettePaleYellow;
 
 class RolesWithActionsTest : public testing::Test {
  protected:
-  RolesWithActionsTest() : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)), model_(plan_, week_) {}
+  RolesWithActionsTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
 
   RolesWithActions::Change Type(int s, Column column, int i, const std::string& text, bool nickNames = false) {
     return model_.EndEdit(s, column, i, text, {nickNames, true});

@@ -19,7 +19,7 @@ constexpr int kOutcome = RolesWithOutcomes::kOutcomeColumn;
 class RolesWithOutcomesTest : public testing::Test {
  protected:
   RolesWithOutcomesTest()
-      : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)), model_(plan_, week_) {}
+      : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
 
   std::string Shown(int s, int c, int i, const RolesDisplay& display = {}, bool forEdit = false) {
     return model_.Text(s, c, i, display, forEdit).value_or("(none)");

@@ -20,7 +20,7 @@ class WeekCommit : public testing::Test {
     action->text = "Write the notes";
     week().RebuildIndex(plan);
   }
-  CWeekPage& week() { return *plan.weeks.GetWeek(sunday, true, plan); }
+  CWeekPage& week() { return plan.weeks.IndexedWeek(sunday, plan); }
   void Commit(CAction& item, int day, velm::TimeSpan minutes) {
     item.schedule.SetDay(plan, week_commit::DayDate(week(), day), minutes != 0, minutes * kMinute, false);
     week().RebuildIndex(plan);

@@ -22,7 +22,7 @@ constexpr TimeSpan kHalfHour = 30 * 60;
 
 class WeeklyMasterPlanTest : public testing::Test {
  protected:
-  WeeklyMasterPlanTest() : week_(*plan_.weeks.GetWeek(MakeLocalTime(2024, 3, 10), true, plan_)), model_(plan_, week_) {}
+  WeeklyMasterPlanTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
 
   MasterPlan::Change Type(int s, PlanColumn column, int i, const std::string& text) {
     return model_.EndEdit(s, column, i, text, {});

@@ -129,10 +129,10 @@ TEST_F(ProjectFile, RoundTripsIntoAnEmptyPlanWithFreshIdsAndScheduledBlocks) {
   EXPECT_EQ(block.projectId, 1);
   EXPECT_THAT(block.actionIds, ElementsAre(3));
   EXPECT_EQ(target.actions.FindById(3)->ownerBlockId, 1);
-  const CDayPlan* day = target.dayPlans.FindOrCreateDay(tuesday_, false);
+  const CDayPlan* day = target.dayPlans.FindDay(tuesday_);
   ASSERT_NE(day, nullptr);
   EXPECT_THAT(day->GetBlockOrder(), ElementsAre(-1));
-  const CWeekPage* week = target.weeks.GetWeek(tuesday_, false);
+  const CWeekPage* week = target.weeks.FindWeek(tuesday_);
   ASSERT_NE(week, nullptr);
   EXPECT_THAT(week->GetBlockOrder(), ElementsAre(-1));
   auto& readProject = *target.projects.GetAt(0);

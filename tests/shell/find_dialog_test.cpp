@@ -29,7 +29,7 @@ class FindDialog : public ScreenTest {
  protected:
   FindDialog() {
     Plan& plan = doc_.plan();
-    CDayPlan& day = *plan.dayPlans.FindOrCreateDay(june15_, true);
+    CDayPlan& day = plan.dayPlans.FindOrCreateDay(june15_);
     day.AddCaptureItem(plan.actions)->text = "Say HELLO to the neighbours";
     CVELMBlock& block = *day.AddNewBlock(plan);
     block.outcome = "A fixed fence";
@@ -37,10 +37,10 @@ class FindDialog : public ScreenTest {
     block.AddNewAction(plan.actions)->text = "Buy a box of nails";
     day.AddEvent(EventTime(15, 0), EventTime(16, 0), "Taxi to the station", nullptr);
 
-    CWeekRole& role = plan.weeks.GetWeek(june15_, true)->AddRole();
+    CWeekRole& role = plan.weeks.FindOrCreateWeek(june15_).AddRole();
     role.title = "Gardener";
     role.AddOutcome().text = "A vegetable garden";
-    plan.months.FindOrCreateMonth(june15_, true)->NewOutcome(plan.actions)->text = "Read three novels";
+    plan.months.FindOrCreateMonth(june15_).NewOutcome(plan.actions)->text = "Read three novels";
 
     auto project = std::make_unique<CVELMProject>();
     project->id = 12;

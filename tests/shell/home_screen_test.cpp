@@ -169,7 +169,7 @@ TEST_F(HomeScreenTest, TheSelectionGoesToTodaysDailyCaptureAndLeavesThePad) {
   Select(1, 4);
   ASSERT_EQ(doc_.GetDayPlanList().GetCount(), 0);
   RightClick("Send to Dai&ly Capture");
-  const CDayPlan* day = doc_.GetDayPlanList().FindOrCreateDay(today_, false);
+  const CDayPlan* day = doc_.GetDayPlanList().FindDay(today_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->GetCaptureItemCount(), 1);
   EXPECT_EQ(Capture(*day, 0), "bcd");
@@ -179,7 +179,7 @@ TEST_F(HomeScreenTest, TheSelectionGoesToTodaysDailyCaptureAndLeavesThePad) {
   pad().setPlainText("call Ann\nabout the party");
   pad().selectAll();
   RightClick("Send to &Weekly Capture");
-  const CWeekPage* week = doc_.GetWeekList().GetWeek(today_, false);
+  const CWeekPage* week = doc_.GetWeekList().FindWeek(today_);
   ASSERT_NE(week, nullptr);
   EXPECT_EQ(week->GetDate(), MakeLocalTime(1999, 6, 13));
   EXPECT_EQ(Capture(*week, 0), "call Ann\r\nabout the party") << "line breaks are kept";

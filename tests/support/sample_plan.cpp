@@ -31,7 +31,7 @@ void AddBlock(Plan& plan, CDayPlan& day, const char* outcome, const char* purpos
 
 // The month's outcomes, the first already reached, and its achievements.
 void AddMonth(Plan& plan, Time today) {
-  CMonthRecord& month = *plan.months.FindOrCreateMonth(today, true);
+  CMonthRecord& month = plan.months.FindOrCreateMonth(today);
   month.NewOutcome(plan.actions)->text = "Quarterly report approved by the board";
   month.GetOutcome(plan.actions, 0)->done = true;
   month.NewOutcome(plan.actions)->text = "Run 80 km over the month";
@@ -150,7 +150,7 @@ void AddWeek(Plan& plan, Time today) {
        {{"Buy compost", 30, false, false}, {"Dig the beds", 120, true, false}}, false},
       {"Tax return filed", "Peace of mind", {{"Gather the receipts", 45, false, true}}, true},
   };
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
   WeeklyMasterPlan master(plan, week);
   for (const SampleBlock& sample : blocks) {
     const int s = week.GetBlockCount();
@@ -177,7 +177,7 @@ void AddWeek(Plan& plan, Time today) {
 // titles for two of the Master Plan's roles, a role of its own with numbered
 // outcomes and actions, and captures still waiting.
 void AddWeekRoles(Plan& plan, Time today) {
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
   RolesWithActions roles(plan, week);
   roles.EndEdit(0, RolesColumn::Role, 0, "Marketing lead", {});
   roles.EndEdit(1, RolesColumn::Role, 0, "Gardener", {});
@@ -193,7 +193,7 @@ void AddWeekRoles(Plan& plan, Time today) {
 // The week's loose ends on its Capture screen: captures, a follow-up ahead
 // of a typed communication, and a project block planned into the week.
 void AddWeekCaptures(Plan& plan, Time today) {
-  CWeekPage& week = *plan.weeks.GetWeek(today, true, plan);
+  CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
   for (const char* capture : {"Plan the team offsite", "Renew the car insurance", "Ideas for Mum's birthday"}) {
     week.AddCaptureItem(plan.actions)->text = capture;
   }
@@ -235,7 +235,7 @@ Time EventTime(int hour, int minute) { return MakeLocalTime(1990, 1, 1, hour, mi
 
 Plan SamplePlan(Time today) {
   Plan plan;
-  CDayPlan& day = *plan.dayPlans.FindOrCreateDay(today, true, plan);
+  CDayPlan& day = plan.dayPlans.IndexedDay(today, plan);
   AddEvents(day, {{7, 0, 7, 45, "Run along the river"},
                   {9, 30, 10, 15, "Team stand-up"},
                   {11, 0, 13, 30, "Lunch with Ann Corvans at the harbour"},
@@ -249,7 +249,7 @@ Plan SamplePlan(Time today) {
   }
   day.AddCommItem(plan.actions)->text = "Email Ben the meeting notes";
 
-  CDayPlan& tomorrow = *plan.dayPlans.FindOrCreateDay(AddDays(today, 1), true, plan);
+  CDayPlan& tomorrow = plan.dayPlans.IndexedDay(AddDays(today, 1), plan);
   AddEvents(tomorrow, {{8, 0, 9, 0, "Breakfast meeting"}, {14, 0, 17, 0, "Workshop: planning the year"}});
 
   AddMonth(plan, today);

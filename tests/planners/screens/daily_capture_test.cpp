@@ -25,7 +25,7 @@ class DailyCapture : public CaptureScreenTest {
   CDailyCommunicationsPane& communications() { return Find<CDailyCommunicationsPane>("dailyCommunicationsPane"); }
   CDailyOutlinePane& outline() { return Find<CDailyOutlinePane>("dailyOutlinePane"); }
   CDailyBlockOutcomesPane& blockOutcomes() { return Find<CDailyBlockOutcomesPane>("dailyBlockOutcomesPane"); }
-  CDayPlan& Day(Time date) { return *doc_.GetDayPlanList().FindOrCreateDay(date, true); }
+  CDayPlan& Day(Time date) { return doc_.GetDayPlanList().FindOrCreateDay(date); }
   void Show() { GoTo(1, 101, june15_); }
 
   CVELMBlock& AddBlock(const std::string& outcome) {

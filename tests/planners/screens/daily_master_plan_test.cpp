@@ -32,7 +32,7 @@ class DailyMasterPlanScreen : public ScreenTest {
   CDailyCreateScreen& screen() { return Find<CDailyCreateScreen>("dailyCreateScreen"); }
   CDailyCreateGrid& grid() { return *screen().grid(); }
   CCellGrid& cells() { return *grid().GetGrid(); }
-  CDayPlan& day() { return *doc_.GetDayPlanList().FindOrCreateDay(june15_, true); }
+  CDayPlan& day() { return doc_.GetDayPlanList().FindOrCreateDay(june15_); }
   QString Text(int s, int c, int i) { return grid().GetItemText(s, c, i, false).value_or("<none>"); }
   // Clicks the cell (the editor opens on the release) and types the text in.
   void Type(int s, int c, int i, const QString& text) {

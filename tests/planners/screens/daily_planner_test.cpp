@@ -34,7 +34,7 @@ class DailyPlanner : public ScreenTest {
  protected:
   CDailyToolbar& bar() { return Find<CDailyToolbar>("bar1"); }
   CDailyScheduleGrid& grid() { return Find<CDailyScheduleGrid>("dailyScheduleGrid"); }
-  CDayPlan& Day(Time date) { return *doc_.GetDayPlanList().FindOrCreateDay(date, true); }
+  CDayPlan& Day(Time date) { return doc_.GetDayPlanList().FindOrCreateDay(date); }
   void AddEvent(Time date, int sh, int sm, int eh, int em, const char* text) {
     Day(date).AddEvent(EventTime(sh, sm), EventTime(eh, em), text, nullptr);
   }

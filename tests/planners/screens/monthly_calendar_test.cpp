@@ -43,10 +43,10 @@ class MonthlyCalendar : public ScreenTest {
   CMonthOutcomesPane& outcomes() { return Find<CMonthOutcomesPane>("monthOutcomes"); }
   CMonthAchievementsPane& achievements() { return Find<CMonthAchievementsPane>("monthAchievements"); }
   CMonthlyToolbar& bar() { return Find<CMonthlyToolbar>("bar3"); }
-  CMonthRecord* Month(Time date) { return doc_.GetMonthStore().FindOrCreateMonth(date, false); }
+  CMonthRecord* Month(Time date) { return doc_.GetMonthStore().FindMonth(date); }
   Address Shown() const { return {view_.group(), view_.screen(), view_.date()}; }
   void AddEvent(Time date, int hour, int minute, const char* text) {
-    doc_.GetDayPlanList().FindOrCreateDay(date, true)->AddEvent(EventTime(hour, minute), EventTime(hour, minute),
+    doc_.GetDayPlanList().FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute),
                                                                 text, nullptr);
   }
   std::string CellText(CMonthGridBase& pane, int c, int i) {
@@ -231,7 +231,7 @@ TEST_F(MonthlyCalendar, AnEditOpenWhenTheScreenIsLeftLandsInTheMonthItWasTypedIn
 }
 
 TEST_F(MonthlyCalendar, ADoneOutcomeIsGreyAndCannotBeEdited) {
-  CMonthRecord& june = *doc_.GetMonthStore().FindOrCreateMonth(june15_, true);
+  CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   june.NewOutcome(doc_.GetActionStore())->text = "Report approved";
   june.GetOutcome(doc_.GetActionStore(), 0)->done = true;
   june.NewOutcome(doc_.GetActionStore())->text = "Fence painted";
@@ -266,7 +266,7 @@ TEST_F(MonthlyCalendar, PrintScreenAndPrintSectionGiveTheMonthOnTwoPages) {
   const Time june17 = MakeLocalTime(1999, 6, 17);
   doc_.GetJournal().GetEntry(june17, true);
   AddEvent(june17, 16, 0, "Gym");
-  CMonthRecord& june = *doc_.GetMonthStore().FindOrCreateMonth(june15_, true);
+  CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   june.NewOutcome(doc_.GetActionStore())->text = "Fence painted";
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
   GoTo(3, 3, june15_);
@@ -291,7 +291,7 @@ TEST_F(MonthlyCalendar, PrintScreenAndPrintSectionGiveTheMonthOnTwoPages) {
 // the grid printed once, and every outcome printed once.
 TEST_F(MonthlyCalendar, ALongListOfOutcomesGoesOnOverFurtherPages) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  CMonthRecord& june = *doc_.GetMonthStore().FindOrCreateMonth(june15_, true);
+  CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   for (int k = 1; k <= 60; ++k) june.NewOutcome(doc_.GetActionStore())->text = "Outcome number " + std::to_string(k);
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
   GoTo(3, 3, june15_);

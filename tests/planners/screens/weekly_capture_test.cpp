@@ -29,7 +29,7 @@ class WeeklyCapture : public CaptureScreenTest {
   CWeeklyCommunicationsPane& communications() { return Find<CWeeklyCommunicationsPane>("weeklyCommunicationsPane"); }
   CWeeklyOutlinePane& outline() { return Find<CWeeklyOutlinePane>("weeklyOutlinePane"); }
   CWeeklyBlockOutcomesPane& blockOutcomes() { return Find<CWeeklyBlockOutcomesPane>("weeklyBlockOutcomesPane"); }
-  CWeekPage& Week() { return *doc_.GetWeekList().GetWeek(june13_, true, doc_.plan()); }
+  CWeekPage& Week() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
   // Shown from a Wednesday: the page is the week's.
   void Show() { GoTo(2, 201, june16_); }
 
@@ -184,7 +184,7 @@ TEST_F(WeeklyCapture, OnlyTheCaptureMenuMovesItemsToTheNextWeek) {
   EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Garden ready", "-",
                                                    "Move Capture(s) to Next Week"}));
   EXPECT_EQ(Texts(capture()), Lines{"<none>"});
-  CWeekPage& next = *doc_.GetWeekList().GetWeek(MakeLocalTime(1999, 6, 20), false, doc_.plan());
+  CWeekPage& next = *doc_.GetWeekList().FindWeek(MakeLocalTime(1999, 6, 20));
   ASSERT_EQ(next.GetCaptureItemCount(), 1);
   EXPECT_EQ(next.GetCaptureItem(doc_.GetActionStore(), 0)->text, "Buy seeds");
 }

@@ -32,7 +32,7 @@ class WeeklyCreate : public ScreenTest {
   CWeeklyCreateScreen& screen() { return Find<CWeeklyCreateScreen>("weeklyCreateScreen"); }
   CWeeklyCreateGrid& grid() { return *screen().grid(); }
   CCellGrid& cells() { return *grid().GetGrid(); }
-  CWeekPage& Week(Time date) { return *doc_.GetWeekList().GetWeek(date, true, doc_.plan()); }
+  CWeekPage& Week(Time date) { return doc_.GetWeekList().IndexedWeek(date, doc_.plan()); }
   CWeekPage& ThisWeek() { return Week(june13_); }
 
   // Types into a cell as the user does: a click opens the editor.

@@ -62,7 +62,7 @@ class WeeklyPlanner : public ScreenTest {
   CWeeklyBanner& banner() { return Find<CWeeklyBanner>("banner2"); }
   CWeeklyCommitScreen& commit() { return Find<CWeeklyCommitScreen>("weeklyCommitScreen"); }
   CWeeklyCommitGrid& grid() { return *commit().grid(); }
-  CWeekPage& Week(Time date) { return *doc_.GetWeekList().GetWeek(date, true, doc_.plan()); }
+  CWeekPage& Week(Time date) { return doc_.GetWeekList().IndexedWeek(date, doc_.plan()); }
   CVELMBlock& AddBlock(Time week, const char* outcome, std::initializer_list<const char*> actions) {
     CVELMBlock& block = *Week(week).AddNewBlock(doc_.plan());
     block.outcome = outcome;
@@ -203,7 +203,7 @@ TEST_F(WeeklyPlanner, DayCellsTakeTheirTimeFromTheDurationDialog) {
   Click(cells, 0, 4, 1);  // Tuesday, first action
   EXPECT_EQ(grid().GetItemText(0, 4, 1, false), "60m");
   EXPECT_EQ(DayTotals()[2], "1h0m");
-  const CDayPlan& tuesday = *doc_.GetDayPlanList().FindOrCreateDay(MakeLocalTime(1999, 6, 15), true);
+  const CDayPlan& tuesday = doc_.GetDayPlanList().FindOrCreateDay(MakeLocalTime(1999, 6, 15));
   EXPECT_EQ(tuesday.GetOrderCount(), 1) << "the block is on Tuesday's day plan";
 
   durations_.answers.push_back(0);
@@ -274,7 +274,7 @@ TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
 class WeeklySchedule : public WeeklyPlanner {
  protected:
   CWeeklyScheduleGrid& schedule() { return *Find<CWeeklyScheduleScreen>("weeklyScheduleScreen").grid(); }
-  CDayPlan& Day(Time date) { return *doc_.GetDayPlanList().FindOrCreateDay(date, true); }
+  CDayPlan& Day(Time date) { return doc_.GetDayPlanList().FindOrCreateDay(date); }
   int RowOf(int column, const std::string& text) {
     for (int i = 0; i < schedule().GetItemCount(0, column); ++i) {
       if (schedule().GetItemText(0, column, i, false)->toStdString().rfind(text, 0) == 0) return i;

@@ -28,7 +28,7 @@ class WeeklyRolesActions : public ScreenTest {
   CWeeklyRolesActionsScreen& screen() { return Find<CWeeklyRolesActionsScreen>("weeklyRolesActionsScreen"); }
   CWeeklyRolesActionsGrid& grid() { return *screen().grid(); }
   CCellGrid& cells() { return *grid().GetGrid(); }
-  CWeekPage& ThisWeek() { return *doc_.GetWeekList().GetWeek(june13_, true, doc_.plan()); }
+  CWeekPage& ThisWeek() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
   void Show() { GoTo(2, 202, june16_); }
 
   // Types into a cell as the user does: a click opens the editor.

@@ -29,7 +29,7 @@ class WeeklyRoles : public ScreenTest {
   CWeeklyRolesGrid& grid() { return *screen().grid(); }
   CCellGrid& cells() { return *grid().GetGrid(); }
   CWeeklyRolesActionsGrid& actionsGrid() { return Find<CWeeklyRolesActionsGrid>("weeklyRolesActionsGrid"); }
-  CWeekPage& ThisWeek() { return *doc_.GetWeekList().GetWeek(june13_, true, doc_.plan()); }
+  CWeekPage& ThisWeek() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
   void Show() { GoTo(2, 207, june16_); }
 
   void Type(int s, int c, int i, const std::string& text) {
