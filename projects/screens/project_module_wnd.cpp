@@ -18,9 +18,8 @@ constexpr int kRefreshedScreens[] = {404, 407, 408};
 void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& columns) {
   pane.GetHeaderBar()->RemoveAllColumns();
   for (const velm::GridColumn& column : columns) {
-    const int width = column.width.rule == velm::ColumnWidth::Rule::Fixed ? -column.width.value : column.width.value;
-    pane.AddColumn(QString::fromStdString(column.title), width, nullptr, cell_type::kText,
-                   static_cast<int>(column.click), false);
+    pane.AddColumn(QString::fromStdString(column.title), column.width, nullptr, velm::CellKind::Text, column.click,
+                   false);
   }
 }
 

@@ -34,7 +34,7 @@ std::vector<int>& RefreshLog() {
 class CountedPane : public CPlannerPane {
  public:
   CountedPane(int code, QWidget* parent) : CPlannerPane(parent), code_(code) {
-    Create(QRect(0, 0, 300, 100), parent, 1, true, true);
+    Create(QRect(0, 0, 300, 100), parent);
   }
   int code() const { return code_; }
   int PreparePrinting(CPrintContext*) override { return PagesOf().count(code_) ? PagesOf()[code_] : 1; }
