@@ -163,6 +163,7 @@ void CModelPane::OnSelectionContextMenu(const std::vector<CCellSelection>& selec
 }
 
 int CModelPane::PreparePrinting(CPrintContext* ctx) {
+  if (printLayout_) return PaginateColumns(ctx, printLayout_(*ctx));
   std::vector<float> shares;
   for (const velm::GridColumn& column : columns_) shares.push_back(column.printShare);
   return PaginateColumns(ctx, shares, LinesAtPageFoot());

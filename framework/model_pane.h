@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,12 @@ class CModelPane : public CPlannerPane {
   Q_OBJECT
 
  public:
+  // Where the columns print when not side by side over the whole page by
+  // their shares (a pane printed beside another, say).
+  using PrintLayout = std::function<std::vector<WinRect>(CPrintContext& ctx)>;
+
   bool Create(const QRect& rect, QWidget* parent);
+  void SetPrintLayout(PrintLayout layout) { printLayout_ = std::move(layout); }
   velm::GridModel* model() const { return model_.get(); }
   const std::vector<velm::GridColumn>& columns() const { return columns_; }
   // The column standing for a model's column id, -1 when the pane has none.
@@ -41,6 +47,8 @@ class CModelPane : public CPlannerPane {
   void OnItemContextMenu(int s, int c, int i, const QRect& cell) override;
   void OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& cell) override;
   void OnPlanReplaced() override;
+  // Every address the pane's screen is told: a pane binds its model here.
+  virtual void SetView(int /*group*/, int /*screen*/, velm::Time /*date*/) {}
   // Shows the bound model afresh.
   virtual void Renew() { RefreshAll(); }
   // The printed columns side by side by their shares of the page.
@@ -70,5 +78,6 @@ class CModelPane : public CPlannerPane {
   ScreenContext& context_;
   std::vector<velm::GridColumn> columns_;
   PaneOptions options_;
+  PrintLayout printLayout_;
   std::unique_ptr<velm::GridModel> model_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "projects/screens/must_outcome_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -31,7 +32,7 @@ const ScreenEntry kScreens[] = {
 
     {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen"},
 
-    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen"},
+    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen", Date::Daily, &MakeScreen<CProjectMustOutcomeScreen>},
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
     {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
     {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
