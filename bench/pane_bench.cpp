@@ -1,9 +1,13 @@
 // What a user waits for in a long list: the interactions of a pane of 1,000
-// and 10,000 rows, and printing 1,000 and 20,000 rows, with real fonts. Each
-// figure stands beside the plain work of the same run: repainting a bare
-// window of the same size.
+// and 10,000 rows, printing 1,000 and 20,000 rows, and Find's list of every
+// hit of a common word in the ten-year plan, with real fonts. Each figure
+// stands beside the plain work of the same run: repainting a bare window of
+// the same size.
 #include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +15,14 @@
 #include <limits>
 
 #include "bench/cost.h"
+#include "bench/large_plan.h"
+#include "core/velm_doc.h"
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/velm_data_edit.h"
+#include "platform/memory_profile.h"
+#include "platform/scripted_ui.h"
+#include "shell/find_dlg.h"
 #include "tests/framework/demo_pane.h"
 #include "tests/framework/pane_pdf.h"
 
@@ -133,6 +142,34 @@ void Printing() {
   std::printf("  growth: 20x the rows take %.1fx the time (target: linear, about 20x)\n", large / small);
 }
 
+// Find's list holds every hit of a common word; showing them and the first
+// click in the list must not measure every row.
+void FindInTenYears() {
+  velm::ScriptedUi ui;
+  velm::MemoryProfile profile;
+  CVELMDoc doc(ui, profile);
+  doc.plan() = MakeLargePlan(1);
+  CVELMDoc::SetMainWindowDocument(&doc);
+  CFindDlg dialog;
+  dialog.show();
+  dialog.searchEdit()->setText("the");
+  QTreeWidget& list = *dialog.resultList();
+  const double find = MedianMs([] {}, [&] { dialog.OnFind(); });
+  const double findAndClick = MedianMs([] {}, [&] {
+    dialog.OnFind();
+    QTreeWidgetItem* middle = list.topLevelItem(list.topLevelItemCount() / 2);
+    list.scrollToItem(middle);
+    const QPoint at = list.visualItemRect(middle).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &press);
+    list.viewport()->repaint();
+  });
+  std::printf("  find \"the\": %d hits listed in %.1f ms; with a click in the middle %.1f ms (target < 250 ms)%s\n",
+              list.topLevelItemCount(), find, findAndClick, findAndClick < 250 ? "" : "  MISSED");
+  CVELMDoc::SetMainWindowDocument(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +181,7 @@ int main(int argc, char** argv) {
   for (const int rows : {1000, 10000}) Interactions(rows, bare);
   std::printf("Pane printing\n");
   Printing();
+  std::printf("Find in the ten-year plan\n");
+  FindInTenYears();
   return 0;
 }

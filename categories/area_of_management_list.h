@@ -13,11 +13,14 @@
 // The kind of an area is the number of the ZUVI screen that shows it.
 enum AreaKind : int { kProfessionalArea = 702, kPersonalArea = 703, kCompanyArea = 704 };
 
+// An area's name and, for a company area, the texts that place it in the
+// chooser: company, then department, then team.
 struct NewAreaDetails {
   std::string name;
   std::string company;
   std::string department;
   std::string team;
+  friend bool operator==(const NewAreaDetails&, const NewAreaDetails&) = default;
 };
 
 // Asks which kind a new area named elsewhere (in the project dialog) is.
@@ -82,6 +85,22 @@ class CAreaOfManagementList {
   std::int32_t FindOrAddMustOutcome(PlanLinks& links, std::int32_t areaId, std::int32_t categoryId,
                                     std::int32_t kraId, const std::string& name, bool create);
   std::int32_t FindKRAOfMustOutcome(std::int32_t areaId, std::int32_t categoryId, const std::string& name) const;
+
+  // Company areas as the company dialog offers them: the distinct non-empty
+  // company texts, and a company's departments, in order of first appearance.
+  std::vector<std::string> CompanyNames() const;
+  std::vector<std::string> DepartmentsOf(const std::string& company) const;
+  // The first company area of that company and department; null when none.
+  CImprovementArea* FindCompanyArea(const std::string& company, const std::string& department) const;
+  // The first company area with the same company, department and team.
+  CImprovementArea* FindCompanyDuplicate(const NewAreaDetails& texts) const;
+  // Names a company area after its deepest text, labelling that text
+  // (" Co.", " Dept.", " Team") unless `autoLabel` is off; the name is
+  // trimmed and empty when every text is.
+  static void NameCompanyArea(NewAreaDetails& texts, bool autoLabel);
+  // A company or department area changed from `before` to `after`: the
+  // areas under it follow into the new company or department.
+  void CarryOverCompanyChange(const NewAreaDetails& before, const NewAreaDetails& after);
 
   std::string GetAreaName(std::int32_t areaId) const;
   CMasterCategory* FindCategory(std::int32_t areaId, std::int32_t categoryId) const;

@@ -6,27 +6,21 @@
 
 using velm::Time;
 
-namespace {
-
-bool IsCommittedThere(const CSchedule& schedule, Time date, CBlockIndex::Mode mode) {
-  return mode == CBlockIndex::Mode::Day ? schedule.IsCommittedOn(date) : schedule.IsCommittedInWeek(date);
+bool CBlockIndex::IsShown(std::int32_t entry, const CSchedule& schedule, Time date, Mode mode) {
+  if (entry >= 0) return true;
+  return mode == Mode::Day ? schedule.IsCommittedOn(date) : schedule.IsCommittedInWeek(date);
 }
-
-}  // namespace
 
 void CBlockIndex::Build(CBlockList& blocks, CActionStore& actions, const velm::IdList& order, Time date, Mode mode) {
   Clear();
   for (std::size_t i = 0; i < order.size(); ++i) {
     const std::int32_t entry = order[i];
-    const bool scheduledHere = entry < 0;
     CVELMBlock* block = blocks.FindBlock(velm::BlockIdOfEntry(entry));
-    if (!block) continue;
-    if (scheduledHere && !IsCommittedThere(block->schedule, date, mode)) continue;
+    if (!block || !IsShown(entry, block->schedule, date, mode)) continue;
     Node node{block, static_cast<int>(i), {}};
     for (int j = 0; j < block->GetActionCount(); ++j) {
       CAction* action = block->GetAction(actions, j);
-      if (!action) continue;
-      if (scheduledHere && !IsCommittedThere(action->schedule, date, mode)) continue;
+      if (!action || !IsShown(entry, action->schedule, date, mode)) continue;
       node.leaves.push_back({action, j});
     }
     nodes_.push_back(std::move(node));

@@ -9,6 +9,7 @@
 class CAction;
 class CActionStore;
 class CBlockList;
+class CSchedule;
 class CVELMBlock;
 
 namespace velm {
@@ -30,6 +31,10 @@ class CBlockIndex {
   enum class Mode { Day = 1, Week = 2 };
 
   void Build(CBlockList& blocks, CActionStore& actions, const velm::IdList& order, velm::Time date, Mode mode);
+  // Whether the block of an order entry, or one of its actions, with this
+  // schedule shows on the day or week: a page's own always, one scheduled
+  // there while committed there.
+  static bool IsShown(std::int32_t entry, const CSchedule& schedule, velm::Time date, Mode mode);
   void Clear() { nodes_.clear(); }
 
   int GetCount() const { return static_cast<int>(nodes_.size()); }

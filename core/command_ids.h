@@ -97,6 +97,16 @@ inline constexpr int kAccomplishments = 1006;
 inline constexpr int kWeeklyToCapture = 1026;
 inline constexpr int kWeeklyToRoles = 1027;
 
+// The planner bars' step buttons.
+inline constexpr int kDailyCaptureStep = 1022;
+inline constexpr int kDailyCreateStep = 1023;
+inline constexpr int kDailyScheduleStep = 1024;
+inline constexpr int kWeeklyCaptureStep = 1025;
+inline constexpr int kWeeklyCreateStep = 1028;
+inline constexpr int kWeeklyCommitStep = 1029;
+inline constexpr int kWeeklyScheduleStep = 1030;
+inline constexpr int kWeeklyCelebrateStep = 1031;
+
 // The project bar's steps, to screens 401 to 406.
 inline constexpr int kProjectMustOutcomeStep = 1032;
 inline constexpr int kProjectCaptureStep = 1033;
@@ -114,6 +124,35 @@ inline constexpr int kModifyProject = 2014;
 inline constexpr int kDeleteProject = 2015;
 inline constexpr int kNewProject = 2016;
 inline constexpr int kFlashReport = 2803;
+
+// The ZUVI banner's buttons: the three kinds of area and the way out to the
+// project planner.
+inline constexpr int kZuviProfessional = 1124;
+inline constexpr int kZuviPersonal = 1125;
+inline constexpr int kZuviCompany = 1142;
+inline constexpr int kZuviExit = 1126;
+
+// The ZUVI area chooser: the listed areas (the first + position, up to the
+// last; a kind with more areas lists the rest from kFurtherAreas +
+// position), and the area commands.
+inline constexpr int kFirstListedArea = 2700;
+inline constexpr int kLastListedArea = 2800;
+inline constexpr int kFurtherAreas = 40000;
+inline constexpr int kNewArea = 2801;
+inline constexpr int kDeleteArea = 2802;
+inline constexpr int kModifyArea = 3006;
+
+// The Driving Force tabs.
+inline constexpr int kLifePlanTab = 1189;
+inline constexpr int kIdentityTab = 1190;
+inline constexpr int kVisionAndPurposeTab = 1191;
+inline constexpr int kTopTwelveGoalsTab = 1192;
+
+// The More Fulfillment tabs, to pages 801 and 802, and the master category
+// chooser's entries (the first + their number).
+inline constexpr int kVisionForSuccessTab = 1187;
+inline constexpr int kQuarterlyGoalsTab = 1188;
+inline constexpr int kFirstMasterCategory = 3300;
 
 // The date navigator's buttons.
 inline constexpr int kNavigateToday = 2001;
@@ -163,11 +202,48 @@ inline constexpr int kFirstMoveOutcome = 3017;
 inline constexpr int kFirstRoleName = 3300;
 inline constexpr int kGoToCreatePlan = 3678;
 
+// The Game Plan grid's pop-ups: deleting, the work-week and full-week
+// switches of a line, a section and the whole week, and the copies of a
+// section or of all sections to later weeks.
+inline constexpr int kDeleteGamePlanAction = 4365;
+inline constexpr int kCopySectionToNextWeek = 4366;
+inline constexpr int kCopySectionToAllWeeks = 4367;
+inline constexpr int kCopySectionWithNotesToNextWeek = 4368;
+inline constexpr int kCopySectionWithNotesToAllWeeks = 4369;
+inline constexpr int kDeleteGamePlanSection = 4370;
+inline constexpr int kCopyAllSectionsToNextWeek = 4371;
+inline constexpr int kCopyAllSectionsToAllWeeks = 4372;
+inline constexpr int kCopyAllSectionsWithNotesToNextWeek = 4373;
+inline constexpr int kCopyAllSectionsWithNotesToAllWeeks = 4374;
+inline constexpr int kActionWeekSwitch = 4376;
+inline constexpr int kSectionWeekSwitch = 4377;
+inline constexpr int kAllSectionsWeekSwitch = 4378;
+
 // Captured items turned into blocks, actions or moved on; Palm memo imports.
 inline constexpr int kNewOutcomes = 2100;
 inline constexpr int kFirstNewActions = 2101;
 inline constexpr int kMoveCaptures = 4381;
 inline constexpr int kPalmUnfiled = 3625;
 inline constexpr int kLastPalmCategory = 3675;
+
+// The decision maker: step bar, banner buttons, the decision chooser's menu
+// and the step panes' pop-ups (a rank pop-up's entries are the ranks).
+inline constexpr int kDecisionOutcomesStep = 1032;
+inline constexpr int kDecisionOptionsStep = 1033;
+inline constexpr int kDecisionConsequencesStep = 1034;
+inline constexpr int kDecisionEvaluateStep = 1035;
+inline constexpr int kDecisionMitigateStep = 1036;
+inline constexpr int kDecisionResolveStep = 1037;
+inline constexpr int kDecisionMakerHelp = 1179;
+inline constexpr int kDecisionOutcomesButton = 1018;
+inline constexpr int kDecisionMakingModel = 2018;
+inline constexpr int kFirstListedDecision = 2700;
+inline constexpr int kMoreDecisions = 2800;
+inline constexpr int kNewDecision = 2801;
+inline constexpr int kModifyDecision = 3006;
+inline constexpr int kDeleteDecision = 2802;
+inline constexpr int kDecisionNickNames = 3013;
+inline constexpr int kDeleteDecisionItem = 3014;
+inline constexpr int kEditOptionNickName = 3507;
 
 }  // namespace command

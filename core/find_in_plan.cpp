@@ -117,14 +117,30 @@ class Search {
     Actions(page.captureItems(), place);
     Actions(page.CommListIds(), place);
   }
-  void Block(const CVELMBlock& block, const Place& place) {
+  // The block's texts, and those of the actions `shown` lets through.
+  template <typename ShownAction>
+  void Block(const CVELMBlock& block, const Place& place, ShownAction shown) {
     Text(block.outcome, place);
     Text(block.purpose, place);
-    Actions(block.actionIds, place);
+    for (const std::int32_t id : block.actionIds) {
+      const CAction* action = plan_.actions.FindById(id);
+      if (action && shown(*action)) Text(action->text, place);
+    }
   }
-  void BlockOrder(const IdList& order, const Place& place) {
-    for (const std::int32_t entry : order) {
-      if (const CVELMBlock* block = plan_.blocks.FindBlock(BlockIdOfEntry(entry))) Block(*block, place);
+  void Block(const CVELMBlock& block, const Place& place) {
+    Block(block, place, [](const CAction&) { return true; });
+  }
+  // Only what the page's Create screen shows: a block scheduled there from
+  // elsewhere, and each of its actions, while committed there.
+  void BlockOrder(const CPlannerPage& page, const Place& place) {
+    const CBlockIndex::Mode mode = page.IsWeekly() ? CBlockIndex::Mode::Week : CBlockIndex::Mode::Day;
+    const auto shown = [&](std::int32_t entry, const CSchedule& schedule) {
+      return CBlockIndex::IsShown(entry, schedule, page.GetDate(), mode);
+    };
+    for (const std::int32_t entry : page.GetBlockOrder()) {
+      const CVELMBlock* block = plan_.blocks.FindBlock(BlockIdOfEntry(entry));
+      if (!block || !shown(entry, block->schedule)) continue;
+      Block(*block, place, [&](const CAction& action) { return shown(entry, action.schedule); });
     }
   }
   void Role(const CWeekRole& role, const Place& place);
@@ -139,7 +155,7 @@ void Search::Daily() {
     const CDayPlan& day = *plan_.dayPlans.GetAt(d);
     const Place place{1, 101, -1, day.GetDate(), -1, -1, DayText(day.GetDate())};
     CaptureLists(day, place);
-    BlockOrder(day.GetBlockOrder(), place.At(102));
+    BlockOrder(day, place.At(102));
     for (int e = 0; e < day.GetEventCount(); ++e) Text(day.GetEvent(e)->text, place.At(103));
   }
 }
@@ -150,15 +166,15 @@ void Search::Weekly() {
     const Place place{2, 201, -1, week.GetDate(), -1, -1, DayText(week.GetDate())};
     CaptureLists(week, place);
     for (int r = 0; r < week.GetRoleCount(); ++r) Role(*week.GetRoleAt(r), place);
-    BlockOrder(week.GetBlockOrder(), place.At(203));
+    BlockOrder(week, place.At(203));
   }
 }
 
 // The role's outcomes and their actions are found on the Roles Capture with
-// Actions screen, where they are shown.
+// Actions screen, where they are shown. The actions older plans kept with a
+// role itself are kept in the file but shown on no screen: no hit.
 void Search::Role(const CWeekRole& role, const Place& place) {
   Text(role.title, place.At(202));
-  for (const auto& action : role.legacyActions) Text(action->text, place.At(203));
   for (const auto& outcome : role.outcomes) {
     Text(outcome->text, place.At(202));
     for (const auto& action : outcome->actions) Text(action->text, place.At(202));

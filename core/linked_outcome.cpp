@@ -72,10 +72,8 @@ void LinkedOutcome::CopyAction(Edited side, int position) {
 
 void LinkedOutcome::ApplyActionNumber(Edited side, int position, int commandId) {
   if (side == Edited::Block) {
-    outcome_.menuActionIndex = position;
-    outcome_.ApplyNumber(commandId);
+    outcome_.ApplyNumber(position, commandId);
   } else {
-    block_.menuActionIndex = position;
-    block_.ApplyActionNumber(actions_, commandId);
+    block_.ApplyActionNumber(actions_, position, commandId);
   }
 }

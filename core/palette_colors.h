@@ -16,3 +16,5 @@ inline constexpr ColorRef kPaletteDarkGrey = 0x02808080;
 inline constexpr ColorRef kPalettePaleYellow = 0x02AAFFFF;
 // Action rows and items carried in from elsewhere.
 inline constexpr ColorRef kPaletteLightBlue = 0x02FFDFD4;
+// The goal rows of the Game Plan.
+inline constexpr ColorRef kPaletteLightGreen = 0x02A4FFA0;

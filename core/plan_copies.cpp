@@ -25,10 +25,16 @@ bool CVELMDoc::WriteCopy(const std::string& path, PlanCopy copy) {
   return true;
 }
 
+// The backup is as private as the plan it copies; it stays writable for us,
+// so the next open can renew it.
 void CVELMDoc::WriteBackupCopy(std::vector<std::uint8_t> room) {
   FinishBackup();
   if (room.capacity() == 0) room = Room();
-  backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(room)));
+  constexpr unsigned kOwnerWrite = 0200;
+  std::optional<unsigned> permissions = velm::FilePermissions(loadedPath_);
+  if (permissions) *permissions |= kOwnerWrite;
+  backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(room)),
+                permissions);
 }
 
 void CVELMDoc::FinishBackup() {
@@ -45,7 +51,7 @@ void CVELMDoc::ExportCopy(PlanCopy copy) {
   const velm::FileDialogRequest request{"Velm Wendrel Files|*.kvx||", ".kvx", "", "", true};
   const auto chosen = ui_.SaveFile(request);
   if (!chosen || chosen->empty()) return;
-  SaveQuickCapture();
+  TakeTypedText();
   WriteCopy(*chosen, copy);
 }
 

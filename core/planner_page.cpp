@@ -171,18 +171,17 @@ bool CPlannerPage::RunBlockScheduler(Plan& plan, velm::BlockSchedulerDialog& dia
   return block && dialog.RunScheduler(plan, *block, IsWeekly(), date_);
 }
 
-int CPlannerPage::TrackBlockNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at) {
+std::optional<velm::PopupMenu> CPlannerPage::BlockNumberMenu(int i) const {
   const CVELMBlock* block = GetBlock(i);
-  if (!block) return 0;
-  menuBlockIndex_ = i;
-  return CBlockList::TrackNumberMenu(menus, GetBlockCount(), i + 1, block->must, at, false);
+  if (!block) return std::nullopt;
+  return velm::BuildNumberMenu(GetBlockCount(), i + 1, block->must);
 }
 
-void CPlannerPage::ApplyBlockNumber(Plan& plan, int commandId) {
+void CPlannerPage::ApplyBlockNumber(Plan& plan, int i, int commandId) {
   const bool starred = commandId > velm::kMustNumberBase;
   const int n = starred ? commandId - velm::kMustNumberBase : commandId;
-  CVELMBlock* block = GetBlock(menuBlockIndex_);
-  const int from = OrderPosOf(menuBlockIndex_);
+  CVELMBlock* block = GetBlock(i);
+  const int from = OrderPosOf(i);
   const int to = OrderPosOf(n - 1);
   if (!block || from < 0 || to < 0) return;
   block->must = starred;
@@ -280,14 +279,13 @@ void CPlannerPage::AddFollowUpId(std::int32_t id) {
 
 void CPlannerPage::RemoveFollowUpId(std::int32_t id) { EraseFirst(followUps_, id); }
 
-int CPlannerPage::TrackCaptureMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at,
-                                   bool showNickNames, velm::PalmCaptureSource* palm) const {
-  return velm::TrackCaptureMenu(menus, at, plan.blocks, blockOrder_, showNickNames, IsWeekly(), false, palm);
+velm::PopupMenu CPlannerPage::CaptureMenu(const Plan& plan, bool showNickNames, velm::PalmCaptureSource* palm) const {
+  return velm::BuildCaptureMenu(plan.blocks, blockOrder_, showNickNames, IsWeekly(), false, palm);
 }
 
-int CPlannerPage::TrackCommMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at,
-                                bool showNickNames, bool weekly, velm::PalmCaptureSource* palm) const {
-  return velm::TrackCaptureMenu(menus, at, plan.blocks, blockOrder_, showNickNames, weekly, true, palm);
+velm::PopupMenu CPlannerPage::CommMenu(const Plan& plan, bool showNickNames, bool weekly,
+                                       velm::PalmCaptureSource* palm) const {
+  return velm::BuildCaptureMenu(plan.blocks, blockOrder_, showNickNames, weekly, true, palm);
 }
 
 velm::IdList CPlannerPage::CommListIds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ class CPlannerPage {
   bool RunBlockScheduler(Plan& plan, velm::BlockSchedulerDialog& dialog, int n);
 
   // Numbers.
-  int TrackBlockNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
-  void ApplyBlockNumber(Plan& plan, int commandId);
+  // Block i's number pop-up; none without the block.
+  std::optional<velm::PopupMenu> BlockNumberMenu(int i) const;
+  // Block i takes the number its pop-up's command chose.
+  void ApplyBlockNumber(Plan& plan, int i, int commandId);
   std::string FormatBlockNumber(int i) const;
   std::string FormatActionNumber(int i, int j) const;
 
@@ -109,11 +112,9 @@ class CPlannerPage {
   velm::IdList CommListIds() const;
   velm::IdList& followUps() { return followUps_; }
 
-  // The capture pop-ups; the chosen command, 0 for none.
-  int TrackCaptureMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
-                       velm::PalmCaptureSource* palm) const;
-  int TrackCommMenu(const Plan& plan, velm::PopupMenuTracker& menus, velm::MenuPoint at, bool showNickNames,
-                    bool weekly, velm::PalmCaptureSource* palm) const;
+  // The capture pop-ups of the capture list and of the communication list.
+  velm::PopupMenu CaptureMenu(const Plan& plan, bool showNickNames, velm::PalmCaptureSource* palm) const;
+  velm::PopupMenu CommMenu(const Plan& plan, bool showNickNames, bool weekly, velm::PalmCaptureSource* palm) const;
   // What the capture pop-ups' commands do for the selected rows of each
   // list; a week also keeps its roles in step.
   virtual void ApplyCaptureCommand(Plan& plan, const std::vector<int>& selection, int commandId) = 0;
@@ -147,5 +148,4 @@ class CPlannerPage {
   CBlockIndex::Mode mode_;
   CBlockIndex index_;
   // Not stored: the block whose number pop-up was opened last.
-  int menuBlockIndex_ = -1;
 };

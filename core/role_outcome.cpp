@@ -52,13 +52,12 @@ void CRoleOutcome::RemoveActionAt(int i) {
 
 std::string CRoleOutcome::FormatNumber() const { return velm::FormatNumberText(number, must); }
 
-int CRoleOutcome::TrackNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at) {
-  if (!GetActionAt(i)) return 0;
-  menuActionIndex = i;
-  return menus.TrackPopup(velm::BuildItemNumberMenu(actions, i), at);
+std::optional<velm::PopupMenu> CRoleOutcome::NumberMenu(int i) const {
+  if (!GetActionAt(i)) return std::nullopt;
+  return velm::BuildItemNumberMenu(actions, i);
 }
 
-void CRoleOutcome::ApplyNumber(int commandId) { velm::ApplyItemNumber(actions, menuActionIndex, commandId); }
+void CRoleOutcome::ApplyNumber(int i, int commandId) { velm::ApplyItemNumber(actions, i, commandId); }
 
 void CRoleOutcome::Save(ArchiveWriter& archive) const {
   archive.WriteString(nickName);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,6 @@ struct CRoleOutcome {
   std::int32_t reservedInt3 = 0;
   std::string text;
   std::string purpose;
-  // Not stored: the action whose number pop-up was opened last.
-  int menuActionIndex = -1;
   std::int32_t linkedBlockId = -1;
   bool linked = false;
   bool sentToNextWeek = false;
@@ -64,9 +63,10 @@ struct CRoleOutcome {
   void SetLinkedBlockId(std::int32_t id) { linkedBlockId = id; }
   std::string FormatNumber() const;
 
-  // Remembers action i and shows its number pop-up; the chosen command, 0 for none.
-  int TrackNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
-  void ApplyNumber(int commandId);
+  // Action i's number pop-up; none without the action.
+  std::optional<velm::PopupMenu> NumberMenu(int i) const;
+  // Action i takes the number its pop-up's command chose.
+  void ApplyNumber(int i, int commandId);
 
   void Save(velm::ArchiveWriter& archive) const;
   void Load(velm::ArchiveReader& archive, int version);

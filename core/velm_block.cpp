@@ -55,17 +55,15 @@ void CVELMBlock::SetActionOwners(CActionStore& actions) const {
   }
 }
 
-int CVELMBlock::TrackActionNumberMenu(const CActionStore& actions, velm::PopupMenuTracker& menus, int i,
-                                      velm::MenuPoint at) {
+std::optional<velm::PopupMenu> CVELMBlock::ActionNumberMenu(const CActionStore& actions, int i) const {
   const CAction* action = GetAction(actions, i);
-  if (!action) return 0;
-  menuActionIndex = i;
-  return CActionStore::TrackNumberMenu(menus, GetActionCount(), action->number, action->must, at);
+  if (!action) return std::nullopt;
+  return velm::BuildNumberMenu(GetActionCount(), action->number, action->must);
 }
 
-void CVELMBlock::ApplyActionNumber(CActionStore& actions, int commandId) {
-  if (menuActionIndex < 0 || menuActionIndex >= GetActionCount()) return;
-  actions.ApplyNumber(commandId, actionIds[menuActionIndex], actionIds);
+void CVELMBlock::ApplyActionNumber(CActionStore& actions, int i, int commandId) {
+  if (i < 0 || i >= GetActionCount()) return;
+  actions.ApplyNumber(commandId, actionIds[i], actionIds);
 }
 
 void CVELMBlock::MarkCommittedActions(CActionStore& actions, bool weekly, Time date) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/planned_item.h"
+#include "core/popup_menu.h"
 #include "core/schedule.h"
 #include "platform/archive.h"
 #include "platform/dates.h"
@@ -44,8 +46,6 @@ class CVELMBlock : public PlannedItem<CVELMBlock> {
   std::string outcome;
   std::string purpose;
   velm::IdList actionIds;
-  // Not stored: the action whose priority pop-up is open.
-  int menuActionIndex = -1;
   bool keyResult = false;
   // Not stored: the weekly Create screen scrolls the flagged block into view.
   bool reveal = false;
@@ -61,8 +61,10 @@ class CVELMBlock : public PlannedItem<CVELMBlock> {
   // Drops entry i and closes the gap in the numbers; the action stays in the store.
   void RemoveAction(CActionStore& actions, int i);
   void SetActionOwners(CActionStore& actions) const;
-  int TrackActionNumberMenu(const CActionStore& actions, velm::PopupMenuTracker& menus, int i, velm::MenuPoint at);
-  void ApplyActionNumber(CActionStore& actions, int commandId);
+  // Action i's number pop-up; none without the action.
+  std::optional<velm::PopupMenu> ActionNumberMenu(const CActionStore& actions, int i) const;
+  // Action i takes the number its pop-up's command chose.
+  void ApplyActionNumber(CActionStore& actions, int i, int commandId);
   void MarkCommittedActions(CActionStore& actions, bool weekly, velm::Time date) const;
 
   // The block's schedule or any of its actions' schedules.

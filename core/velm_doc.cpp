@@ -31,6 +31,11 @@ CVELMDoc* CVELMDoc::GetDoc() { return mainWindowDocument; }
 void CVELMDoc::SetMainWindowDocument(CVELMDoc* doc) { mainWindowDocument = doc; }
 CVELMDoc* CVELMDoc::CurrentDocument() { return currentDocument; }
 
+std::string CVELMDoc::GetTitle() const {
+  if (path_.empty()) return "Untitled";
+  return path_.substr(path_.find_last_of('/') + 1);
+}
+
 bool CVELMDoc::FileNew() {
   if (!SaveModified()) return false;
   return OnNewDocument();
@@ -110,6 +115,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     // The bytes read are not needed any more: the backup's take their memory.
     WriteBackupCopy(std::move(file.bytes));
   }
+  velm::RemoveSaveLeftovers(path);
   printOption = 0;
   modified_ = true;
   currentDocument = this;
@@ -118,7 +124,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
 
 bool CVELMDoc::OnSaveDocument(const std::string& path) {
   FinishBackup();
-  SaveQuickCapture();
+  TakeTypedText();
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 1);
   profile_.WriteString(velm::kSettingsSection, "Plan path", path);
   if (plan_.journal.RemoveEmptyEntries() > 0) {
@@ -171,8 +177,9 @@ void CVELMDoc::SetQuickCapturePad(QuickCapturePad* pad) {
   LoadQuickCapture();
 }
 
-void CVELMDoc::SaveQuickCapture() {
+void CVELMDoc::TakeTypedText() {
   if (pad_) plan_.quickCapturePad = pad_->PadText();
+  for (PlanRecordHolder* holder : recordHolders_) holder->HandOverTypedText();
 }
 
 void CVELMDoc::LoadQuickCapture() {

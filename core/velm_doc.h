@@ -23,6 +23,9 @@ class PlanRecordHolder {
   virtual void PlanReplaced() = 0;
   // A save dropped journal entries that held nothing; look entries up again.
   virtual void JournalEntriesDropped() {}
+  // A save is about to write the plan: text typed on a screen that the plan
+  // would take only when the user moves on goes in first.
+  virtual void HandOverTypedText() {}
 };
 
 // The home screen's quick-capture pad: it holds the pad text while the
@@ -127,7 +130,10 @@ class CVELMDoc {
   CPurposeList& GetPurposeList() { return plan_.purposes; }
   COutcomeListStore& GetOutcomeListStore() { return plan_.outcomeLists; }
 
+  velm::Profile& profile() const { return profile_; }
   const std::string& path() const { return path_; }
+  // The plan's file name, as window titles and print jobs name it; "Untitled" without one.
+  std::string GetTitle() const;
   bool IsModified() const { return modified_; }
   void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
@@ -151,7 +157,8 @@ class CVELMDoc {
   bool WriteCopy(const std::string& path, PlanCopy copy);
 
   void TellPlanReplaced();
-  void SaveQuickCapture();
+  // What is typed on the screens, the pad's text among it, before a save.
+  void TakeTypedText();
   void LoadQuickCapture();
 
   std::vector<PlanRecordHolder*> recordHolders_;

@@ -43,13 +43,12 @@ CRoleAction* CWeekRole::GetActionAt(int i) const {
   return i >= 0 && i < GetActionCount() ? legacyActions[i].get() : nullptr;
 }
 
-int CWeekRole::TrackNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at) {
-  if (!GetOutcomeAt(i)) return 0;
-  menuOutcomeIndex = i;
-  return menus.TrackPopup(velm::BuildItemNumberMenu(outcomes, i), at);
+std::optional<velm::PopupMenu> CWeekRole::NumberMenu(int i) const {
+  if (!GetOutcomeAt(i)) return std::nullopt;
+  return velm::BuildItemNumberMenu(outcomes, i);
 }
 
-void CWeekRole::ApplyNumber(int commandId) { velm::ApplyItemNumber(outcomes, menuOutcomeIndex, commandId); }
+void CWeekRole::ApplyNumber(int i, int commandId) { velm::ApplyItemNumber(outcomes, i, commandId); }
 
 void CWeekRole::Save(ArchiveWriter& archive) const {
   archive.WriteString(title);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,6 @@ struct CWeekRole {
   std::string purpose;
   std::int32_t reservedInt2 = 0;
   std::vector<std::unique_ptr<CRoleOutcome>> outcomes;
-  // Not stored: the outcome whose number pop-up was opened last.
-  int menuOutcomeIndex = -1;
   std::int32_t key = -1;
   std::int32_t reservedInt3 = 0;
   // The ZUVI category the role is named after (screen 702/703/704 and the
@@ -46,9 +45,10 @@ struct CWeekRole {
   int GetActionCount() const { return static_cast<int>(legacyActions.size()); }
   CRoleAction* GetActionAt(int i) const;
 
-  // Remembers outcome i and shows its number pop-up; the chosen command, 0 for none.
-  int TrackNumberMenu(int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
-  void ApplyNumber(int commandId);
+  // Outcome i's number pop-up; none without the outcome.
+  std::optional<velm::PopupMenu> NumberMenu(int i) const;
+  // Outcome i takes the number its pop-up's command chose.
+  void ApplyNumber(int i, int commandId);
 
   void Save(velm::ArchiveWriter& archive) const;
   void Load(velm::ArchiveReader& archive, int version);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kScreenTextIndent = 5;
-constexpr int kPrinterTextIndent = 20;
 constexpr int kWideMeasure = 9999;
 
 std::vector<CCellGrid*>& LiveGrids() {
@@ -26,6 +24,8 @@ CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
     : QAbstractScrollArea(&owner), pane_(owner), screenLayout_(owner), printLayout_(owner), font_(owner.font()) {
   setObjectName(QStringLiteral("cellGrid"));
   setFrameShape(QFrame::NoFrame);
+  // A list takes the keyboard focus when clicked or tabbed to, as desktop lists do.
+  setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,8 +72,19 @@ void CCellGrid::AfterLayoutChange(bool relaidOut, const WinRect& cell) {
   if (CVELMDoc* doc = CVELMDoc::GetDoc()) doc->SetModifiedFlag(true);
 }
 
+int CCellGrid::TextIndent() const { return printing_ && printContext_ ? kPrinterTextIndent : kScreenTextIndent; }
+
+// A printed column draws inside the frame of its print rectangle.
+int CCellGrid::TextWidth(int columnWidth) const {
+  if (!printing_ || !printContext_) return CCellLayout::CellWidth(columnWidth) - kScreenTextIndent;
+  WinRect content;
+  printContext_->GetContentRect(&content, WinRect{0, 0, columnWidth, 0});
+  return content.Width() - kPrinterTextIndent;
+}
+
 // Measured heights follow the old line arithmetic: on screen one pixel per
 // line break more; on the printer 10 units less per line, heights negative.
+// The text is measured at the width it is drawn with.
 int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
   if (text.isEmpty()) return 0;
   if (item >= 0 && item == GetSelItem() && openEditor_) return openEditor_->height();
@@ -81,7 +92,7 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
   LineHeightCache& lines = LineHeights();
   if (!printing_ || !printContext_) {
     const int height = screenHeights_.Height(width, text, [&] {
-      return measurer.TextHeight(font_, PlainCellText(text), width - kScreenTextIndent);
+      return measurer.TextHeight(font_, PlainCellText(text), TextWidth(width));
     });
     if (lines.gridScreenLine == 0) {
       lines.gridScreenLine = measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure);
@@ -91,7 +102,7 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
   }
   const QFont& font = printContext_->cellFont();
   const int height = -printerHeights_.Height(width, text, [&] {
-    return measurer.TextHeight(font, PlainCellText(text), width - kPrinterTextIndent);
+    return measurer.TextHeight(font, PlainCellText(text), TextWidth(width));
   }) - kPrinterTextIndent;
   if (lines.gridPrinterLine == 0) lines.gridPrinterLine = -measurer.TextHeight(font, QStringLiteral("Ay"), kWideMeasure) - 10;
   if (lines.gridPrinterLine == 0) return height - 1;

@@ -70,6 +70,15 @@ class CCellGrid : public QAbstractScrollArea {
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.
   void AdvanceEdit();
+  // The open editor on its cell, as high as the cell or as its text needs.
+  void FitEditor();
+  // Whether a point of the window lies on the edited cell (or on no cell).
+  bool IsEditedCellAt(const QPoint& windowPoint) const;
+
+  // A left button press and release at a point of the window, wherever
+  // they were received.
+  void PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers);
+  void ReleaseAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers);
 
   // Printing.
   void BeginPrint(CPrintContext* ctx);
@@ -89,6 +98,9 @@ class CCellGrid : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   friend class CVELMDataEdit;
@@ -99,17 +111,34 @@ class CCellGrid : public QAbstractScrollArea {
   int ClampVertical(int y) const;
   void EnsureCellVisible(const WinRect& rect);
   void ReleaseAction(int s, int c, int i);
+  std::optional<CCellSelection> EndEditBefore(CCellSelection clicked);
   void OpenEditor(int s, int c, int i, bool rich);
   void PaintItem(int s, int c, int i);
   void DrawCell(QPainter& painter, const WinRect& rect, int s, int c, int i, bool selected, bool printing);
   void DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk, bool selected,
                     bool printing);
   bool CoveredByEditor(const WinRect& rect) const;
+  // The grid or its editor has the keyboard focus.
+  bool HasFocusWithin() const;
+  void DrawFocusFrame(QPainter& painter) const;
+  QColor SelectionColor() const;
+  QColor SelectedTextColor() const;
   void ContextMenuAt(const QPoint& windowPoint);
+  // A cell's text stands this far in from its left edge.
+  int TextIndent() const;
+  // The width a cell's text is drawn in, in a column of this width.
+  int TextWidth(int columnWidth) const;
+
+  static constexpr int kScreenTextIndent = 5;
+  static constexpr int kPrinterTextIndent = 20;
 
   // The last cell selected anew by a click; its rectangle is emptied by EndEdit.
   CCellSelection lastClicked_;
   WinRect lastClickedRect_;
+  // The cell a press was on and where it showed then: the release acts on
+  // it though ending an edit moved it.
+  std::optional<CCellSelection> pressed_;
+  QRect pressedRect_;
   CPlannerPane& pane_;
   std::unique_ptr<CVELMDataEdit> plainEditor_;
   std::unique_ptr<CVELMDataEdit> richEditor_;
@@ -125,6 +154,8 @@ class CCellGrid : public QAbstractScrollArea {
   int scrollY_ = 0;
   int vRange_ = 0;
   int hRange_ = 0;
+  // Eighths of a degree the wheel turned that have not scrolled yet.
+  int wheelTurn_ = 0;
   int contentWidth_ = 0;
   std::vector<CCellSelection> selection_;
 };

@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <utility>
 
 #include "framework/cell_grid.h"
 #include "framework/planner_pane.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr int kMinEditorHeight = 32;
 constexpr int kObjectTopMargin = 4;
 
 }  // namespace
@@ -73,6 +74,33 @@ void CCellGrid::VScroll(ScrollCode code, int thumb) {
   const QSignalBlocker blocker(verticalScrollBar());
   verticalScrollBar()->setValue(position);
   ScrollTo(scrollX_, position);
+}
+
+// A notch (120 eighths of a degree) scrolls as many text lines as the
+// desktop asks, three unless set otherwise.
+void CCellGrid::wheelEvent(QWheelEvent* event) {
+  if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) return QAbstractScrollArea::wheelEvent(event);
+  constexpr int kNotch = 120;
+  wheelTurn_ += event->angleDelta().y();
+  const int lines = wheelTurn_ * QApplication::wheelScrollLines() / kNotch;
+  if (lines != 0) {
+    wheelTurn_ -= lines * kNotch / QApplication::wheelScrollLines();
+    VScroll(ScrollCode::Thumb, scrollY_ - lines * (pane_.GetLinesHeight(0, 0, 1) + 1));
+  }
+  event->accept();
+}
+
+bool CCellGrid::HasFocusWithin() const { return hasFocus() || (openEditor_ && openEditor_->hasFocus()); }
+
+// The focus frame and the selection's colours follow the focus.
+void CCellGrid::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void CCellGrid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void CCellGrid::OnScrollAction(int action) {
@@ -139,12 +167,24 @@ std::optional<CCellSelection> CCellGrid::HitTest(const QPoint& windowPoint) cons
 
 void CCellGrid::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  const std::optional<CCellSelection> hit = HitTest(event->position().toPoint());
+  PressAt(event->position().toPoint(), event->modifiers());
+}
+
+bool CCellGrid::IsEditedCellAt(const QPoint& windowPoint) const {
+  const std::optional<CCellSelection> hit = HitTest(windowPoint);
+  return !hit || (openEditor_ && !selection_.empty() && *hit == selection_.front());
+}
+
+// A press on another cell than the edited one ends the edit first; in row
+// selection the clicked column becomes the selected cell's, so what the
+// release starts and what the edit ends reach the cell clicked.
+void CCellGrid::PressAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers) {
+  pressed_.reset();
+  setFocus(Qt::MouseFocusReason);
+  std::optional<CCellSelection> hit = HitTest(windowPoint);
   if (!hit) return;
-  const auto [s, i, c] = *hit;
-  const WinRect rect = GetCellRect(s, c, i);
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
-  if (pane_.GetSelectionMode() == SelectionMode::Cells && shift) {
+  const QRect shown = ShownRect(hit->section, hit->column, hit->item);
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && (modifiers & Qt::ShiftModifier)) {
     EndEdit();
     const auto found = std::find(selection_.begin(), selection_.end(), *hit);
     if (found != selection_.end()) {
@@ -152,20 +192,28 @@ void CCellGrid::mousePressEvent(QMouseEvent* event) {
     } else {
       selection_.push_back(*hit);
     }
-    EnsureCellVisible(rect);
+    EnsureCellVisible(GetCellRect(hit->section, hit->column, hit->item));
     viewport()->update();
     return;
   }
-  if (!IsSelected(s, c, i)) {
+  if (openEditor_ && !IsEditedCellAt(windowPoint)) {
+    hit = EndEditBefore(*hit);
+    if (!hit) return;
+  }
+  const auto [s, i, c] = *hit;
+  pressed_ = hit;
+  pressedRect_ = shown;
+  const bool anotherCellOfTheRow = IsSelected(s, c, i) && !(selection_.front() == *hit);
+  if (!IsSelected(s, c, i) || (anotherCellOfTheRow && pane_.GetSelectionMode() == SelectionMode::Row)) {
     EndEdit();
     lastClicked_ = *hit;
-    lastClickedRect_ = rect;
+    lastClickedRect_ = GetCellRect(s, c, i);
     const std::optional<CCellSelection> previous =
         selection_.empty() ? std::nullopt : std::optional(selection_.front());
     SelectItem(s, c, i);
     if (previous) PaintItem(previous->section, previous->column, previous->item);
     PaintItem(s, c, i);
-    EnsureCellVisible(rect);
+    EnsureCellVisible(lastClickedRect_);
   }
   pane_.OnItemMouseDown(s, c, i);
   if (!pane_.IsItemEnabled(s, c, i)) return;
@@ -177,12 +225,32 @@ void CCellGrid::mousePressEvent(QMouseEvent* event) {
   }
 }
 
+// Ending the edit may add or remove the edited record above the clicked
+// one: the clicked record keeps its place among the others, not its index.
+std::optional<CCellSelection> CCellGrid::EndEditBefore(CCellSelection clicked) {
+  const CCellSelection edited = selection_.front();
+  const int before = pane_.GetItemCount(clicked.section, clicked.column);
+  EndEdit();
+  const int after = pane_.GetItemCount(clicked.section, clicked.column);
+  const bool above = edited.section == clicked.section && edited.item < clicked.item &&
+                     (edited.column == clicked.column || pane_.IsTableLayout());
+  if (above) clicked.item += after - before;
+  if (clicked.section >= pane_.GetSectionCount() || clicked.item < 0 || clicked.item >= after) return std::nullopt;
+  return clicked;
+}
+
 void CCellGrid::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
-  if (pane_.GetSelectionMode() == SelectionMode::Cells && (event->modifiers() & Qt::ShiftModifier)) return;
-  const std::optional<CCellSelection> hit = HitTest(event->position().toPoint());
-  if (!hit || !IsSelected(hit->section, hit->column, hit->item)) return;
-  ReleaseAction(hit->section, hit->column, hit->item);
+  ReleaseAt(event->position().toPoint(), event->modifiers());
+}
+
+// Over the cell pressed, where it shows or where it showed at the press.
+void CCellGrid::ReleaseAt(const QPoint& windowPoint, Qt::KeyboardModifiers modifiers) {
+  const std::optional<CCellSelection> pressed = std::exchange(pressed_, std::nullopt);
+  if (pane_.GetSelectionMode() == SelectionMode::Cells && (modifiers & Qt::ShiftModifier)) return;
+  if (!pressed || !(pressedRect_.contains(windowPoint) || HitTest(windowPoint) == pressed)) return;
+  if (!IsSelected(pressed->section, pressed->column, pressed->item)) return;
+  ReleaseAction(pressed->section, pressed->column, pressed->item);
 }
 
 void CCellGrid::ReleaseAction(int s, int c, int i) {
@@ -234,15 +302,26 @@ void CCellGrid::OpenEditor(int s, int c, int i, bool rich) {
   openEditor_ = editor;
   editor->SetTextFont(2);
   const WinRect rect = GetCellRect(s, c, i);
-  editor->setGeometry(rect.left - scrollX_, rect.top - scrollY_, rect.Width(),
-                      std::max(rect.Height(), kMinEditorHeight));
+  editor->setGeometry(rect.left - scrollX_, rect.top - scrollY_, rect.Width(), rect.Height());
   editor->raise();
   editor->show();
   const std::optional<QString> text = pane_.GetItemText(s, c, i, true);
   editor->SetRichText(text.value_or(QString()));
   editor->selectAll();
   editor->document()->clearUndoRedoStacks();
+  FitEditor();
   editor->setFocus(Qt::OtherFocusReason);
+}
+
+// Half a line more than the cell still fits its text: a cell one line high
+// keeps the editor one line high.
+void CCellGrid::FitEditor() {
+  if (!openEditor_ || selection_.empty()) return;
+  const CCellSelection& cell = selection_.front();
+  const WinRect rect = GetCellRect(cell.section, cell.column, cell.item);
+  const int slack = openEditor_->fontMetrics().lineSpacing() / 2;
+  const int needed = openEditor_->TextHeight();
+  openEditor_->resize(rect.Width(), needed > rect.Height() + slack ? needed : rect.Height());
 }
 
 // The whole text goes back to the pane, however long: cutting it here would
@@ -269,6 +348,7 @@ void CCellGrid::DropEdit() {
   openEditor_ = nullptr;
   if (editor->hasFocus()) setFocus(Qt::OtherFocusReason);
   editor->hide();
+  viewport()->update(editor->geometry());
 }
 
 void CCellGrid::AdvanceEdit() {

@@ -1,8 +1,10 @@
 // Painting the grid's cells; the printer draws through the same cell step.
 #include <QPainter>
+#include <QPixmapCache>
 #include <array>
 
 #include "framework/cell_grid.h"
+#include "framework/cell_text_layout.h"
 #include "framework/pictures.h"
 #include "framework/planner_pane.h"
 #include "framework/print_context.h"
@@ -11,25 +13,30 @@
 
 namespace {
 
-constexpr int kScreenTextIndent = 5;
-constexpr int kPrinterTextIndent = 20;
 constexpr int kScreenCheckSize = 13;
 constexpr int kPrinterCheckSize = 100;
 
+// Qt's own pixmap cache keeps them: it ends with the application object,
+// where a static would end after it.
+QPixmap CheckPicture(int id) {
+  const QString key = QStringLiteral("velm-check-%1").arg(id);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = LoadPicture(id);
+    QPixmapCache::insert(key, picture);
+  }
+  return picture;
+}
+
 struct CheckPictures {
-  QPixmap screenTicked = LoadPicture(picture_id::kCheckTicked);
-  QPixmap screenClear = LoadPicture(picture_id::kCheckClear);
-  QPixmap printerTicked = LoadPicture(picture_id::kPrintCheckTicked);
-  QPixmap printerClear = LoadPicture(picture_id::kPrintCheckClear);
+  QPixmap screenTicked = CheckPicture(picture_id::kCheckTicked);
+  QPixmap screenClear = CheckPicture(picture_id::kCheckClear);
+  QPixmap printerTicked = CheckPicture(picture_id::kPrintCheckTicked);
+  QPixmap printerClear = CheckPicture(picture_id::kPrintCheckClear);
   bool Complete() const {
     return !screenTicked.isNull() && !screenClear.isNull() && !printerTicked.isNull() && !printerClear.isNull();
   }
 };
-
-const CheckPictures& Checks() {
-  static const CheckPictures pictures;
-  return pictures;
-}
 
 void FrameHalftone(QPainter& painter, const QRect& cell) {
   const QRect frame = cell.adjusted(-1, -1, 1, 1);
@@ -72,6 +79,30 @@ void CCellGrid::paintEvent(QPaintEvent*) {
       pane_.DrawSectionFooter(s, painter, QRectF(scrollX_, lowest + barHeight + 1, visible.width(), footer));
     }
   }
+  if (HasFocusWithin()) DrawFocusFrame(painter);
+}
+
+// The pane that takes the keys shows it as desktop lists do: a dotted
+// frame on its current cell, or round the list while nothing is selected.
+void CCellGrid::DrawFocusFrame(QPainter& painter) const {
+  const QRect frame = selection_.empty()
+                          ? viewport()->rect().translated(scrollX_, scrollY_)
+                          : GetCellRect(GetSelSection(), GetSelColumn(), GetSelItem()).ToScreen();
+  painter.save();
+  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+// Only the list with the focus shows its selection as active; the others
+// keep theirs in the button face, as desktop lists do.
+QColor CCellGrid::SelectionColor() const {
+  return HasFocusWithin() ? palette().color(QPalette::Active, QPalette::Highlight) : palette().color(QPalette::Button);
+}
+
+QColor CCellGrid::SelectedTextColor() const {
+  return HasFocusWithin() ? palette().color(QPalette::Active, QPalette::HighlightedText) : QColor(Qt::black);
 }
 
 // Qt paints only inside paint events, so a single cell is repainted by
@@ -92,7 +123,6 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
   const ColorRef bk = layout.GetItemBkColor(s, c, i);
   const bool enabled = pane_.IsItemEnabled(s, c, i);
   const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());
-  const QPalette& colors = palette();
   switch (pane_.GetItemType(s, c, i)) {
     case velm::CellKind::Text:
     case velm::CellKind::LaidOutText: {
@@ -104,23 +134,22 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
       painter.save();
       painter.fillRect(target, ToQColor(kPaletteWhite));
       if (selected && enabled) {
-        painter.fillRect(target, colors.color(QPalette::Highlight));
-        painter.setPen(colors.color(QPalette::HighlightedText));
+        painter.fillRect(target, SelectionColor());
+        painter.setPen(SelectedTextColor());
       } else {
         painter.fillRect(target, ToQColor(bk));
         painter.setPen(QColor(Qt::black));
       }
       if (const QString* text = layout.GetItemText(s, c, i)) {
-        const QString shown = ToDisplayText(PlainCellText(*text));
-        const int flags = Qt::TextWordWrap | Qt::AlignLeft | (printing ? Qt::AlignTop : Qt::AlignVCenter);
-        if (printing && printContext_) painter.setFont(printContext_->cellFont());
-        painter.drawText(target.adjusted(printing ? kPrinterTextIndent : kScreenTextIndent, 0, 0, 0), flags, shown);
+        const QFont& font = printing && printContext_ ? printContext_->cellFont() : font_;
+        const QRectF box = target.adjusted(TextIndent(), 0, 0, 0);
+        CellTextLayout(ToDisplayText(PlainCellText(*text)), font, box.width()).Draw(painter, box, !printing);
       }
       painter.restore();
       break;
     }
     case velm::CellKind::ColorSwatch:
-      painter.fillRect(target, selected ? colors.color(QPalette::Highlight) : ToQColor(pane_.GetItemColor(s, c, i)));
+      painter.fillRect(target, selected ? SelectionColor() : ToQColor(pane_.GetItemColor(s, c, i)));
       break;
     case velm::CellKind::CheckBox: DrawCheckBox(painter, rect, s, c, i, bk, selected, printing); break;
     case velm::CellKind::OwnerDrawn: pane_.DrawItem(painter, target, s, c, i, bk, selected); break;
@@ -130,11 +159,11 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
 
 void CCellGrid::DrawCheckBox(QPainter& painter, const WinRect& rect, int s, int c, int i, ColorRef bk,
                              bool selected, bool printing) {
-  const CheckPictures& checks = Checks();
+  const CheckPictures checks;
   if (!checks.Complete()) return;
   const bool ticked = pane_.GetItemCheck(s, c, i);
   const QRectF target = printing ? rect.ToPainter() : QRectF(rect.ToScreen());
-  painter.fillRect(target, selected ? palette().color(QPalette::Highlight) : ToQColor(bk));
+  painter.fillRect(target, selected ? SelectionColor() : ToQColor(bk));
   if (printing) {
     const int left = rect.left + (rect.Width() - kPrinterCheckSize) / 2;
     const int top = rect.top + (rect.Height() + kPrinterCheckSize) / 2;

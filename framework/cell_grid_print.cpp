@@ -16,8 +16,15 @@ class ColumnDrawer : public PageFlow::Drawer {
  public:
   using DrawCellFn = std::function<void(const WinRect&, int s, int i)>;
 
-  ColumnDrawer(QPainter& painter, CPlannerPane& pane, const WinRect& content, const WinRect& page, DrawCellFn drawCell)
-      : painter_(painter), pane_(pane), content_(content), page_(page), drawCell_(std::move(drawCell)) {}
+  // footer: the span a section's footer takes across the page.
+  ColumnDrawer(QPainter& painter, CPlannerPane& pane, const WinRect& content, const WinRect& page,
+               const WinRect& footer, DrawCellFn drawCell)
+      : painter_(painter),
+        pane_(pane),
+        content_(content),
+        page_(page),
+        footer_(footer),
+        drawCell_(std::move(drawCell)) {}
 
   void SectionStart(int, int y) override {
     if (pane_.HasSectionBars()) {
@@ -41,7 +48,7 @@ class ColumnDrawer : public PageFlow::Drawer {
     if (footer == 0) return;
     painter_.save();
     painter_.setClipping(false);
-    const WinRect rect{page_.left, boundaryY - 1, page_.right, boundaryY - 1 + footer};
+    const WinRect rect{footer_.left, boundaryY - 1, footer_.right, boundaryY - 1 + footer};
     pane_.DrawSectionFooter(s, painter_, rect.ToPainter());
     painter_.restore();
   }
@@ -63,6 +70,7 @@ class ColumnDrawer : public PageFlow::Drawer {
   CPlannerPane& pane_;
   WinRect content_;
   WinRect page_;
+  WinRect footer_;
   DrawCellFn drawCell_;
 };
 
@@ -97,9 +105,14 @@ void CCellGrid::PrintRange(CPrintContext* ctx, int column, const WinRect& conten
   PageFlow& flow = pane_.PrintFlow(content);
   WinRect page;
   ctx->GetPageRect(&page);
+  // A footer's text stands inside the frames, where the cells' text does.
+  WinRect footer;
+  ctx->GetContentRect(&footer, page);
+  footer.left += kPrinterTextIndent;
+  footer.right -= kPrinterTextIndent;
   painter->save();
   painter->setFont(ctx->cellFont());
-  ColumnDrawer drawer(*painter, pane_, content, page, [&](const WinRect& rect, int s, int i) {
+  ColumnDrawer drawer(*painter, pane_, content, page, footer, [&](const WinRect& rect, int s, int i) {
     DrawCell(*painter, rect, s, column, i, false, true);
   });
   flow.PrintPage(source, column, ctx->GetPageInSection(), drawer);

@@ -62,7 +62,7 @@ void CCellLayout::LayOut(int fromSection, int fromItem) {
       int top = column.empty() ? section.itemsTop : column.back().rect.bottom + gap;
       for (int i = static_cast<int>(column.size()); i < count; ++i) {
         const int height = table ? pane_.GetRowHeight(s, i) : pane_.GetItemHeight(s, c, i);
-        column.push_back(MakeCell(s, c, i, WinRect{x, top, x + width - 1, top + height}));
+        column.push_back(MakeCell(s, c, i, WinRect{x, top, x + CellWidth(width), top + height}));
         top += height + gap;
       }
       const int columnHeight = top - section.itemsTop;

@@ -24,6 +24,10 @@ class CCellLayout {
  public:
   explicit CCellLayout(CPlannerPane& pane) : pane_(pane) {}
 
+  // A column's cells are a unit narrower than the column: the grid's line
+  // between columns.
+  static int CellWidth(int columnWidth) { return columnWidth - 1; }
+
   void Relayout() { LayOut(0, 0); }
   // Lays out again from item i of section s on, keeping the cells before;
   // for a change in the number or height of items that leaves the columns'

@@ -37,8 +37,9 @@ std::optional<velm::Time> NavigatorTarget(NavigatorMode mode, NavigatorCommand c
     const bool back = command == NavigatorCommand::Back;
     const velm::LocalTime local = velm::ToLocal(date);
     switch (mode) {
-      case NavigatorMode::Day: target = date + (back ? -23 : 25) * velm::kSecondsPerHour; break;
-      case NavigatorMode::Week: target = date + (back ? -7 : 7) * velm::kSecondsPerDay; break;
+      // Calendar days and weeks: a day or week whose clocks change is not 24 hours long.
+      case NavigatorMode::Day: target = velm::AddDays(date, back ? -1 : 1); break;
+      case NavigatorMode::Week: target = velm::AddDays(date, back ? -7 : 7); break;
       case NavigatorMode::Month: target = velm::MakeLocalTime(local.year, local.month + (back ? -1 : 1), 1); break;
     }
   }

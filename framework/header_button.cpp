@@ -11,7 +11,9 @@ CHeaderButton::CHeaderButton(const QString& title, QWidget* parent) : QAbstractB
 
 void CHeaderButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& colors = palette();
+  // A column without an owner takes no clicks, but looks as any other.
+  QPalette colors = palette();
+  colors.setCurrentColorGroup(QPalette::Active);
   const int w = width();
   const int h = height();
   painter.fillRect(rect(), colors.color(QPalette::Button));
@@ -42,15 +44,6 @@ void CHeaderButton::paintEvent(QPaintEvent*) {
     textRect = rect().adjusted(5, 1, -2, -2);
   }
   const QString shown = FitTextToWidth(text(), textRect.width(), fontMetrics());
-  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-  if (isEnabled()) {
-    painter.setPen(colors.color(QPalette::ButtonText));
-    painter.drawText(textRect, flags, shown);
-    return;
-  }
-  // Greyed as Windows etches it: a light copy under a shadow-coloured one.
-  painter.setPen(light);
-  painter.drawText(textRect.translated(1, 1), flags, shown);
-  painter.setPen(shadow.darker(130));
-  painter.drawText(textRect, flags, shown);
+  painter.setPen(colors.color(QPalette::ButtonText));
+  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

@@ -96,7 +96,11 @@ void CModelPane::Apply(const velm::GridResult& result, const velm::GridCell& cel
     case velm::Refresh::All: RefreshAll(); break;
   }
   if (result.clearSelection) GetGrid()->ClearSelection();
-  if (result.pageChanged) OnPageChanged();
+  if (result.pageChanged) {
+    // Section footers may total what changed: the whole grid is drawn again.
+    GetGrid()->viewport()->update();
+    OnPageChanged();
+  }
   if (!result.message.empty()) velm::ScreenUi().Message(result.message, {}, velm::MessageButtons::Ok);
   if (result.sound != 0) context_.PlaySound(result.sound);
   if (result.goTo) context_.GoTo(*result.goTo);
@@ -156,7 +160,9 @@ void CModelPane::OnItemContextMenu(int s, int c, int i, const QRect& rect) {
 void CModelPane::OnSelectionContextMenu(const std::vector<CCellSelection>& selection, const QRect& rect) {
   if (!model_) return;
   std::vector<velm::GridCell> rows;
-  for (const CCellSelection& selected : selection) rows.push_back(CellAt(selected.section, selected.column, selected.item));
+  for (const CCellSelection& selected : selection) {
+    rows.push_back(CellAt(selected.section, selected.column, selected.item));
+  }
   const int chosen = TrackMenu(model_->RowsMenu(rows), rect);
   if (chosen == 0 || !model_) return;
   Apply(model_->RunRowsCommand(rows, chosen), rows.empty() ? velm::GridCell{} : rows.front());

@@ -54,7 +54,7 @@ void CModuleWnd::SetView(int group, int screen, velm::Time date) {
     if (auto* view = dynamic_cast<ScreenView*>(window)) view->SetView(group, screen, date);
   }
   if (group == ownGroup_ && screen != screen_) {
-    for (const auto& [number, window] : screens_) window->setVisible(number == screen);
+    for (const auto& [number, window] : screens_) window->setVisible(number == WindowOf(screen));
   }
   group_ = group;
   screen_ = screen;
@@ -72,5 +72,5 @@ int CModuleWnd::GetPageCount(CPrintContext& context) { return printing_.GetPageC
 void CModuleWnd::PrintPage(CPrintContext& context) { printing_.PrintPage(context); }
 
 void CModuleWnd::resizeEvent(QResizeEvent*) {
-  for (const auto& [number, window] : screens_) window->setGeometry(rect());
+  for (const auto& [number, window] : screens_) window->setGeometry(contentsRect());
 }

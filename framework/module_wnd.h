@@ -19,7 +19,11 @@ struct SectionPrinting {
 // entries and each told every address in the order they were made, the one
 // the address names shown, and the group's one table of print kinds: each
 // screen's own kind prints the sections it gives, the section kind those of
-// the screens it names.
+// the screens it names. How a screen is made with it: give the screen's
+// row of the screen table its maker (`&MakeScreen<CYourScreen>`, whose
+// constructor takes the ScreenContext and the parent); the window makes the
+// screen, tells it every address and prints what it gives. Subclass only
+// where a group's window holds more, such as a current record.
 class CModuleWnd : public QWidget, public ScreenView {
   Q_OBJECT
 
@@ -39,6 +43,8 @@ class CModuleWnd : public QWidget, public ScreenView {
 
  protected:
   PrintSections& printing() { return printing_; }
+  // The screen whose window shows a screen: its own, unless windows are shared.
+  virtual int WindowOf(int screen) const { return screen; }
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -15,14 +15,16 @@ QFont PictureFont(int pixelSize, bool bold) {
   return font;
 }
 
-QFont FittingFont(const QString& text, qreal width, int largest, int smallest) {
-  const auto widest = [&text](const QFont& font) {
+QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height) {
+  const QStringList lines = text.split('\n');
+  const auto fits = [&](const QFont& font) {
+    const QFontMetrics metrics(font);
     int widest = 0;
-    for (const QString& line : text.split('\n')) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
-    return widest;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest <= width && (height <= 0 || lines.size() * metrics.height() <= height);
   };
   QFont font = PictureFont(largest);
-  while (font.pixelSize() > smallest && widest(font) > width) font.setPixelSize(font.pixelSize() - 1);
+  while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
   return font;
 }
 
@@ -42,7 +44,7 @@ QPixmap StepButton(const QString& caption, bool pressed, int width, int height) 
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
   DrawButtonFace(painter, face, pressed, 1, 5);
-  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7));
+  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7, face.height()));
   painter.setPen(pressed ? kDeepIndigo : kPaleGold);
   painter.drawText(face, Qt::AlignCenter, caption);
   return pixmap;

@@ -19,12 +19,14 @@ inline constexpr QColor kParchment(243, 238, 226);
 
 QFont PictureFont(int pixelSize, bool bold = true);
 // The bold picture font of the largest size from `largest` down to `smallest`
-// in which every line of the text fits the width; `smallest` when none does.
-QFont FittingFont(const QString& text, qreal width, int largest, int smallest);
+// in which every line of the text fits the width and, when given, all of
+// them the height; `smallest` when none does.
+QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height = 0);
 // A button's face: indigo shading, or gold while pressed, in a gold rim that
 // is one unit wider while pressed.
 void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal rim, qreal radius);
-// A step button of a top bar: its caption on indigo, or on gold when pressed.
+// A step button of a top bar: its caption (one or more lines) on indigo, or
+// on gold when pressed.
 QPixmap StepButton(const QString& caption, bool pressed, int width = 58, int height = 32);
 // A chooser's face: a raised panel with a drop-down arrow in its right 20 pixels.
 QPixmap ChooserFace(int width, int height = 32);

@@ -5,6 +5,7 @@
 
 #include "framework/cell_grid.h"
 #include "framework/column_header_bar.h"
+#include "framework/print_context.h"
 #include "framework/screen_services.h"
 #include "framework/text_measurer.h"
 

@@ -173,6 +173,8 @@ class CPlannerPane : public QWidget {
  private:
   void LayOutChildren();
   WinRect PaginationArea(CPrintContext& ctx) const;
+  // The context of a count or pagination asked outside a print job.
+  CPrintContext& FallbackContext();
 
   CColumnHeaderBar* headerBar_ = nullptr;  // child of the pane
   CCellGrid* grid_ = nullptr;              // child of the pane
@@ -183,4 +185,5 @@ class CPlannerPane : public QWidget {
   std::unique_ptr<PageFlow> flow_;
   int pageCount_ = 0;
   CPrintContext* printContext_ = nullptr;
+  std::unique_ptr<CPrintContext> fallbackContext_;
 };

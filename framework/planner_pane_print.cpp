@@ -14,13 +14,13 @@ namespace {
 const char* const kTooManyPages =
     "You cannot print more than 19 pages at a time.  Use print from page/to page to print all pages.";
 
-CPrintContext& FallbackContext() {
-  static CPrintContext context;
-  context.CreateFonts();
-  return context;
-}
-
 }  // namespace
+
+CPrintContext& CPlannerPane::FallbackContext() {
+  if (!fallbackContext_) fallbackContext_ = std::make_unique<CPrintContext>();
+  fallbackContext_->CreateFonts();
+  return *fallbackContext_;
+}
 
 void CPlannerPane::DrawTo(CPrintContext* ctx) {
   printing_ = true;

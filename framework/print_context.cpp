@@ -1,6 +1,7 @@
 #include "framework/print_context.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -107,9 +108,18 @@ void CPrintContext::DrawHeadingBar(QString& text, const WinRect& rect) {
                      rect.top - kHeadingBarHeight + kInset};
   PainterState state(*painter_);
   painter_->fillRect(bar.ToPainter(), ToQColor(kPaletteGrey));
-  painter_->setFont(headingFont_);
+  painter_->setFont(HeadingFontFor(text, bar.Width() - 2 * kInset));
   painter_->setPen(Qt::white);
   painter_->drawText(bar.ToPainter(), Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+// A title wider than a narrow column's bar ("LEV") is set smaller, whole.
+QFont CPrintContext::HeadingFontFor(const QString& text, int width) const {
+  const qreal wide = QFontMetricsF(headingFont_).horizontalAdvance(text);
+  if (wide <= width || width <= 0) return headingFont_;
+  QFont smaller = headingFont_;
+  smaller.setPixelSize(std::max(1, static_cast<int>(headingFont_.pixelSize() * width / wide)));
+  return smaller;
 }
 
 QString ShortenedHeaderText(const QString& right, bool shorten) {
@@ -117,15 +127,36 @@ QString ShortenedHeaderText(const QString& right, bool shorten) {
   return right;
 }
 
+namespace {
+
+// Room kept between a page header's title and its right-hand text.
+constexpr int kHeaderTextGap = 100;
+
+int SmallCapitalsWidth(const QString& text, const SmallCapitalFonts& fonts) {
+  int width = 0;
+  for (const QChar character : text) {
+    width += character.isUpper() ? QFontMetrics(fonts.capital).horizontalAdvance(character)
+                                 : QFontMetrics(fonts.small).horizontalAdvance(QString(character).toUpper());
+  }
+  return width;
+}
+
+QFont ScaledFont(QFont font, double scale) {
+  font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+  return font;
+}
+
+}  // namespace
+
 // Small capitals on one baseline: capitals in the larger font, every other
 // character upper-cased in the smaller one.
-void CPrintContext::DrawSmallCapitals(const QString& text, int edge, bool fromRight) {
-  const int descentGap = QFontMetrics(titleCapitalFont_).descent() - QFontMetrics(titleSmallFont_).descent();
+void CPrintContext::DrawSmallCapitals(const QString& text, int edge, bool fromRight, const SmallCapitalFonts& fonts) {
+  const int descentGap = QFontMetrics(fonts.capital).descent() - QFontMetrics(fonts.small).descent();
   int x = edge;
   for (qsizetype n = 0; n < text.size(); ++n) {
     const QChar character = text[fromRight ? text.size() - 1 - n : n];
     const bool capital = character.isUpper();
-    const QFont& font = capital ? titleCapitalFont_ : titleSmallFont_;
+    const QFont& font = capital ? fonts.capital : fonts.small;
     const QString shown = capital ? QString(character) : QString(character).toUpper();
     const int width = QFontMetrics(font).horizontalAdvance(shown);
     const int left = fromRight ? x - width : x;
@@ -137,12 +168,20 @@ void CPrintContext::DrawSmallCapitals(const QString& text, int edge, bool fromRi
   }
 }
 
+// Texts too long to stand side by side shrink together rather than run into each other.
 void CPrintContext::DrawPageHeader(const QString& title, const QString& right, bool shorten) {
   if (!painter_) return;
   PainterState state(*painter_);
   painter_->setPen(Qt::black);
-  DrawSmallCapitals(title, 0, false);
-  DrawSmallCapitals(ShortenedHeaderText(right, shorten), PageWidth(), true);
+  const QString rightText = ShortenedHeaderText(right, shorten);
+  SmallCapitalFonts fonts{titleCapitalFont_, titleSmallFont_};
+  const int needed = SmallCapitalsWidth(title, fonts) + kHeaderTextGap + SmallCapitalsWidth(rightText, fonts);
+  if (!rightText.isEmpty() && needed > PageWidth()) {
+    const double scale = static_cast<double>(PageWidth()) / needed;
+    fonts = {ScaledFont(fonts.capital, scale), ScaledFont(fonts.small, scale)};
+  }
+  DrawSmallCapitals(title, 0, false, fonts);
+  DrawSmallCapitals(rightText, PageWidth(), true, fonts);
   painter_->fillRect(WinRect{0, -449, PageWidth(), -499}.ToPainter(), ToQColor(kPaletteBlack));
 }
 

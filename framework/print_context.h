@@ -20,6 +20,12 @@ inline constexpr double kTopMarginInches = 0.71875;
 void SetPaperFormat(const PaperFormat& format);
 const PaperFormat& GetPaperFormat();
 
+// The two fonts of a page header's small capitals.
+struct SmallCapitalFonts {
+  QFont capital;
+  QFont small;
+};
+
 // What all printed pages share: fonts, the page frame, heading bars and the
 // section marker of each page. Coordinates are 1/1000 inch with y upwards;
 // the painter is set up by BeginPrinterPage (y downwards) and every drawing
@@ -66,7 +72,8 @@ class CPrintContext {
   static int PageHeight();
 
  private:
-  void DrawSmallCapitals(const QString& text, int rightEdge, bool fromRight);
+  void DrawSmallCapitals(const QString& text, int edge, bool fromRight, const SmallCapitalFonts& fonts);
+  QFont HeadingFontFor(const QString& text, int width) const;
 
   QFont titleCapitalFont_;
   QFont titleSmallFont_;

@@ -5,6 +5,10 @@
 #include "framework/planner_pane.h"
 #include "framework/print_context.h"
 
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title) {
+  return {marker, std::move(panes), [title] { return std::pair{title, QString()}; }};
+}
+
 void PrintSections::AddSection(PrintSection section) { sections_.push_back(std::move(section)); }
 
 void PrintSections::AddKind(int kind, std::vector<int> markers) { kinds_[kind] = std::move(markers); }
@@ -32,7 +36,8 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
 }
 
 void PrintSections::PrintPage(CPrintContext& ctx) {
-  if (const PrintSection* section = Section(ctx.GetPageMarker())) {
+  const PrintSection* section = Section(ctx.GetPageMarker());
+  if (section) {
     if (section->beforePage) section->beforePage();
     if (ctx.decoration() & CPrintContext::kDrawPageHeader) {
       const auto [left, right] = section->header();
@@ -40,5 +45,5 @@ void PrintSections::PrintPage(CPrintContext& ctx) {
     }
     for (CPlannerPane* pane : section->panes) pane->PrintPage(&ctx);
   }
-  if (ctx.decoration() & CPrintContext::kDrawPageFooter) ctx.DrawPageFooter();
+  if ((!section || section->footer) && (ctx.decoration() & CPrintContext::kDrawPageFooter)) ctx.DrawPageFooter();
 }

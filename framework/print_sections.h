@@ -22,7 +22,12 @@ struct PrintSection {
   std::function<bool()> printed = nullptr;
   // Sets the panes up for a page of the section before anything is drawn.
   std::function<void()> beforePage = nullptr;
+  // Whether its pages take the footer when the print job asks for footers.
+  bool footer = true;
 };
+
+// A section whose pages are headed by a fixed title and no right-hand text.
+PrintSection TitledSection(int marker, std::vector<CPlannerPane*> panes, const QString& title);
 
 // A module window's one table of print kinds: which sections each kind
 // prints, in order. Counting marks each section's pages with its marker;

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "categories/zuvi_screens.h"
 #include "core/palm_user.h"
 #include "core/screen_ids.h"
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
 
+class CDecision;
 class CVELMDoc;
 
 // What a screen needs of the program around it: the open plan's document,
-// the way to other screens, the Palm user's files, the sounds and the
-// current project, which the project commands tell it of. The main view
-// answers it; the module windows hand it to every screen and pane they
-// make, so none reaches for the main window.
+// the way to other screens, the Palm user's files, the sounds, the current
+// project, which the project commands tell it of, and the ZUVI screens. The
+// main view answers it; the module windows hand it to every screen and pane
+// they make, so none reaches for the main window.
 class ScreenContext : public velm::Navigator, public velm::ProjectView {
  public:
   virtual CVELMDoc& Document() = 0;
@@ -29,4 +31,11 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   virtual void PlaySound(int wave) = 0;
 
   virtual int CurrentProject() const = 0;
+
+  // The decision chooser's current decision (null for none), which the
+  // decision maker's steps show.
+  virtual void SetCurrentDecision(CDecision* /*decision*/) {}
+
+  // The program-wide ZUVI screens, as other sections open a category there.
+  virtual velm::ZuviChoice& Zuvi() = 0;
 };

@@ -3,13 +3,17 @@
 #include "framework/popup_menu_tracker.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_ui.h"
-#include "platform/qt/sound_effects.h"
 
 namespace velm {
 namespace {
 
 Ui* screenUi = nullptr;
 Navigator* navigator = nullptr;
+
+class SilentSounds : public SoundPlayer {
+ public:
+  void Play(int) override {}
+};
 
 }  // namespace
 
@@ -26,7 +30,7 @@ Navigator* GetNavigator() { return navigator; }
 
 PopupMenuTracker& ScreenMenus() { return ScreenService<PopupMenuTracker, QtPopupMenuTracker>(); }
 
-SoundPlayer& ScreenSounds() { return ScreenService<SoundPlayer, SoundEffects>(); }
+SoundPlayer& ScreenSounds() { return ScreenService<SoundPlayer, SilentSounds>(); }
 
 Clipboard& ScreenClipboard() { return ScreenService<Clipboard, QtClipboard>(); }
 

@@ -6,6 +6,7 @@
 #include "core/planner_dialogs.h"
 #include "platform/clipboard.h"
 #include "platform/dates.h"
+#include "platform/qt/sound_effects.h"
 #include "platform/random_numbers.h"
 #include "platform/sound_player.h"
 #include "platform/ui.h"
@@ -35,7 +36,10 @@ Interface*& InstalledScreenService() {
   return installed;
 }
 
-// The installed service, else the one program-wide QtForm.
+// The installed service, else the one program-wide QtForm. A QtForm kept
+// here holds no Qt object (a dialog lives on the stack while it shows): this
+// static ends in an exit handler, after the application object, and a Qt
+// object ended there frees memory that Qt has already freed.
 template <class Interface, class QtForm>
 Interface& ScreenService() {
   if (Interface* installed = InstalledScreenService<Interface>()) return *installed;
@@ -75,7 +79,17 @@ class ScopedScreenService {
 PopupMenuTracker& ScreenMenus();
 
 // The sounds, played only while "Play Sounds" is on: the frame decides.
+// Silent while no ProgramSounds lives.
 SoundPlayer& ScreenSounds();
+
+// The program's sounds, installed for the screens while it lives. Its Qt
+// objects must end before the application object: the program keeps it in
+// the scope of its application object, never in a static.
+class ProgramSounds {
+ private:
+  SoundEffects sounds_;
+  ScopedScreenService<SoundPlayer> installed_{sounds_};
+};
 
 Clipboard& ScreenClipboard();
 

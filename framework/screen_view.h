@@ -11,7 +11,10 @@ class QFont;
 // What every window of a screen group answers: the address shown, the screen
 // font and, for content windows, their printed pages. A screen tells its
 // module window the sections it prints, each marked with a number its print
-// kinds name.
+// kinds name. How a screen is made with it: the screen's widget answers
+// SetView by binding its panes to the address (a model over what is shown)
+// and PrintedSections with the panes Print Screen prints; the rest it
+// leaves to the defaults.
 class ScreenView {
  public:
   virtual ~ScreenView() = default;

@@ -1,21 +1,22 @@
 #include "framework/text_measurer.h"
 
-#include <QFontMetrics>
+#include <cmath>
 
+#include "framework/cell_text_layout.h"
 #include "platform/rtf_to_plain.h"
 
 namespace {
 
-class FontMetricsMeasurer : public TextMeasurer {
+// Measures the layout the grid draws.
+class CellLayoutMeasurer : public TextMeasurer {
  public:
   int TextHeight(const QFont& font, const QString& text, int width) const override {
-    const QFontMetrics metrics(font);
-    return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, ToDisplayText(text)).height();
+    return static_cast<int>(std::ceil(CellTextLayout(ToDisplayText(text), font, width).Height()));
   }
 };
 
-const FontMetricsMeasurer fontMetricsMeasurer;
-const TextMeasurer* measurer = &fontMetricsMeasurer;
+const CellLayoutMeasurer cellLayoutMeasurer;
+const TextMeasurer* measurer = &cellLayoutMeasurer;
 LineHeightCache lineHeights;
 // Changes with the measurer, so no cache keeps heights of another one.
 int measurerGeneration = 0;

@@ -9,11 +9,14 @@
 
 namespace {
 
+// Fonts kept as their descriptions (QFont::toString), empty for the
+// application's font: a font is a Qt object, and this static outlives the
+// application object.
 struct TextSettings {
-  QFont normalDescription = QApplication::font();
-  QFont largeDescription = QApplication::font();
-  QFont normal = QApplication::font();
-  QFont large = QApplication::font();
+  QString normalDescription;
+  QString largeDescription;
+  QString normal;
+  QString large;
   ColorRef color = kPaletteBlack;
 };
 
@@ -22,14 +25,20 @@ TextSettings& Settings() {
   return settings;
 }
 
+QFont FontOf(const QString& description) {
+  QFont font = QApplication::font();
+  if (!description.isEmpty()) font.fromString(description);
+  return font;
+}
+
 }  // namespace
 
 CVELMRichEditCtrl::CVELMRichEditCtrl(QWidget* parent) : QPlainTextEdit(parent) {
-  setFont(Settings().normal);
+  setFont(FontOf(Settings().normal));
 }
 
 void CVELMRichEditCtrl::SetTextFont(int size) {
-  setFont(size == 1 ? Settings().large : Settings().normal);
+  setFont(FontOf(size == 1 ? Settings().large : Settings().normal));
   update();
 }
 
@@ -78,28 +87,29 @@ void CVELMRichEditCtrl::keyPressEvent(QKeyEvent* event) {
 }
 
 void CVELMRichEditCtrl::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText()) return;
-  insertPlainText(source->text().left(std::max(0, RoomLeft())));
+  if (source->hasText()) InsertWithinLimit(source->text());
 }
+
+void CVELMRichEditCtrl::InsertWithinLimit(const QString& text) { insertPlainText(text.left(std::max(0, RoomLeft()))); }
 
 void SetTextFonts(const QFont& normal, const QFont& large) {
   TextSettings& settings = Settings();
-  settings.normalDescription = normal;
-  settings.largeDescription = large;
-  settings.normal = normal;
-  settings.large = large;
+  settings.normalDescription = normal.toString();
+  settings.largeDescription = large.toString();
+  settings.normal = settings.normalDescription;
+  settings.large = settings.largeDescription;
 }
 
-const QFont& NormalTextFont() { return Settings().normal; }
-const QFont& LargeTextFont() { return Settings().large; }
+QFont NormalTextFont() { return FontOf(Settings().normal); }
+QFont LargeTextFont() { return FontOf(Settings().large); }
 void SetTextColor(ColorRef color) { Settings().color = color; }
 ColorRef GetTextColor() { return Settings().color; }
-QFont ChosenTextFontDescription() { return Settings().normalDescription; }
+QFont ChosenTextFontDescription() { return FontOf(Settings().normalDescription); }
 
 void ChooseTextFont(QWidget* parent) {
   bool accepted = false;
-  const QFont chosen = QFontDialog::getFont(&accepted, Settings().normalDescription, parent);
-  if (accepted) Settings().normalDescription = chosen;
+  const QFont chosen = QFontDialog::getFont(&accepted, ChosenTextFontDescription(), parent);
+  if (accepted) Settings().normalDescription = chosen.toString();
 }
 
 void CStringInsertAt(QString& destination, const QString& source, int index) {

@@ -23,6 +23,8 @@ class CVELMRichEditCtrl : public QPlainTextEdit {
   QString GetText(int max) const;
   // The whole text with CR LF breaks.
   QString WindowText() const;
+  // Inserts at the cursor as much of the text as the limit leaves room for.
+  void InsertWithinLimit(const QString& text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
@@ -36,8 +38,8 @@ class CVELMRichEditCtrl : public QPlainTextEdit {
 // Program-wide text settings: the normal and large text fonts that the view
 // supplies at start, and the text colour.
 void SetTextFonts(const QFont& normal, const QFont& large);
-const QFont& NormalTextFont();
-const QFont& LargeTextFont();
+QFont NormalTextFont();
+QFont LargeTextFont();
 void SetTextColor(ColorRef color);
 ColorRef GetTextColor();
 // Edit > Text Settings' font dialog: keeps the chosen description; the two

@@ -3,6 +3,7 @@
 #include "categories/fulfillment_category.h"
 #include "categories/improvement_category.h"
 #include "core/velm_doc.h"
+#include "platform/rtf_to_plain.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ CMasterCategory* CLifePlanSelection::Find(CVELMDoc* doc) const {
   const CImprovementArea* area = areas.FindProfessional(areaId);
   if (!area) area = areas.FindCompany(areaId);
   return area ? area->FindById(categoryId) : nullptr;
+}
+
+std::string CLifePlanSelection::CurrentName(CVELMDoc* doc) const {
+  const CMasterCategory* category = Find(doc);
+  return category ? velm::RtfToPlainText(category->name) : std::string();
 }
 
 std::string CLifePlanSelection::GetText(CVELMDoc* doc, CategoryText which) const {

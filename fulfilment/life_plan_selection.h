@@ -21,6 +21,10 @@ class CLifePlanSelection {
 
   bool IsSelected() const { return areaId != -1; }
   void Select(int area, int category, std::string name);
+  // Whether the chosen category is still in the plan, and its name now, as
+  // plain text (empty when it is gone).
+  bool Exists(CVELMDoc* doc) const { return Find(doc) != nullptr; }
+  std::string CurrentName(CVELMDoc* doc) const;
 
   std::string GetText(CVELMDoc* doc, CategoryText which) const;
   void SetText(CVELMDoc* doc, CategoryText which, const std::string& text) const;

@@ -8,7 +8,7 @@
 // The rows of a day's events between free rows, as the calendars lay them
 // out: the Daily Calendar's morning (midnight to noon) and afternoon (noon to
 // midnight), and the Weekly Schedule's day and night.
-namespace day_calendar {
+namespace velm::day_calendar {
 
 enum class Half { Morning, Afternoon };
 
@@ -22,14 +22,15 @@ struct Row {
 
 // The rows from `fromHour` o'clock until `toHour`. Free time before the next
 // event comes in rows that start on the hour, or where the last event ended;
-// each event that starts in the span has a row of its own, also one that
-// starts inside an event running to `toHour` or later. An earlier event that
-// runs into the span moves its first row after its end.
+// each event that starts in the span has a row of its own, in the order of
+// their starts, also one that starts inside an earlier event (no free row
+// between them). An earlier event that runs into the span moves its first
+// row after its end.
 std::vector<Row> PartRows(const CDayPlan& day, int fromHour, int toHour);
 std::vector<Row> Rows(const CDayPlan& day, Half half);
 
 // The row's start on the event day 1990-01-01.
-velm::Time RowStart(const CDayPlan& day, const Row& row);
+Time RowStart(const CDayPlan& day, const Row& row);
 // The row's start for free time and events without length, else the event's
 // start and end, on the clock of `clockFormat`: "09:00AM", "09:30AM 10:15AM".
 std::string TimeText(const CDayPlan& day, const Row& row, const char* clockFormat = "%I:%M%p");
@@ -41,6 +42,6 @@ int MinimumLines(const CDayPlan& day, const Row& row);
 // event takes the dialog's times and text and the day sorts its events
 // again; free time gets a new event from the row's start. True when the day
 // changed, false on Cancel.
-bool EditRow(CDayPlan& day, const Row& row, velm::ScheduleEventDialog& ask);
+bool EditRow(CDayPlan& day, const Row& row, ScheduleEventDialog& ask);
 
-}  // namespace day_calendar
+}  // namespace velm::day_calendar

@@ -4,13 +4,13 @@
 
 #include "core/text_prefix.h"
 
-namespace event_times {
+namespace velm::event_times {
 namespace {
 constexpr int kQuarter = 15;
 }  // namespace
 
-ClockFields ToFields(velm::Time time) {
-  const velm::LocalTime local = velm::ToLocal(time);
+ClockFields ToFields(Time time) {
+  const LocalTime local = ToLocal(time);
   ClockFields fields;
   fields.hour = local.hour > 12 ? local.hour - 12 : local.hour == 0 ? 12 : local.hour;
   fields.minute = local.minute;
@@ -18,8 +18,8 @@ ClockFields ToFields(velm::Time time) {
   return fields;
 }
 
-velm::Time FromFields(const ClockFields& fields) {
-  return velm::MakeLocalTime(1990, 1, 1, fields.hour % 12 + (fields.pm ? 12 : 0), fields.minute);
+Time FromFields(const ClockFields& fields) {
+  return MakeLocalTime(1990, 1, 1, fields.hour % 12 + (fields.pm ? 12 : 0), fields.minute);
 }
 
 int ClampHour(int hour) { return std::clamp(hour, 1, 12); }
@@ -32,19 +32,17 @@ int SpinMinute(int minute, int step) {
   return ((minute / kQuarter + between + step + 4) * kQuarter) % 60;
 }
 
-Verdict Check(const CDayPlan* day, const CDayEvent* edited, velm::Time start, velm::Time end,
-              const std::string& description) {
-  if (start > end || velm::TrimmedWhiteSpace(description).empty()) return Verdict::Invalid;
+Verdict Check(const CDayPlan* day, const CDayEvent* edited, Time start, Time end, const std::string& description) {
+  if (start > end || TrimmedWhiteSpace(description).empty()) return Verdict::Invalid;
   if (!day) return Verdict::Accept;
   for (int i = 0; i < day->GetEventCount(); ++i) {
     const CDayEvent* other = day->GetEvent(i);
     if (other == edited) continue;
-    const bool overlaps = (other->end > start && other->end < end) ||
-                          (other->start > start && other->end < end) ||
+    const bool overlaps = (other->end > start && other->end < end) || (other->start > start && other->end < end) ||
                           (other->start < end && other->end >= end);
     if (overlaps) return Verdict::Overlaps;
   }
   return Verdict::Accept;
 }
 
-}  // namespace event_times
+}  // namespace velm::event_times

@@ -8,7 +8,7 @@
 // The Schedule an Event dialog's rules, apart from its window: times shown
 // on the 12-hour clock, the clamps and wrapping spins of its fields, and
 // what OK accepts.
-namespace event_times {
+namespace velm::event_times {
 
 // A time as the dialog's three fields show it.
 struct ClockFields {
@@ -17,9 +17,9 @@ struct ClockFields {
   bool pm = false;
 };
 
-ClockFields ToFields(velm::Time time);
+ClockFields ToFields(Time time);
 // The time on the event day 1990-01-01: 12 AM is hour 0, 12 PM hour 12.
-velm::Time FromFields(const ClockFields& fields);
+Time FromFields(const ClockFields& fields);
 
 int ClampHour(int hour);
 int ClampMinute(int minute);
@@ -33,7 +33,6 @@ enum class Verdict { Accept, Invalid, Overlaps };
 // OK's checks: an end before the start or a blank description is invalid;
 // any of the day's other events (not `edited`) overlapping the new times is
 // a warning the user may accept.
-Verdict Check(const CDayPlan* day, const CDayEvent* edited, velm::Time start, velm::Time end,
-              const std::string& description);
+Verdict Check(const CDayPlan* day, const CDayEvent* edited, Time start, Time end, const std::string& description);
 
-}  // namespace event_times
+}  // namespace velm::event_times

@@ -17,19 +17,23 @@ constexpr int kListedRoleTexts = 20;
 }  // namespace
 
 ListMenu OutcomeListMenu(int listed) {
-  return {command::kFirstListedOutcome, command::kMoreOutcomes, command::kOutcomeList, listed,
-          "More Outcomes...", "<No Outcomes>", "Create/Edit Outcome List..."};
+  return {command::kFirstListedOutcome, command::kMoreOutcomes, command::kOutcomeList,        listed,
+          "More Outcomes...",           "<No Outcomes>",        "Create/Edit Outcome List..."};
 }
 
 ListMenu RoleOutcomeListMenu() {
-  return {command::kFirstRoleOutcome, command::kMoreRoleOutcomes, command::kRoleOutcomeList, kListedRoleTexts,
-          "More Role Specific Outcomes...", "<No Role Specific Outcomes>",
+  return {command::kFirstRoleOutcome,
+          command::kMoreRoleOutcomes,
+          command::kRoleOutcomeList,
+          kListedRoleTexts,
+          "More Role Specific Outcomes...",
+          "<No Role Specific Outcomes>",
           "Create/Edit Outcome Role Specific List..."};
 }
 
 ListMenu PurposeListMenu() {
-  return {command::kFirstListedPurpose, command::kMorePurposes, command::kPurposeList, kListedRoleTexts,
-          "More Purposes...", "<No Purposes>", "Create/Edit Purpose List..."};
+  return {command::kFirstListedPurpose, command::kMorePurposes, command::kPurposeList,        kListedRoleTexts,
+          "More Purposes...",           "<No Purposes>",        "Create/Edit Purpose List..."};
 }
 
 std::vector<MenuItem> ListMenuEntries(const std::vector<std::string>& texts, const ListMenu& list) {
@@ -68,27 +72,41 @@ ListChoice ChoiceOf(const ListMenu& list, int commandId) {
   return {};
 }
 
+namespace {
+
+// The position a list command picks: the listed one or the picker's choice;
+// the editor runs for its command and picks nothing.
+template <class Select, class Edit>
+std::optional<int> Pick(const ListChoice& choice, Select select, Edit edit) {
+  switch (choice.kind) {
+    case ListChoice::Kind::Listed:
+      return choice.index;
+    case ListChoice::Kind::More:
+      return select();
+    case ListChoice::Kind::Edit:
+      edit();
+      break;
+    case ListChoice::Kind::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> PickOutcome(const ListChoice& choice, COutcomeListStore& store, std::int32_t keyA,
                                        std::int32_t keyB, GridServices& services) {
-  std::optional<int> index;
-  switch (choice.kind) {
-    case ListChoice::Kind::Listed: index = choice.index; break;
-    case ListChoice::Kind::More: index = services.SelectOutcome().SelectOutcome(store, keyA, keyB); break;
-    case ListChoice::Kind::Edit: services.OutcomeList().EditOutcomeList(store, keyA, keyB); break;
-    case ListChoice::Kind::None: break;
-  }
+  const auto index = Pick(
+      choice, [&] { return services.SelectOutcome().SelectOutcome(store, keyA, keyB); },
+      [&] { services.OutcomeList().EditOutcomeList(store, keyA, keyB); });
   if (!index) return std::nullopt;
   return store.GetText(*index, keyA, keyB);
 }
 
 std::optional<std::string> PickPurpose(const ListChoice& choice, CPurposeList& purposes, GridServices& services) {
-  std::optional<int> index;
-  switch (choice.kind) {
-    case ListChoice::Kind::Listed: index = choice.index; break;
-    case ListChoice::Kind::More: index = services.SelectPurpose().SelectPurpose(purposes); break;
-    case ListChoice::Kind::Edit: services.PurposeList().EditPurposeList(purposes); break;
-    case ListChoice::Kind::None: break;
-  }
+  const auto index = Pick(
+      choice, [&] { return services.SelectPurpose().SelectPurpose(purposes); },
+      [&] { services.PurposeList().EditPurposeList(purposes); });
   if (!index) return std::nullopt;
   return purposes.GetPurpose(*index);
 }

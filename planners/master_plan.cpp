@@ -1,19 +1,86 @@
 #include "planners/master_plan.h"
 
+#include "core/block_file.h"
+#include "core/command_ids.h"
 #include "core/duration_format.h"
+#include "core/grid_services.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
+#include "palm/memo_export.h"
+#include "palm/memo_pad.h"
+#include "palm/palm_commands.h"
+#include "palm/palm_messages.h"
+#include "planners/capture_lists.h"
+#include "planners/list_menus.h"
+#include "platform/sound_player.h"
+#include "projects/project_list.h"
+#include "resources/string_table.h"
 
+namespace velm {
 namespace {
 
 constexpr const char* kSendToPalm = "Send All VELM Blocks to Palm III(TM) Organizer";
+constexpr int kListedOutcomes = 10;
+
+PlanColumn ColumnOf(const GridCell& cell) { return static_cast<PlanColumn>(cell.column); }
+
+bool IsPalmCommand(int command) { return command >= palm::kUnfiledCommand && command <= palm::kLastCategoryCommand; }
 
 }  // namespace
 
+GridColumn MasterPlan::Column(PlanColumn column, float printShare) {
+  const int id = static_cast<int>(column);
+  const auto fixed = [&](const char* title, CellClick click, const char* widest) {
+    return GridColumn{id, title, ColumnWidth::Fixed(30), CellKind::Text, click, widest, printShare};
+  };
+  const auto tick = [&](const char* title) {
+    return GridColumn{id, title, ColumnWidth::Fixed(20), CellKind::CheckBox, CellClick::Toggle, "", printShare};
+  };
+  const auto text = [&](const char* title, int share, int minLines) {
+    return GridColumn{id,   title,   ColumnWidth::Share(share), CellKind::Text, CellClick::RichEdit, "", printShare,
+                      true, minLines};
+  };
+  GridColumn shown;
+  switch (column) {
+    case PlanColumn::Done:
+      shown = tick("M");
+      break;
+    case PlanColumn::P:
+      shown = tick("P");
+      break;
+    case PlanColumn::Leverage:
+      shown = fixed("Lev", CellClick::Edit, "Lev");
+      break;
+    case PlanColumn::ByWhen:
+      shown = fixed("Cmp", CellClick::Dialog, "Cmp");
+      break;
+    case PlanColumn::Duration:
+      shown = fixed("Dur", CellClick::Dialog, "99m");
+      break;
+    case PlanColumn::Number:
+      shown = fixed("Pri", CellClick::Menu, "10*");
+      break;
+    // A row is as high as its action text; outcome and purpose take two lines at least.
+    case PlanColumn::Action:
+      return text("Action", 50, 1);
+    case PlanColumn::Outcome:
+      return text("Outcome", 25, 2);
+    case PlanColumn::Purpose:
+      return text("Purpose", 25, 2);
+    case PlanColumn::Edge:
+      shown = {id, "", ColumnWidth::Fixed(4), CellKind::Text, CellClick::Select, "", printShare};
+      break;
+  }
+  shown.heightOf = static_cast<int>(PlanColumn::Action);
+  return shown;
+}
+
 int MasterPlan::SectionCount(bool printing) const { return page_.GetBlockCount() + (printing ? 0 : 1); }
 
-int MasterPlan::ItemCount(int s, PlanColumn column, bool printing) const {
-  if (column == PlanColumn::Outcome || column == PlanColumn::Purpose) return 1;
+int MasterPlan::ItemCount(int s, int column, bool printing) const {
+  const auto role = static_cast<PlanColumn>(column);
+  if (role == PlanColumn::Outcome || role == PlanColumn::Purpose) return 1;
   const int actions = Block(s) ? page_.GetActionCount(s) : 0;
   return 1 + actions + (printing ? 0 : 1);
 }
@@ -25,24 +92,24 @@ CAction* MasterPlan::Action(int s, int i) const {
   return page_.GetAction(s, i - 1);
 }
 
-std::optional<std::string> MasterPlan::Text(int s, PlanColumn column, int i, const Display& display,
-                                            bool forEdit) const {
+std::optional<std::string> MasterPlan::Text(const GridCell& cell, bool forEdit) const {
+  const auto [s, column, i] = cell;
   const CVELMBlock* block = Block(s);
   const CAction* action = Action(s, i);
   const bool blockRow = i == 0;
-  if (!block && column != PlanColumn::Number) return std::nullopt;
+  if (!block && ColumnOf(cell) != PlanColumn::Number) return std::nullopt;
   const auto marked = [&](int j, const std::string& text) {
-    return display.indicators && !forEdit && IsLinked(s, j) ? LinkMark() + text : text;
+    return display_.indicators && !forEdit && IsLinked(s, j) ? LinkMark() + text : text;
   };
-  switch (column) {
+  switch (ColumnOf(cell)) {
     case PlanColumn::Leverage:
       if (blockRow) return block->leverage;
       return action ? std::optional(action->leverage) : std::nullopt;
     case PlanColumn::ByWhen: {
       const bool hasDate = blockRow ? block->hasDate : action && action->hasDate;
       if (!blockRow && !action) return std::nullopt;
-      const velm::Time date = blockRow ? block->byWhen : action->byWhen;
-      return hasDate ? std::to_string(velm::ToLocal(date).day) : std::string();
+      const Time date = blockRow ? block->byWhen : action->byWhen;
+      return hasDate ? std::to_string(ToLocal(date).day) : std::string();
     }
     case PlanColumn::Duration:
       if (blockRow) return page_.FormatBlockDuration(s);
@@ -55,46 +122,51 @@ std::optional<std::string> MasterPlan::Text(int s, PlanColumn column, int i, con
       if (blockRow || !action) return std::nullopt;
       return marked(i - 1, action->text);
     case PlanColumn::Outcome:
-      return marked(-1, display.showNickNames ? block->nickName : block->outcome);
-    case PlanColumn::Purpose: return block->purpose;
-    default: return std::nullopt;
+      return marked(-1, display_.ShowNickNames() ? block->nickName : block->outcome);
+    case PlanColumn::Purpose:
+      return block->purpose;
+    default:
+      return std::nullopt;
   }
 }
 
-bool MasterPlan::Check(int s, PlanColumn column, int i) const {
-  const CVELMBlock* block = Block(s);
+bool MasterPlan::Check(const GridCell& cell) const {
+  const CVELMBlock* block = Block(cell.s);
   if (!block) return false;
-  if (i == 0) return column == PlanColumn::Done ? block->accomplished : column == PlanColumn::P && block->pFlag;
-  const CAction* action = Action(s, i);
+  const PlanColumn column = ColumnOf(cell);
+  if (cell.i == 0) return column == PlanColumn::Done ? block->accomplished : column == PlanColumn::P && block->pFlag;
+  const CAction* action = Action(cell.s, cell.i);
   if (!action) return false;
   return column == PlanColumn::Done ? action->done : column == PlanColumn::P && action->pFlag;
 }
 
-bool MasterPlan::Enabled(int s, PlanColumn column, int i) const {
+bool MasterPlan::Enabled(const GridCell& cell) const {
+  const PlanColumn column = ColumnOf(cell);
   if (column == PlanColumn::Edge) return false;
-  const CVELMBlock* block = Block(s);
-  if (block && block->accomplished) return column == PlanColumn::Done && i == 0;
-  if (i == 0) return column != PlanColumn::Action;
-  const CAction* action = Action(s, i);
+  const CVELMBlock* block = Block(cell.s);
+  if (block && block->accomplished) return column == PlanColumn::Done && cell.i == 0;
+  if (cell.i == 0) return column != PlanColumn::Action;
+  const CAction* action = Action(cell.s, cell.i);
   if (action && action->done) return column == PlanColumn::Done;
   return true;
 }
 
-ColorRef MasterPlan::Color(int s, PlanColumn column, int i) const {
+ColorRef MasterPlan::Color(const GridCell& cell) const {
+  const PlanColumn column = ColumnOf(cell);
   if (column == PlanColumn::Edge) return kPaletteBlack;
-  const CVELMBlock* block = Block(s);
+  const CVELMBlock* block = Block(cell.s);
   if (block && block->accomplished) return kPaletteGrey;
-  if (i == 0) return column == PlanColumn::Action ? kPaletteDarkGrey : kPalettePaleYellow;
+  if (cell.i == 0) return column == PlanColumn::Action ? kPaletteDarkGrey : kPalettePaleYellow;
   if (!block) return kPaletteWhite;
-  const CAction* action = Action(s, i);
+  const CAction* action = Action(cell.s, cell.i);
   if (action && action->done) return kPaletteGrey;
-  return page_.IsScheduledBlock(s) ? kPaletteLightBlue : kPaletteWhite;
+  return page_.IsScheduledBlock(cell.s) ? kPaletteLightBlue : kPaletteWhite;
 }
 
-MasterPlan::Refusal MasterPlan::RowRefusal(int s, int i) const {
-  if (!Block(s)) return Refusal::NeedsOutcome;
-  if (i > 0 && !Action(s, i)) return Refusal::NeedsAction;
-  return Refusal::None;
+std::optional<std::string> MasterPlan::Refusal(int s, int i) const {
+  if (!Block(s)) return std::string(strings::Load(4));
+  if (i > 0 && !Action(s, i)) return std::string(strings::Load(5));
+  return std::nullopt;
 }
 
 CVELMBlock* MasterPlan::AddBlock() {
@@ -108,46 +180,26 @@ CVELMBlock& MasterPlan::EnsureBlock(int s) {
   return block ? *block : *AddBlock();
 }
 
-MasterPlan::Change MasterPlan::EndEdit(int s, PlanColumn column, int i, const std::string& text,
-                                       const Display& display) {
-  Change change = Change::Cell;
+GridResult MasterPlan::EndEdit(const GridCell& cell, const std::string& text) {
+  const auto [s, column, i] = cell;
   CVELMBlock* block = Block(s);
+  const bool blockMade = !block;
   if (!block) {
-    if (text.empty()) return Change::None;
+    if (text.empty()) return {};
     block = AddBlock();
-    change = Change::All;
   }
-  if (i > 0) {
-    CAction* action = Action(s, i);
-    if (!action) {
-      if (text.empty()) return change == Change::All ? change : Change::None;
-      action = page_.AddNewAction(plan_, s);
-      ActionAdded(*block);
-      change = Change::All;
-    }
-    if (!action) return change;
-    const int position = page_.GetActionPos(s, i - 1);
-    if (column == PlanColumn::Leverage) {
-      action->leverage = text;
-    } else if (column == PlanColumn::Action && text.empty()) {
-      page_.RemoveAction(plan_, s, i - 1);
-      ActionRemoved(*block, position);
-      return Change::All;
-    } else if (column == PlanColumn::Action) {
-      action->text = text;
-      ActionChanged(*block, position);
-    }
-    return change;
-  }
-  switch (column) {
-    case PlanColumn::Leverage: block->leverage = text; break;
+  if (i > 0) return EditAction(s, ColumnOf(cell), i, text, blockMade);
+  switch (ColumnOf(cell)) {
+    case PlanColumn::Leverage:
+      block->leverage = text;
+      break;
     case PlanColumn::Outcome:
-      if (display.showNickNames) {
+      if (display_.ShowNickNames()) {
         block->nickName = text;
         if (block->outcome.empty()) block->outcome = text;
       } else {
         block->outcome = text;
-        if (block->nickName.empty()) block->nickName = velm::DefaultNickName(text);
+        if (block->nickName.empty()) block->nickName = DefaultNickName(text);
       }
       BlockOutcomeChanged(*block);
       break;
@@ -155,59 +207,94 @@ MasterPlan::Change MasterPlan::EndEdit(int s, PlanColumn column, int i, const st
       block->purpose = text;
       BlockPurposeChanged(*block);
       break;
-    default: break;
+    default:
+      break;
   }
-  return change;
+  return GridResult::Redraw(blockMade ? Refresh::All : Refresh::Cell);
 }
 
-bool MasterPlan::Toggle(int s, PlanColumn column, int i) {
-  CVELMBlock* block = Block(s);
-  if (!block) return false;
-  if (i == 0) {
-    if (column == PlanColumn::P) {
-      block->pFlag = !block->pFlag;
-      return false;
-    }
-    block->accomplished = !block->accomplished;
-    BlockDoneChanged(*block);
-    return block->accomplished;
-  }
+GridResult MasterPlan::EditAction(int s, PlanColumn column, int i, const std::string& text, bool blockMade) {
+  CVELMBlock& block = *Block(s);
+  Refresh refresh = blockMade ? Refresh::All : Refresh::Cell;
   CAction* action = Action(s, i);
-  if (!action) return false;
-  if (column == PlanColumn::P) {
-    action->pFlag = !action->pFlag;
-    return false;
+  if (!action) {
+    if (text.empty()) return blockMade ? GridResult::Redraw(Refresh::All) : GridResult::Nothing();
+    action = page_.AddNewAction(plan_, s);
+    ActionAdded(block);
+    refresh = Refresh::All;
   }
-  action->done = !action->done;
-  ActionChanged(*block, page_.GetActionPos(s, i - 1));
-  return action->done;
+  if (!action) return GridResult::Redraw(refresh);
+  const int position = page_.GetActionPos(s, i - 1);
+  if (column == PlanColumn::Leverage) {
+    action->leverage = text;
+  } else if (column == PlanColumn::Action && text.empty()) {
+    page_.RemoveAction(plan_, s, i - 1);
+    ActionRemoved(block, position);
+    return GridResult::Redraw(Refresh::All);
+  } else if (column == PlanColumn::Action) {
+    action->text = text;
+    ActionChanged(block, position);
+  }
+  return GridResult::Redraw(refresh);
 }
 
-bool MasterPlan::EditDuration(int s, int i, velm::DurationDialog& dialog) {
-  if (RowRefusal(s, i) != Refusal::None) return false;
-  return i == 0 ? page_.EditBlockDuration(plan_, dialog, s) : page_.EditActionDuration(plan_, dialog, s, i - 1);
+GridResult MasterPlan::Toggle(const GridCell& cell) {
+  const auto [s, column, i] = cell;
+  if (auto refusal = Refusal(s, i)) return GridResult::Refused(*refusal);
+  CVELMBlock& block = *Block(s);
+  bool ticked = false;
+  if (i == 0 && ColumnOf(cell) == PlanColumn::P) {
+    block.pFlag = !block.pFlag;
+  } else if (i == 0) {
+    block.accomplished = !block.accomplished;
+    BlockDoneChanged(block);
+    ticked = block.accomplished;
+  } else if (CAction& action = *Action(s, i); ColumnOf(cell) == PlanColumn::P) {
+    action.pFlag = !action.pFlag;
+  } else {
+    action.done = !action.done;
+    ActionChanged(block, page_.GetActionPos(s, i - 1));
+    ticked = action.done;
+  }
+  return {Refresh::All, false, {}, ticked ? SoundPlayer::kCheck : 0, {}};
 }
 
-bool MasterPlan::EditByWhen(int s, int i, velm::ByWhenDialog& dialog) {
-  if (RowRefusal(s, i) != Refusal::None) return false;
-  return i == 0 ? Block(s)->EditByWhen(dialog) : Action(s, i)->EditByWhen(dialog);
+GridResult MasterPlan::ClickDialog(const GridCell& cell) {
+  const auto [s, column, i] = cell;
+  if (auto refusal = Refusal(s, i)) return GridResult::Refused(*refusal);
+  const bool duration = ColumnOf(cell) == PlanColumn::Duration;
+  bool edited = false;
+  if (duration) {
+    edited = i == 0 ? page_.EditBlockDuration(plan_, services_.Duration(), s)
+                    : page_.EditActionDuration(plan_, services_.Duration(), s, i - 1);
+  } else {
+    edited = i == 0 ? Block(s)->EditByWhen(services_.ByWhen()) : Action(s, i)->EditByWhen(services_.ByWhen());
+  }
+  if (!edited) return {};
+  return {Refresh::Cell, duration, {}, 0, {}};
 }
 
-int MasterPlan::TrackNumberMenu(int s, int i, velm::PopupMenuTracker& menus, velm::MenuPoint at) {
-  if (RowRefusal(s, i) != Refusal::None) return 0;
-  if (i == 0) return page_.TrackBlockNumberMenu(s, menus, at);
-  return Block(s)->TrackActionNumberMenu(plan_.actions, menus, page_.GetActionPos(s, i - 1), at);
+GridResult MasterPlan::RefuseMenu(const GridCell& cell) const {
+  const auto refusal = Refusal(cell.s, cell.i);
+  return refusal ? GridResult::Refused(*refusal) : GridResult::Nothing();
+}
+
+std::optional<PopupMenu> MasterPlan::CellMenu(const GridCell& cell) const {
+  const auto [s, column, i] = cell;
+  if (Refusal(s, i)) return std::nullopt;
+  if (i == 0) return page_.BlockNumberMenu(s);
+  return Block(s)->ActionNumberMenu(plan_.actions, page_.GetActionPos(s, i - 1));
 }
 
 void MasterPlan::ApplyNumber(int s, int i, int commandId) {
-  if (RowRefusal(s, i) != Refusal::None) return;
+  if (Refusal(s, i)) return;
   if (i == 0) {
-    page_.ApplyBlockNumber(plan_, commandId);
+    page_.ApplyBlockNumber(plan_, s, commandId);
     return;
   }
   CVELMBlock& block = *Block(s);
-  const int position = block.menuActionIndex;
-  block.ApplyActionNumber(plan_.actions, commandId);
+  const int position = page_.GetActionPos(s, i - 1);
+  block.ApplyActionNumber(plan_.actions, position, commandId);
   page_.RebuildIndex(plan_);
   ActionNumberApplied(block, position, commandId);
 }
@@ -218,7 +305,7 @@ MasterPlan::Totals MasterPlan::PageTotals() const {
     for (int j = 0; j < page_.GetActionCount(s); ++j) {
       const CAction* action = page_.GetAction(s, j);
       if (!action) continue;
-      const velm::TimeSpan duration = page_.GetActionDuration(s, j);
+      const TimeSpan duration = page_.GetActionDuration(s, j);
       totals.estimated += duration;
       if (action->must) totals.must += duration;
     }
@@ -240,74 +327,96 @@ MasterPlan::Totals MasterPlan::BlockTotals(int s) const {
 }
 
 std::string MasterPlan::EstimatedText(const Totals& totals) {
-  return "Total Est. Time: " + velm::FormatDurationParts(totals.estimated);
+  return "Total Est. Time: " + FormatDurationParts(totals.estimated);
 }
 
 std::string MasterPlan::MustText(const Totals& totals) {
-  return "Total Must Time: " + velm::FormatDurationParts(totals.must);
+  return "Total Must Time: " + FormatDurationParts(totals.must);
 }
 
 std::string MasterPlan::TotalsText(const Totals& totals) { return EstimatedText(totals) + "     " + MustText(totals); }
 
-velm::PopupMenu MasterPlan::ContextMenu(int s, PlanColumn column, int i, const Display& display, bool palmUser,
-                                        const std::vector<std::string>& palmCategories) const {
-  using velm::MenuItem;
-  velm::PopupMenu menu;
+std::optional<PopupMenu> MasterPlan::ContextMenu(const GridCell& cell) const {
+  const auto [s, column, i] = cell;
+  if (!OffersMenuAt(s, i)) return std::nullopt;
+  PopupMenu menu;
   auto& items = menu.items;
   AddLeadingEntries(items, i);
-  items.push_back(MenuItem::Command("&Move VELM Block...", kMoveBlock, false, !page_.IsScheduledBlock(s)));
+  items.push_back(MenuItem::Command("&Move VELM Block...", command::kMoveBlock, false, !page_.IsScheduledBlock(s)));
   items.push_back(MenuItem::Separator());
-  items.push_back(MenuItem::Command("&Delete VELM Block", kDeleteBlock));
-  items.push_back(MenuItem::Command("Delete &Action", kDeleteAction, false, Action(s, i) != nullptr));
-  if (column == PlanColumn::Outcome) {
+  items.push_back(MenuItem::Command("&Delete VELM Block", command::kDeleteBlock));
+  items.push_back(MenuItem::Command("Delete &Action", command::kDeleteAction, false, Action(s, i) != nullptr));
+  if (ColumnOf(cell) == PlanColumn::Outcome) {
     items.push_back(MenuItem::Separator());
-    items.push_back(MenuItem::Command("&Export VELM Block", kExportBlock));
-    items.push_back(MenuItem::Command(display.indicators ? "Hide Indicators" : "Show Indicators", kIndicators));
-    items.push_back(NickNamesMenuItem(display.showNickNames));
-    items.push_back(MenuItem::Separator());
-    const int outcomes = plan_.outcomeLists.GetCount(-1, -1);
-    if (outcomes == 0) items.push_back(MenuItem::Command("<No Outcomes>", 0, false, false));
-    for (int k = 0; k < std::min(outcomes, kListedOutcomes); ++k) {
-      items.push_back(MenuItem::Command(velm::ShortenedPlain(plan_.outcomeLists.GetText(k, -1, -1), kMenuTextLength),
-                                        kFirstOutcome + k));
-    }
-    if (outcomes > kListedOutcomes) {
-      items.push_back(MenuItem::Separator());
-      items.push_back(MenuItem::Command("More Outcomes...", kMoreOutcomes));
-    }
-    items.push_back(MenuItem::Separator());
-    items.push_back(MenuItem::Command("Create/Edit Outcome List...", kOutcomeList));
+    items.push_back(MenuItem::Command("&Export VELM Block", command::kExportBlock));
+    items.push_back(
+        MenuItem::Command(display_.indicators ? "Hide Indicators" : "Show Indicators", command::kIndicators));
+    items.push_back(NickNamesMenuItem(display_.ShowNickNames()));
   }
-  if (column == PlanColumn::Purpose) {
+  AddListEntries(items, ColumnOf(cell));
+  if (services_.Palm().available) {
     items.push_back(MenuItem::Separator());
-    const int purposes = plan_.purposes.GetCount();
-    if (purposes == 0) items.push_back(MenuItem::Command("<No Purposes>", 0, false, false));
-    for (int k = 0; k < std::min(purposes, kListedPurposes); ++k) {
-      items.push_back(
-          MenuItem::Command(velm::ShortenedPlain(plan_.purposes.GetPurpose(k), kMenuTextLength), kFirstPurpose + k));
-    }
-    if (purposes > kListedPurposes) {
-      items.push_back(MenuItem::Separator());
-      items.push_back(MenuItem::Command("More Purposes...", kMorePurposes));
-    }
-    items.push_back(MenuItem::Separator());
-    items.push_back(MenuItem::Command("Create/Edit Purpose List...", kPurposeList));
-  }
-  if (palmUser) {
-    items.push_back(MenuItem::Separator());
-    std::vector<MenuItem> categories{MenuItem::Command("Unfiled", kPalmUnfiled)};
-    for (std::size_t n = 0; n < palmCategories.size(); ++n) {
-      categories.push_back(MenuItem::Command(palmCategories[n], kPalmUnfiled + 1 + static_cast<int>(n)));
+    std::vector<MenuItem> categories{MenuItem::Command("Unfiled", palm::kUnfiledCommand)};
+    const auto read = palm::ReadPalmMemoCategories(services_.Palm().memoPad);
+    for (std::size_t n = 0; n < read.size(); ++n) {
+      categories.push_back(MenuItem::Command(read[n].name, palm::kUnfiledCommand + 1 + static_cast<int>(n)));
     }
     items.push_back(MenuItem::Popup(kSendToPalm, std::move(categories)));
   }
   return menu;
 }
 
+void MasterPlan::AddListEntries(std::vector<MenuItem>& items, PlanColumn column) const {
+  std::vector<MenuItem> entries;
+  if (column == PlanColumn::Outcome) {
+    entries = ListMenuEntries(OutcomeListTexts(plan_.outcomeLists, -1, -1), OutcomeListMenu(kListedOutcomes));
+  } else if (column == PlanColumn::Purpose) {
+    entries = ListMenuEntries(PurposeListTexts(plan_.purposes), PurposeListMenu());
+  } else {
+    return;
+  }
+  items.push_back(MenuItem::Separator());
+  for (MenuItem& entry : entries) items.push_back(std::move(entry));
+}
+
+GridResult MasterPlan::RunCommand(const GridCell& cell, int command) {
+  const auto [s, column, i] = cell;
+  if (IsNumberCommand(command)) {
+    ApplyNumber(s, i, command);
+    return GridResult::Redraw(Refresh::All);
+  }
+  if (auto own = RunOwnCommand(cell, command)) return *own;
+  switch (command) {
+    case command::kMoveBlock:
+      if (!MoveBlock(s)) return {};
+      break;
+    case command::kDeleteBlock:
+      DeleteBlock(s);
+      break;
+    case command::kDeleteAction:
+      DeleteAction(s, i);
+      break;
+    case command::kExportBlock:
+      if (const CVELMBlock* block = Block(s)) ExportBlock(plan_, block->id, services_.Messages());
+      return {};
+    case command::kIndicators:
+      display_.indicators = !display_.indicators;
+      break;
+    case command::kNickNames:
+      display_.ToggleNickNames();
+      break;
+    default:
+      if (IsPalmCommand(command)) return SendBlocksToPalm(command);
+      return RunListCommand(s, command);
+  }
+  return GridResult::Redraw(Refresh::All);
+}
+
 // The empty section has nothing to move: a move never makes a block.
-bool MasterPlan::MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects) {
+bool MasterPlan::MoveBlock(int s) {
   if (!Block(s)) return false;
-  return page_.MoveBlock(plan_, dialog, s, &projects);
+  ProjectBlockPlacement projects(plan_.projects, plan_.blocks);
+  return page_.MoveBlock(plan_, services_.MoveBlock(), s, &projects);
 }
 
 void MasterPlan::DeleteBlock(int s) {
@@ -328,7 +437,7 @@ void MasterPlan::DeleteAction(int s, int i) {
 void MasterPlan::SetOutcome(int s, const std::string& text) {
   CVELMBlock& block = EnsureBlock(s);
   block.outcome = text;
-  block.nickName = velm::DefaultNickName(text);
+  block.nickName = DefaultNickName(text);
   BlockOutcomeChanged(block);
 }
 
@@ -338,15 +447,32 @@ void MasterPlan::SetPurpose(int s, const std::string& text) {
   BlockPurposeChanged(block);
 }
 
-std::vector<std::optional<velm::palm::MemoBlock>> MasterPlan::MemoBlocks() const {
-  std::vector<std::optional<velm::palm::MemoBlock>> blocks;
+GridResult MasterPlan::RunListCommand(int s, int command) {
+  const ListChoice outcome = ChoiceOf(OutcomeListMenu(kListedOutcomes), command);
+  if (outcome.kind != ListChoice::Kind::None) {
+    if (auto text = PickOutcome(outcome, plan_.outcomeLists, -1, -1, services_)) SetOutcome(s, *text);
+  } else if (auto text = PickPurpose(ChoiceOf(PurposeListMenu(), command), plan_.purposes, services_)) {
+    SetPurpose(s, *text);
+  }
+  return GridResult::Redraw(Refresh::All);
+}
+
+GridResult MasterPlan::SendBlocksToPalm(int command) const {
+  const std::string& memoPad = services_.Palm().memoPad;
+  const auto category = palm::MemoCategoryForCommand(command, palm::ReadPalmMemoCategories(memoPad));
+  if (!category || !palm::ExportMemoToPalm(memoPad, MemoText(), *category, services_.Messages())) return {};
+  return GridResult{.message = palm::kBlockTransferComplete};
+}
+
+std::vector<std::optional<palm::MemoBlock>> MasterPlan::MemoBlocks() const {
+  std::vector<std::optional<palm::MemoBlock>> blocks;
   for (int s = 0; s < page_.GetBlockCount(); ++s) {
     const CVELMBlock* block = page_.GetBlock(s);
     if (!block) {
       blocks.emplace_back();
       continue;
     }
-    velm::palm::MemoBlock memo{page_.FormatBlockNumber(s), block->nickName, block->purpose, {}};
+    palm::MemoBlock memo{page_.FormatBlockNumber(s), block->nickName, block->purpose, {}};
     for (int j = 0; j < block->GetActionCount(); ++j) {
       const CAction* action = page_.GetAction(s, j);
       memo.actions.push_back(action ? std::optional(action->text) : std::nullopt);
@@ -355,3 +481,5 @@ std::vector<std::optional<velm::palm::MemoBlock>> MasterPlan::MemoBlocks() const
   }
   return blocks;
 }
+
+}  // namespace velm

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/palette_colors.h"
-#include "core/planner_dialogs.h"
+#include "core/grid_model.h"
 #include "core/planner_page.h"
-#include "core/popup_menu.h"
 #include "palm/memo_texts.h"
-#include "palm/palm_commands.h"
-#include "planners/capture_lists.h"
 
 struct Plan;
+
+namespace velm {
+
+class GridServices;
 
 // The columns a Create grid may have; each grid lists its own in order.
 enum class PlanColumn { Edge, Done, P, Leverage, ByWhen, Duration, Number, Action, Outcome, Purpose };
@@ -22,64 +22,39 @@ enum class PlanColumn { Edge, Done, P, Leverage, ByWhen, Duration, Number, Actio
 // empty one for a new block; in a section the block's row, a row per action
 // and an empty row for a new action. The weekly grid keeps a role outcome
 // linked to each block in step through the hooks below.
-class MasterPlan {
+class MasterPlan : public GridModel {
  public:
-  // The context menu's commands.
-  enum Command {
-    kScheduleItem = 2300,
-    kMoveUncompleted = 2806,
-    kMoveBlock = 2002,
-    kDeleteBlock = 2003,
-    kDeleteAction = 2004,
-    kExportBlock = 4302,
-    kIndicators = 3507,
-    kNickNames = kNickNamesCommand,
-    kFirstOutcome = 4313,
-    kMoreOutcomes = 4335,
-    kOutcomeList = 4334,
-    kFirstPurpose = 3601,
-    kMorePurposes = 3623,
-    kPurposeList = 3622,
-    kPalmUnfiled = velm::palm::kUnfiledCommand,
-  };
-  static constexpr int kListedOutcomes = 10;
-  static constexpr int kListedPurposes = 20;
-  static constexpr std::size_t kMenuTextLength = 40;
-
-  struct Display {
-    bool showNickNames = false;
-    bool indicators = true;
-  };
   struct Totals {
-    velm::TimeSpan estimated = 0;
-    velm::TimeSpan must = 0;
+    TimeSpan estimated = 0;
+    TimeSpan must = 0;
   };
-  // A click on a row its record is missing from: string 4 or 5.
-  enum class Refusal { None = 0, NeedsOutcome = 4, NeedsAction = 5 };
-  enum class Change { None, Cell, All };
 
-  MasterPlan(Plan& plan, CPlannerPage& page) : plan_(plan), page_(page) {}
-  virtual ~MasterPlan() = default;
+  MasterPlan(Plan& plan, CPlannerPage& page, OutcomeDisplay& display, GridServices& services)
+      : plan_(plan), page_(page), display_(display), services_(services) {}
 
-  int SectionCount(bool printing) const;
-  int ItemCount(int s, PlanColumn column, bool printing) const;
+  int SectionCount(bool printing) const override;
+  int ItemCount(int s, int column, bool printing) const override;
+  std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
+  bool Check(const GridCell& cell) const override;
+  bool Enabled(const GridCell& cell) const override;
+  ColorRef Color(const GridCell& cell) const override;
+
+  GridResult EndEdit(const GridCell& cell, const std::string& text) override;
+  // M or P; ticking M plays the check sound.
+  GridResult Toggle(const GridCell& cell) override;
+  // "Dur" and "Cmp".
+  GridResult ClickDialog(const GridCell& cell) override;
+  // "Pri": the block's or the action's number pop-up.
+  GridResult RefuseMenu(const GridCell& cell) const override;
+  std::optional<PopupMenu> CellMenu(const GridCell& cell) const override;
+  // The empty section's menu offers what a new block would take; the Palm
+  // entries list the memo pad's categories while a Palm user is known.
+  std::optional<PopupMenu> ContextMenu(const GridCell& cell) const override;
+  GridResult RunCommand(const GridCell& cell, int command) override;
+
   CVELMBlock* Block(int s) const;
   // The action of row i (i >= 1); null on the block row and the empty row.
   CAction* Action(int s, int i) const;
-
-  std::optional<std::string> Text(int s, PlanColumn column, int i, const Display& display, bool forEdit) const;
-  bool Check(int s, PlanColumn column, int i) const;
-  bool Enabled(int s, PlanColumn column, int i) const;
-  ColorRef Color(int s, PlanColumn column, int i) const;
-
-  Refusal RowRefusal(int s, int i) const;
-  Change EndEdit(int s, PlanColumn column, int i, const std::string& text, const Display& display);
-  // M or P; true when a done or accomplished flag became set.
-  bool Toggle(int s, PlanColumn column, int i);
-  bool EditDuration(int s, int i, velm::DurationDialog& dialog);
-  bool EditByWhen(int s, int i, velm::ByWhenDialog& dialog);
-  int TrackNumberMenu(int s, int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
-  void ApplyNumber(int s, int i, int commandId);
 
   // The estimated and must time of the actions shown, and of a block's own
   // actions by their default durations (its section's footer).
@@ -90,27 +65,27 @@ class MasterPlan {
   static std::string MustText(const Totals& totals);
   static std::string TotalsText(const Totals& totals);
 
-  // The menu of a right click on row i of section s in a column; the empty
-  // section's menu offers what a new block would take. Palm categories are
-  // the memo pad's, empty without a Palm user.
-  velm::PopupMenu ContextMenu(int s, PlanColumn column, int i, const Display& display, bool palmUser,
-                              const std::vector<std::string>& palmCategories) const;
-  // Command 2002; false when the dialog is cancelled or there is no block.
-  bool MoveBlock(int s, velm::MoveBlockDialog& dialog, velm::ProjectBlockTarget& projects);
-  void DeleteBlock(int s);
-  void DeleteAction(int s, int i);
-  // An outcome from the list (nick name renewed), a purpose.
-  void SetOutcome(int s, const std::string& text);
-  void SetPurpose(int s, const std::string& text);
   // The page's blocks as the memo sent to the Palm memo pad lists them.
-  std::vector<std::optional<velm::palm::MemoBlock>> MemoBlocks() const;
+  std::vector<std::optional<palm::MemoBlock>> MemoBlocks() const;
 
  protected:
+  // A column of a Create grid: the same title, width and cells wherever it
+  // stands; what it takes of the printed page's width is the grid's.
+  static GridColumn Column(PlanColumn column, float printShare);
   Plan& plan() const { return plan_; }
   CPlannerPage& page() const { return page_; }
+  GridServices& services() const { return services_; }
   // "(S) " or "(C) " marks shown before linked items while indicators are on.
   virtual bool IsLinked(int /*s*/, int /*j*/) const { return false; }
   virtual const char* LinkMark() const { return "(S) "; }
+  // The first entries of the menu, before "&Move VELM Block...", and the
+  // commands they give; nothing when the command is not the grid's own.
+  virtual void AddLeadingEntries(std::vector<MenuItem>& /*items*/, int /*i*/) const {}
+  virtual std::optional<GridResult> RunOwnCommand(const GridCell& /*cell*/, int /*command*/) { return std::nullopt; }
+  // Whether a right click on row i of section s opens the menu.
+  virtual bool OffersMenuAt(int /*s*/, int /*i*/) const { return true; }
+  // The memo the Palm send writes.
+  virtual std::string MemoText() const = 0;
   // Hooks for records kept in step with the blocks.
   virtual void BlockAdded(CVELMBlock&) {}
   virtual void BlockRemoving(CVELMBlock&) {}
@@ -122,15 +97,30 @@ class MasterPlan {
   virtual void ActionRemoved(CVELMBlock&, int /*position*/) {}
   virtual void ActionChanged(CVELMBlock&, int /*position*/) {}
   virtual void ActionNumberApplied(CVELMBlock&, int /*position*/, int /*commandId*/) {}
-  // The first entries of the menu, before "&Move VELM Block...".
-  virtual void AddLeadingEntries(std::vector<velm::MenuItem>& /*items*/, int /*i*/) const {}
 
  private:
+  // A click on a row its record is missing from: the message to show, or none.
+  std::optional<std::string> Refusal(int s, int i) const;
   CVELMBlock* AddBlock();
   // The block of the section, made when the section is the empty one; the
   // commands that need a block call it, so a dismissed menu makes nothing.
   CVELMBlock& EnsureBlock(int s);
+  GridResult EditAction(int s, PlanColumn column, int i, const std::string& text, bool blockMade);
+  void ApplyNumber(int s, int i, int commandId);
+  void AddListEntries(std::vector<MenuItem>& items, PlanColumn column) const;
+  bool MoveBlock(int s);
+  void DeleteBlock(int s);
+  void DeleteAction(int s, int i);
+  // An outcome from the list (nick name renewed), a purpose.
+  void SetOutcome(int s, const std::string& text);
+  void SetPurpose(int s, const std::string& text);
+  GridResult RunListCommand(int s, int command);
+  GridResult SendBlocksToPalm(int command) const;
 
   Plan& plan_;
   CPlannerPage& page_;
+  OutcomeDisplay& display_;
+  GridServices& services_;
 };
+
+}  // namespace velm

@@ -1,8 +1,10 @@
 #include "planners/plan_schedule_days.h"
 
-std::vector<velm::palm::PlannerEvent> PlanScheduleDays::Events(velm::Time day) {
+namespace velm {
+
+std::vector<palm::PlannerEvent> PlanScheduleDays::Events(Time day) {
   const CDayPlan& plan = days_.FindOrCreateDay(day);
-  std::vector<velm::palm::PlannerEvent> events;
+  std::vector<palm::PlannerEvent> events;
   for (int i = 0; i < plan.GetEventCount(); ++i) {
     const CDayEvent& event = *plan.GetEvent(i);
     events.push_back({event.start, event.end, event.text});
@@ -10,6 +12,8 @@ std::vector<velm::palm::PlannerEvent> PlanScheduleDays::Events(velm::Time day) {
   return events;
 }
 
-void PlanScheduleDays::AddEvent(velm::Time day, const velm::palm::PlannerEvent& event) {
+void PlanScheduleDays::AddEvent(Time day, const palm::PlannerEvent& event) {
   days_.FindOrCreateDay(day).AddEvent(event.start, event.end, event.text, nullptr);
 }
+
+}  // namespace velm

@@ -2,55 +2,24 @@
 
 #include <algorithm>
 
+#include "core/command_ids.h"
+#include "core/grid_services.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
+#include "planners/capture_lists.h"
+#include "planners/list_menus.h"
 #include "planners/zuvi_role_names.h"
 
-using velm::MenuItem;
-
+namespace velm {
 namespace {
 
-constexpr std::size_t kListTextLength = 40;
 constexpr std::size_t kRoleTitleLength = 50;
-constexpr int kFirstRoleName = 3300;
-constexpr int kFirstMove = 3017;
 
 CVELMBlock* LinkedBlock(Plan& plan, const CRoleOutcome& outcome) {
   return outcome.linked ? plan.blocks.FindBlock(outcome.linkedBlockId) : nullptr;
 }
 
-struct ListTexts {
-  const char* more;
-  const char* none;
-  const char* edit;
-};
-
-// Up to 20 entries of a list, then its picker, or a greyed line when it is
-// empty, and its editor.
-std::vector<MenuItem> ListEntries(const std::vector<std::string>& texts, int first, int more, int edit,
-                                  const ListTexts& label) {
-  std::vector<MenuItem> items;
-  const int count = static_cast<int>(texts.size());
-  for (int j = 0; j < std::min(count, RoleMenus::kListed); ++j) {
-    items.push_back(MenuItem::Command(velm::ShortenedPlain(texts[j], kListTextLength), first + j));
-  }
-  if (count > RoleMenus::kListed) {
-    items.push_back(MenuItem::Separator());
-    items.push_back(MenuItem::Command(label.more, more));
-  }
-  if (count < 1) items.push_back(MenuItem::Command(label.none, 0, false, false));
-  items.push_back(MenuItem::Separator());
-  items.push_back(MenuItem::Command(label.edit, edit));
-  return items;
-}
-
-std::vector<std::string> OutcomeTexts(const COutcomeListStore& store, std::int32_t a, std::int32_t b) {
-  std::vector<std::string> texts;
-  for (int j = 0; j < store.GetCount(a, b); ++j) texts.push_back(store.GetText(j, a, b));
-  return texts;
-}
-
-bool InRange(int commandId, int first) { return commandId >= first && commandId < first + RoleMenus::kListed; }
+ListMenu AllOutcomesMenu() { return OutcomeListMenu(RoleOutcomeListMenu().listed); }
 
 // The areas' popups; name n of the walk takes the n-th role-name command.
 std::vector<MenuItem> ZuviAreaPopups(const std::vector<ZuviAreaNames>& areas) {
@@ -73,16 +42,16 @@ std::vector<MenuItem> ZuviAreaPopups(const std::vector<ZuviAreaNames>& areas) {
 
 }  // namespace
 
-const velm::CommandRun& RoleMenus::RoleNameCommands() {
-  static const velm::CommandRun run(
-      kFirstRoleName, {{kViewRolesWithActions, kSendRolesToNextWeek}, {kCopyAllOutcomes, kCopyAllOutcomes}});
+const CommandRun& RoleMenus::RoleNameCommands() {
+  static const CommandRun run(command::kFirstRoleName, {{command::kViewRolesWithActions, command::kSendRolesToNextWeek},
+                                                        {command::kCopyAllOutcomes, command::kCopyAllOutcomes}});
   return run;
 }
 
-const velm::CommandRun& RoleMenus::MoveCommands() {
-  static const velm::CommandRun run(
-      kFirstMove,
-      {{kIndicators, kCopyAllOutcomes}, {kGoToCreatePlan, kGoToCreatePlan}, {kFirstOutcome, kMoreRoleOutcomes}});
+const CommandRun& RoleMenus::MoveCommands() {
+  static const CommandRun run(command::kFirstMoveOutcome, {{command::kIndicators, command::kCopyAllOutcomes},
+                                                           {command::kGoToCreatePlan, command::kGoToCreatePlan},
+                                                           {command::kFirstListedOutcome, command::kMoreRoleOutcomes}});
   return run;
 }
 
@@ -107,24 +76,24 @@ CRoleOutcome& RoleMenus::EnsureOutcome(int s, int k) {
 std::vector<int> RoleMenus::MoveTargets(int s) const {
   std::vector<int> targets;
   for (int r = 0; r < week_.GetRoleCount(); ++r) {
-    if (r != s && !velm::ShortenedPlain(week_.GetRoleAt(r)->title, kRoleTitleLength).empty()) targets.push_back(r);
+    if (r != s && !ShortenedPlain(week_.GetRoleAt(r)->title, kRoleTitleLength).empty()) targets.push_back(r);
   }
   return targets;
 }
 
-velm::PopupMenu RoleMenus::RoleMenu(int s) const {
-  velm::PopupMenu menu;
+PopupMenu RoleMenus::RoleMenu(int s) const {
+  PopupMenu menu;
   const std::vector<ZuviAreaNames> areas = CollectZuviRoleNames(plan_.areas);
   if (Role(s)) {
     const bool withActions = screen_ == Screen::WithActions;
-    menu.items = {MenuItem::Command("Copy All Outcomes to Create the Plan", kCopyAllOutcomes),
+    menu.items = {MenuItem::Command("Copy All Outcomes to Create the Plan", command::kCopyAllOutcomes),
                   MenuItem::Separator(),
-                  MenuItem::Command("Delete Role", kDeleteRole),
+                  MenuItem::Command("Delete Role", command::kDeleteRole),
                   MenuItem::Separator(),
-                  withActions ? MenuItem::Command("View Outcome List", kViewOutcomeList)
-                              : MenuItem::Command("View Roles with Outcomes/Actions", kViewRolesWithActions),
+                  withActions ? MenuItem::Command("View Outcome List", command::kViewOutcomeList)
+                              : MenuItem::Command("View Roles with Outcomes/Actions", command::kViewRolesWithActions),
                   MenuItem::Separator(),
-                  MenuItem::Command("Send All Roles to Next Week", kSendRolesToNextWeek)};
+                  MenuItem::Command("Send All Roles to Next Week", command::kSendRolesToNextWeek)};
     if (!areas.empty()) menu.items.push_back(MenuItem::Separator());
   }
   for (MenuItem& popup : ZuviAreaPopups(areas)) {
@@ -133,53 +102,46 @@ velm::PopupMenu RoleMenus::RoleMenu(int s) const {
   return menu;
 }
 
-velm::PopupMenu RoleMenus::OutcomeMenu(int s, int k, const RolesDisplay& display) const {
+PopupMenu RoleMenus::OutcomeMenu(int s, int k, const OutcomeDisplay& display) const {
   const CRoleOutcome* outcome = Outcome(s, k);
   const bool linked = outcome && outcome->linked;
-  velm::PopupMenu menu;
+  PopupMenu menu;
   auto& items = menu.items;
-  items = {
-      MenuItem::Command("Copy All Outcomes to Create the Plan", kCopyAllOutcomes),
-      MenuItem::Separator(),
-      linked ? MenuItem::Command("Go to Create Plan", kGoToCreatePlan)
-             : MenuItem::Command("Copy Outcome to Create Screen", kCopyOutcome),
-      MenuItem::Separator(),
-      MenuItem::Command("Delete Outcome", kDeleteOutcome),
-      MenuItem::Command(display.indicators ? "Hide Indicators" : "Show Indicators", kIndicators),
-      NickNamesMenuItem(display.showNickNames),
-      MenuItem::Separator()};
+  items = {MenuItem::Command("Copy All Outcomes to Create the Plan", command::kCopyAllOutcomes),
+           MenuItem::Separator(),
+           linked ? MenuItem::Command("Go to Create Plan", command::kGoToCreatePlan)
+                  : MenuItem::Command("Copy Outcome to Create Screen", command::kCopyOutcome),
+           MenuItem::Separator(),
+           MenuItem::Command("Delete Outcome", command::kDeleteOutcome),
+           MenuItem::Command(display.indicators ? "Hide Indicators" : "Show Indicators", command::kIndicators),
+           NickNamesMenuItem(display.ShowNickNames()),
+           MenuItem::Separator()};
   std::vector<MenuItem> targets;
   for (const int r : MoveTargets(s)) {
-    targets.push_back(MenuItem::Command(velm::ShortenedPlain(week_.GetRoleAt(r)->title, kRoleTitleLength),
+    targets.push_back(MenuItem::Command(ShortenedPlain(week_.GetRoleAt(r)->title, kRoleTitleLength),
                                         MoveCommands().Command(static_cast<int>(targets.size()))));
   }
   MenuItem insert = MenuItem::Popup("Insert Outcome in", std::move(targets));
   insert.enabled = !insert.submenu.empty();
   items.push_back(std::move(insert));
   items.push_back(MenuItem::Separator());
-  items.push_back(
-      MenuItem::Popup("Outcome List (All)",
-                      ListEntries(OutcomeTexts(plan_.outcomeLists, -1, -1), kFirstOutcome, kMoreOutcomes, kOutcomeList,
-                                  {"More Outcomes...", "<No Outcomes>", "Create/Edit Outcome List..."})));
+  items.push_back(MenuItem::Popup("Outcome List (All)",
+                                  ListMenuEntries(OutcomeListTexts(plan_.outcomeLists, -1, -1), AllOutcomesMenu())));
   const CWeekRole* role = Role(s);
   if (role && role->outcomeListKeyA >= 0 && role->outcomeListKeyB >= 0) {
-    items.push_back(
-        MenuItem::Popup("Outcome List (Role Specific)",
-                        ListEntries(OutcomeTexts(plan_.outcomeLists, role->outcomeListKeyA, role->outcomeListKeyB),
-                                    kFirstRoleOutcome, kMoreRoleOutcomes, kRoleOutcomeList,
-                                    {"More Role Specific Outcomes...", "<No Role Specific Outcomes>",
-                                     "Create/Edit Outcome Role Specific List..."})));
+    items.push_back(MenuItem::Popup(
+        "Outcome List (Role Specific)",
+        ListMenuEntries(OutcomeListTexts(plan_.outcomeLists, role->outcomeListKeyA, role->outcomeListKeyB),
+                        RoleOutcomeListMenu())));
   }
   return menu;
 }
 
-velm::PopupMenu RoleMenus::PurposeMenu() const {
-  velm::PopupMenu menu;
-  menu.items = {MenuItem::Command("Copy All Outcomes to Create the Plan", kCopyAllOutcomes), MenuItem::Separator()};
-  std::vector<std::string> purposes;
-  for (int j = 0; j < plan_.purposes.GetCount(); ++j) purposes.push_back(plan_.purposes.GetPurpose(j));
-  for (MenuItem& item : ListEntries(purposes, kFirstPurpose, kMorePurposes, kPurposeList,
-                                    {"More Purposes...", "<No Purposes>", "Create/Edit Purpose List..."})) {
+PopupMenu RoleMenus::PurposeMenu() const {
+  PopupMenu menu;
+  menu.items = {MenuItem::Command("Copy All Outcomes to Create the Plan", command::kCopyAllOutcomes),
+                MenuItem::Separator()};
+  for (MenuItem& item : ListMenuEntries(PurposeListTexts(plan_.purposes), PurposeListMenu())) {
     menu.items.push_back(std::move(item));
   }
   return menu;
@@ -187,10 +149,17 @@ velm::PopupMenu RoleMenus::PurposeMenu() const {
 
 RoleMenus::After RoleMenus::RunRoleCommand(int s, int commandId) {
   switch (commandId) {
-    case kCopyAllOutcomes: CopyAllOutcomes(); return After::Refresh;
-    case kDeleteRole: DeleteRole(s); return After::Refresh;
-    case kSendRolesToNextWeek: week_.CopyRolesToNextWeek(plan_); return After::Refresh;
-    default: break;
+    case command::kCopyAllOutcomes:
+      CopyAllOutcomes();
+      return After::Refresh;
+    case command::kDeleteRole:
+      DeleteRole(s);
+      return After::Refresh;
+    case command::kSendRolesToNextWeek:
+      week_.CopyRolesToNextWeek(plan_);
+      return After::Refresh;
+    default:
+      break;
   }
   const std::vector<ZuviAreaNames> areas = CollectZuviRoleNames(plan_.areas);
   const ZuviRoleName* name = ZuviRoleNameAt(areas, RoleNameCommands().Entry(commandId));
@@ -202,26 +171,29 @@ RoleMenus::After RoleMenus::RunRoleCommand(int s, int commandId) {
   return After::Refresh;
 }
 
-RoleMenus::After RoleMenus::RunOutcomeCommand(int s, int k, int commandId, RoleListDialogs& dialogs) {
+RoleMenus::After RoleMenus::RunOutcomeCommand(int s, int k, int commandId) {
   switch (commandId) {
-    case kCopyAllOutcomes: CopyAllOutcomes(); return After::Refresh;
-    case kCopyOutcome: {
+    case command::kCopyAllOutcomes:
+      CopyAllOutcomes();
+      return After::Refresh;
+    case command::kCopyOutcome: {
       CRoleOutcome& outcome = EnsureOutcome(s, k);
       if (!outcome.linked) CopyOutcome(outcome, false);
       return After::Refresh;
     }
-    case kGoToCreatePlan: {
+    case command::kGoToCreatePlan: {
       const CRoleOutcome* outcome = Outcome(s, k);
       CVELMBlock* block = outcome ? LinkedBlock(plan_, *outcome) : nullptr;
       if (!block) return After::Nothing;
       block->reveal = true;
       return After::GoToCreatePlan;
     }
-    case kDeleteOutcome:
+    case command::kDeleteOutcome:
       if (!Outcome(s, k)) return After::Nothing;
       DeleteRoleOutcome(plan_, week_, s, k);
       return After::Refresh;
-    default: break;
+    default:
+      break;
   }
   const int entry = MoveCommands().Entry(commandId);
   const std::vector<int> targets = MoveTargets(s);
@@ -230,53 +202,41 @@ RoleMenus::After RoleMenus::RunOutcomeCommand(int s, int k, int commandId, RoleL
     MoveOutcome(s, k, targets[entry]);
     return After::Refresh;
   }
-  return RunListCommand(s, k, commandId, dialogs);
+  return RunListCommand(s, k, commandId);
 }
 
-RoleMenus::After RoleMenus::RunListCommand(int s, int k, int commandId, RoleListDialogs& dialogs) {
-  COutcomeListStore& store = plan_.outcomeLists;
+RoleMenus::After RoleMenus::RunListCommand(int s, int k, int commandId) {
   const CWeekRole* role = Role(s);
   const std::int32_t a = role ? role->outcomeListKeyA : -1;
   const std::int32_t b = role ? role->outcomeListKeyB : -1;
-  if (InRange(commandId, kFirstOutcome)) {
-    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(commandId - kFirstOutcome, -1, -1), true);
-  } else if (InRange(commandId, kFirstRoleOutcome)) {
-    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(commandId - kFirstRoleOutcome, a, b), true);
-  } else if (commandId == kMoreOutcomes) {
-    const auto chosen = dialogs.selectOutcome.SelectOutcome(store, -1, -1);
-    if (!chosen) return After::Nothing;
-    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(*chosen, -1, -1), screen_ == Screen::WithActions);
-  } else if (commandId == kMoreRoleOutcomes) {
-    const auto chosen = dialogs.selectOutcome.SelectOutcome(store, a, b);
-    if (!chosen) return After::Nothing;
-    PickRoleOutcome(plan_, EnsureOutcome(s, k), store.GetText(*chosen, a, b), false);
-  } else if (commandId == kOutcomeList) {
-    dialogs.outcomeList.EditOutcomeList(store, -1, -1);
+  const ListChoice all = ChoiceOf(AllOutcomesMenu(), commandId);
+  const ListChoice specific = ChoiceOf(RoleOutcomeListMenu(), commandId);
+  // A listed outcome renews the nick name; a picked one does on the
+  // Actions screen, a role specific one never.
+  bool renewNickName = true;
+  std::optional<std::string> text;
+  if (all.kind != ListChoice::Kind::None) {
+    text = PickOutcome(all, plan_.outcomeLists, -1, -1, services_);
+    renewNickName = all.kind == ListChoice::Kind::Listed || screen_ == Screen::WithActions;
+  } else if (specific.kind == ListChoice::Kind::Edit && !role) {
     return After::Nothing;
-  } else if (commandId == kRoleOutcomeList) {
-    if (role) dialogs.outcomeList.EditOutcomeList(store, a, b);
-    return After::Nothing;
-  } else {
-    return After::Nothing;
+  } else if (specific.kind != ListChoice::Kind::None) {
+    text = PickOutcome(specific, plan_.outcomeLists, a, b, services_);
+    renewNickName = specific.kind == ListChoice::Kind::Listed;
   }
+  if (!text) return After::Nothing;
+  PickRoleOutcome(plan_, EnsureOutcome(s, k), *text, renewNickName);
   return After::Refresh;
 }
 
-RoleMenus::After RoleMenus::RunPurposeCommand(int s, int k, int commandId, RoleListDialogs& dialogs) {
-  std::optional<int> chosen;
-  if (commandId == kCopyAllOutcomes) {
+RoleMenus::After RoleMenus::RunPurposeCommand(int s, int k, int commandId) {
+  if (commandId == command::kCopyAllOutcomes) {
     CopyAllOutcomes();
     return After::Refresh;
   }
-  if (InRange(commandId, kFirstPurpose)) {
-    chosen = commandId - kFirstPurpose;
-  } else if (commandId == kMorePurposes) {
-    chosen = dialogs.selectPurpose.SelectPurpose(plan_.purposes);
-  } else if (commandId == kPurposeList) {
-    dialogs.purposeList.EditPurposeList(plan_.purposes);
-  }
-  if (!chosen) return After::Nothing;
-  SetRolePurpose(plan_, EnsureOutcome(s, k), plan_.purposes.GetPurpose(*chosen));
+  const auto text = PickPurpose(ChoiceOf(PurposeListMenu(), commandId), plan_.purposes, services_);
+  if (!text) return After::Nothing;
+  SetRolePurpose(plan_, EnsureOutcome(s, k), *text);
   return After::Refresh;
 }
 
@@ -331,3 +291,5 @@ void RoleMenus::MoveOutcome(int s, int k, int target) {
   to.AppendOutcome(std::move(outcome));
   if (source.title.empty() && source.outcomes.empty()) week_.RemoveRoleAt(s);
 }
+
+}  // namespace velm

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "core/command_run.h"
-#include "core/planner_dialogs.h"
-#include "planners/capture_lists.h"
+#include "core/grid_model.h"
 #include "planners/role_outcomes.h"
 
 class CWeekPage;
@@ -12,13 +11,9 @@ struct CRoleOutcome;
 struct CWeekRole;
 struct Plan;
 
-// The pickers and list editors the outcome and purpose menus open.
-struct RoleListDialogs {
-  velm::SelectOutcomeDialog& selectOutcome;
-  velm::OutcomeListDialog& outcomeList;
-  velm::SelectPurposeDialog& selectPurpose;
-  velm::PurposeListDialog& purposeList;
-};
+namespace velm {
+
+class GridServices;
 
 // The right-click menus of the two Roles grids and what their commands do to
 // the week: the role menu names a role after a ZUVI category, deletes it,
@@ -26,50 +21,29 @@ struct RoleListDialogs {
 // plan as blocks, deletes, moves and fills them from the outcome lists; the
 // purpose menu fills a purpose from the purpose list. A menu opened on an
 // empty row makes nothing; a command that needs the role or the outcome
-// makes it. The grid keeps the flags and goes to other screens itself.
+// makes it. The grids keep the display switches and go to other screens.
 class RoleMenus {
  public:
   // Roles Capture with Actions, or Roles Capture with the outcomes alone,
   // which copies texts only and tells a moved block its new role.
   enum class Screen { WithActions, OutcomesOnly };
-  enum Command {
-    kCopyAllOutcomes = 3508,
-    kDeleteRole = 3014,
-    kViewOutcomeList = 3502,
-    kViewRolesWithActions = 3501,
-    kSendRolesToNextWeek = 3503,
-    kCopyOutcome = 3012,
-    kGoToCreatePlan = 3678,
-    kDeleteOutcome = 3015,
-    kIndicators = 3507,
-    kNickNames = kNickNamesCommand,
-    kFirstOutcome = 4313,
-    kMoreOutcomes = 4335,
-    kOutcomeList = 4334,
-    kFirstRoleOutcome = 4336,
-    kMoreRoleOutcomes = 4358,
-    kRoleOutcomeList = 4357,
-    kFirstPurpose = 3601,
-    kMorePurposes = 3623,
-    kPurposeList = 3622,
-  };
-  static constexpr int kListed = 20;
   // What the grid does once a command has run.
   enum class After { Nothing, Refresh, GoToCreatePlan };
 
-  RoleMenus(Plan& plan, CWeekPage& week, Screen screen) : plan_(plan), week_(week), screen_(screen) {}
+  RoleMenus(Plan& plan, CWeekPage& week, Screen screen, GridServices& services)
+      : plan_(plan), week_(week), screen_(screen), services_(services) {}
 
   // The commands of the numbered entries: ZUVI names and "Insert Outcome in".
-  static const velm::CommandRun& RoleNameCommands();
-  static const velm::CommandRun& MoveCommands();
+  static const CommandRun& RoleNameCommands();
+  static const CommandRun& MoveCommands();
 
-  velm::PopupMenu RoleMenu(int s) const;
-  velm::PopupMenu OutcomeMenu(int s, int k, const RolesDisplay& display) const;
-  velm::PopupMenu PurposeMenu() const;
+  PopupMenu RoleMenu(int s) const;
+  PopupMenu OutcomeMenu(int s, int k, const OutcomeDisplay& display) const;
+  PopupMenu PurposeMenu() const;
 
   After RunRoleCommand(int s, int commandId);
-  After RunOutcomeCommand(int s, int k, int commandId, RoleListDialogs& dialogs);
-  After RunPurposeCommand(int s, int k, int commandId, RoleListDialogs& dialogs);
+  After RunOutcomeCommand(int s, int k, int commandId);
+  After RunPurposeCommand(int s, int k, int commandId);
 
  private:
   CWeekRole* Role(int s) const;
@@ -82,9 +56,12 @@ class RoleMenus {
   void CopyOutcome(CRoleOutcome& outcome, bool numbers);
   void DeleteRole(int s);
   void MoveOutcome(int s, int k, int target);
-  After RunListCommand(int s, int k, int commandId, RoleListDialogs& dialogs);
+  After RunListCommand(int s, int k, int commandId);
 
   Plan& plan_;
   CWeekPage& week_;
   Screen screen_;
+  GridServices& services_;
 };
+
+}  // namespace velm

@@ -6,6 +6,7 @@
 #include "core/plan.h"
 #include "core/text_prefix.h"
 
+namespace velm {
 namespace {
 constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
 // Shown before a linked outcome while the grid's indicators are on.
@@ -41,14 +42,14 @@ void TypeRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text,
     if (outcome.text.empty()) outcome.text = text;
   } else {
     outcome.text = text;
-    if (outcome.nickName.empty()) outcome.nickName = velm::DefaultNickName(text);
+    if (outcome.nickName.empty()) outcome.nickName = DefaultNickName(text);
   }
   CopyTextsToBlock(plan, outcome);
 }
 
 void PickRoleOutcome(Plan& plan, CRoleOutcome& outcome, const std::string& text, bool renewNickName) {
   outcome.text = text;
-  if (renewNickName) outcome.nickName = velm::DefaultNickName(text);
+  if (renewNickName) outcome.nickName = DefaultNickName(text);
   CopyTextsToBlock(plan, outcome);
 }
 
@@ -68,3 +69,5 @@ void DeleteRoleOutcome(Plan& plan, CWeekPage& week, int r, int k) {
   role->RemoveOutcomeAt(k);
   if (role->title.empty() && role->outcomes.empty()) week.RemoveRoleAt(r);
 }
+
+}  // namespace velm

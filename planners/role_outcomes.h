@@ -9,13 +9,7 @@ struct Plan;
 
 // What both Roles screens do to a week's role outcomes. A linked outcome
 // stands for a block of the week: every edit made here reaches the block.
-
-// How a Roles grid shows outcomes: by nick name or full text, and whether
-// linked ones are marked.
-struct RolesDisplay {
-  bool showNickNames = false;
-  bool indicators = true;
-};
+namespace velm {
 
 // Role s, or a new one for a text typed into the empty section; `added`
 // is set then. Null for an empty text there.
@@ -38,3 +32,5 @@ void SetRolePurpose(Plan& plan, CRoleOutcome& outcome, const std::string& text);
 // Outcome k of role r goes, its block leaving the week's plan (the record
 // stays in the block list); a role left untitled and empty goes too.
 void DeleteRoleOutcome(Plan& plan, CWeekPage& week, int r, int k);
+
+}  // namespace velm

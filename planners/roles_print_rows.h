@@ -2,26 +2,32 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/palette_colors.h"
+#include "core/grid_model.h"
 
 class CWeekPage;
 struct CRoleOutcome;
 struct CWeekRole;
 
+namespace velm {
+
 // The printed form of the week's roles: one section per outcome, its role's
 // title beside it, and one empty section for a role without outcomes.
-// Columns: role, outcome number, outcome, action number, action, purpose.
-class RolesPrintRows {
+// Columns: role, outcome number, outcome, action number, action, purpose;
+// each number stands level with its text.
+class RolesPrintRows : public GridModel {
  public:
-  static constexpr int kColumns = 6;
+  enum Column { kRole, kOutcomeNumber, kOutcome, kActionNumber, kAction, kPurpose };
 
-  explicit RolesPrintRows(const CWeekPage& week) : week_(week) {}
+  RolesPrintRows(const CWeekPage& week, const OutcomeDisplay& display) : week_(week), display_(display) {}
 
-  int SectionCount() const;
-  int ItemCount(int s, int c) const;
-  std::optional<std::string> Text(int s, int c, int i, bool showNickNames) const;
-  ColorRef Color(int s, int c, int i) const;
+  static const std::vector<GridColumn>& Columns();
+
+  int SectionCount(bool printing) const override;
+  int ItemCount(int s, int column, bool printing) const override;
+  std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
+  ColorRef Color(const GridCell& cell) const override;
 
  private:
   struct Located {
@@ -31,4 +37,7 @@ class RolesPrintRows {
   Located Locate(int s) const;
 
   const CWeekPage& week_;
+  const OutcomeDisplay& display_;
 };
+
+}  // namespace velm

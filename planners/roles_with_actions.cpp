@@ -3,18 +3,40 @@
 #include "core/linked_outcome.h"
 #include "core/plan.h"
 #include "planners/role_outcomes.h"
+#include "resources/string_table.h"
 
+namespace velm {
 namespace {
 
 constexpr auto kFromOutcome = LinkedOutcome::Edited::Outcome;
 
 bool IsDoneLink(const CRoleOutcome* outcome) { return outcome && outcome->linked && outcome->done; }
 
+RolesColumn ColumnOf(const GridCell& cell) { return static_cast<RolesColumn>(cell.column); }
+
+GridColumn Column(RolesColumn column, const char* title, ColumnWidth width, CellClick click) {
+  return {static_cast<int>(column), title, width, CellKind::Text, click};
+}
+
 }  // namespace
 
-int RolesWithActions::SectionCount() const { return week_.GetRoleCount() + 1; }
+const std::vector<GridColumn>& RolesWithActions::Columns() {
+  static const std::vector<GridColumn> columns{
+      Column(RolesColumn::LeftEdge, "", ColumnWidth::Fixed(4), CellClick::Select),
+      Column(RolesColumn::Role, "Roles", ColumnWidth::Share(20), CellClick::RichEdit),
+      Column(RolesColumn::ActionNumber, "Pri", ColumnWidth::Fixed(30), CellClick::Menu),
+      Column(RolesColumn::Action, "Actions", ColumnWidth::Share(32), CellClick::RichEdit),
+      Column(RolesColumn::OutcomeNumber, "Pri", ColumnWidth::Fixed(30), CellClick::Menu),
+      Column(RolesColumn::Outcome, "Outcomes", ColumnWidth::Share(25), CellClick::RichEdit),
+      Column(RolesColumn::Purpose, "Purpose", ColumnWidth::Share(23), CellClick::RichEdit),
+      Column(RolesColumn::RightEdge, "", ColumnWidth::Fixed(4), CellClick::Select),
+  };
+  return columns;
+}
 
-CWeekRole* RolesWithActions::Role(int s) const { return week_.GetRoleAt(s); }
+int RolesWithActions::SectionCount(bool) const { return week().GetRoleCount() + 1; }
+
+CWeekRole* RolesWithActions::Role(int s) const { return week().GetRoleAt(s); }
 
 CRoleOutcome* RolesWithActions::Outcome(int s, int k) const {
   const CWeekRole* role = Role(s);
@@ -26,20 +48,22 @@ int RolesWithActions::BlockRows(const CRoleOutcome& outcome) {
   return actions + 2 + (actions == 0 ? 1 : 0);
 }
 
-int RolesWithActions::ItemCount(int s, RolesColumn column) const {
+int RolesWithActions::ItemCount(int s, int column, bool) const {
   const CWeekRole* role = Role(s);
   const int outcomes = role ? role->GetOutcomeCount() : 0;
-  switch (column) {
+  switch (static_cast<RolesColumn>(column)) {
     case RolesColumn::OutcomeNumber:
     case RolesColumn::Outcome:
-    case RolesColumn::Purpose: return 2 * outcomes + 1;
+    case RolesColumn::Purpose:
+      return 2 * outcomes + 1;
     case RolesColumn::ActionNumber:
     case RolesColumn::Action: {
       int rows = 1;
       for (int k = 0; k < outcomes; ++k) rows += BlockRows(*role->GetOutcomeAt(k));
       return rows;
     }
-    default: return 1;
+    default:
+      return 1;
   }
 }
 
@@ -62,12 +86,12 @@ ActionRow RolesWithActions::LocateActionRow(int s, int i) const {
   return {};
 }
 
-std::optional<std::string> RolesWithActions::Text(int s, RolesColumn column, int i, const RolesDisplay& display,
-                                                  bool forEdit) const {
+std::optional<std::string> RolesWithActions::Text(const GridCell& cell, bool forEdit) const {
+  const auto [s, column, i] = cell;
   const CWeekRole* role = Role(s);
   if (!role) return std::nullopt;
   const CRoleOutcome* outcome = i % 2 == 0 ? role->GetOutcomeAt(i / 2) : nullptr;
-  switch (column) {
+  switch (ColumnOf(cell)) {
     case RolesColumn::Role:
       if (i == 0) return role->title;
       return std::nullopt;
@@ -75,7 +99,7 @@ std::optional<std::string> RolesWithActions::Text(int s, RolesColumn column, int
       if (outcome) return outcome->FormatNumber();
       return std::nullopt;
     case RolesColumn::Outcome:
-      if (outcome) return ShownRoleOutcome(*outcome, display.showNickNames, display.indicators && !forEdit);
+      if (outcome) return ShownRoleOutcome(*outcome, display().ShowNickNames(), display().indicators && !forEdit);
       return std::nullopt;
     case RolesColumn::Purpose:
       if (outcome) return outcome->purpose;
@@ -85,17 +109,20 @@ std::optional<std::string> RolesWithActions::Text(int s, RolesColumn column, int
       const ActionRow row = LocateActionRow(s, i);
       if (row.kind != ActionRow::Kind::Action) return std::nullopt;
       const CRoleAction& action = *role->GetOutcomeAt(row.outcome)->GetActionAt(row.position);
-      return column == RolesColumn::Action ? action.text : action.FormatNumber();
+      return ColumnOf(cell) == RolesColumn::Action ? action.text : action.FormatNumber();
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
-ColorRef RolesWithActions::Color(int s, RolesColumn column, int i) const {
+ColorRef RolesWithActions::Color(const GridCell& cell) const {
+  const auto [s, column, i] = cell;
   const bool separator = i % 2 == 1;
-  switch (column) {
+  switch (ColumnOf(cell)) {
     case RolesColumn::LeftEdge:
-    case RolesColumn::RightEdge: return kPaletteBlack;
+    case RolesColumn::RightEdge:
+      return kPaletteBlack;
     case RolesColumn::Outcome:
     case RolesColumn::Purpose:
       if (separator) return kPaletteDarkGrey;
@@ -112,55 +139,63 @@ ColorRef RolesWithActions::Color(int s, RolesColumn column, int i) const {
           const bool done = outcome->done || outcome->GetActionAt(row.position)->done;
           return outcome->linked && done ? kPaletteGrey : kPaletteWhite;
         }
-        case ActionRow::Kind::NewAction: return IsDoneLink(outcome) ? kPaletteGrey : kPaletteWhite;
+        case ActionRow::Kind::NewAction:
+          return IsDoneLink(outcome) ? kPaletteGrey : kPaletteWhite;
         case ActionRow::Kind::Filler:
-        case ActionRow::Kind::Separator: return kPaletteDarkGrey;
-        case ActionRow::Kind::Closing: return kPaletteWhite;
+        case ActionRow::Kind::Separator:
+          return kPaletteDarkGrey;
+        case ActionRow::Kind::Closing:
+          return kPaletteWhite;
       }
       return kPaletteWhite;
     }
-    default: return kPaletteWhite;
+    default:
+      return kPaletteWhite;
   }
 }
 
-bool RolesWithActions::Enabled(int s, RolesColumn column, int i) const {
-  if (column == RolesColumn::LeftEdge || column == RolesColumn::RightEdge) return false;
-  const ColorRef color = Color(s, column, i);
+bool RolesWithActions::Enabled(const GridCell& cell) const {
+  if (ColumnOf(cell) == RolesColumn::LeftEdge || ColumnOf(cell) == RolesColumn::RightEdge) return false;
+  const ColorRef color = Color(cell);
   return color != kPaletteDarkGrey && color != kPaletteGrey;
 }
 
-RolesWithActions::Change RolesWithActions::EndEdit(int s, RolesColumn column, int i, const std::string& text,
-                                                   const RolesDisplay& display) {
+GridResult RolesWithActions::EndEdit(const GridCell& cell, const std::string& text) {
+  const auto [s, column, i] = cell;
   bool whole = false;
-  CWeekRole* role = RoleToEdit(week_, s, text, whole);
-  if (!role) return Change::None;
-  switch (column) {
+  CWeekRole* role = RoleToEdit(week(), s, text, whole);
+  if (!role) return {};
+  switch (ColumnOf(cell)) {
     case RolesColumn::Role:
       if (i == 0) role->title = text;
       break;
     case RolesColumn::Outcome:
-      if (i % 2 == 0) whole = EditOutcome(*role, s, i / 2, text, display.showNickNames) || whole;
+      if (i % 2 == 0) whole = EditOutcome(*role, s, i / 2, text) || whole;
       break;
     case RolesColumn::Purpose:
       if (i % 2 == 0) whole = EditPurpose(*role, i / 2, text) || whole;
       break;
-    case RolesColumn::Action: whole = EditAction(*role, LocateActionRow(s, i), text) || whole; break;
-    default: break;
+    case RolesColumn::Action:
+      whole = EditAction(*role, LocateActionRow(s, i), text) || whole;
+      break;
+    default:
+      break;
   }
-  return whole ? Change::All : Change::Cell;
+  return GridResult::Redraw(whole ? Refresh::All : Refresh::Section);
 }
 
 // True when outcomes came or went.
-bool RolesWithActions::EditOutcome(CWeekRole& role, int s, int k, const std::string& text, bool showNickNames) {
+bool RolesWithActions::EditOutcome(CWeekRole& role, int s, int k, const std::string& text) {
   bool whole = false;
   CRoleOutcome* outcome = OutcomeToEdit(role, k, text, whole);
   if (!outcome) return false;
-  const std::string& other = showNickNames ? outcome->text : outcome->nickName;
+  const bool nickNames = display().ShowNickNames();
+  const std::string& other = nickNames ? outcome->text : outcome->nickName;
   if (text.empty() && outcome->purpose.empty() && other.empty()) {
-    DeleteRoleOutcome(plan_, week_, s, k);
+    DeleteRoleOutcome(plan(), week(), s, k);
     return true;
   }
-  TypeRoleOutcome(plan_, *outcome, text, showNickNames);
+  TypeRoleOutcome(plan(), *outcome, text, nickNames);
   return whole;
 }
 
@@ -168,7 +203,7 @@ bool RolesWithActions::EditPurpose(CWeekRole& role, int k, const std::string& te
   bool whole = false;
   CRoleOutcome* outcome = OutcomeToEdit(role, k, text, whole);
   if (!outcome) return false;
-  SetRolePurpose(plan_, *outcome, text);
+  SetRolePurpose(plan(), *outcome, text);
   return whole;
 }
 
@@ -181,7 +216,7 @@ bool RolesWithActions::EditAction(CWeekRole& role, const ActionRow& row, const s
   }
   if (row.kind != ActionRow::Kind::Action && row.kind != ActionRow::Kind::NewAction) return false;
   CRoleOutcome& outcome = *role.GetOutcomeAt(row.outcome);
-  auto link = LinkedOutcome::OfOutcome(outcome, plan_);
+  auto link = LinkedOutcome::OfOutcome(outcome, plan());
   bool whole = false;
   CRoleAction* action = outcome.GetActionAt(row.position);
   if (!action) {
@@ -201,33 +236,57 @@ bool RolesWithActions::EditAction(CWeekRole& role, const ActionRow& row, const s
   return whole;
 }
 
-RolesWithActions::Refusal RolesWithActions::NumberRefusal(int s, RolesColumn column, int i) const {
+RolesWithActions::NumberClick RolesWithActions::ClickOnNumber(const GridCell& cell) const {
+  const auto [s, column, i] = cell;
   const CWeekRole* role = Role(s);
-  if (!role) return Refusal::NeedsOutcome;
-  if (column == RolesColumn::OutcomeNumber) {
-    if (i % 2 == 1) return Refusal::Ignored;
-    return role->GetOutcomeAt(i / 2) ? Refusal::None : Refusal::NeedsOutcome;
+  if (!role) return NumberClick::NeedsOutcome;
+  if (ColumnOf(cell) == RolesColumn::OutcomeNumber) {
+    if (i % 2 == 1) return NumberClick::Ignored;
+    return role->GetOutcomeAt(i / 2) ? NumberClick::Menu : NumberClick::NeedsOutcome;
   }
-  if (column != RolesColumn::ActionNumber || role->GetOutcomeCount() == 0) return Refusal::Ignored;
-  return LocateActionRow(s, i).kind == ActionRow::Kind::Action ? Refusal::None : Refusal::NeedsAction;
+  if (ColumnOf(cell) != RolesColumn::ActionNumber || role->GetOutcomeCount() == 0) return NumberClick::Ignored;
+  return LocateActionRow(s, i).kind == ActionRow::Kind::Action ? NumberClick::Menu : NumberClick::NeedsAction;
 }
 
-int RolesWithActions::TrackNumberMenu(int s, RolesColumn column, int i, velm::PopupMenuTracker& menus,
-                                      velm::MenuPoint at) {
-  if (NumberRefusal(s, column, i) != Refusal::None) return 0;
-  if (column == RolesColumn::OutcomeNumber) return Role(s)->TrackNumberMenu(i / 2, menus, at);
-  const ActionRow row = LocateActionRow(s, i);
-  return Outcome(s, row.outcome)->TrackNumberMenu(row.position, menus, at);
+GridResult RolesWithActions::RefuseMenu(const GridCell& cell) const {
+  switch (ClickOnNumber(cell)) {
+    case NumberClick::NeedsOutcome:
+      return GridResult::Refused(std::string(strings::Load(4)));
+    case NumberClick::NeedsAction:
+      return GridResult::Refused(std::string(strings::Load(5)));
+    default:
+      return {};
+  }
 }
 
-void RolesWithActions::ApplyNumber(int s, RolesColumn column, int i, int commandId) {
-  if (NumberRefusal(s, column, i) != Refusal::None) return;
-  if (column == RolesColumn::OutcomeNumber) {
-    Role(s)->ApplyNumber(commandId);
-    return;
-  }
-  CRoleOutcome& outcome = *Outcome(s, LocateActionRow(s, i).outcome);
-  const int position = outcome.menuActionIndex;
-  outcome.ApplyNumber(commandId);
-  if (auto link = LinkedOutcome::OfOutcome(outcome, plan_)) link->ApplyActionNumber(kFromOutcome, position, commandId);
+std::optional<PopupMenu> RolesWithActions::CellMenu(const GridCell& cell) const {
+  if (ClickOnNumber(cell) != NumberClick::Menu) return std::nullopt;
+  if (ColumnOf(cell) == RolesColumn::OutcomeNumber) return Role(cell.s)->NumberMenu(cell.i / 2);
+  const ActionRow row = LocateActionRow(cell.s, cell.i);
+  return Outcome(cell.s, row.outcome)->NumberMenu(row.position);
 }
+
+GridResult RolesWithActions::ApplyNumber(const GridCell& cell, int command) {
+  if (ClickOnNumber(cell) != NumberClick::Menu) return {};
+  if (ColumnOf(cell) == RolesColumn::OutcomeNumber) {
+    Role(cell.s)->ApplyNumber(cell.i / 2, command);
+  } else {
+    const ActionRow row = LocateActionRow(cell.s, cell.i);
+    CRoleOutcome& outcome = *Outcome(cell.s, row.outcome);
+    outcome.ApplyNumber(row.position, command);
+    if (auto link = LinkedOutcome::OfOutcome(outcome, plan())) {
+      link->ApplyActionNumber(kFromOutcome, row.position, command);
+    }
+  }
+  return GridResult{Refresh::All};
+}
+
+RolesGrid::MenuTarget RolesWithActions::MenuAt(const GridCell& cell) const {
+  if (ColumnOf(cell) == RolesColumn::Role) return {MenuKind::Role, 0};
+  if (cell.i % 2 == 1) return {};
+  if (ColumnOf(cell) == RolesColumn::Outcome) return {MenuKind::Outcome, cell.i / 2};
+  if (ColumnOf(cell) == RolesColumn::Purpose) return {MenuKind::Purpose, cell.i / 2};
+  return {};
+}
+
+}  // namespace velm

@@ -2,18 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/palette_colors.h"
-#include "core/planner_dialogs.h"
-#include "planners/role_outcomes.h"
+#include "planners/roles_grid.h"
 
-class CWeekPage;
 struct CRoleOutcome;
 struct CWeekRole;
-struct Plan;
 
-// The columns of the Roles Capture with Actions grid, left to right.
-enum class RolesColumn { LeftEdge, Role, ActionNumber, Action, OutcomeNumber, Outcome, Purpose, RightEdge };
+namespace velm {
 
 // What a row of the two action columns stands for. Level with each outcome
 // of a role runs a block of rows: its actions, a row for a new action, a
@@ -31,41 +27,47 @@ struct ActionRow {
 // roles: a section per role and an empty one for a new role. The outcome
 // columns hold outcome k in item 2k, separators in the odd items and a row
 // for a new outcome last. Every edit of a linked outcome reaches its block.
-class RolesWithActions {
+class RolesWithActions : public RolesGrid {
  public:
-  enum class Change { None, Cell, All };
-  // A "Pri" click on a row without its record: string 4 or 5, or nothing at all.
-  enum class Refusal { None = 0, NeedsOutcome = 4, NeedsAction = 5, Ignored = -1 };
+  RolesWithActions(Plan& plan, CWeekPage& week, OutcomeDisplay& display, GridServices& services, Time shown)
+      : RolesGrid(plan, week, RoleMenus::Screen::WithActions, display, services, shown) {}
 
-  RolesWithActions(Plan& plan, CWeekPage& week) : plan_(plan), week_(week) {}
+  // The edges, "Roles", "Pri" and "Actions", "Pri", "Outcomes" and "Purpose".
+  static const std::vector<GridColumn>& Columns();
 
-  int SectionCount() const;
+  int SectionCount(bool printing) const override;
+  int ItemCount(int s, int column, bool printing) const override;
+  // The shown text, also for editing, less the "(C) " mark then.
+  std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
+  ColorRef Color(const GridCell& cell) const override;
+  bool Enabled(const GridCell& cell) const override;
+  // A changed height moves every column of the section.
+  GridResult EndEdit(const GridCell& cell, const std::string& text) override;
+  // The number pop-up of an outcome or an action; a click on a row without
+  // its record is refused, one on a separator ignored.
+  GridResult RefuseMenu(const GridCell& cell) const override;
+  std::optional<PopupMenu> CellMenu(const GridCell& cell) const override;
+
   CWeekRole* Role(int s) const;
   // Outcome k of the role of section s.
   CRoleOutcome* Outcome(int s, int k) const;
-  int ItemCount(int s, RolesColumn column) const;
   ActionRow LocateActionRow(int s, int i) const;
   // The rows of outcome k's block in the action columns.
   static int BlockRows(const CRoleOutcome& outcome);
 
-  // The shown text, also for editing, less the "(C) " mark then.
-  std::optional<std::string> Text(int s, RolesColumn column, int i, const RolesDisplay& display, bool forEdit) const;
-  ColorRef Color(int s, RolesColumn column, int i) const;
-  bool Enabled(int s, RolesColumn column, int i) const;
-
-  Change EndEdit(int s, RolesColumn column, int i, const std::string& text, const RolesDisplay& display);
-
-  Refusal NumberRefusal(int s, RolesColumn column, int i) const;
-  // The number pop-up of an outcome or an action; the chosen command, 0 for none.
-  int TrackNumberMenu(int s, RolesColumn column, int i, velm::PopupMenuTracker& menus, velm::MenuPoint at);
+ protected:
+  MenuTarget MenuAt(const GridCell& cell) const override;
   // A linked outcome's block renumbers its action at the same position too.
-  void ApplyNumber(int s, RolesColumn column, int i, int commandId);
+  GridResult ApplyNumber(const GridCell& cell, int command) override;
 
  private:
-  bool EditOutcome(CWeekRole& role, int s, int k, const std::string& text, bool showNickNames);
+  // What a click on "Pri" leads to: the pop-up, string 4 or 5 where the
+  // row's record is missing, or nothing.
+  enum class NumberClick { Menu, NeedsOutcome, NeedsAction, Ignored };
+  NumberClick ClickOnNumber(const GridCell& cell) const;
+  bool EditOutcome(CWeekRole& role, int s, int k, const std::string& text);
   bool EditPurpose(CWeekRole& role, int k, const std::string& text);
   bool EditAction(CWeekRole& role, const ActionRow& row, const std::string& text);
-
-  Plan& plan_;
-  CWeekPage& week_;
 };
+
+}  // namespace velm

@@ -1,44 +1,67 @@
 #include "planners/roles_with_outcomes.h"
 
 #include "core/week_page.h"
+#include "planners/role_outcomes.h"
 
-int RolesWithOutcomes::SectionCount(bool printing) const { return week_.GetRoleCount() + (printing ? 0 : 1); }
+namespace velm {
+namespace {
 
-CWeekRole* RolesWithOutcomes::Role(int s) const { return week_.GetRoleAt(s); }
+constexpr int kRole = static_cast<int>(RolesColumn::Role);
+constexpr int kOutcome = static_cast<int>(RolesColumn::Outcome);
 
-int RolesWithOutcomes::ItemCount(int s, int c, bool printing) const {
-  const CWeekRole* role = Role(s);
-  if (c != kOutcomeColumn || !role) return 1;
+}  // namespace
+
+const std::vector<GridColumn>& RolesWithOutcomes::Columns() {
+  static const std::vector<GridColumn> columns{
+      {kRole, "Roles", ColumnWidth::Share(32), CellKind::Text, CellClick::RichEdit, "", 0, true, 2},
+      {kOutcome, "Outcomes", ColumnWidth::Share(67), CellKind::Text, CellClick::RichEdit},
+  };
+  return columns;
+}
+
+int RolesWithOutcomes::SectionCount(bool printing) const { return week().GetRoleCount() + (printing ? 0 : 1); }
+
+int RolesWithOutcomes::ItemCount(int s, int column, bool printing) const {
+  const CWeekRole* role = week().GetRoleAt(s);
+  if (column != kOutcome || !role) return 1;
   return role->GetOutcomeCount() + (printing ? 0 : 1);
 }
 
-std::optional<std::string> RolesWithOutcomes::Text(int s, int c, int i, const RolesDisplay& display,
-                                                   bool forEdit) const {
-  const CWeekRole* role = Role(s);
+std::optional<std::string> RolesWithOutcomes::Text(const GridCell& cell, bool forEdit) const {
+  const CWeekRole* role = week().GetRoleAt(cell.s);
   if (!role) return std::nullopt;
-  if (c == kRoleColumn) return role->title;
-  const CRoleOutcome* outcome = role->GetOutcomeAt(i);
-  if (c != kOutcomeColumn || !outcome) return std::nullopt;
-  return ShownRoleOutcome(*outcome, display.showNickNames, display.indicators && !forEdit);
+  if (cell.column == kRole) return role->title;
+  const CRoleOutcome* outcome = role->GetOutcomeAt(cell.i);
+  if (cell.column != kOutcome || !outcome) return std::nullopt;
+  return ShownRoleOutcome(*outcome, display().ShowNickNames(), display().indicators && !forEdit);
 }
 
-ColorRef RolesWithOutcomes::Color(int s, int c, int i) const {
-  if (c == kRoleColumn) return kPaletteWhite;
-  const CWeekRole* role = Role(s);
-  const CRoleOutcome* outcome = role ? role->GetOutcomeAt(i) : nullptr;
+ColorRef RolesWithOutcomes::Color(const GridCell& cell) const {
+  if (cell.column == kRole) return kPaletteWhite;
+  const CWeekRole* role = week().GetRoleAt(cell.s);
+  const CRoleOutcome* outcome = role ? role->GetOutcomeAt(cell.i) : nullptr;
   return outcome && outcome->linked && outcome->done ? kPaletteGrey : kPalettePaleYellow;
 }
 
-bool RolesWithOutcomes::Enabled(int s, int c, int i) const { return Color(s, c, i) != kPaletteGrey; }
+bool RolesWithOutcomes::Enabled(const GridCell& cell) const { return Color(cell) != kPaletteGrey; }
 
-RolesWithOutcomes::Change RolesWithOutcomes::EndEdit(int s, int c, int i, const std::string& text, bool showNickNames) {
+GridResult RolesWithOutcomes::EndEdit(const GridCell& cell, const std::string& text) {
   bool whole = false;
-  CWeekRole* role = RoleToEdit(week_, s, text, whole);
-  if (!role) return Change::None;
-  if (c == kRoleColumn) role->title = text;
-  if (c == kOutcomeColumn) {
-    if (CRoleOutcome* outcome = OutcomeToEdit(*role, i, text, whole))
-      TypeRoleOutcome(plan_, *outcome, text, showNickNames);
+  CWeekRole* role = RoleToEdit(week(), cell.s, text, whole);
+  if (!role) return {};
+  if (cell.column == kRole) role->title = text;
+  if (cell.column == kOutcome) {
+    if (CRoleOutcome* outcome = OutcomeToEdit(*role, cell.i, text, whole)) {
+      TypeRoleOutcome(plan(), *outcome, text, display().ShowNickNames());
+    }
   }
-  return whole ? Change::All : Change::Cell;
+  return GridResult{whole ? Refresh::All : Refresh::Cell};
 }
+
+RolesGrid::MenuTarget RolesWithOutcomes::MenuAt(const GridCell& cell) const {
+  if (cell.column == kRole) return {MenuKind::Role, 0};
+  if (cell.column == kOutcome) return {MenuKind::Outcome, cell.i};
+  return {};
+}
+
+}  // namespace velm

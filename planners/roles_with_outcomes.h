@@ -2,36 +2,34 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "core/palette_colors.h"
-#include "planners/role_outcomes.h"
+#include "planners/roles_grid.h"
 
-class CWeekPage;
-struct CWeekRole;
-struct Plan;
+namespace velm {
 
 // What the Roles Capture grid shows and does over a week's roles: a section
 // per role, each title beside its outcomes, one row each; on screen one more
 // row for a new outcome and one more section for a new role. Clearing a
 // text keeps the role or outcome; linked outcomes keep their blocks in step.
-class RolesWithOutcomes {
+class RolesWithOutcomes : public RolesGrid {
  public:
-  static constexpr int kRoleColumn = 0;
-  static constexpr int kOutcomeColumn = 1;
-  enum class Change { None, Cell, All };
+  RolesWithOutcomes(Plan& plan, CWeekPage& week, OutcomeDisplay& display, GridServices& services, Time shown)
+      : RolesGrid(plan, week, RoleMenus::Screen::OutcomesOnly, display, services, shown) {}
 
-  RolesWithOutcomes(Plan& plan, CWeekPage& week) : plan_(plan), week_(week) {}
+  // "Roles" (two lines at least) beside "Outcomes".
+  static const std::vector<GridColumn>& Columns();
 
-  int SectionCount(bool printing) const;
-  CWeekRole* Role(int s) const;
-  int ItemCount(int s, int c, bool printing) const;
+  int SectionCount(bool printing) const override;
+  int ItemCount(int s, int column, bool printing) const override;
   // The shown text, also for editing, less the "(C) " mark then.
-  std::optional<std::string> Text(int s, int c, int i, const RolesDisplay& display, bool forEdit) const;
-  ColorRef Color(int s, int c, int i) const;
-  bool Enabled(int s, int c, int i) const;
-  Change EndEdit(int s, int c, int i, const std::string& text, bool showNickNames);
+  std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
+  ColorRef Color(const GridCell& cell) const override;
+  bool Enabled(const GridCell& cell) const override;
+  GridResult EndEdit(const GridCell& cell, const std::string& text) override;
 
- private:
-  Plan& plan_;
-  CWeekPage& week_;
+ protected:
+  MenuTarget MenuAt(const GridCell& cell) const override;
 };
+
+}  // namespace velm

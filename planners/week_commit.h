@@ -2,13 +2,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
-#include "core/palette_colors.h"
+#include "core/grid_model.h"
 #include "core/week_page.h"
 
 // The Weekly Commit timeline over a week page: a section per block of the
 // week, its row then a row per action of the week; Sunday to Saturday cells.
-namespace week_commit {
+namespace velm::week_commit {
 
 inline constexpr int kDayColumns = 7;
 inline constexpr int kFirstDayColumn = 2;
@@ -21,8 +22,38 @@ CAction* ActionOf(const CWeekPage& week, int s, int i);
 std::string CellText(const CWeekPage& week, int s, int c, int i);
 ColorRef CellColor(const CWeekPage& week, int s, int c, int i);
 // Each day's time of the week's blocks and their actions, Sunday first.
-std::array<velm::TimeSpan, kDayColumns> DayTotals(const CWeekPage& week);
+std::array<TimeSpan, kDayColumns> DayTotals(const CWeekPage& week);
 // Day d (0 = Sunday) of the week, whatever daylight saving does.
-velm::Time DayDate(const CWeekPage& week, int d);
+Time DayDate(const CWeekPage& week, int d);
 
-}  // namespace week_commit
+}  // namespace velm::week_commit
+
+namespace velm {
+
+class GridServices;
+
+// The timeline as a grid: a day cell edits the time committed that day
+// through the Duration dialog, and its pop-up goes to that day's capture.
+class WeeklyCommit : public GridModel {
+ public:
+  WeeklyCommit(Plan& plan, CWeekPage& week, GridServices& services) : plan_(plan), week_(week), services_(services) {}
+
+  // "Pri", "Outcome * Actions", then Sunday to Saturday; a row is as high as
+  // its outcome or action text.
+  static const std::vector<GridColumn>& Columns();
+
+  int SectionCount(bool /*printing*/) const override { return week_.GetBlockCount(); }
+  int ItemCount(int s, int /*column*/, bool /*printing*/) const override { return week_.GetActionCount(s) + 1; }
+  std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
+  ColorRef Color(const GridCell& cell) const override;
+  GridResult ClickDialog(const GridCell& cell) override;
+  std::optional<PopupMenu> ContextMenu(const GridCell& cell) const override;
+  GridResult RunCommand(const GridCell& cell, int command) override;
+
+ private:
+  Plan& plan_;
+  CWeekPage& week_;
+  GridServices& services_;
+};
+
+}  // namespace velm

@@ -1,6 +1,6 @@
 #include "planners/week_schedule.h"
 
-namespace week_schedule {
+namespace velm::week_schedule {
 namespace {
 
 constexpr int kMorning = 5;
@@ -27,4 +27,4 @@ std::string CellText(const CDayPlan& day, const CDayPlan& next, const Row& row) 
   return row.IsFree() ? times : times + "\n" + day_calendar::EventText(plan, row);
 }
 
-}  // namespace week_schedule
+}  // namespace velm::week_schedule

@@ -7,7 +7,7 @@
 
 // The rows of one day column of the Weekly Schedule: the day from 05:00, then
 // the night until 04:59 on the next day's plan; free time between events.
-namespace week_schedule {
+namespace velm::week_schedule {
 
 using Row = day_calendar::Row;
 
@@ -22,4 +22,4 @@ CDayPlan& PlanOf(CDayPlan& day, CDayPlan& next, const Row& row);
 // event's text on the next line for an event.
 std::string CellText(const CDayPlan& day, const CDayPlan& next, const Row& row);
 
-}  // namespace week_schedule
+}  // namespace velm::week_schedule

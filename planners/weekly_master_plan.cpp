@@ -1,12 +1,22 @@
 #include "planners/weekly_master_plan.h"
 
+#include "core/command_ids.h"
 #include "core/plan.h"
+#include "palm/memo_texts.h"
 
+namespace velm {
 namespace {
 constexpr auto kFromBlock = LinkedOutcome::Edited::Block;
 }  // namespace
 
-void WeeklyMasterPlan::MoveUncompletedToNextWeek() { week_.MoveUncompletedToNextWeek(plan()); }
+const std::vector<GridColumn>& WeeklyMasterPlan::Columns() {
+  static const std::vector<GridColumn> columns{
+      Column(PlanColumn::Edge, 0.01f),     Column(PlanColumn::Done, 0.03f),   Column(PlanColumn::P, 0.03f),
+      Column(PlanColumn::Leverage, 0.04f), Column(PlanColumn::ByWhen, 0.10f), Column(PlanColumn::Duration, 0.10f),
+      Column(PlanColumn::Number, 0.05f),   Column(PlanColumn::Action, 0.23f), Column(PlanColumn::Outcome, 0.20f),
+      Column(PlanColumn::Purpose, 0.20f),  Column(PlanColumn::Edge, 0.01f)};
+  return columns;
+}
 
 int WeeklyMasterPlan::SectionOf(const CVELMBlock& block) const {
   for (int s = 0; s < week_.GetBlockCount(); ++s) {
@@ -14,6 +24,19 @@ int WeeklyMasterPlan::SectionOf(const CVELMBlock& block) const {
   }
   return -1;
 }
+
+void WeeklyMasterPlan::AddLeadingEntries(std::vector<MenuItem>& items, int) const {
+  items.push_back(MenuItem::Command("&Move Uncompleted VELM Blocks to Next Week", command::kMoveUncompleted));
+  items.push_back(MenuItem::Separator());
+}
+
+std::optional<GridResult> WeeklyMasterPlan::RunOwnCommand(const GridCell&, int command) {
+  if (command != command::kMoveUncompleted) return std::nullopt;
+  week_.MoveUncompletedToNextWeek(plan());
+  return GridResult::Redraw(Refresh::All);
+}
+
+std::string WeeklyMasterPlan::MemoText() const { return palm::WeekMemoText(week_.GetDate(), MemoBlocks()); }
 
 std::optional<LinkedOutcome> WeeklyMasterPlan::Link(CVELMBlock& block) const {
   return LinkedOutcome::OfBlock(week_, block, plan().actions);
@@ -51,7 +74,4 @@ void WeeklyMasterPlan::ActionNumberApplied(CVELMBlock& block, int position, int 
   if (auto link = Link(block)) link->ApplyActionNumber(kFromBlock, position, commandId);
 }
 
-void WeeklyMasterPlan::AddLeadingEntries(std::vector<velm::MenuItem>& items, int) const {
-  items.push_back(velm::MenuItem::Command("&Move Uncompleted VELM Blocks to Next Week", kMoveUncompleted));
-  items.push_back(velm::MenuItem::Separator());
-}
+}  // namespace velm

@@ -4,14 +4,16 @@
 #include "core/text_prefix.h"
 #include "platform/rtf_to_plain.h"
 
+namespace velm {
+
 namespace {
 
 constexpr std::size_t kMenuTextLength = 40;
 
-std::string MenuText(const std::string& text) { return velm::PlainPrefix(text, kMenuTextLength); }
+std::string MenuText(const std::string& text) { return PlainPrefix(text, kMenuTextLength); }
 
 std::string AreaTitle(const std::string& name, const char* suffix) {
-  return velm::FirstCharacters(name, kMenuTextLength) + suffix;
+  return FirstCharacters(name, kMenuTextLength) + suffix;
 }
 
 ZuviCategoryNames ImprovementNames(const CImprovementCategory& category, AreaKind kind) {
@@ -21,7 +23,7 @@ ZuviCategoryNames ImprovementNames(const CImprovementCategory& category, AreaKin
   return {MenuText(category.name),
           {name(MenuText(category.name), category.name), name(MenuText(category.owner), category.owner),
            name("ZUVI Master Category Name and Role",
-                velm::RtfToPlainText(category.name) + "; " + velm::RtfToPlainText(category.owner))}};
+                RtfToPlainText(category.name) + "; " + RtfToPlainText(category.owner))}};
 }
 
 ZuviCategoryNames FulfillmentNames(const CFulfillmentCategory& category) {
@@ -30,10 +32,10 @@ ZuviCategoryNames FulfillmentNames(const CFulfillmentCategory& category) {
     return ZuviRoleName{menuText, title, kPersonalArea, category.id};
   };
   names.names.push_back(name(MenuText(category.name), category.name));
-  std::string all = velm::RtfToPlainText(category.name);
+  std::string all = RtfToPlainText(category.name);
   for (const auto& role : category.roles) {
     names.names.push_back(name(MenuText(role->name), role->name));
-    all += "; " + velm::RtfToPlainText(role->name);
+    all += "; " + RtfToPlainText(role->name);
   }
   names.names.push_back(name("ZUVI Master Category Name and All Roles", all));
   return names;
@@ -75,3 +77,5 @@ const ZuviRoleName* ZuviRoleNameAt(const std::vector<ZuviAreaNames>& areas, int 
   }
   return nullptr;
 }
+
+}  // namespace velm

@@ -6,6 +6,8 @@
 
 class CAreaOfManagementList;
 
+namespace velm {
+
 // What a week role can be named after: each master category of the plan's
 // areas (professional, then company, then personal) offers its name, its
 // role text or roles, and the two together. Naming a role also keys its
@@ -34,3 +36,5 @@ std::vector<ZuviAreaNames> CollectZuviRoleNames(const CAreaOfManagementList& are
 
 // Name n of the walk, or null.
 const ZuviRoleName* ZuviRoleNameAt(const std::vector<ZuviAreaNames>& areas, int n);
+
+}  // namespace velm

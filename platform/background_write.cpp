@@ -6,10 +6,10 @@ namespace velm {
 
 BackgroundWrite::~BackgroundWrite() { Finish(); }
 
-void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes) {
+void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes, std::optional<unsigned> permissions) {
   Finish();
-  outcome_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
-    return WriteFileAtomically(path, bytes);
+  outcome_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes), permissions] {
+    return WriteFileAtomically(path, bytes, permissions);
   });
 }
 

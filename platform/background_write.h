@@ -21,7 +21,7 @@ class BackgroundWrite {
   BackgroundWrite& operator=(const BackgroundWrite&) = delete;
 
   // A write still under way is waited for first; take its outcome before.
-  void Start(std::string path, std::vector<std::uint8_t> bytes);
+  void Start(std::string path, std::vector<std::uint8_t> bytes, std::optional<unsigned> permissions = std::nullopt);
   // Started and its outcome not yet taken.
   bool pending() const { return outcome_.valid(); }
   bool done() const;

@@ -15,6 +15,30 @@ LocalTime ToLocal(Time time) {
           parts.tm_min,         parts.tm_sec,     parts.tm_wday + 1};
 }
 
+namespace {
+
+bool SameClock(const std::tm& a, const std::tm& b) {
+  return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+         a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
+// Where the clocks go back, a clock time comes twice and the C library picks
+// either, by what it was asked before; the first keeps a day's key the same
+// whatever was asked before, and before every other time of the day.
+Time EarliestOccurrence(Time found, const std::tm& clock) {
+  constexpr TimeSpan kLongestFold = 2 * kSecondsPerHour;
+  const auto before = static_cast<std::time_t>(found - kLongestFold);
+  std::tm earlier{};
+  localtime_r(&before, &earlier);
+  const TimeSpan fold = earlier.tm_gmtoff - clock.tm_gmtoff;
+  if (fold <= 0) return found;
+  const auto candidate = static_cast<std::time_t>(found - fold);
+  localtime_r(&candidate, &earlier);
+  return SameClock(earlier, clock) ? found - fold : found;
+}
+
+}  // namespace
+
 Time MakeLocalTime(int year, int month, int day, int hour, int minute, int second) {
   std::tm parts{};
   parts.tm_year = year - 1900;
@@ -24,7 +48,7 @@ Time MakeLocalTime(int year, int month, int day, int hour, int minute, int secon
   parts.tm_min = minute;
   parts.tm_sec = second;
   parts.tm_isdst = -1;
-  return static_cast<Time>(std::mktime(&parts));
+  return EarliestOccurrence(static_cast<Time>(std::mktime(&parts)), parts);
 }
 
 Time StripTime(Time time) {
@@ -47,8 +71,13 @@ Time MonthKey(Time time) {
 // Day 0 of the next month is the last day of this one.
 int DaysInMonth(int year, int month) { return ToLocal(MakeLocalTime(year, month + 1, 0)).day; }
 
+// A day's key goes to the other day's key, also where the clocks skip
+// midnight and the key is 01:00.
 Time AddDays(Time time, int days) {
   const LocalTime local = ToLocal(time);
+  if (time == MakeLocalTime(local.year, local.month, local.day)) {
+    return MakeLocalTime(local.year, local.month, local.day + days);
+  }
   return MakeLocalTime(local.year, local.month, local.day + days, local.hour, local.minute, local.second);
 }
 
@@ -56,12 +85,15 @@ Time WeekdayDate(Time sunday, int d) { return AddDays(sunday, d); }
 
 namespace {
 
-// A stored key within an hour of the key that `keyOf` gives around it is
-// that key; any other time stays as it is.
+// A stored key is the nearest key that `keyOf` gives around it. Keys are
+// shifted by the difference of standard offsets only, which misses summer
+// time and any change of a zone's standard offset since the plan was
+// written (hours, never half a day).
 Time SnapToKey(Time storedKey, Time (*keyOf)(Time)) {
-  const Time candidate = keyOf(storedKey + kSecondsPerHour);
+  constexpr TimeSpan kHalfDay = 12 * kSecondsPerHour;
+  const Time candidate = keyOf(storedKey + kHalfDay);
   const TimeSpan distance = storedKey > candidate ? storedKey - candidate : candidate - storedKey;
-  return distance <= kSecondsPerHour ? candidate : storedKey;
+  return distance < kHalfDay ? candidate : storedKey;
 }
 
 }  // namespace

@@ -25,30 +25,35 @@ struct LocalTime {
 
 LocalTime ToLocal(Time time);
 // Normalises out-of-range fields as mktime does (day 32 is the next month's 1st).
+// A clock time that comes twice, where the clocks go back, is its first
+// coming; one that never comes, where they go forward, is the time after the gap.
 Time MakeLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-// The day's local midnight.
+// The day's local midnight; where a day has none, the time its clock begins.
 Time StripTime(Time time);
 Time GetToday();
 // The local midnight of the Sunday that begins the date's week.
 Time WeekKey(Time time);
 // The 1st of the date's month at local midnight.
 Time MonthKey(Time time);
-// The same clock time `days` calendar days later, whatever daylight saving does in between.
+// The same clock time `days` calendar days later, whatever daylight saving
+// does in between; a day's key gives that day's key.
 Time AddDays(Time time, int days);
 // The number of days of a month (1..12) of a year.
 int DaysInMonth(int year, int month);
 // Day d (0 = Sunday .. 6 = Saturday) of the week that begins on `sunday`.
 Time WeekdayDate(Time sunday, int d);
 // Older files key weeks by 24-hour steps back from a day, an hour off the
-// Sunday's midnight when a daylight-saving change lies between. Such a key
-// maps to its Sunday's midnight; any other time is returned as it is.
+// Sunday's midnight when a daylight-saving change lies between. A key less
+// than half a day off a Sunday's midnight maps to it; any other time is
+// returned as it is.
 Time NormalizeWeekKey(Time storedKey);
 bool IsSameWeekKey(Time storedKey, Time sunday);
-// A plan written where daylight saving changes on other dates than here
-// keys its days and months an hour off the local midnight (23:00 the day
-// before, or 01:00). Such a key maps to its day's midnight or its month's
-// 1st; any other time is returned as it is.
+// A plan written where daylight saving changes on other dates than here, or
+// where the standard offset has changed since, keys its days and months
+// hours off the local midnight once shifted (23:00 the day before, 02:00).
+// A key less than half a day off maps to the nearest midnight or 1st of a
+// month; any other time is returned as it is.
 Time NormalizeDayKey(Time storedKey);
 Time NormalizeMonthKey(Time storedKey);
 

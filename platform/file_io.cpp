@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <variant>
 
 namespace velm {
@@ -20,6 +22,7 @@ class FileDescriptor {
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
@@ -77,22 +80,39 @@ std::optional<std::string> LinkTarget(std::string path) {
 }
 
 // A save's temporary is named after its file (".plan.kvx.velm-save-XXXXXX"),
-// so the next save of that file knows a crash's leftovers for its own.
+// so the next save or open of that file knows a crash's leftovers for its
+// own. Older builds named it ".velm-save-XXXXXX" whatever the file.
 constexpr const char* kTemporaryMark = ".velm-save-";
 constexpr std::size_t kSuffixLength = 6;
+// An older build may still be saving into a temporary of that form; one
+// untouched this long is a leftover.
+constexpr auto kOlderFormAge = std::chrono::minutes(10);
 
 std::string TemporaryPrefix(const std::string& target) {
   return FolderOf(target) + "/." + NameOf(target) + kTemporaryMark;
 }
 
+bool IsTemporaryOf(const std::string& name, const std::string& start) {
+  return name.size() == start.size() + kSuffixLength && name.starts_with(start);
+}
+
+bool IsOld(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  const auto written = entry.last_write_time(error);
+  return !error && std::filesystem::file_time_type::clock::now() - written > kOlderFormAge;
+}
+
 void RemoveLeftovers(const std::string& prefix) {
   namespace fs = std::filesystem;
   const std::string start = NameOf(prefix);
+  const std::string olderStart = kTemporaryMark;
   std::error_code error;
   for (fs::directory_iterator entry(FolderOf(prefix), error), end; !error && entry != end; entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     std::error_code ignored;
-    if (name.size() == start.size() + kSuffixLength && name.starts_with(start)) fs::remove(entry->path(), ignored);
+    if (IsTemporaryOf(name, start) || (IsTemporaryOf(name, olderStart) && IsOld(*entry))) {
+      fs::remove(entry->path(), ignored);
+    }
   }
 }
 
@@ -104,17 +124,34 @@ std::string RandomSuffix() {
   return suffix;
 }
 
-bool Fill(int fd, mode_t mode, std::span<const std::uint8_t> bytes) {
-  return ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+// Files are made for everybody to read and write, less what the user's
+// umask takes away, as every program makes them.
+constexpr mode_t kNewFileMode = 0666;
+
+// A new file keeps the mode it was made with; nullopt asks for that.
+bool Fill(int fd, std::optional<mode_t> mode, std::span<const std::uint8_t> bytes) {
+  return (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+// A temporary made under a fresh name with the prefix, as mkostemp would,
+// but with the mode a new file takes.
+FileDescriptor CreateNamedTemporary(const std::string& prefix, std::string& name) {
+  constexpr int kNameAttempts = 64;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    name = prefix + RandomSuffix();
+    FileDescriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+    if (file.valid() || errno != EEXIST) return file;
+  }
+  return FileDescriptor(-1);
 }
 
 // A complete copy of the bytes under a temporary name starting with the
 // prefix, or the errno of what failed.
-std::variant<std::string, int> WriteTemporary(const std::string& prefix, mode_t mode,
+std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::optional<mode_t> mode,
                                               std::span<const std::uint8_t> bytes) {
   // An unnamed file vanishes with a process that dies while writing it; it
   // is given a name only once it is complete.
-  FileDescriptor unnamed(::open(FolderOf(prefix).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  FileDescriptor unnamed(::open(FolderOf(prefix).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
   if (unnamed.valid()) {
     if (!Fill(unnamed.get(), mode, bytes)) return errno;
     const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
@@ -126,8 +163,8 @@ std::variant<std::string, int> WriteTemporary(const std::string& prefix, mode_t 
     }
   }
   // File systems without unnamed files, or no /proc to name one through.
-  std::string name = prefix + "XXXXXX";
-  FileDescriptor named(::mkostemp(name.data(), O_CLOEXEC));
+  std::string name;
+  FileDescriptor named = CreateNamedTemporary(prefix, name);
   if (!named.valid()) return errno;
   if (!Fill(named.get(), mode, bytes) || named.Close() != 0) {
     const int code = errno;
@@ -176,14 +213,15 @@ bool IsWritableFile(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ReplaceRefusal(path, status) == 0;
 }
 
-std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                             std::optional<unsigned> permissions) {
   const std::optional<std::string> target = LinkTarget(path);
   if (!target) return FileError{ELOOP, path};
-  mode_t mode = 0644;
+  std::optional<mode_t> mode = permissions;
   struct stat status {};
   if (::stat(target->c_str(), &status) == 0) {
     if (const int refusal = ReplaceRefusal(*target, status)) return FileError{refusal, path};
-    mode = status.st_mode & 07777;
+    if (!mode) mode = status.st_mode & 07777;
   } else if (errno != ENOENT) {
     return FileError{errno, path};
   }
@@ -205,9 +243,19 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<
 }
 
 std::optional<FileError> CreateEmptyFile(const std::string& path) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode));
   if (!file.valid()) return FileError{errno, path};
   return std::nullopt;
+}
+
+std::optional<unsigned> FilePermissions(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return status.st_mode & 0777;
+}
+
+void RemoveSaveLeftovers(const std::string& path) {
+  if (const std::optional<std::string> target = LinkTarget(path)) RemoveLeftovers(TemporaryPrefix(*target));
 }
 
 }  // namespace velm

@@ -26,13 +26,23 @@ bool IsWritableFile(const std::string& path);
 
 // Writes beside the target, flushes, then renames over it, so a failed write
 // never leaves the previous file truncated, and a process killed while
-// writing leaves no temporary file behind (or the next save of that file
-// removes it). The target keeps its permissions; a read-only target is
-// refused as the platform would refuse to open it. A path that is a
-// symbolic link is written through to the file it names and stays a link.
-std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// writing leaves no temporary file behind (or the next save or open of that
+// file removes it). The target keeps its permissions, or takes the given
+// ones; a new file takes the user's umask. A read-only target is refused as
+// the platform would refuse to open it. A path that is a symbolic link is
+// written through to the file it names and stays a link.
+std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                             std::optional<unsigned> permissions = std::nullopt);
 
-// Creates the file empty when it does not exist; an existing file is left as it is.
+// Creates the file empty, as the user's umask allows, when it does not
+// exist; an existing file is left as it is.
 std::optional<FileError> CreateEmptyFile(const std::string& path);
+
+// The file's permission bits (rwx for user, group and others).
+std::optional<unsigned> FilePermissions(const std::string& path);
+
+// Removes the temporaries that a save of the file, cut short between
+// naming its temporary and renaming it, left beside it.
+void RemoveSaveLeftovers(const std::string& path);
 
 }  // namespace velm

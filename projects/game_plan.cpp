@@ -34,6 +34,11 @@ void CGamePlanSection::RemoveLine(int i) {
   if (InRange(lines_, i)) lines_.erase(lines_.begin() + i);
 }
 
+void CGamePlanSection::SetFullWeek(bool on) {
+  fullWeek = on;
+  for (const auto& line : lines_) line->SetFullWeek(on);
+}
+
 void CGamePlanSection::Save(velm::ArchiveWriter& archive) const {
   archive.WriteString(name);
   archive.WriteString(notes);
@@ -92,6 +97,24 @@ CGamePlanSection* CGamePlan::AddSection() {
 
 void CGamePlan::RemoveSection(int i) {
   if (InRange(sections_, i)) sections_.erase(sections_.begin() + i);
+}
+
+void CGamePlan::AppendCopyOf(const CGamePlanSection& source, bool withNotes) {
+  CGamePlanSection& copy = *AddSection();
+  copy.name = source.name;
+  if (withNotes) copy.notes = source.notes;
+  for (int i = 0; i < source.GetLineCount(); ++i) {
+    const CGamePlanLine& from = *source.GetLine(i);
+    CGamePlanLine& line = *copy.AddLine();
+    line.text = from.text;
+    if (withNotes) line.notes = from.notes;
+    line.CopyGoalsOf(from);
+  }
+}
+
+void CGamePlan::SetFullWeek(bool on) {
+  fullWeek = on;
+  for (const auto& section : sections_) section->SetFullWeek(on);
 }
 
 void CGamePlan::Save(velm::ArchiveWriter& archive) const {

@@ -22,6 +22,8 @@ class CGamePlanSection {
   const CGamePlanLine* GetLine(int i) const;
   CGamePlanLine* AddLine();
   void RemoveLine(int i);
+  // The section and every line of it show the work week or the full week.
+  void SetFullWeek(bool on);
 
   void Save(velm::ArchiveWriter& archive) const;
   void Load(velm::ArchiveReader& archive, int version);
@@ -62,6 +64,12 @@ class CGamePlan {
   const CGamePlanSection* GetSection(int i) const;
   CGamePlanSection* AddSection();
   void RemoveSection(int i);
+  // Appends a section named as the source, with its lines' texts and goals
+  // (with notes, its and their notes too); the rest starts afresh, so the
+  // copy's totals wait for its next edit.
+  void AppendCopyOf(const CGamePlanSection& source, bool withNotes);
+  // The whole week, every section and line, shows the work or the full week.
+  void SetFullWeek(bool on);
 
   void Save(velm::ArchiveWriter& archive) const;
   // The layout with no contents but the week date and the full-week flag.

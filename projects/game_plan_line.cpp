@@ -90,6 +90,11 @@ void CGamePlanLine::SetGoal(int day, const std::string& value) {
   }
 }
 
+void CGamePlanLine::CopyGoalsOf(const CGamePlanLine& other) {
+  goal_ = other.goal_;
+  weekendGoal_ = other.weekendGoal_;
+}
+
 double CGamePlanLine::SumOfShownDays(const std::array<std::string, kWeekdays>& week,
                                      const std::array<std::string, kWeekendDays>& weekend) const {
   double sum = 0.0;
@@ -126,6 +131,56 @@ bool CGamePlanLine::AllGoalsEqual(const std::string& value) const {
   const auto equal = [&value](const std::string& goal) { return SamePlainText(goal, value); };
   if (!std::all_of(goal_.begin(), goal_.end(), equal)) return false;
   return !fullWeek || std::all_of(weekendGoal_.begin(), weekendGoal_.end(), equal);
+}
+
+void CGamePlanLine::TrackAgainstMondayGoal() {
+  UpdateTotals();
+  if (!AllGoalsEqual(GetGoal(0))) goalIsSum = true;
+}
+
+void CGamePlanLine::ToggleTracking() {
+  tracking = !tracking;
+  if (!tracking) {
+    goalIsSum = false;
+    return;
+  }
+  TrackAgainstMondayGoal();
+  // A goal that became the sum shows as the sum at once, not at the next edit.
+  if (goalIsSum) UpdateGoalTotal();
+}
+
+bool CGamePlanLine::ToggleGoalIsSum() {
+  goalIsSum = !goalIsSum;
+  if (goalIsSum) {
+    UpdateGoalTotal();
+  } else if (tracking) {
+    if (!AllGoalsEqual(GetGoal(0))) {
+      goalIsSum = true;
+      return false;
+    }
+    goalTotal = GetGoal(0);
+    UpdateTotals();
+  }
+  if (goalIsSum && !tracking) {
+    tracking = true;
+    UpdateTotals();
+  }
+  return true;
+}
+
+void CGamePlanLine::SetFullWeek(bool on) {
+  fullWeek = on;
+  if (tracking) {
+    TrackAgainstMondayGoal();
+  } else {
+    goalIsSum = false;
+  }
+  if (goalIsSum) {
+    UpdateGoalTotal();
+  } else if (tracking) {
+    goalTotal = GetGoal(0);
+    UpdateTotals();
+  }
 }
 
 void CGamePlanLine::Save(velm::ArchiveWriter& archive) const {

@@ -43,16 +43,29 @@ class CGamePlanLine {
   void SetWeekendActual(int day, const std::string& value);
   void SetWeekendGoal(int day, const std::string& value);
 
+  // The seven goal values of another line, without a total.
+  void CopyGoalsOf(const CGamePlanLine& other);
+
   void UpdateTotals();
   void UpdateGoalTotal();
   // The Monday goal fills the other days when they are all still empty.
   void FillGoals(const std::string& value);
   bool AllGoalsEqual(const std::string& value) const;
 
+  // The totals check boxes: tracking shows the computed totals, and its
+  // goal is the sum of the goals whenever the shown goals differ. False
+  // when goal is sum could not be switched off because the goals differ.
+  void ToggleTracking();
+  bool ToggleGoalIsSum();
+  // Shows or hides the weekend, then measures the totals again.
+  void SetFullWeek(bool on);
+
   void Save(velm::ArchiveWriter& archive) const;
   void Load(velm::ArchiveReader& archive, int version);
 
  private:
+  // While tracking, a goal that differs from Monday's makes the goal the sum.
+  void TrackAgainstMondayGoal();
   double SumOfShownDays(const std::array<std::string, kWeekdays>& week,
                         const std::array<std::string, kWeekendDays>& weekend) const;
 

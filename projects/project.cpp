@@ -72,6 +72,26 @@ void CVELMProject::RemoveGamePlan(int i) {
   if (i >= 0 && i < GetGamePlanCount()) gamePlans_.erase(gamePlans_.begin() + i);
 }
 
+void CVELMProject::CopyGamePlanSections(std::optional<int> section, bool withNotes, CopyTo weeks) {
+  const CGamePlan* shown = GetCurrentGamePlan();
+  if (!shown) return;
+  std::vector<const CGamePlanSection*> sources;
+  for (int s = 0; s < shown->GetSectionCount(); ++s) {
+    if (!section || *section == s) sources.push_back(shown->GetSection(s));
+  }
+  std::vector<CGamePlan*> targets;
+  if (weeks == CopyTo::NextWeek) {
+    if (CGamePlan* next = GetGamePlan(currentGamePlan_ + 1)) targets.push_back(next);
+  } else {
+    for (int week = 0; week < GetGamePlanCount(); ++week) {
+      if (week != currentGamePlan_) targets.push_back(GetGamePlan(week));
+    }
+  }
+  for (CGamePlan* target : targets) {
+    for (const CGamePlanSection* source : sources) target->AppendCopyOf(*source, withNotes);
+  }
+}
+
 void CVELMProject::Save(velm::ArchiveWriter& archive) const {
   archive.WriteInt(id);
   archive.WriteString(name);

@@ -125,6 +125,13 @@ class CVELMProject {
   int GetCurrentGamePlanIndex() const { return currentGamePlan_; }
   void SetCurrentGamePlanIndex(int i) { currentGamePlan_ = i; }
   CGamePlan* GetCurrentGamePlan() { return GetGamePlan(currentGamePlan_); }
+  const CGamePlan* GetCurrentGamePlan() const { return GetGamePlan(currentGamePlan_); }
+  bool IsLastGamePlan() const { return currentGamePlan_ + 1 >= GetGamePlanCount(); }
+  // Copies of one section of the shown week, or of all its sections in
+  // order, appended to the next week or to every other week in week order;
+  // the shown week stays as it is.
+  enum class CopyTo { NextWeek, AllOtherWeeks };
+  void CopyGamePlanSections(std::optional<int> section, bool withNotes, CopyTo weeks);
 
   // The plan file's form.
   void Save(velm::ArchiveWriter& archive) const;

@@ -19,7 +19,9 @@ inline constexpr std::array kTable{
     Entry{3, "You must enter a description for the project."},
     Entry{4, "You must enter an outcome first."},
     Entry{5, "You must enter an action first."},
+    Entry{14, "An important file could not be found. Please reinstall Dalen Corvans' Velm Wendrel."},
     Entry{15, "What type of Area of Management is"},
+    Entry{16, "You must enter a name for this Area of Focus."},
     Entry{17,
           "You have entered incomplete ZUVI! information. Please completely fill out the Category Division, "
           "Category of Improvement \\ Fulfillment, and Must Outcome fields."},
@@ -28,6 +30,7 @@ inline constexpr std::array kTable{
     Entry{23,
           "You have already scheduled an event during some or all of this time. Select 'OK' to let the events "
           "overlap or select 'Cancel' to reschedule this event."},
+    Entry{61449, "\"You must enter a name for this Decision.\""},
 };
 
 // The text of a string id; empty for an id the table does not hold.

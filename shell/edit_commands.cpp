@@ -4,12 +4,12 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "core/edit_command_ids.h"
+#include "core/command_ids.h"
 #include "framework/screen_services.h"
 
 namespace {
 
-using namespace edit_command;
+using namespace command;
 
 bool LineEditEnabled(const QLineEdit& edit, int commandId) {
   switch (commandId) {

@@ -73,6 +73,9 @@ CFindDlg::CFindDlg(QWidget* parent)
   list_->setGeometry(DialogUnits(7, 85, 234, 101));
   list_->setRootIsDecorated(false);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Every hit is one line: the list need not measure tens of thousands of
+  // rows to place a click or a scroll.
+  list_->setUniformRowHeights(true);
   list_->setSortingEnabled(false);
   list_->header()->setSectionsClickable(false);
   find_->setDefault(true);
@@ -117,11 +120,16 @@ void CFindDlg::OnFind() {
   if (const CVELMDoc* doc = CVELMDoc::GetDoc()) {
     hits_ = velm::FindInPlan(doc->plan(), query, TickedSections(), velm::GetToday());
   }
+  // In one insertion: a common word finds tens of thousands of texts in a
+  // plan of some years, and a row at a time costs the list a notice each.
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(static_cast<qsizetype>(hits_.size()));
   for (const CFindResult& hit : hits_) {
-    list_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromStdString(hit.sectionText),
-                                                           QString::fromStdString(hit.stepText),
-                                                           QString::fromStdString(hit.whereText)}));
+    rows.append(new QTreeWidgetItem(QStringList{QString::fromStdString(hit.sectionText),
+                                                QString::fromStdString(hit.stepText),
+                                                QString::fromStdString(hit.whereText)}));
   }
+  list_->addTopLevelItems(rows);
   status_->setText(QStringLiteral("%1 items found").arg(hits_.size()));
 }
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-#include "framework/screen_services.h"
+#include "framework/screen_context.h"
 #include "shell/home_button.h"
 #include "shell/module_windows.h"
 #include "shell/shell_pictures.h"
@@ -27,11 +27,8 @@ CHeaderStripWnd::CHeaderStripWnd(ScreenContext& context, QWidget* parent)
       titleBar_(CreateHomeTitleBar(this)) {
   setObjectName("headerStrip");
   homeButton_->hide();
-  connect(homeButton_, &QAbstractButton::clicked, this, [] {
-    if (velm::Navigator* navigator = velm::GetNavigator()) {
-      navigator->GoTo(group::kHome, kDefaultScreen, velm::GetToday());
-    }
-  });
+  connect(homeButton_, &QAbstractButton::clicked, this,
+          [&context] { context.GoTo(group::kHome, screen::kDefault, velm::GetToday()); });
   titleBar_->hide();
   for (const int group : kBarGroups) {
     QWidget* bar = CreateBar(group, context, this);

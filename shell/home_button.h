@@ -8,7 +8,6 @@ class CHomeButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  static constexpr int kCommandId = 1020;
   explicit CHomeButton(QWidget* parent);
   QSize sizeHint() const override { return {30, 32}; }
 

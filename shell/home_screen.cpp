@@ -1,5 +1,6 @@
 #include "shell/home_screen.h"
 
+#include "core/command_ids.h"
 #include "framework/picture_button.h"
 #include "framework/screen_services.h"
 #include "shell/home_pictures.h"
@@ -7,14 +8,6 @@
 #include "shell/screen_address.h"
 
 namespace {
-
-constexpr int kDaily = 1012;
-constexpr int kWeekly = 1013;
-constexpr int kMonthly = 1014;
-constexpr int kProject = 1015;
-constexpr int kJournal = 1016;
-constexpr int kCommunication = 1017;
-constexpr int kZuvi = 1018;
 
 // The pair's pictures by the random index (0 or 1).
 constexpr int kBanners[2] = {home_picture::kBannerA, home_picture::kBannerB};
@@ -36,16 +29,18 @@ CHomeScreen::CHomeScreen(QWidget* parent) : QWidget(parent) {
   using namespace home_picture;
   banner_ = AddPicture("homeBanner", "Banner", 0, kBanners[pair]);
   centre_ = AddPicture("homeCentrePicture", {}, 0, kCentres[pair]);
-  AddNavigation("Daily", kDaily, kDailyNormal, kDailyPressed, group::kDaily, 101);
-  AddNavigation("Weekly", kWeekly, kWeeklyNormal, kWeeklyPressed, group::kWeekly, 201);
-  AddNavigation("Monthly", kMonthly, kMonthlyNormal, kMonthlyPressed, group::kMonthly, 3);
-  AddNavigation("Project", kProject, kProjectNormal, kProjectPressed, group::kProject, 401);
-  AddNavigation("Journal", kJournal, kJournalNormal, kJournalPressed, group::kJournal, 502);
-  AddNavigation("Communication", kCommunication, kCommunicationNormal, kCommunicationPressed,
-                group::kCommunication, 601);
+  AddNavigation("Daily", command::kDailyTab, kDailyNormal, kDailyPressed, group::kDaily, screen::kDailyCapture);
+  AddNavigation("Weekly", command::kWeeklyTab, kWeeklyNormal, kWeeklyPressed, group::kWeekly, screen::kWeeklyCapture);
+  AddNavigation("Monthly", command::kMonthlyTab, kMonthlyNormal, kMonthlyPressed, group::kMonthly, screen::kMonthly);
+  AddNavigation("Project", command::kProjectTab, kProjectNormal, kProjectPressed, group::kProject,
+                screen::kProjectMustOutcome);
+  AddNavigation("Journal", command::kJournalTab, kJournalNormal, kJournalPressed, group::kJournal,
+                screen::kJournalEntry);
+  AddNavigation("Communication", command::kCommunicationTab, kCommunicationNormal, kCommunicationPressed,
+                group::kCommunication, screen::kAToZ);
   capturePicture_ = AddPicture("homeCapturePicture", {}, 0, kCapturePicture);
   pad_ = new CQuickCaptureEdit(this);
-  AddNavigation({}, kZuvi, kZuviNormal, kZuviPressed, group::kZuvi, 702);
+  AddNavigation({}, command::kZuviButton, kZuviNormal, kZuviPressed, group::kZuvi, screen::kZuviProfessional);
 }
 
 CPictureButton* CHomeScreen::AddPicture(const QString& name, const QString& caption, int id, int up, int down) {
@@ -76,8 +71,8 @@ void CHomeScreen::resizeEvent(QResizeEvent*) {
   const double s = cy / kDesignHeight;
   banner_->setGeometry((cx - 540) / 2, 0, 540, 60);
   const int rows[3] = {Scaled(s, 62), Scaled(s, 135), Scaled(s, 208)};
-  const int left[3] = {kDaily, kWeekly, kMonthly};
-  const int right[3] = {kProject, kJournal, kCommunication};
+  const int left[3] = {command::kDailyTab, command::kWeeklyTab, command::kMonthlyTab};
+  const int right[3] = {command::kProjectTab, command::kJournalTab, command::kCommunicationTab};
   for (int row = 0; row < 3; ++row) {
     button(left[row])->setGeometry(10, rows[row], 137, 48);
     button(right[row])->setGeometry(cx - 147, rows[row], 137, 48);
@@ -86,7 +81,7 @@ void CHomeScreen::resizeEvent(QResizeEvent*) {
   const int bottom = Scaled(s, 281);
   capturePicture_->setGeometry(10, bottom, 84, 49);
   pad_->setGeometry(104, bottom, cx - 208, cy - bottom - 10);
-  button(kZuvi)->setGeometry(cx - 94, bottom, 84, 49);
+  button(command::kZuviButton)->setGeometry(cx - 94, bottom, 84, 49);
 }
 
 CHomeTitleBar::CHomeTitleBar(QWidget* parent) : QWidget(parent), picture_(new CPictureButton(this)) {

@@ -3,17 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTimer>
 
+#include "categories/screens/zuvi_print_options_dlg.h"
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
-#include "platform/qt/sound_effects.h"
-#include "planners/weekly_process_dlg.h"
+#include "planners/screens/weekly_process_dlg.h"
+#include "decisions/screens/decision_dialogs.h"
 #include "resources/string_table.h"
 #include "shell/about_dialogs.h"
 #include "shell/edit_commands.h"
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       profile_(profile),
       ui_(ui),
       view_(new CVELMView(doc, *this)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
@@ -194,6 +196,7 @@ void CMainFrame::AddHandlers() {
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
   AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
+  AddHandler(command::kDecisionMakingModel, {Always, nullptr, [this] { ShowDecisionHelp(this, DecisionHelp::Model); }});
 }
 
 void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }
@@ -214,7 +217,8 @@ void CMainFrame::AddFileHandlers() {
 }
 
 void CMainFrame::AddEditHandlers() {
-  for (const int commandId : {57643, 57635, 57634, 57637, 2009, 2010}) {
+  for (const int commandId : {command::kUndo, command::kCut, command::kCopy, command::kPaste, command::kDelete,
+                              command::kSelectAll}) {
     AddHandler(commandId, {[commandId] { return EditCommandEnabled(QApplication::focusWidget(), commandId); },
                            nullptr, [commandId] { RunEditCommand(QApplication::focusWidget(), commandId); }});
   }
@@ -245,15 +249,23 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintScreen, {[this] { return CanPrintScreen(view_->group(), view_->screen()); }, nullptr,
                                      [this] {
                                        view_->FocusBars();
+                                       AskZuviPrintOption();
                                        PrintWith(PrintScreenKind(view_->group(), view_->screen()));
                                      }});
   AddHandler(command::kPrintSection, {[this] { return CanPrintSection(view_->group(), view_->screen()); }, nullptr,
                                       [this] { PrintWith(PrintSectionKind(view_->group())); }});
   AddHandler(command::kPrint, {[this] { return view_->group() != group::kHome; }, nullptr,
-                               [this] { view_->Print(ProgramPrinter(), printDialogs_, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(ProgramPrinter(), nullptr, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(ProgramPrinter()); }});
+                               [this] { view_->Print(*printer_, printDialogs_, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(*printer_, nullptr, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(*printer_); }});
   AddHandler(command::kPrintVelmJr, {Always, [this] { return printVelmJr_ != 0; }, [this] { TogglePrintVelmJr(); }});
+}
+
+// A ZUVI screen prints the columns chosen now, or those chosen last time.
+void CMainFrame::AskZuviPrintOption() {
+  const int mode = ZuviPrintOptionsMode(view_->group(), view_->screen());
+  if (mode == 0) return;
+  if (const std::optional<int> option = ZuviPrintOptionsDialogs().AskPrintOption(mode)) doc_.printOption = *option;
 }
 
 void CMainFrame::PrintWith(int kind) {
@@ -266,13 +278,8 @@ void CMainFrame::TogglePrintVelmJr() {
   ui_.Message(std::string(velm::strings::Load(printVelmJr_ ? 18 : 19)));
 }
 
-void CMainFrame::PlayCheckSound() { view_->PlaySound(velm::SoundEffects::kCheck); }
-
-void CMainFrame::PlayCelebrateSound() { view_->PlaySound(velm::SoundEffects::kCelebrate); }
-
 void CMainFrame::UpdateTitle() {
-  const QString file = doc_.path().empty() ? QString("Untitled") : QFileInfo(QString::fromStdString(doc_.path())).fileName();
-  setWindowTitle(file + " - " + velm::kProgramTitle);
+  setWindowTitle(QString::fromStdString(doc_.GetTitle()) + " - " + velm::kProgramTitle);
 }
 
 QSize CMainFrame::MinimumFrameSize() const {

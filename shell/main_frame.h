@@ -16,6 +16,7 @@ class CVELMDoc;
 class CVELMView;
 class QAction;
 class QMenu;
+class QPrinter;
 class QTimer;
 struct MenuEntry;
 
@@ -52,6 +53,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   QAction* actionFor(int commandId) const;
 
   CVELMView* view() const { return view_; }
+  // The printer every print uses, as Print Setup last left it.
+  QPrinter& printer() const { return *printer_; }
   // Shows the window as the saved placement says.
   void ShowAsPlaced();
   // The backup of a plan just opened is being written meanwhile: its
@@ -62,8 +65,6 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   void RefreshScreen();
   QSize MinimumFrameSize() const;
 
-  void PlayCheckSound();
-  void PlayCelebrateSound();
   bool playSounds() const { return playSounds_ != 0; }
   bool largeFonts() const { return largeFonts_ != 0; }
   bool printVelmJr() const { return printVelmJr_ != 0; }
@@ -106,6 +107,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   void SavePlacement();
   void CreatePalette();
   void DeletePalette();
+  void AskZuviPrintOption();
   void PrintWith(int kind);
   void TogglePrintVelmJr();
 
@@ -123,6 +125,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::map<int, Handler> handlers_;
   std::map<int, QAction*> actions_;
   std::function<void(const std::string&)> fileDropHandler_;
+  std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
   QTimer* backupWatch_;

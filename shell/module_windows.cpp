@@ -1,14 +1,20 @@
 #include "shell/module_windows.h"
 
-#include "planners/daily_banner.h"
-#include "planners/daily_module_wnd.h"
-#include "planners/daily_toolbar.h"
-#include "planners/monthly_banner.h"
-#include "planners/monthly_module_wnd.h"
-#include "planners/monthly_toolbar.h"
-#include "planners/weekly_banner.h"
-#include "planners/weekly_module_wnd.h"
-#include "planners/weekly_toolbar.h"
+#include "categories/screens/zuvi_banner.h"
+#include "categories/screens/zuvi_frame.h"
+#include "decisions/screens/decision_bars.h"
+#include "decisions/screens/decision_maker_screen.h"
+#include "framework/screen_context.h"
+#include "fulfilment/screens/driving_force_bars.h"
+#include "fulfilment/screens/driving_force_module_wnd.h"
+#include "fulfilment/screens/fulfillment_bars.h"
+#include "fulfilment/screens/fulfillment_module_wnd.h"
+#include "planners/screens/daily_banner.h"
+#include "planners/screens/daily_toolbar.h"
+#include "planners/screens/monthly_banner.h"
+#include "planners/screens/monthly_toolbar.h"
+#include "planners/screens/weekly_banner.h"
+#include "planners/screens/weekly_toolbar.h"
 #include "projects/screens/project_banner.h"
 #include "projects/screens/project_module_wnd.h"
 #include "projects/screens/project_toolbar.h"
@@ -19,29 +25,37 @@
 QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
     case group::kDaily: return new CDailyBanner(parent);
-    case group::kWeekly: return new CWeeklyBanner(parent);
+    case group::kWeekly: return new CWeeklyBanner(context, parent);
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
+    case group::kZuvi: return new CZuviBanner(context, parent);
+    case group::kFulfillment: return new CFulfillmentBanner(context, parent);
+    case group::kDrivingForce: return new CDrivingForceBanner(parent);
+    case group::kDecisionMaker: return new CDecisionMakerBanner(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
 
 QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
-    case group::kDaily: return new CDailyModuleWnd(parent);
-    case group::kWeekly: return new CWeeklyModuleWnd(parent);
-    case group::kMonthly: return new CMonthlyModuleWnd(parent);
     case group::kProject: return new CProjectModuleWnd(context, parent);
+    case group::kZuvi: return new CZuviFrame(context, parent);
+    case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
+    case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
+    case group::kDecisionMaker: return new CDecisionMakerScreen(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
 
 QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
   switch (group) {
-    case group::kDaily: return new CDailyToolbar(parent);
-    case group::kWeekly: return new CWeeklyToolbar(parent);
-    case group::kMonthly: return new CMonthlyToolbar(parent);
+    case group::kDaily: return new CDailyToolbar(context, parent);
+    case group::kWeekly: return new CWeeklyToolbar(context, parent);
+    case group::kMonthly: return new CMonthlyToolbar(context, parent);
     case group::kProject: return new CProjectToolbar(context, parent);
+    case group::kFulfillment: return new CFulfillmentToolbar(context, parent);
+    case group::kDrivingForce: return new CDrivingForceToolbar(context, parent);
+    case group::kDecisionMaker: return new CDecisionStepBar(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

@@ -3,31 +3,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "framework/screen_services.h"
+#include "framework/screen_context.h"
 #include "shell/module_windows.h"
 #include "shell/shell_pictures.h"
 
 namespace {
 
 // Where each tab leads, with today's date.
-constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScreens{
-    {{1, 101}, {2, 201}, {3, 3}, {4, 401}, {5, 502}, {6, 601}}};
+constexpr std::array<std::pair<int, int>, CPlannerNotebook::kTabCount> kTabScreens{{
+    {group::kDaily, screen::kDailyCapture},
+    {group::kWeekly, screen::kWeeklyCapture},
+    {group::kMonthly, screen::kMonthly},
+    {group::kProject, screen::kProjectMustOutcome},
+    {group::kJournal, screen::kJournalEntry},
+    {group::kCommunication, screen::kAToZ},
+}};
 
 const QColor kTabStripColour(42, 31, 85);
+// The caption keeps this far from the tab's edges.
+constexpr int kCaptionInset = 6;
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
 }  // namespace
 
-CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent) {
+CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
   setObjectName("plannerNotebook");
   for (int i = 0; i < kTabCount; ++i) {
     modules_[i] = CreateContentWindow(i + 1, context, this);
     modules_[i]->hide();
-  }
-  for (int i = 0; i < kTabCount; ++i) {
-    selectedPictures_[i] = TabPicture(i + 1, true);
-    otherPictures_[i] = TabPicture(i + 1, false);
   }
 }
 
@@ -82,15 +86,18 @@ QRect CPlannerNotebook::PageRect() const { return rect().adjusted(26, 3, -4, -4)
 
 void CPlannerNotebook::resizeEvent(QResizeEvent*) {
   for (QWidget* module : modules_) module->setGeometry(PageRect());
+  for (int i = 0; i < kTabCount; ++i) {
+    const QSize caption(kTabStripWidth - kCaptionInset, TabRect(i).height() - kCaptionInset);
+    selectedPictures_[i] = TabPicture(i + 1, true, caption);
+    otherPictures_[i] = TabPicture(i + 1, false, caption);
+  }
 }
 
 void CPlannerNotebook::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   for (int i = 0; i < kTabCount; ++i) {
     if (i == selectedTab_ || !TabRect(i).contains(event->position().toPoint())) continue;
-    if (velm::Navigator* navigator = velm::GetNavigator()) {
-      navigator->GoTo(kTabScreens[i].first, kTabScreens[i].second, velm::GetToday());
-    }
+    context_.GoTo(kTabScreens[i].first, kTabScreens[i].second, velm::GetToday());
     return;
   }
 }

@@ -16,7 +16,6 @@ class CPlannerNotebook : public QWidget, public ScreenView {
  public:
   static constexpr int kTabCount = 6;
   static constexpr int kTabStripWidth = 24;
-  static constexpr int kFirstTabCommand = 1012;
 
   CPlannerNotebook(ScreenContext& context, QWidget* parent);
 
@@ -41,6 +40,7 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   static bool IsNotebookGroup(int group) { return group >= group::kDaily && group <= group::kCommunication; }
   void PaintTab(QPainter& painter, int index) const;
 
+  ScreenContext& context_;
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;

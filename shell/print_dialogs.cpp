@@ -11,8 +11,3 @@ bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
 }
 
 void QtPrintDialogs::SetUpPrinter(QPrinter& printer) { QPageSetupDialog(&printer).exec(); }
-
-QPrinter& ProgramPrinter() {
-  static QPrinter printer(QPrinter::HighResolution);
-  return printer;
-}

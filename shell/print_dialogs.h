@@ -18,6 +18,3 @@ class QtPrintDialogs : public PrintDialogs {
   bool ChoosePrinter(QPrinter& printer) override;
   void SetUpPrinter(QPrinter& printer) override;
 };
-
-// The printer every print uses, as Print Setup last left it.
-QPrinter& ProgramPrinter();

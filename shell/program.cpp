@@ -30,6 +30,7 @@ int RunVelmWendrel(QApplication& application) {
   QApplication::setApplicationName("Velm Wendrel");
   QApplication::setOrganizationName("Velm Wendrel");
 
+  const velm::ProgramSounds sounds;
   velm::QtUi ui;
   velm::SettingsProfile profile(SettingsFile());
   velm::SetScreenUi(&ui);

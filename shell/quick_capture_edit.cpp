@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 
-#include "core/edit_command_ids.h"
+#include "core/command_ids.h"
 #include "framework/screen_services.h"
+#include "framework/text_edit_commands.h"
 #include "framework/velm_rich_edit_ctrl.h"
 #include "shell/edit_commands.h"
 
@@ -20,7 +21,7 @@ bool IsSendCommand(int commandId) {
 }  // namespace
 
 CQuickCaptureEdit::CQuickCaptureEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  setObjectName(QStringLiteral("edit%1").arg(kControlId));
+  setObjectName(QStringLiteral("edit%1").arg(command::kQuickCapturePad));
   setFont(QApplication::font());
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -36,21 +37,9 @@ void CQuickCaptureEdit::SetPadText(const std::string& text) {
   setPlainText(ToEditorText(QString::fromStdString(text)));
 }
 
-velm::QuickCapturePadState CQuickCaptureEdit::State() const {
-  return {document()->isUndoAvailable(), textCursor().hasSelection(), velm::ScreenClipboard().HoldsText(),
-          document()->isEmpty()};
-}
-
-// From the plain text rather than the cursor's own selection text, which
-// marks line breaks with paragraph separators.
-QString CQuickCaptureEdit::SelectedText() const {
-  const QTextCursor cursor = textCursor();
-  return toPlainText().mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-}
-
 velm::PopupMenu CQuickCaptureEdit::BuildMenu() const {
-  if (const CVELMDoc* doc = CVELMDoc::GetDoc()) return velm::QuickCaptureMenu(State(), doc->plan().projects);
-  return velm::QuickCaptureMenu(State(), CProjectList());
+  if (const CVELMDoc* doc = CVELMDoc::GetDoc()) return velm::QuickCaptureMenu(EditStateOf(*this), doc->plan().projects);
+  return velm::QuickCaptureMenu(EditStateOf(*this), CProjectList());
 }
 
 void CQuickCaptureEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -60,40 +49,21 @@ void CQuickCaptureEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 bool CQuickCaptureEdit::OnUpdateCommand(int commandId, CommandState& state) {
   if (!IsEditCommand(commandId)) return false;
-  state.enabled = velm::PadEditEnabled(State(), commandId);
+  state.enabled = velm::TextEditEnabled(EditStateOf(*this), commandId);
   return true;
 }
 
 void CQuickCaptureEdit::OnCommand(int commandId) {
-  switch (commandId) {
-    case edit_command::kUndo:
-      undo();
-      break;
-    case edit_command::kCut:
-      velm::ScreenClipboard().SetText(SelectedText().toStdString());
-      textCursor().removeSelectedText();
-      break;
-    case edit_command::kCopy:
-      velm::ScreenClipboard().SetText(SelectedText().toStdString());
-      break;
-    case edit_command::kPaste:
-      insertPlainText(ToEditorText(QString::fromStdString(velm::ScreenClipboard().Text())));
-      break;
-    case edit_command::kDelete:
-      textCursor().removeSelectedText();
-      break;
-    case edit_command::kSelectAll:
-      selectAll();
-      break;
-    default:
-      if (IsSendCommand(commandId)) Send(commandId);
-      break;
+  if (IsSendCommand(commandId)) {
+    Send(commandId);
+  } else {
+    RunTextEditCommand(*this, commandId);
   }
 }
 
 void CQuickCaptureEdit::Send(int commandId) {
   CVELMDoc* doc = CVELMDoc::GetDoc();
-  const QString text = SelectedText();
+  const QString text = SelectedText(*this);
   if (!doc || text.isEmpty()) return;
   if (!velm::SendToCapture(doc->plan(), commandId, ToModelText(text).toStdString(), velm::GetToday())) return;
   doc->SetModifiedFlag();

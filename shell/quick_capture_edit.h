@@ -15,8 +15,6 @@ class CQuickCaptureEdit : public QPlainTextEdit, public CommandTarget, public Qu
   Q_OBJECT
 
  public:
-  static constexpr int kControlId = 1019;
-
   explicit CQuickCaptureEdit(QWidget* parent);
 
   std::string PadText() const override;
@@ -32,7 +30,5 @@ class CQuickCaptureEdit : public QPlainTextEdit, public CommandTarget, public Qu
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  velm::QuickCapturePadState State() const;
-  QString SelectedText() const;
   void Send(int commandId);
 };

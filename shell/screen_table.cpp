@@ -2,9 +2,29 @@
 
 #include <algorithm>
 
+#include "categories/screens/fulfillment_screen.h"
+#include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
 #include "projects/screens/must_outcome_screen.h"
+#include "decisions/screens/decision_step_screens.h"
+#include "fulfilment/screens/life_plan_screen.h"
+#include "fulfilment/screens/quarterly_goals_screen.h"
+#include "fulfilment/screens/statement_pair_screen.h"
+#include "fulfilment/screens/top_goals_screen.h"
+#include "fulfilment/screens/vision_for_success_screen.h"
+#include "projects/screens/game_plan_screen.h"
+#include "planners/screens/daily_capture_screen.h"
+#include "planners/screens/daily_create_screen.h"
+#include "planners/screens/daily_schedule_screen.h"
+#include "planners/screens/monthly_screen.h"
+#include "planners/screens/weekly_capture_screen.h"
+#include "planners/screens/weekly_celebrate_screen.h"
+#include "planners/screens/weekly_commit_screen.h"
+#include "planners/screens/weekly_create_screen.h"
+#include "planners/screens/weekly_roles_actions_screen.h"
+#include "planners/screens/weekly_roles_screen.h"
+#include "planners/screens/weekly_schedule_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
@@ -17,20 +37,20 @@ constexpr bool kNoPrint = false;
 
 // clang-format off
 const ScreenEntry kScreens[] = {
-    {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen"},
-    {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen"},
-    {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen"},
+    {group::kDaily, screen::kDailyCapture, command::kGoDailyCapture, 2, kPrints, kPrints, "Daily Capture", "dailyCaptureScreen", Date::Daily, &MakeScreen<CDailyCaptureScreen>},
+    {group::kDaily, screen::kDailyCreate, command::kGoDailyCreate, 3, kPrints, kPrints, "Daily Master Plan", "dailyCreateScreen", Date::Daily, &MakeScreen<CDailyCreateScreen>},
+    {group::kDaily, screen::kDailyCalendar, command::kGoDailySchedule, 23, kPrints, kPrints, "Daily Calendar", "dailyScheduleScreen", Date::Daily, &MakeScreen<CDailyScheduleScreen>},
 
-    {group::kWeekly, screen::kWeeklyCapture, command::kGoWeeklyCapture, 5, kPrints, kPrints, "Weekly Capture", "weeklyCaptureScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyRolesWithActions, command::kGoWeeklyRolesWithActions, 6, kPrints, kPrints, "Roles Capture with Actions", "weeklyRolesActionsScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyRoles, command::kGoWeeklyRoles, 29, kPrints, kPrints, "Roles Capture", "weeklyRolesScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklySecondSchedule, 0, 0, kPrints, kPrints, "Weekly Schedule", "weeklySecondScheduleScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCreate, command::kGoWeeklyCreate, 7, kPrints, kPrints, "Weekly Master Plan", "weeklyCreateScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCommit, command::kGoWeeklyCommit, 8, kPrints, kPrints, "Weekly Commit", "weeklyCommitScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklySchedule, command::kGoWeeklySchedule, 43, kPrints, kPrints, "Weekly Schedule", "weeklyScheduleScreen", Date::Weekly},
-    {group::kWeekly, screen::kWeeklyCelebrate, command::kGoWeeklyCelebrate, 0, kNoPrint, kNoPrint, "Weekly Celebrate", "weeklyCelebrateScreen", Date::Weekly},
+    {group::kWeekly, screen::kWeeklyCapture, command::kGoWeeklyCapture, 5, kPrints, kPrints, "Weekly Capture", "weeklyCaptureScreen", Date::Weekly, &MakeScreen<CWeeklyCaptureScreen>},
+    {group::kWeekly, screen::kWeeklyRolesWithActions, command::kGoWeeklyRolesWithActions, 6, kPrints, kPrints, "Roles Capture with Actions", "weeklyRolesActionsScreen", Date::Weekly, &MakeScreen<CWeeklyRolesActionsScreen>},
+    {group::kWeekly, screen::kWeeklyRoles, command::kGoWeeklyRoles, 29, kPrints, kPrints, "Roles Capture", "weeklyRolesScreen", Date::Weekly, &MakeScreen<CWeeklyRolesScreen>},
+    {group::kWeekly, screen::kWeeklySecondSchedule, 0, 0, kPrints, kPrints, "Weekly Schedule", "weeklySecondScheduleScreen", Date::Weekly, &MakeScreen<CWeeklyScheduleScreen>},
+    {group::kWeekly, screen::kWeeklyCreate, command::kGoWeeklyCreate, 7, kPrints, kPrints, "Weekly Master Plan", "weeklyCreateScreen", Date::Weekly, &MakeScreen<CWeeklyCreateScreen>},
+    {group::kWeekly, screen::kWeeklyCommit, command::kGoWeeklyCommit, 8, kPrints, kPrints, "Weekly Commit", "weeklyCommitScreen", Date::Weekly, &MakeScreen<CWeeklyCommitScreen>},
+    {group::kWeekly, screen::kWeeklySchedule, command::kGoWeeklySchedule, 43, kPrints, kPrints, "Weekly Schedule", "weeklyScheduleScreen", Date::Weekly, &MakeScreen<CWeeklyScheduleScreen>},
+    {group::kWeekly, screen::kWeeklyCelebrate, command::kGoWeeklyCelebrate, 0, kNoPrint, kNoPrint, "Weekly Celebrate", "weeklyCelebrateScreen", Date::Weekly, &MakeScreen<CWeeklyCelebrateScreen>},
 
-    {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen"},
+    {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen", Date::Daily, &MakeScreen<CMonthlyScreen>},
 
     {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen", Date::Daily, &MakeScreen<CProjectMustOutcomeScreen>},
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
@@ -39,7 +59,7 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
     {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
     {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
-    {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen"},
+    {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen", Date::Daily, &MakeScreen<CGamePlanScreen>},
 
     {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen"},
     {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen"},
@@ -48,21 +68,22 @@ const ScreenEntry kScreens[] = {
     {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},
 
     {group::kZuvi, screen::kZuviChooser, 0, 0, kNoPrint, kNoPrint, "ZUVI", "zuviChooserScreen"},
-    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviProfessionalScreen"},
-    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviPersonalScreen"},
+    {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviImprovementScreen", Date::Daily, &MakeScreen<CImprovementScreen>},
+    {group::kZuvi, screen::kZuviPersonal, command::kGoZuviPersonal, 22, kPrints, kNoPrint, "ZUVI Personal", "zuviFulfillmentScreen", Date::Daily, &MakeScreen<CFulfillmentScreen>},
+    // Shown in the professional screen's window (CZuviFrame).
     {group::kZuvi, screen::kZuviCompany, command::kGoZuviCompany, 28, kPrints, kNoPrint, "ZUVI Company", "zuviCompanyScreen"},
 
-    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen"},
-    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen"},
+    {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen", Date::Daily, &MakeScreen<CVisionForSuccessScreen>},
+    {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen", Date::Daily, &MakeScreen<CQuarterlyGoalsScreen>},
 
     {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen"},
     {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen"},
     {group::kEnterprise, screen::kLeverageMaster, command::kGoLeverageMaster, 26, kPrints, kNoPrint, "Leverage Master", "leverageMasterScreen"},
     {group::kEnterprise, screen::kKeyResultsOverview, command::kGoKeyResultsOverview, 27, kPrints, kNoPrint, "Key Results Monthly Overview", "keyResultsOverviewScreen"},
 
-    {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen"},
-    {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen"},
-    {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen"},
+    {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
+    {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},
+    {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen", Date::Daily, &MakeScreen<CConsequencesScreen>},
     {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
     {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
     {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},
@@ -78,10 +99,10 @@ const ScreenEntry kScreens[] = {
     {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen"},
     {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},
 
-    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen"},
-    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen"},
-    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen"},
-    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen"},
+    {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen", Date::Daily, &MakeScreen<CLifePlanScreen>},
+    {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen", Date::Daily, &MakeScreen<CIdentityConductScreen>},
+    {group::kDrivingForce, screen::kVisionAndPurpose, 0, 56, kPrints, kNoPrint, "My Vision & My Purpose", "visionAndPurposeScreen", Date::Daily, &MakeScreen<CVisionPurposeScreen>},
+    {group::kDrivingForce, screen::kTopTwelveGoals, 0, 59, kPrints, kNoPrint, "Top 12 Goals", "topTwelveGoalsScreen", Date::Daily, &MakeScreen<CTopGoalsScreen>},
 };
 // clang-format on
 

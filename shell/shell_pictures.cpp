@@ -1,8 +1,11 @@
 #include "shell/shell_pictures.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "framework/picture_style.h"
 #include "shell/screen_address.h"
@@ -171,19 +174,31 @@ QPixmap ShellPicture(int id) {
   }
 }
 
-QPixmap TabPicture(int group, bool selected) {
-  QPixmap pixmap(18, 42);
+QFont TabCaptionFont(int group, bool selected, int length) {
+  QFont font = QApplication::font();
+  font.setBold(selected);
+  const qreal wide = QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(TabCaption(group)));
+  if (wide <= length || length <= 0) return font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * length / wide);
+  } else {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * length / wide)));
+  }
+  return font;
+}
+
+QColor TabCaptionColor() { return kIndigo; }
+
+QPixmap TabPicture(int group, bool selected, const QSize& size) {
+  QPixmap pixmap(size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(0, 42);
+  painter.translate(0, size.height());
   painter.rotate(-90);
-  QFont font("Sans Serif");
-  font.setPixelSize(9);
-  font.setBold(selected);
-  painter.setFont(font);
-  painter.setPen(selected ? kIndigo : kPaleGold);
-  painter.drawText(QRect(0, 0, 42, 18), Qt::AlignCenter, TabCaption(group));
+  painter.setFont(TabCaptionFont(group, selected, size.height()));
+  painter.setPen(TabCaptionColor());
+  painter.drawText(QRect(0, 0, size.height(), size.width()), Qt::AlignCenter, TabCaption(group));
   return pixmap;
 }
 

@@ -17,8 +17,14 @@ inline constexpr int kMasterSteps = 418;
 
 QPixmap ShellPicture(int id);
 
-// A planner notebook tab (18 x 42) for groups 1 to 6.
-QPixmap TabPicture(int group, bool selected);
+// A planner notebook tab's caption for groups 1 to 6, reading upwards in a
+// picture of the given size: the program's text font, dark on the tab.
+QPixmap TabPicture(int group, bool selected, const QSize& size);
+// The caption's font: the program's text font, bold on the selected tab,
+// smaller only where the caption would not fit the tab's length.
+QFont TabCaptionFont(int group, bool selected, int length);
+// Its colour, on either tab.
+QColor TabCaptionColor();
 
 // The 600 x 55 banner strip of a screen group.
 QPixmap BannerPicture(int group);

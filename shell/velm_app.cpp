@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "platform/file_io.h"
 #include "shell/about_dialogs.h"
@@ -11,10 +12,6 @@
 #include "shell/velm_view.h"
 
 namespace {
-
-constexpr int kFileNew = 57600;
-constexpr int kFileOpen = 57601;
-constexpr int kAppAbout = 57664;
 
 // A remembered plan is used only when it can be opened for reading and
 // writing and saving it would not be refused.
@@ -169,9 +166,9 @@ void CVELMApp::OnAppAbout() { CAboutDlg(frame_.get()).exec(); }
 
 bool CVELMApp::OnUpdateCommand(int commandId, CommandState& state) {
   switch (commandId) {
-    case kFileNew:
-    case kFileOpen:
-    case kAppAbout:
+    case command::kFileNew:
+    case command::kFileOpen:
+    case command::kAbout:
       state.enabled = true;
       return true;
     default:
@@ -181,13 +178,13 @@ bool CVELMApp::OnUpdateCommand(int commandId, CommandState& state) {
 
 void CVELMApp::OnCommand(int commandId) {
   switch (commandId) {
-    case kFileNew:
+    case command::kFileNew:
       OnFileNew();
       break;
-    case kFileOpen:
+    case command::kFileOpen:
       OnFileOpen();
       break;
-    case kAppAbout:
+    case command::kAbout:
       OnAppAbout();
       break;
   }

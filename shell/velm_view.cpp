@@ -8,7 +8,9 @@
 #include <limits>
 
 #include "core/velm_doc.h"
+#include "decisions/screens/decision_maker_screen.h"
 #include "framework/cell_grid.h"
+#include "framework/statement_edit.h"
 #include "palm/palm_files.h"
 #include "projects/screens/project_module_wnd.h"
 #include "projects/screens/project_toolbar.h"
@@ -20,6 +22,7 @@
 #include "shell/planner_notebook.h"
 #include "shell/print_dialogs.h"
 #include "shell/screen_address.h"
+#include "shell/screen_table.h"
 #include "shell/workspace_wnd.h"
 
 namespace {
@@ -94,6 +97,10 @@ void CVELMView::GoTo(int group, int screen, velm::Time date) {
 
 void CVELMView::PlanReplaced() { CCellGrid::DropAllEdits(); }
 
+void CVELMView::HandOverTypedText() {
+  if (auto* editor = qobject_cast<CStatementEdit*>(QApplication::focusWidget())) editor->HandOver();
+}
+
 void CVELMView::SetCurrentProject(int projectId) {
   currentProject_ = projectId;
   headerStrip_->SetCurrentProject(projectId);
@@ -104,6 +111,12 @@ void CVELMView::ProjectModified() {
   if (auto* bar = dynamic_cast<CProjectToolbar*>(headerStrip_->bar(group::kProject))) bar->UpdateChooserCaption();
   if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindow(group::kProject))) {
     module->RefreshProjectScreens();
+  }
+}
+
+void CVELMView::SetCurrentDecision(CDecision* decision) {
+  if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindow(group::kDecisionMaker))) {
+    module->SetDecision(decision);
   }
 }
 
@@ -122,6 +135,12 @@ void CVELMView::SetLargeFonts(bool large) {
   workspace_->SetScreenFont(ScreenFont(large));
 }
 
+QString CVELMView::PrintJobName() const {
+  const ScreenEntry* shown = FindScreen(group_, screen_);
+  const std::string title = shown ? shown->title : "";
+  return QString::fromStdString(title.empty() ? doc_.GetTitle() : doc_.GetTitle() + " - " + title);
+}
+
 void CVELMView::FocusBars() {
   workspace_->setFocus();
   headerStrip_->setFocus();
@@ -133,6 +152,10 @@ void CVELMView::resizeEvent(QResizeEvent*) {
 }
 
 int CVELMView::Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr) {
+  // The printer and its settings stay chosen; a page range is for one job.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
+  printer.setDocName(PrintJobName());
   if (dialogs && !dialogs->ChoosePrinter(printer)) return 0;
   // The forms' paper wins over whatever the dialog chose.
   printer.setPageOrientation(velmJr ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -31,6 +31,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void GoTo(int group, int screen, velm::Time date) override;
   // An edit still open in a screen belongs to the plan that went.
   void PlanReplaced() override;
+  // The statement being typed, so a save or closing the program keeps it.
+  void HandOverTypedText() override;
 
   CVELMDoc& Document() override { return doc_; }
   ScreenAddress Shown() const override { return {group_, screen_, date_}; }
@@ -44,9 +46,12 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   // The chooser shows the new name, the commit and game-plan screens read
   // the project again.
   void ProjectModified() override;
+  // The decision maker's steps show the decision.
+  void SetCurrentDecision(CDecision* decision) override;
+  velm::ZuviChoice& Zuvi() override { return zuviChoice_; }
+  const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
   void FocusBars();
-  bool IsPalmUserAvailable() const { return palm_.available; }
 
   int group() const { return group_; }
   int screen() const { return screen_; }
@@ -58,6 +63,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   // VELM Jr. forms when asked; the print dialog comes first unless direct.
   // The number of pages printed; 0 when cancelled or there are none.
   int Print(QPrinter& printer, PrintDialogs* dialogs, bool velmJr);
+  // What a print queue calls the job: the plan's file name and the screen's title.
+  QString PrintJobName() const;
 
   CHeaderStripWnd* headerStrip() const { return headerStrip_; }
   CWorkspaceWnd* workspace() const { return workspace_; }
@@ -80,6 +87,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   int screen_ = -1;
   velm::Time date_ = 0;
   int currentProject_ = -1;
+  velm::ZuviChoice zuviChoice_;
   PalmUser palm_;
   CPrintContext printContext_;
 };

@@ -7,7 +7,7 @@
 #include "framework/screen_context.h"
 #include "framework/select_text_dlg.h"
 #include "framework/text_list_dlg.h"
-#include "planners/schedule_event_dlg.h"
+#include "planners/screens/schedule_event_dlg.h"
 
 velm::Ui& ScreenGridServices::Messages() { return velm::ScreenUi(); }
 velm::DurationDialog& ScreenGridServices::Duration() { return DurationDialogs(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planners/planner_banner.h"
+#include "planners/screens/planner_banner.h"
 
 class ScreenContext;
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "planners/celebrate_screen.h"
-
-class ScreenContext;
+#include "planners/screens/celebrate_screen.h"
 
 // Screen 406, Celebrate: the current project's accomplishments.
 class CProjectCelebrateScreen : public CCelebrateScreen {
@@ -14,10 +12,6 @@ class CProjectCelebrateScreen : public CCelebrateScreen {
   void SetCurrentProject(int projectId) override { currentProject_ = projectId; }
   void OnAccomplishments() override;
 
- protected:
-  void PlayCelebrateSound() override;
-
  private:
-  ScreenContext& context_;
   int currentProject_ = -1;
 };

@@ -12,7 +12,7 @@ namespace {
 
 // Commit > Days takes the project before the Schedule and Celebrate screens.
 constexpr int kProjectOrder[] = {401, 402, 403, 404, 407, 405, 406, 408};
-constexpr int kRefreshedScreens[] = {404, 407, 408};
+constexpr int kRefreshedScreens[] = {screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan};
 
 // A timeline page's columns for the page it prints next.
 void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& columns) {

@@ -4,7 +4,7 @@
 
 #include "framework/picture_style.h"
 #include "framework/pictures.h"
-#include "planners/planner_pictures.h"
+#include "planners/screens/planner_pictures.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ std::vector<CPlannerToolbar::Step> ProjectSteps() {
 }  // namespace
 
 CProjectToolbar::CProjectToolbar(ScreenContext& context, QWidget* parent)
-    : CPlannerToolbar(group::kProject, ProjectSteps(), parent), chooser_(new CProjectChooserButton(context, this)) {
+    : CPlannerToolbar(context, group::kProject, ProjectSteps(), parent), chooser_(new CProjectChooserButton(context, this)) {
   AddChooser(chooser_, kChooserFace, 200, 195);
 }
 

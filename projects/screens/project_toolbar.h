@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planners/planner_toolbar.h"
+#include "planners/screens/planner_toolbar.h"
 
 class CProjectChooserButton;
 class ScreenContext;

@@ -81,22 +81,24 @@ TEST_F(DayPlan, Version130MigratesItsScheduledListAndIsWrittenInTheCurrentLayout
 }
 
 TEST_F(DayPlan, CurrentLayoutRoundTripsWithLinksAndShiftsItsDate) {
-  ByteBuilder v162;
+  const auto v162 = [this](Time key) {
+    ByteBuilder bytes;
+    bytes.Int(1).Int(At(key))
+        .Ints({1, 1}).Ints({1, 2}).Ints({1, 3})
+        .Int(1).Int(At(tuesday_)).Int(At(tuesday_)).Str("Gym")
+        .Int(1).Ints({4, -1})
+        .Ints({2, 4, -5});
+    return bytes;
+  };
   // Written three hours east of here.
-  v162.Int(1).Int(At(tuesday_ - 3 * 3600))
-      .Ints({1, 1}).Ints({1, 2}).Ints({1, 3})
-      .Int(1).Int(At(tuesday_)).Int(At(tuesday_)).Str("Gym")
-      .Int(1).Ints({4, -1})
-      .Ints({2, 4, -5});
-  CDayPlanList days = LoadOneDay(v162, 162, 3 * 3600);
+  CDayPlanList days = LoadOneDay(v162(tuesday_ - 3 * 3600), 162, 3 * 3600);
   CDayPlan* day = days.FindDay(tuesday_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->links().size(), 1u);
   EXPECT_EQ(day->links()[0].blockId, 4);
   ArchiveWriter written;
-  CDayPlanList unshifted = LoadOneDay(v162, 162);
-  unshifted.Save(written);
-  EXPECT_EQ(written.bytes(), v162.bytes());
+  days.Save(written);
+  EXPECT_EQ(written.bytes(), v162(tuesday_).bytes());
 }
 
 // A plan from a zone whose summer time differs keys a day an hour off; a
@@ -226,17 +228,16 @@ TEST_F(DayPlan, RenumberingABlockMovesItsEntryAndSetsItsMustFlag) {
   const CVELMBlock* b = day.AddNewBlock(plan_);
   const CVELMBlock* c = day.AddNewBlock(plan_);
   dialogs_.menuChoices = {201};
-  const int chosen = day.TrackBlockNumberMenu(2, dialogs_, {});
+  const int chosen = dialogs_.TrackPopup(day.BlockNumberMenu(2).value(), {});
   ASSERT_EQ(dialogs_.shownMenus.size(), 1u);
   EXPECT_TRUE(dialogs_.shownMenus[0].items[2].checked);
-  day.ApplyBlockNumber(plan_, chosen);
+  day.ApplyBlockNumber(plan_, 2, chosen);
   EXPECT_THAT(day.GetBlockOrder(), ElementsAre(c->id, a->id, b->id));
   EXPECT_EQ(day.FormatBlockNumber(0), "1*");
   EXPECT_EQ(day.FormatBlockNumber(1), "2");
   EXPECT_EQ(day.FormatBlockNumber(3), "");
 
-  day.TrackBlockNumberMenu(0, dialogs_, {});
-  day.ApplyBlockNumber(plan_, 3);
+  day.ApplyBlockNumber(plan_, 0, 3);
   EXPECT_THAT(day.GetBlockOrder(), ElementsAre(a->id, b->id, c->id));
   EXPECT_FALSE(c->must);
 }

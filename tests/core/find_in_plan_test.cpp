@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/plan.h"
+#include "core/screen_ids.h"
 #include "journal/plan_commitments.h"
 #include "platform/clock.h"
 #include "tests/support/scoped_time_zone.h"
@@ -93,6 +94,7 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
   week.AddCaptureItem(plan_.actions)->text = "kite string";
   CWeekRole& role = week.AddRole();
   role.title = "Kite maker";
+  // Kept from an older plan with the role itself, shown on no screen: no hit.
   role.legacyActions.push_back(std::make_unique<CRoleAction>());
   role.legacyActions.back()->text = "old kite";
   CRoleOutcome& outcome = role.AddOutcome();
@@ -119,41 +121,41 @@ TEST_F(Find, SearchesTheSectionsInTheirOrderWithTheRowsTheyShow) {
   plan_.actions.FindById(*ann.AddCommitment(false, commitments))->text = "lend me a kite";
 
   const std::vector<CFindResult> hits = Search("kite");
-  EXPECT_THAT(Rows(hits),
-              ElementsAre(Row{"Daily Planner", "Capture", "June 15, 1999", 1, 101},
-                          Row{"Daily Planner", "Capture", "June 15, 1999", 1, 101},
-                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
-                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
-                          Row{"Daily Planner", "Create", "June 15, 1999", 1, 102},
-                          Row{"Daily Planner", "Schedule", "June 15, 1999", 1, 103},
-                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 201},
-                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
-                          Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
-                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
-                          Row{"Weekly Planner", "Capture", "June 13, 1999", 2, 202},
-                          Row{"Weekly Planner", "Create", "June 13, 1999", 2, 203},
-                          Row{"Monthly Calendar", "-", "June, 1999", 3, 3},
-                          Row{"Monthly Calendar", "-", "June, 1999", 3, 3},
-                          Row{"Project Planner", "Must Outcomes", "Kite Shop", 4, 401},
-                          Row{"Project Planner", "Capture", "Kite Shop", 4, 402},
-                          Row{"Project Planner", "Create", "Kite Shop", 4, 403},
-                          Row{"Journal", "Entry", "June 14, 1999", 5, 502},
-                          Row{"Comm. Plan", "A..Z", "Kiteson, Ann", 6, 601},
-                          Row{"Comm. Plan", "A..Z", "Kiteson, Ann", 6, 601},
-                          Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602},
-                          Row{"Comm. Plan", "Log", "Kiteson, Ann", 6, 602}));
-  ASSERT_EQ(hits.size(), 22u);
+  EXPECT_THAT(
+      Rows(hits),
+      ElementsAre(Row{"Daily Planner", "Capture", "June 15, 1999", group::kDaily, screen::kDailyCapture},
+                  Row{"Daily Planner", "Capture", "June 15, 1999", group::kDaily, screen::kDailyCapture},
+                  Row{"Daily Planner", "Create", "June 15, 1999", group::kDaily, screen::kDailyCreate},
+                  Row{"Daily Planner", "Create", "June 15, 1999", group::kDaily, screen::kDailyCreate},
+                  Row{"Daily Planner", "Create", "June 15, 1999", group::kDaily, screen::kDailyCreate},
+                  Row{"Daily Planner", "Schedule", "June 15, 1999", group::kDaily, screen::kDailyCalendar},
+                  Row{"Weekly Planner", "Capture", "June 13, 1999", group::kWeekly, screen::kWeeklyCapture},
+                  Row{"Weekly Planner", "Capture", "June 13, 1999", group::kWeekly, screen::kWeeklyRolesWithActions},
+                  Row{"Weekly Planner", "Capture", "June 13, 1999", group::kWeekly, screen::kWeeklyRolesWithActions},
+                  Row{"Weekly Planner", "Capture", "June 13, 1999", group::kWeekly, screen::kWeeklyRolesWithActions},
+                  Row{"Weekly Planner", "Create", "June 13, 1999", group::kWeekly, screen::kWeeklyCreate},
+                  Row{"Monthly Calendar", "-", "June, 1999", group::kMonthly, screen::kMonthly},
+                  Row{"Monthly Calendar", "-", "June, 1999", group::kMonthly, screen::kMonthly},
+                  Row{"Project Planner", "Must Outcomes", "Kite Shop", group::kProject, screen::kProjectMustOutcome},
+                  Row{"Project Planner", "Capture", "Kite Shop", group::kProject, screen::kProjectCapture},
+                  Row{"Project Planner", "Create", "Kite Shop", group::kProject, screen::kProjectCreate},
+                  Row{"Journal", "Entry", "June 14, 1999", group::kJournal, screen::kJournalEntry},
+                  Row{"Comm. Plan", "A..Z", "Kiteson, Ann", group::kCommunication, screen::kAToZ},
+                  Row{"Comm. Plan", "A..Z", "Kiteson, Ann", group::kCommunication, screen::kAToZ},
+                  Row{"Comm. Plan", "Log", "Kiteson, Ann", group::kCommunication, screen::kCommunicationLog},
+                  Row{"Comm. Plan", "Log", "Kiteson, Ann", group::kCommunication, screen::kCommunicationLog}));
+  ASSERT_EQ(hits.size(), 21u);
   EXPECT_EQ(hits[0].date, june15_);
   EXPECT_EQ(hits[6].date, MakeLocalTime(1999, 6, 13));
-  EXPECT_EQ(hits[12].listCode, 302) << "monthly outcomes before achievements";
-  EXPECT_EQ(hits[13].listCode, 301);
-  EXPECT_EQ(hits[12].date, MakeLocalTime(1999, 6, 1));
-  EXPECT_EQ(hits[14].projectId, 7);
-  EXPECT_EQ(hits[14].date, today_);
-  EXPECT_EQ(hits[17].date, MakeLocalTime(1999, 6, 14));
-  EXPECT_EQ(hits[18].contactIndex, 0);
-  EXPECT_EQ(hits[20].listCode, 6020);
-  EXPECT_EQ(hits[21].date, today_);
+  EXPECT_EQ(hits[11].listCode, 302) << "monthly outcomes before achievements";
+  EXPECT_EQ(hits[12].listCode, 301);
+  EXPECT_EQ(hits[11].date, MakeLocalTime(1999, 6, 1));
+  EXPECT_EQ(hits[13].projectId, 7);
+  EXPECT_EQ(hits[13].date, today_);
+  EXPECT_EQ(hits[16].date, MakeLocalTime(1999, 6, 14));
+  EXPECT_EQ(hits[17].contactIndex, 0);
+  EXPECT_EQ(hits[19].listCode, 6020);
+  EXPECT_EQ(hits[20].date, today_);
   EXPECT_THAT(Search("ansi"), IsEmpty()) << "rich text is read as its plain text";
 }
 
@@ -177,6 +179,29 @@ TEST_F(Find, EveryMatchingTextOfABlockIsAHitOfItsOwn) {
   EXPECT_THAT(steps, ElementsAre("Create", "Create", "Create", "Schedule"));
 }
 
+// A block committed for a whole week is scheduled on its seven days but
+// shows on no day's Master Plan until committed to that day: those days
+// give no hit that would lead to a screen without it.
+TEST_F(Find, OnlyScheduledBlocksAndActionsTheCreateScreensShowAreHits) {
+  const Time sunday = MakeLocalTime(1999, 6, 13);
+  CWeekPage& week = plan_.weeks.FindOrCreateWeek(sunday);
+  CVELMBlock& block = *week.AddNewBlock(plan_);
+  block.outcome = "paint the fence";
+  block.schedule.CommitWeek(plan_, sunday);
+  EXPECT_THAT(Rows(Search("fence")),
+              ElementsAre(Row{"Weekly Planner", "Create", "June 13, 1999", group::kWeekly, screen::kWeeklyCreate}));
+
+  block.schedule.CommitDay(june15_);
+  CAction& brush = *block.AddNewAction(plan_.actions);
+  brush.text = "buy a fence brush";
+  Day(june15_).AddScheduledBlockId(block.id);
+  EXPECT_THAT(Rows(Search("fence")),
+              ElementsAre(Row{"Daily Planner", "Create", "June 15, 1999", group::kDaily, screen::kDailyCreate},
+                          Row{"Weekly Planner", "Create", "June 13, 1999", group::kWeekly, screen::kWeeklyCreate},
+                          Row{"Weekly Planner", "Create", "June 13, 1999", group::kWeekly, screen::kWeeklyCreate}))
+      << "the action is not committed to the day, so the day shows only the block";
+}
+
 TEST_F(Find, AContactsFieldsGiveOneHitAndEachNoteAnother) {
   CContact& ben = AddContact("Benson", "Ben");
   ben.Text(ContactText::Email) = "ben@benson.example";
@@ -184,7 +209,8 @@ TEST_F(Find, AContactsFieldsGiveOneHitAndEachNoteAnother) {
   *ben.AddNote() = "Ben's birthday in May";
   *ben.AddNote() = "nothing";
   AddContact("Other", "Olga");
-  EXPECT_THAT(Rows(Search("benson")), ElementsAre(Row{"Comm. Plan", "A..Z", "Benson, Ben", 6, 601}));
+  EXPECT_THAT(Rows(Search("benson")),
+              ElementsAre(Row{"Comm. Plan", "A..Z", "Benson, Ben", group::kCommunication, screen::kAToZ}));
   EXPECT_EQ(Search("ben").size(), 2u);
 }
 
@@ -193,7 +219,7 @@ TEST_F(Find, OnlyTheTickedSectionsAreSearched) {
   plan_.journal.GetEntry(june15_, true)->text = "paid the rent";
   EXPECT_THAT(Search("rent", {false, false, false, false, false, false}), IsEmpty());
   EXPECT_THAT(Rows(Search("rent", {false, true, true, true, true, true})),
-              ElementsAre(Row{"Journal", "Entry", "June 15, 1999", 5, 502}));
+              ElementsAre(Row{"Journal", "Entry", "June 15, 1999", group::kJournal, screen::kJournalEntry}));
 }
 
 TEST_F(Find, AHitMakesItsProjectOrContactCurrentOnlyWhileItExists) {

@@ -12,6 +12,7 @@
 #include "platform/scripted_ui.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scoped_umask.h"
 #include "tests/support/temp_folder.h"
 
 namespace velm {
@@ -151,6 +152,48 @@ TEST_F(PlanCopies, FullAndPrivateCopiesLeaveTheDocumentAsItWas) {
   EXPECT_EQ(doc_.path(), folder_.Path("mine.kvx"));
   EXPECT_FALSE(doc_.IsModified());
   EXPECT_EQ(profile_.GetString("Version 1.0", "Plan path"), folder_.Path("mine.kvx"));
+}
+
+// A backup is as private as its plan, even where an older backup was not.
+TEST_F(PlanCopies, TheBackupTakesThePlansPermissions) {
+  folder_.Write("mine.bak", Bytes{1});
+  ::chmod(folder_.Path("mine.bak").c_str(), 0644);
+  for (const mode_t plan : {0600, 0640, 0644, 0444}) {
+    ::chmod(folder_.Path("mine.kvx").c_str(), plan);
+    CVELMDoc reader(ui_, profile_);
+    ASSERT_TRUE(reader.OpenFile(folder_.Path("mine.kvx")));
+    reader.FinishBackup();
+    EXPECT_EQ(test::Permissions(folder_.Path("mine.bak")), plan | 0200) << plan;
+  }
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(PlanCopies, ANewPlanItsBackupAndItsCopiesHonourTheUmask) {
+  const test::ScopedUmask umask(077);
+  ui_.AnswerNextFileDialog(folder_.Path("fresh.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  EXPECT_EQ(test::Permissions(folder_.Path("fresh.kvx")), 0600u);
+  ASSERT_TRUE(doc_.FileSave());
+  EXPECT_EQ(test::Permissions(folder_.Path("fresh.kvx")), 0600u);
+  CVELMDoc reader(ui_, profile_);
+  ASSERT_TRUE(reader.OpenFile(folder_.Path("fresh.kvx")));
+  reader.FinishBackup();
+  EXPECT_EQ(test::Permissions(folder_.Path("fresh.bak")), 0600u);
+  ui_.AnswerNextFileDialog(folder_.Path("full.kvx"));
+  doc_.ExportBackup();
+  ui_.AnswerNextFileDialog(folder_.Path("private.kvx"));
+  doc_.ExportPrivate();
+  EXPECT_EQ(test::Permissions(folder_.Path("full.kvx")), 0600u);
+  EXPECT_EQ(test::Permissions(folder_.Path("private.kvx")), 0600u);
+}
+
+// A save cut short after naming its temporary left it beside the plan.
+TEST_F(PlanCopies, OpeningAPlanRemovesWhatAnInterruptedSaveOfItLeft) {
+  folder_.Write(".mine.kvx.velm-save-Ab12Cd", Bytes(100, 7));
+  folder_.Write(".other.kvx.velm-save-Ab12Cd", Bytes{1});
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  doc_.FinishBackup();
+  EXPECT_THAT(folder_.Names(), ElementsAre(".other.kvx.velm-save-Ab12Cd", "mine.bak", "mine.kvx"));
 }
 
 TEST_F(PlanCopies, ACopyThatCannotBeWrittenIsReported) {

@@ -12,6 +12,11 @@ namespace {
 constexpr const char* kSydney = "Australia/Sydney";
 constexpr const char* kLondon = "Europe/London";
 constexpr const char* kNewYorkZone = "America/New_York";
+// Havana moves its clocks at midnight.
+constexpr const char* kHavana = "America/Havana";
+// Asuncion's standard offset has been -03 since October 2024, its winter
+// offset -04 before: its plans name the new offset for their older days.
+constexpr const char* kAsuncion = "America/Asuncion";
 
 struct ZoneCase {
   const char* name;
@@ -81,7 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
         // New York's summer time has begun, London's has not.
         ZoneCase{"LondonMarch", kLondon, 2026, 3, 20},
         // Both in summer time: no hour off at all.
-        ZoneCase{"LondonSummer", kLondon, 2026, 7, 15}),
+        ZoneCase{"LondonSummer", kLondon, 2026, 7, 15},
+        // Havana's midnight came twice; New York's clocks went back at 02:00.
+        ZoneCase{"HavanaTwoMidnights", kHavana, 2020, 11, 1},
+        // Havana had no midnight: the day began at 01:00.
+        ZoneCase{"HavanaNoMidnight", kHavana, 2020, 3, 8},
+        ZoneCase{"HavanaMonthWithoutMidnight", kHavana, 2020, 3, 1},
+        // Written at -04, read as if written at -03: two hours off New York's midnight.
+        ZoneCase{"AsuncionOldWinter", kAsuncion, 2023, 7, 15},
+        ZoneCase{"AsuncionOldSummer", kAsuncion, 2023, 1, 15},
+        ZoneCase{"AsuncionNow", kAsuncion, 2025, 7, 15}),
     [](const testing::TestParamInfo<ZoneCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

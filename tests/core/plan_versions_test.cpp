@@ -54,7 +54,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   ASSERT_EQ(action.schedule.weeks().size(), v >= 120 ? 1u : 0u);
   if (v >= 120) {
     const CScheduleWeek& week = *action.schedule.weeks()[0];
-    EXPECT_EQ(week.weekKey, FixtureWeek() + shift) << "schedule keys move with the weeks they name";
+    EXPECT_EQ(week.weekKey, NormalizeWeekKey(FixtureWeek() + shift)) << "schedule keys move with the weeks they name";
     EXPECT_TRUE(week.days[1].committed);
     EXPECT_EQ(week.weekDuration, v >= 146 ? 3600 : 0);
   }
@@ -83,7 +83,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   const IdList order = v >= 120 && v <= 140 ? IdList{0, -1} : IdList{1};
   ASSERT_EQ(plan.dayPlans.GetCount(), 1);
   CDayPlan& day = *plan.dayPlans.GetAt(0);
-  EXPECT_EQ(day.GetDate(), FixtureDay() + shift);
+  EXPECT_EQ(day.GetDate(), NormalizeDayKey(FixtureDay() + shift));
   EXPECT_EQ(day.GetCaptureItemCount(), 1);
   EXPECT_EQ(day.GetFollowUpCount(), v >= 110 ? 1 : 0);
   ASSERT_EQ(day.GetEventCount(), 1);
@@ -93,7 +93,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
 
   ASSERT_EQ(plan.weeks.GetCount(), 1);
   CWeekPage& week = *plan.weeks.GetAt(0);
-  EXPECT_EQ(week.GetDate(), FixtureWeek() + shift);
+  EXPECT_EQ(week.GetDate(), NormalizeWeekKey(FixtureWeek() + shift));
   EXPECT_EQ(week.GetCaptureItemCount(), 1);
   EXPECT_EQ(week.GetFollowUpCount(), v >= 110 ? 1 : 0);
   EXPECT_EQ(week.GetBlockOrder(), order);
@@ -115,7 +115,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   EXPECT_EQ(roleAction.number, v >= 162 ? 3 : 1);
 
   ASSERT_EQ(plan.months.GetCount(), 1);
-  EXPECT_EQ(plan.months.GetAt(0)->month, FixtureMonth() + shift) << "months move with the days";
+  EXPECT_EQ(plan.months.GetAt(0)->month, NormalizeMonthKey(FixtureMonth() + shift)) << "months move with the days";
   EXPECT_EQ(plan.months.GetAt(0)->outcomeIds, IdList{1});
   EXPECT_EQ(plan.months.GetAt(0)->achievementIds, IdList{2});
 }
@@ -146,7 +146,7 @@ void ExpectModuleRecords(Plan& plan, int v, TimeSpan shift) {
   EXPECT_EQ(plan.projects.GetCurrentProject(), &project);
 
   ASSERT_EQ(plan.journal.GetCount(), 1);
-  EXPECT_EQ(plan.journal.GetAt(0)->date, FixtureDay() + shift);
+  EXPECT_EQ(plan.journal.GetAt(0)->date, NormalizeDayKey(FixtureDay() + shift));
   EXPECT_EQ(plan.journal.GetAt(0)->text, "Good day");
   EXPECT_EQ(plan.journal.GetAt(0)->keywords, "sun");
 
@@ -288,11 +288,13 @@ class PlanFileShift : public testing::Test {
 };
 
 TEST_F(PlanFileShift, DatesWrittenInAnotherZoneMoveByTheDifferenceOfOffsets) {
-  // Written at UTC-8, read at UTC-5: days, weeks, months, the journal and the
-  // dates of actions, blocks and schedules move three hours earlier; projects,
-  // role dates and contact logs stay as stored.
+  // Written at UTC-8, read at UTC-5: the dates of actions and blocks move
+  // three hours earlier, and so do the keys of days, weeks, months, the
+  // journal and the schedules, which then land on the nearest midnight;
+  // projects, role dates and contact logs stay as stored.
   LoadedPlan loaded = ReadPlanFile(BuildPlanFixture(Version(146), 28800).bytes);
   ExpectFixtureContents(loaded, 146, -10800);
+  EXPECT_EQ(loaded.plan.dayPlans.GetAt(0)->GetDate(), FixtureDay()) << "21:00 the day before";
 }
 
 // Open through the document, as the user does.

@@ -134,12 +134,12 @@ TEST_F(Block, NumberPopupRenumbersTheBlocksActions) {
   struct OneChoice : PopupMenuTracker {
     int TrackPopup(const PopupMenu& menu, MenuPoint) override { return menu.items.size() == 6 ? 201 : 0; }
   } menus;
-  const int command = block.TrackActionNumberMenu(plan_.actions, menus, 2, {});
+  const int command = menus.TrackPopup(block.ActionNumberMenu(plan_.actions, 2).value(), {});
   EXPECT_EQ(command, 201);
-  block.ApplyActionNumber(plan_.actions, command);
+  block.ApplyActionNumber(plan_.actions, 2, command);
   EXPECT_EQ(block.GetAction(plan_.actions, 0)->text, "c");
   EXPECT_TRUE(block.GetAction(plan_.actions, 0)->must);
-  EXPECT_EQ(block.TrackActionNumberMenu(plan_.actions, menus, 3, {}), 0);
+  EXPECT_FALSE(block.ActionNumberMenu(plan_.actions, 3).has_value());
 }
 
 TEST_F(Block, DeepTestsLookAtTheActionsCommittedTestsOnlyAtTheBlock) {

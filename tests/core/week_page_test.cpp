@@ -221,7 +221,7 @@ TEST_F(WeekPage, RenumberingOutcomesAndActionsKeepsEveryItem) {
   CWeekRole role;
   for (const char* text : {"a", "b", "c"}) role.AddOutcome().text = text;
   dialogs_.menuChoices = {1};
-  role.ApplyNumber(role.TrackNumberMenu(2, dialogs_, {}));
+  role.ApplyNumber(2, dialogs_.TrackPopup(role.NumberMenu(2).value(), {}));
   std::vector<std::string> texts;
   for (const auto& outcome : role.outcomes) texts.push_back(outcome->text + outcome->FormatNumber());
   EXPECT_THAT(texts, ElementsAre("c1", "a2", "b3"));
@@ -230,7 +230,7 @@ TEST_F(WeekPage, RenumberingOutcomesAndActionsKeepsEveryItem) {
   CRoleOutcome& outcome = *role.GetOutcomeAt(0);
   for (const std::int32_t number : {1, 3, 4}) outcome.AddAction().number = number;
   dialogs_.menuChoices = {202};
-  outcome.ApplyNumber(outcome.TrackNumberMenu(0, dialogs_, {}));
+  outcome.ApplyNumber(0, dialogs_.TrackPopup(outcome.NumberMenu(0).value(), {}));
   ASSERT_EQ(outcome.GetActionCount(), 3);
   EXPECT_EQ(outcome.GetActionAt(0)->FormatNumber(), "2*");
 }

@@ -19,9 +19,9 @@
 #include "tests/support/grid_input.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/sample_plan.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QPainter>
 
+#include "core/screen_ids.h"
 #include "framework/dib_bitmap.h"
 #include "framework/drop_down_button.h"
 #include "framework/picture_button.h"
@@ -93,8 +94,8 @@ TEST(DropDownButtonTest, ACaptionTooWideEndsInDots) {
 TEST(DropDownButtonTest, KeepsItsAddressAndOffersTheBaseItem) {
   CDropDownButton button;
   EXPECT_EQ(button.group(), -1);
-  button.SetView(1, 101, 86400);
-  EXPECT_EQ(button.screen(), 101);
+  button.SetView(group::kDaily, screen::kDailyCapture, 86400);
+  EXPECT_EQ(button.screen(), screen::kDailyCapture);
   EXPECT_EQ(button.date(), 86400);
   const velm::PopupMenu menu = button.BuildMenu();
   EXPECT_EQ(velm::test::MenuLines(menu.items), std::vector<std::string>{"Base Class"});

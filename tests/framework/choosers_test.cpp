@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/screen_ids.h"
 #include "framework/by_when_dlg.h"
 #include "framework/chooser_dates.h"
 #include "framework/date_navigator.h"
@@ -11,8 +12,10 @@
 #include "framework/screen_services.h"
 #include "framework/year_button.h"
 #include "framework/year_dlg.h"
+#include "planners/date_choices.h"
 #include "platform/clock.h"
 #include "tests/core/scripted_planner_dialogs.h"
+#include "tests/support/scoped_time_zone.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/scripted_menus.h"
 
@@ -93,20 +96,67 @@ TEST_F(ChooserTest, NavigatorStaysWithinTheYearsAroundToday) {
   EXPECT_EQ(chooser::NavigatorTarget(day, chooser::NavigatorCommand::Today, 0), MakeLocalTime(2026, 6, 15));
 }
 
+// A day or week whose clocks change is 23 or 25 hours long: the arrows step
+// by calendar days, weeks and months all the same.
+TEST_F(ChooserTest, NavigatorStepsByCalendarDaysWeeksAndMonthsWhereClocksChange) {
+  using Mode = chooser::NavigatorMode;
+  using Command = chooser::NavigatorCommand;
+  const struct {
+    const char* zone;
+    Mode mode;
+    Command command;
+    int fromMonth, fromDay, toMonth, toDay;
+  } cases[] = {
+      {velm::test::kNewYork, Mode::Week, Command::Forward, 11, 3, 11, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Back, 3, 17, 3, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Forward, 3, 3, 3, 10},
+      {velm::test::kNewYork, Mode::Week, Command::Back, 11, 10, 11, 3},
+      {velm::test::kNewYork, Mode::Day, Command::Forward, 11, 3, 11, 4},
+      {velm::test::kNewYork, Mode::Day, Command::Back, 11, 4, 11, 3},
+      {velm::test::kNewYork, Mode::Day, Command::Forward, 3, 10, 3, 11},
+      {velm::test::kNewYork, Mode::Day, Command::Back, 3, 11, 3, 10},
+      {velm::test::kNewYork, Mode::Month, Command::Forward, 10, 1, 11, 1},
+      {velm::test::kNewYork, Mode::Month, Command::Back, 11, 1, 10, 1},
+      {velm::test::kNewYork, Mode::Month, Command::Back, 3, 31, 2, 1},
+      // Havana moves its clocks at midnight (2024: 10 March and 3 November).
+      {"America/Havana", Mode::Day, Command::Forward, 3, 9, 3, 10},
+      {"America/Havana", Mode::Day, Command::Forward, 3, 10, 3, 11},
+      {"America/Havana", Mode::Day, Command::Back, 11, 4, 11, 3},
+      {"America/Havana", Mode::Week, Command::Forward, 3, 10, 3, 17},
+      {"America/Havana", Mode::Week, Command::Back, 11, 10, 11, 3},
+  };
+  for (const auto& c : cases) {
+    const velm::test::ScopedTimeZone zone(c.zone);
+    const velm::ScopedClock clock(MakeLocalTime(2024, 6, 1, 9));
+    const std::optional<Time> target = chooser::NavigatorTarget(c.mode, c.command, MakeLocalTime(2024, c.fromMonth, c.fromDay));
+    const std::string name = std::string(c.zone) + " from " + std::to_string(c.fromMonth) + "/" + std::to_string(c.fromDay);
+    ASSERT_TRUE(target) << name;
+    EXPECT_EQ(*target, MakeLocalTime(2024, c.toMonth, c.toDay)) << name;
+  }
+  const velm::test::ScopedTimeZone zone(velm::test::kNewYork);
+  const velm::ScopedClock clock(MakeLocalTime(2024, 6, 1, 9));
+  const auto weekShown = [](int month, int day, Command command) {
+    return velm::date_choices::WeekCaption(*chooser::NavigatorTarget(Mode::Week, command, MakeLocalTime(2024, month, day)));
+  };
+  EXPECT_EQ(weekShown(11, 3, Command::Forward), "10 - 16");
+  EXPECT_EQ(weekShown(3, 17, Command::Back), "10 - 16");
+}
+
 TEST_F(ChooserTest, NavigatorButtonsGoToTheirTargetsOnTheKeptScreen) {
-  QWidget screen;
-  screen.resize(400, 100);
+  QWidget window;
+  window.resize(400, 100);
   CDateNavigator navigatorStrip(navigator);
-  ASSERT_TRUE(navigatorStrip.Create(chooser::NavigatorMode::Week, QRect(0, 0, 300, 18), &screen));
+  ASSERT_TRUE(navigatorStrip.Create(chooser::NavigatorMode::Week, QRect(0, 0, 300, 18), &window));
   EXPECT_EQ(navigatorStrip.centreButton()->text(), "This Week");
   EXPECT_EQ(navigatorStrip.centreButton()->geometry(), QRect(115, 0, 70, 18));
   EXPECT_EQ(navigatorStrip.backButton()->x(), 97);
   EXPECT_EQ(navigatorStrip.forwardButton()->x(), 185);
-  navigatorStrip.SetView(2, 203, MakeLocalTime(2026, 6, 14));
+  navigatorStrip.SetView(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 14));
   navigatorStrip.forwardButton()->click();
   navigatorStrip.centreButton()->click();
   EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{
-                                  {2, 203, MakeLocalTime(2026, 6, 21)}, {2, 203, MakeLocalTime(2026, 6, 15)}}));
+                                  {group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 21)},
+                                  {group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2026, 6, 15)}}));
 }
 
 // The year dialog answered by the test instead of the user.
@@ -118,7 +168,7 @@ class ScriptedYearButton : public CYearButton {
 
 TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
   ScriptedYearButton button;
-  button.SetView(3, 3, MakeLocalTime(2029, 2, 29 - 1));
+  button.SetView(group::kMonthly, screen::kMonthly, MakeLocalTime(2029, 2, 29 - 1));
   EXPECT_EQ(button.text(), "2029");
   EXPECT_EQ(velm::test::MenuLines(button.BuildMenu().items),
             (std::vector<std::string>{"2025", "2026", "2027", "-", "Other...*"}));
@@ -126,7 +176,7 @@ TEST_F(ChooserTest, YearButtonOffersThreeYearsAndOther) {
 
 TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRange) {
   ScriptedYearButton button;
-  button.SetView(1, 101, MakeLocalTime(2026, 6, 15));
+  button.SetView(group::kDaily, screen::kDailyCapture, MakeLocalTime(2026, 6, 15));
   button.OnCommand(2027);
   button.answer = 2038;
   button.OnCommand(CYearButton::kOther);  // 2038 is replaced by the shown year
@@ -134,9 +184,10 @@ TEST_F(ChooserTest, YearButtonKeepsMonthAndDayAndRefusesYearsOutsideTheDialogsRa
   button.OnCommand(CYearButton::kOther);
   button.answer = std::nullopt;
   button.OnCommand(CYearButton::kOther);  // cancelled
-  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{{1, 101, MakeLocalTime(2027, 6, 15)},
-                                                                         {1, 101, MakeLocalTime(2026, 6, 15)},
-                                                                         {1, 101, MakeLocalTime(1970, 6, 15)}}));
+  EXPECT_EQ(navigator.visits, (std::vector<RecordingNavigator::Address>{
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(2027, 6, 15)},
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(2026, 6, 15)},
+                                  {group::kDaily, screen::kDailyCapture, MakeLocalTime(1970, 6, 15)}}));
 }
 
 TEST_F(ChooserTest, YearDialogSpinsWrapAndOkKeepsTheRange) {

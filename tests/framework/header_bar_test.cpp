@@ -53,4 +53,18 @@ TEST(ColumnHeaderBarTest, KeepsEachColumnsTitleTypeAndAction) {
   EXPECT_EQ(bar.GetColumnWidth(0), 0);
 }
 
+// A column without an owner takes no clicks; its title is not greyed.
+TEST(ColumnHeaderBarTest, TitlesReadAlikeWhetherTheirButtonsTakeClicksOrNot) {
+  QWidget window;
+  CColumnHeaderBar bar(&window);
+  bar.setGeometry(0, 0, 200, CColumnHeaderBar::kHeight);
+  bar.AddColumn("Outcome", Share(50), nullptr, CellKind::Text, CellClick::Edit, true, true);
+  bar.AddColumn("Outcome", Share(50), &bar, CellKind::Text, CellClick::Edit, true, true);
+  window.show();
+  const QImage withoutOwner = bar.GetButton(0)->grab().toImage();
+  const QImage withOwner = bar.GetButton(1)->grab().toImage();
+  EXPECT_FALSE(bar.GetButton(0)->isEnabled());
+  EXPECT_EQ(withoutOwner, withOwner);
+}
+
 }  // namespace

@@ -170,6 +170,68 @@ TEST_F(PdfPrintingTest, AThousandOneItemSectionsAllPrint) {
   EXPECT_EQ(PrintedEntries(PrintToPdf(pane, ctx, PdfPath())).size(), 1000u);
 }
 
+// One column of texts printed in a column of a given width.
+class ColumnOfTexts : public CPlannerPane {
+ public:
+  ColumnOfTexts(int width, std::vector<QString> texts) : width_(width), texts_(std::move(texts)) {
+    Create(QRect(0, 0, 400, 300), nullptr);
+    AddColumn("Text", velm::ColumnWidth::Share(100), this, velm::CellKind::Text, velm::CellClick::Select, true);
+  }
+  int GetItemCount(int, int) override { return static_cast<int>(texts_.size()); }
+  std::optional<QString> GetItemText(int, int, int i, bool) override { return texts_[i]; }
+  int PreparePrinting(CPrintContext* ctx) override {
+    WinRect page;
+    ctx->GetPageRect(&page);
+    return PaginateColumns(ctx, SideBySide(page, {width_}));
+  }
+
+ private:
+  int width_;
+  std::vector<QString> texts_;
+};
+
+// Row r holds 1 to 14 words of several widths, each marked with its row, so
+// that at every width some rows overflow a line by one word.
+std::vector<QString> RowsOfWords(int rows) {
+  std::vector<QString> texts;
+  for (int r = 0; r < rows; ++r) {
+    QStringList words;
+    for (int j = 0; j <= r % 14; ++j) {
+      words << QString("r%1%2").arg(r, 2, 10, QLatin1Char('0')).arg(QString(1 + (3 * j + r) % 6, QLatin1Char('m')));
+    }
+    texts.push_back(words.join(' '));
+  }
+  return texts;
+}
+
+// Every word is printed whole inside its column, and all of a row's words
+// stand above the next row's: a row is as high as the lines drawn in it.
+TEST_F(PdfPrintingTest, RowsAreMeasuredAsTheirTextIsDrawnAtAnyWidth) {
+  const std::vector<QString> texts = RowsOfWords(42);
+  for (const int width : {700, 1100, 1650, 2400, 3300}) {
+    ColumnOfTexts pane(width, texts);
+    PrintPaneToPdf(pane, ctx, PdfPath());
+    std::map<int, std::vector<PdfWord>> byRow;
+    for (const PdfWord& word : PdfWords(PdfPath().toStdString())) {
+      if (word.text.size() > 3 && word.text[0] == 'r' && std::isdigit(word.text[1])) {
+        byRow[std::stoi(word.text.substr(1, 2))].push_back(word);
+      }
+    }
+    const double columnRight = (GetPaperFormat().leftMargin * 1000 + width) * 72 / 1000;
+    for (int r = 0; r < static_cast<int>(texts.size()); ++r) {
+      const std::string where = "width " + std::to_string(width) + ", row " + std::to_string(r);
+      const std::vector<PdfWord>& words = byRow[r];
+      ASSERT_EQ(static_cast<int>(words.size()), texts[r].count(' ') + 1) << where << ": a word cut off";
+      for (const PdfWord& word : words) EXPECT_LE(word.xMax, columnRight) << where << " " << word.text;
+      const auto& next = byRow[r + 1];
+      if (next.empty() || next.front().page != words.back().page) continue;
+      const auto lowest = std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.yMax < b.yMax; });
+      const auto highest = std::min_element(next.begin(), next.end(), [](auto& a, auto& b) { return a.yMin < b.yMin; });
+      EXPECT_LT(lowest->yMax, highest->yMin + 1) << where << ": " << lowest->text << " runs into the next row";
+    }
+  }
+}
+
 TEST_F(PdfPrintingTest, AnItemTallerThanAPageGoesOnOverTheNextPages) {
   DemoPane pane;
   QString tall;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include "core/velm_doc.h"
 #include "framework/cell_grid.h"
@@ -292,21 +293,113 @@ TEST_F(ShownPaneTest, AddingARecordLaysOutOnlyFromItsRow) {
   EXPECT_EQ(grid.GetCellRect(0, DemoPane::kDone, 2).top, grid.GetCellRect(0, DemoPane::kDone, 1).bottom + 1);
 }
 
-TEST_F(ShownPaneTest, RichColumnOpensTheRichEditorAtLeast32PixelsHigh) {
+// The editor covers its own cell only, and more of the rows below only
+// while its text needs the lines.
+TEST_F(ShownPaneTest, TheEditorStaysOnItsCellAndGrowsDownwardsOnlyAsItsTextNeeds) {
   DemoPane pane;
-  pane.entries() = {{"one", false, "{\\rtf1\\ansi Hello\\par}"}};
+  pane.entries() = {{"one", false, "{\\rtf1\\ansi Hello\\par}"}, {"two", false, "below"}};
   Show(pane);
   CCellGrid& grid = *pane.GetGrid();
   Click(grid, 0, DemoPane::kNote, 0);
   CVELMDataEdit* editor = grid.openEditor();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->IsRich());
-  EXPECT_EQ(grid.GetCellRect(0, DemoPane::kNote, 0).Height(), 10);
-  EXPECT_EQ(editor->height(), 32);
   EXPECT_EQ(editor->toPlainText().trimmed(), "Hello");
+  const QRect cell = grid.ShownRect(0, DemoPane::kNote, 0);
+  EXPECT_EQ(cell.height(), 10);
+  EXPECT_EQ(editor->geometry(), cell) << "the row below and a footer stay in sight";
+  editor->setPlainText(QString("word ").repeated(80));
+  EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft());
+  EXPECT_EQ(editor->width(), cell.width());
+  EXPECT_GE(editor->height(), editor->TextHeight());
+  EXPECT_GT(editor->height(), 3 * cell.height());
+  editor->setPlainText("short");
+  EXPECT_EQ(editor->geometry(), cell);
   grid.EndEdit();
   ASSERT_EQ(pane.endEdits.size(), 1u);
   EXPECT_TRUE(pane.endEdits[0].rich);
+}
+
+TEST_F(ShownPaneTest, EscapeEndsTheEditAndKeepsTheCellsText) {
+  DemoPane pane;
+  pane.entries() = {{"buy milk", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  grid.openEditor()->setPlainText("typed by mistake");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(grid.openEditor(), &escape);
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_TRUE(pane.endEdits.empty());
+  EXPECT_EQ(pane.entries()[0].task, "buy milk");
+  EXPECT_EQ(*grid.screenLayout().GetItemText(0, DemoPane::kTask, 0), "buy milk");
+}
+
+// Wherever the click lands (on the grid, or on the editor grown over the
+// rows below), the edit is committed and the clicked cell does what a click
+// on it does: here its editor opens.
+TEST_F(ShownPaneTest, AClickOnAnotherCellCommitsTheEditAndActsOnThatCell) {
+  DemoPane pane;
+  pane.entries() = {{"one", false, "a"}, {"two", false, "b"}, {"three", false, "c"}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  grid.openEditor()->setPlainText("first");
+  ClickWhereShown(grid, CellCentre(grid, 0, DemoPane::kTask, 1));
+  ASSERT_EQ(pane.endEdits.size(), 1u);
+  EXPECT_EQ(pane.endEdits[0].i, 0);
+  EXPECT_EQ(pane.entries()[0].task, "first");
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.GetSelItem(), 1);
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "two");
+
+  Click(grid, 0, DemoPane::kNote, 0);
+  grid.openEditor()->setPlainText(QString("note ").repeated(60));
+  const QPoint third = CellCentre(grid, 0, DemoPane::kNote, 2);
+  ASSERT_EQ(grid.viewport()->childAt(third)->parentWidget(), grid.openEditor()) << "the editor lies over row 3";
+  ClickWhereShown(grid, third);
+  ASSERT_EQ(pane.endEdits.size(), 3u);
+  EXPECT_EQ(pane.endEdits[2].c, DemoPane::kNote);
+  EXPECT_EQ(pane.endEdits[2].i, 0);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.GetSelItem(), 2);
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "c");
+}
+
+// Clearing the edited row removes its record: the click still reaches the
+// record that was clicked, now a row higher.
+TEST_F(ShownPaneTest, AClickAfterAnEditThatRemovesARowReachesTheRecordClicked) {
+  DemoPane pane;
+  pane.entries() = {{"a", false, ""}, {"b", false, ""}, {"c", false, ""}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  grid.openEditor()->setPlainText("");
+  ClickWhereShown(grid, CellCentre(grid, 0, DemoPane::kTask, 2));
+  ASSERT_EQ(pane.entries().size(), 2u);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_EQ(grid.GetSelItem(), 1);
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "c");
+}
+
+// In row selection another column of the selected row is another cell: its
+// click ends the edit of the first and edits its own.
+TEST_F(ShownPaneTest, InRowSelectionAnotherColumnOfTheRowTakesTheEdit) {
+  DemoPane pane(SelectionMode::Row);
+  pane.entries() = {{"task", false, "note"}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  grid.openEditor()->setPlainText("task edited");
+  ClickWhereShown(grid, CellCentre(grid, 0, DemoPane::kNote, 0));
+  ASSERT_NE(grid.openEditor(), nullptr);
+  EXPECT_TRUE(grid.openEditor()->IsRich());
+  EXPECT_EQ(grid.openEditor()->toPlainText(), "note");
+  grid.openEditor()->setPlainText("note edited");
+  grid.EndEdit();
+  EXPECT_EQ(pane.entries()[0].task, "task edited");
+  EXPECT_EQ(pane.entries()[0].note, "note edited");
 }
 
 TEST_F(ShownPaneTest, LongTextsReachThePaneWhole) {
@@ -510,6 +603,70 @@ TEST_F(ShownPaneTest, DisabledSelectedCellsKeepTheirBackgroundAndCheckBoxesAreCe
   const int top = done.top + (done.Height() - 13) / 2;
   EXPECT_EQ(picture.pixelColor(left + 1, top + 6), QColor(Qt::black));
   EXPECT_EQ(picture.pixelColor(left - 1, top + 6), QColor(0xFF, 0xFF, 0xAA));
+}
+
+// Twenty notches scrolled 80 pixels once; a notch is about three lines now.
+TEST_F(ShownPaneTest, AWheelNotchScrollsAboutThreeTextLines) {
+  DemoPane pane;
+  for (int n = 0; n < 200; ++n) pane.entries().push_back({QString("Entry %1").arg(n), false, ""});
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  const int threeLines = 3 * (pane.GetLinesHeight(0, 0, 1) + 1);
+  const auto turn = [&](int eighths) {
+    const QPoint at = grid.viewport()->rect().center();
+    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &wheel);
+  };
+  turn(-120);
+  EXPECT_NEAR(grid.scrollY(), threeLines, 1);
+  for (int notch = 1; notch < 20; ++notch) turn(-120);
+  EXPECT_NEAR(grid.scrollY(), 20 * threeLines, 20);
+  const int down = grid.scrollY();
+  for (int step = 0; step < 8; ++step) turn(15);  // a fine wheel: eight steps make a notch
+  EXPECT_NEAR(grid.scrollY(), down - threeLines, 4);
+  EXPECT_EQ(grid.scrollY() % 2, 0);
+}
+
+// Of two lists, the one with the keyboard focus shows its selection in the
+// active colours and a dotted frame on its current cell; the other shows
+// its selection in the button face.
+TEST_F(ShownPaneTest, OnlyTheFocusedListShowsItsFocusAndItsSelectionAsActive) {
+  QWidget window;
+  DemoPane first;
+  DemoPane second;
+  for (DemoPane* pane : {&first, &second}) {
+    pane->setParent(&window);
+    pane->entries() = {{"one", false, ""}, {"two", false, ""}};
+    pane->GetGrid()->SelectItem(0, DemoPane::kTask, 0);
+  }
+  second.move(0, 320);
+  window.resize(400, 640);
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  const auto cellPixel = [](DemoPane& pane, int dx, int dy) {
+    CCellGrid& grid = *pane.GetGrid();
+    const QRect cell = grid.ShownRect(0, DemoPane::kTask, 0);
+    return grid.viewport()->grab().toImage().pixelColor(cell.left() + dx, cell.top() + dy);
+  };
+  const QColor active = window.palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor face = window.palette().color(QPalette::Button);
+  ASSERT_NE(active, face);
+  for (const auto& [focused, other] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
+    focused->GetGrid()->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(focused->GetGrid()->hasFocus());
+    EXPECT_EQ(cellPixel(*focused, 3, 3), active);
+    EXPECT_EQ(cellPixel(*other, 3, 3), face);
+    // The dotted frame runs along the cell's top edge.
+    bool dotted = false;
+    for (int x = 0; x < 4; ++x) dotted |= cellPixel(*focused, x, 0) == window.palette().color(QPalette::Text);
+    EXPECT_TRUE(dotted);
+    EXPECT_NE(cellPixel(*other, 0, 0), window.palette().color(QPalette::Text));
+  }
+  Click(*first.GetGrid(), 0, DemoPane::kDone, 1);
+  EXPECT_TRUE(first.GetGrid()->hasFocus()) << "a click on a list gives it the focus";
 }
 
 }  // namespace

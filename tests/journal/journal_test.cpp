@@ -72,13 +72,14 @@ TEST(Journal, LoadingShiftsSortsAndMergesEntriesOfTheSameDate) {
                          .bytes();
   ArchiveReader archive(bytes);
   CJournal journal;
-  journal.Load(archive, 100, 3 * 3600);
+  // Written 21 hours west of here: each date lands on the midnight nearest.
+  journal.Load(archive, 100, 21 * 3600);
 
-  ASSERT_EQ(Dates(journal), (std::vector<Time>{kMarch1 + 3 * 3600, kMarch1 + kDay + 3 * 3600}));
+  ASSERT_EQ(Dates(journal), (std::vector<Time>{kMarch1 + kDay, kMarch1 + 2 * kDay}));
   EXPECT_EQ(journal.GetAt(0)->text, "first");
   EXPECT_EQ(journal.GetAt(1)->text, "later\r\nagain");
   EXPECT_EQ(journal.GetAt(1)->keywords, "b, c");
-  EXPECT_EQ(journal.GetEntry(kMarch1 + kDay + 3 * 3600, false), journal.GetAt(1));
+  EXPECT_EQ(journal.GetEntry(kMarch1 + 2 * kDay, false), journal.GetAt(1));
 }
 
 // Older plans hold rich text; a merged day shows the words of both entries.

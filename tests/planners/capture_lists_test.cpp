@@ -4,10 +4,11 @@
 
 #include "core/plan.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_grid_services.h"
 
+namespace velm {
 namespace {
 
-using velm::MakeLocalTime;
 using Kind = PageItemList::Kind;
 using Texts = std::vector<std::string>;
 
@@ -34,16 +35,21 @@ class CaptureLists : public testing::TestWithParam<PageCase> {
     return texts;
   }
 
-  velm::test::ScopedTimeZone zone{velm::test::kNewYork};
+  PageItemList List(Kind kind) { return PageItemList(plan, *page, kind, display, services); }
+
+  test::ScopedTimeZone zone{test::kNewYork};
   Plan plan;
-  const velm::Time sunday = MakeLocalTime(2024, 11, 3);
+  const Time sunday = MakeLocalTime(2024, 11, 3);
   CPlannerPage* page = nullptr;
+  std::int32_t nickNames = 0;
+  OutcomeDisplay display{nickNames};
+  test::ScriptedGridServices services;
 };
 
 // Follow-ups belong to the communication plan's commitments: a capture
 // screen neither rewrites nor drops them, whatever reaches its list.
 TEST_P(CaptureLists, TheCommunicationListKeepsItsFollowUpsAndEditsOnlyTypedItems) {
-  PageItemList communications(plan, *page, Kind::Communications);
+  PageItemList communications = List(Kind::Communications);
   ASSERT_TRUE(communications.Add("T"));
   EXPECT_EQ(Shown(communications), (Texts{"F1", "F2", "T"}));
   EXPECT_TRUE(communications.IsFollowUp(1));
@@ -61,8 +67,8 @@ TEST_P(CaptureLists, TheCommunicationListKeepsItsFollowUpsAndEditsOnlyTypedItems
 }
 
 TEST_P(CaptureLists, ImportedTextsFollowTheEntriesOfTheirOwnList) {
-  PageItemList captures(plan, *page, Kind::Captures);
-  PageItemList communications(plan, *page, Kind::Communications);
+  PageItemList captures = List(Kind::Captures);
+  PageItemList communications = List(Kind::Communications);
   captures.Add("Buy milk");
   captures.AddAll({"Buy stamps", " Post the parcel"});
   communications.AddAll({"Call Ann"});
@@ -75,3 +81,4 @@ INSTANTIATE_TEST_SUITE_P(Pages, CaptureLists, testing::Values(PageCase{"Day", fa
                          [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace velm

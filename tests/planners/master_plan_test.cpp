@@ -2,60 +2,72 @@
 
 #include <gtest/gtest.h>
 
-#include "core/block_placement.h"
+#include "core/command_ids.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "planners/daily_master_plan.h"
+#include "platform/sound_player.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
-#include "tests/support/scripted_event_dialog.h"
-#include "tests/core/scripted_planner_dialogs.h"
+#include "tests/support/scripted_grid_services.h"
 #include "tests/support/scripted_menus.h"
 
+namespace velm {
 namespace {
 
-using velm::MakeLocalTime;
-using velm::test::MenuLines;
-constexpr velm::TimeSpan kMinute = 60;
-const MasterPlan::Display kFullText{false, true};
-const MasterPlan::Display kNickNames{true, true};
+using test::MenuLines;
+constexpr TimeSpan kMinute = 60;
+constexpr const char* kNeedsAction = "You must enter an action first.";
+
+GridCell Cell(int s, PlanColumn column, int i) { return {s, static_cast<int>(column), i}; }
 
 class DailyMasterPlanTest : public testing::Test {
  protected:
   CDayPlan& day() { return plan.dayPlans.IndexedDay(tuesday, plan); }
-  DailyMasterPlan Model() { return DailyMasterPlan(plan, day()); }
+  DailyMasterPlan Model() { return DailyMasterPlan(plan, day(), display, services); }
   // A block typed into the empty section, with its actions typed under it.
   CVELMBlock& TypeBlock(const std::string& outcome, std::initializer_list<const char*> actions) {
-    DailyMasterPlan model = Model();
-    const int s = model.SectionCount(false) - 1;
-    model.EndEdit(s, PlanColumn::Outcome, 0, outcome, kFullText);
+    const int s = Model().SectionCount(false) - 1;
+    Model().EndEdit(Cell(s, PlanColumn::Outcome, 0), outcome);
     int row = 1;
-    for (const char* text : actions) Model().EndEdit(s, PlanColumn::Action, row++, text, kFullText);
+    for (const char* text : actions) Model().EndEdit(Cell(s, PlanColumn::Action, row++), text);
     return *Model().Block(s);
   }
-  std::string Text(int s, PlanColumn column, int i, const MasterPlan::Display& display = kFullText) {
-    return Model().Text(s, column, i, display, false).value_or("<none>");
+  std::string Text(int s, PlanColumn column, int i) {
+    return Model().Text(Cell(s, column, i), false).value_or("<none>");
+  }
+  Refresh Typed(int s, PlanColumn column, int i, const std::string& text) {
+    return Model().EndEdit(Cell(s, column, i), text).refresh;
+  }
+  std::vector<std::string> MenuAt(int s, PlanColumn column, int i) {
+    return MenuLines(Model().ContextMenu(Cell(s, column, i)).value().items);
   }
 
-  velm::test::ScopedTimeZone zone{velm::test::kNewYork};
+  test::ScopedTimeZone zone{test::kNewYork};
   Plan plan;
-  const velm::Time tuesday = MakeLocalTime(1999, 6, 15);
+  const Time tuesday = MakeLocalTime(1999, 6, 15);
+  std::int32_t nickNames = 0;
+  OutcomeDisplay display{nickNames};
+  test::ScriptedGridServices services;
 };
 
 TEST_F(DailyMasterPlanTest, AnEmptyDayOffersOneEmptySectionForANewBlock) {
   DailyMasterPlan model = Model();
   EXPECT_EQ(model.SectionCount(false), 1);
   EXPECT_EQ(model.SectionCount(true), 0) << "printing shows no empty section";
-  EXPECT_EQ(model.ItemCount(0, PlanColumn::Action, false), 2);
-  EXPECT_EQ(model.ItemCount(0, PlanColumn::Outcome, false), 1);
-  EXPECT_EQ(model.Color(0, PlanColumn::Action, 0), kPaletteDarkGrey);
-  EXPECT_EQ(model.Color(0, PlanColumn::Purpose, 0), kPalettePaleYellow);
-  EXPECT_EQ(model.Color(0, PlanColumn::Edge, 0), kPaletteBlack);
-  EXPECT_EQ(model.Color(0, PlanColumn::Action, 1), kPaletteWhite);
-  EXPECT_FALSE(model.Enabled(0, PlanColumn::Action, 0));
-  EXPECT_FALSE(model.Enabled(0, PlanColumn::Edge, 1));
-  EXPECT_EQ(model.RowRefusal(0, 0), MasterPlan::Refusal::NeedsOutcome);
+  EXPECT_EQ(model.ItemCount(0, static_cast<int>(PlanColumn::Action), false), 2);
+  EXPECT_EQ(model.ItemCount(0, static_cast<int>(PlanColumn::Outcome), false), 1);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Action, 0)), kPaletteDarkGrey);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Purpose, 0)), kPalettePaleYellow);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Edge, 0)), kPaletteBlack);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Action, 1)), kPaletteWhite);
+  EXPECT_FALSE(model.Enabled(Cell(0, PlanColumn::Action, 0)));
+  EXPECT_FALSE(model.Enabled(Cell(0, PlanColumn::Edge, 1)));
+  EXPECT_EQ(model.RefuseMenu(Cell(0, PlanColumn::Number, 0)).message, "You must enter an outcome first.");
   EXPECT_EQ(MasterPlan::TotalsText(model.PageTotals()), "Total Est. Time: 0m     Total Must Time: 0m");
-  EXPECT_EQ(model.EndEdit(0, PlanColumn::Outcome, 0, "", kFullText), MasterPlan::Change::None);
+  const GridResult nothing = model.EndEdit(Cell(0, PlanColumn::Outcome, 0), "");
+  EXPECT_EQ(nothing.refresh, Refresh::None);
+  EXPECT_FALSE(nothing.pageChanged);
   EXPECT_EQ(day().GetBlockCount(), 0) << "an empty text makes nothing";
 }
 
@@ -64,27 +76,28 @@ TEST_F(DailyMasterPlanTest, TypedOutcomesFillTheNickNameOrTheOutcomeByTheView) {
   CVELMBlock& block = TypeBlock(sixty, {});
   EXPECT_EQ(block.outcome, sixty);
   EXPECT_EQ(block.nickName, std::string(50, 'x'));
-  EXPECT_EQ(Model().EndEdit(0, PlanColumn::Outcome, 0, "Shorter", kFullText), MasterPlan::Change::Cell);
+  EXPECT_EQ(Typed(0, PlanColumn::Outcome, 0, "Shorter"), Refresh::Cell);
   EXPECT_EQ(block.nickName, std::string(50, 'x')) << "a nick name once made stays";
 
-  Model().EndEdit(1, PlanColumn::Outcome, 0, "Nick only", kNickNames);
+  nickNames = 1;
+  Typed(1, PlanColumn::Outcome, 0, "Nick only");
   CVELMBlock& second = *Model().Block(1);
   EXPECT_EQ(second.nickName, "Nick only");
   EXPECT_EQ(second.outcome, "Nick only") << "an empty outcome takes the typed nick name";
-  EXPECT_EQ(Text(1, PlanColumn::Outcome, 0, kNickNames), "Nick only");
-  EXPECT_EQ(Text(0, PlanColumn::Outcome, 0, kNickNames), std::string(50, 'x'));
+  EXPECT_EQ(Text(1, PlanColumn::Outcome, 0), "Nick only");
+  EXPECT_EQ(Text(0, PlanColumn::Outcome, 0), std::string(50, 'x'));
 }
 
 TEST_F(DailyMasterPlanTest, ActionsAreTypedIntoTheEmptyRowAndGoWhenCleared) {
   TypeBlock("Ship v2", {"Write the notes", "Test"});
-  DailyMasterPlan model = Model();
-  EXPECT_EQ(model.ItemCount(0, PlanColumn::Action, false), 4);
+  const int action = static_cast<int>(PlanColumn::Action);
+  EXPECT_EQ(Model().ItemCount(0, action, false), 4);
   EXPECT_EQ(Text(0, PlanColumn::Action, 2), "Test");
   EXPECT_EQ(Text(0, PlanColumn::Number, 2), "2");
-  EXPECT_EQ(model.EndEdit(0, PlanColumn::Action, 1, "", kFullText), MasterPlan::Change::All);
+  EXPECT_EQ(Typed(0, PlanColumn::Action, 1, ""), Refresh::All);
   EXPECT_EQ(Text(0, PlanColumn::Action, 1), "Test");
-  EXPECT_EQ(Model().ItemCount(0, PlanColumn::Action, false), 3);
-  EXPECT_EQ(Model().RowRefusal(0, 2), MasterPlan::Refusal::NeedsAction);
+  EXPECT_EQ(Model().ItemCount(0, action, false), 3);
+  EXPECT_EQ(Model().RefuseMenu(Cell(0, PlanColumn::Number, 2)).message, kNeedsAction);
 }
 
 TEST_F(DailyMasterPlanTest, TotalsCountTheActionsShownAndFootersEveryActionsDefault) {
@@ -113,38 +126,35 @@ TEST_F(DailyMasterPlanTest, ABlockScheduledOntoTheDayShowsItsCommittedTime) {
   day().RebuildIndex(plan);
   DailyMasterPlan model = Model();
   ASSERT_EQ(model.SectionCount(true), 1);
-  EXPECT_EQ(model.ItemCount(0, PlanColumn::Action, true), 2) << "only the committed action";
+  EXPECT_EQ(model.ItemCount(0, static_cast<int>(PlanColumn::Action), true), 2) << "only the committed action";
   EXPECT_EQ(Text(0, PlanColumn::Duration, 1), "20m");
-  EXPECT_EQ(model.Color(0, PlanColumn::Action, 1), kPaletteLightBlue);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Action, 1)), kPaletteLightBlue);
   EXPECT_EQ(MasterPlan::TotalsText(model.PageTotals()), "Total Est. Time: 20m     Total Must Time: 0m");
-  const velm::PopupMenu menu = model.ContextMenu(0, PlanColumn::Action, 1, kFullText, false, {});
-  EXPECT_FALSE(velm::FindMenuCommand(menu.items, MasterPlan::kMoveBlock)->enabled);
+  const PopupMenu menu = model.ContextMenu(Cell(0, PlanColumn::Action, 1)).value();
+  EXPECT_FALSE(FindMenuCommand(menu.items, command::kMoveBlock)->enabled);
 }
 
 TEST_F(DailyMasterPlanTest, DoneRowsAreGreyAndOnlyTheirTickStaysEnabled) {
   TypeBlock("Ship v2", {"Write"});
-  EXPECT_TRUE(Model().Toggle(0, PlanColumn::Done, 1)) << "ticked: the check sound";
+  EXPECT_EQ(Model().Toggle(Cell(0, PlanColumn::Done, 1)).sound, SoundPlayer::kCheck) << "ticked: the check sound";
   DailyMasterPlan model = Model();
-  EXPECT_EQ(model.Color(0, PlanColumn::Action, 1), kPaletteGrey);
-  EXPECT_TRUE(model.Enabled(0, PlanColumn::Done, 1));
-  EXPECT_FALSE(model.Enabled(0, PlanColumn::Action, 1));
-  EXPECT_FALSE(Model().Toggle(0, PlanColumn::Done, 1)) << "unticked: no sound";
-  Model().Toggle(0, PlanColumn::Done, 0);
+  EXPECT_EQ(model.Color(Cell(0, PlanColumn::Action, 1)), kPaletteGrey);
+  EXPECT_TRUE(model.Enabled(Cell(0, PlanColumn::Done, 1)));
+  EXPECT_FALSE(model.Enabled(Cell(0, PlanColumn::Action, 1)));
+  EXPECT_EQ(Model().Toggle(Cell(0, PlanColumn::Done, 1)).sound, 0) << "unticked: no sound";
+  Model().Toggle(Cell(0, PlanColumn::Done, 0));
   const DailyMasterPlan accomplished = Model();
-  EXPECT_EQ(accomplished.Color(0, PlanColumn::Purpose, 0), kPaletteGrey);
-  EXPECT_TRUE(accomplished.Enabled(0, PlanColumn::Done, 0));
-  EXPECT_FALSE(accomplished.Enabled(0, PlanColumn::Done, 1));
-  EXPECT_FALSE(accomplished.Enabled(0, PlanColumn::P, 0));
+  EXPECT_EQ(accomplished.Color(Cell(0, PlanColumn::Purpose, 0)), kPaletteGrey);
+  EXPECT_TRUE(accomplished.Enabled(Cell(0, PlanColumn::Done, 0)));
+  EXPECT_FALSE(accomplished.Enabled(Cell(0, PlanColumn::Done, 1)));
+  EXPECT_FALSE(accomplished.Enabled(Cell(0, PlanColumn::P, 0)));
 }
 
 TEST_F(DailyMasterPlanTest, AMustNumberMovesTheThirdBlockFirst) {
   for (const char* outcome : {"A", "B", "C"}) TypeBlock(outcome, {});
-  velm::test::ScriptedMenus menus;
-  menus.Choose(201);
   DailyMasterPlan model = Model();
-  const int chosen = model.TrackNumberMenu(2, 0, menus, {});
-  EXPECT_EQ(MenuLines(menus.last().items).front(), "1");
-  model.ApplyNumber(2, 0, chosen);
+  EXPECT_EQ(MenuLines(model.CellMenu(Cell(2, PlanColumn::Number, 0)).value().items).front(), "1");
+  EXPECT_EQ(model.RunCommand(Cell(2, PlanColumn::Number, 0), velm::kMustNumberBase + 1).refresh, Refresh::All);
   EXPECT_EQ(Text(0, PlanColumn::Outcome, 0), "C");
   EXPECT_EQ(Text(0, PlanColumn::Number, 0), "1*");
   EXPECT_EQ(Text(1, PlanColumn::Number, 0), "2");
@@ -152,9 +162,7 @@ TEST_F(DailyMasterPlanTest, AMustNumberMovesTheThirdBlockFirst) {
 
 TEST_F(DailyMasterPlanTest, TheMenusListTenOutcomesAndTwentyPurposesAtMost) {
   TypeBlock("Ship v2", {});
-  const auto lines = [&](PlanColumn column) {
-    return MenuLines(Model().ContextMenu(0, column, 0, kFullText, false, {}).items);
-  };
+  const auto lines = [&](PlanColumn column) { return MenuAt(0, column, 0); };
   auto has = [](const std::vector<std::string>& all, const std::string& line) {
     return std::find(all.begin(), all.end(), line) != all.end();
   };
@@ -180,34 +188,34 @@ TEST_F(DailyMasterPlanTest, TheMenusListTenOutcomesAndTwentyPurposesAtMost) {
 TEST_F(DailyMasterPlanTest, TheEmptySectionsMenuMakesABlockOnlyForACommandThatNeedsOne) {
   plan.outcomeLists.AddEntry(std::string(60, 'y'), -1, -1);
   DailyMasterPlan model = Model();
-  model.ContextMenu(0, PlanColumn::Outcome, 0, kFullText, false, {});
+  const GridCell outcome = Cell(0, PlanColumn::Outcome, 0);
+  model.ContextMenu(outcome);
   EXPECT_EQ(day().GetBlockCount(), 0);
-  velm::test::ScriptedPlannerDialogs dialogs;
-  struct NoProjects : velm::ProjectBlockTarget {
-    void AddBlockToProject(std::int32_t, std::int32_t) override {}
-  } projects;
-  EXPECT_FALSE(model.MoveBlock(0, dialogs, projects)) << "nothing to move";
+  EXPECT_EQ(model.RunCommand(outcome, command::kMoveBlock).refresh, Refresh::None) << "nothing to move";
   EXPECT_EQ(day().GetBlockCount(), 0);
-  model.SetOutcome(0, plan.outcomeLists.GetText(0, -1, -1));
+  model.RunCommand(outcome, command::kFirstListedOutcome);
   ASSERT_EQ(day().GetBlockCount(), 1);
   EXPECT_EQ(Model().Block(0)->nickName, std::string(50, 'y')) << "the nick name is renewed with the outcome";
 }
 
 TEST_F(DailyMasterPlanTest, ScheduledItemsAreMarkedWhileIndicatorsShow) {
   TypeBlock("Ship v2", {"Write the notes"});
-  velm::test::ScriptedEventDialog dialog;
+  test::ScriptedEventDialog& dialog = services.events;
+  const GridCell action = Cell(0, PlanColumn::Action, 1);
   dialog.answers.push_back(std::nullopt);
-  EXPECT_FALSE(Model().ScheduleItem(0, 1, dialog));
+  EXPECT_EQ(Model().RunCommand(action, command::kScheduleItem).refresh, Refresh::None);
   EXPECT_EQ(day().GetEventCount(), 0);
   dialog.answers.push_back(dialog.presets.back());
-  EXPECT_TRUE(Model().ScheduleItem(0, 1, dialog));
-  EXPECT_EQ(dialog.presets.back().start, velm::test::EventTime(9, 0));
+  EXPECT_EQ(Model().RunCommand(action, command::kScheduleItem).refresh, Refresh::FromCell);
+  EXPECT_EQ(dialog.presets.back().start, test::EventTime(9, 0));
   EXPECT_EQ(dialog.presets.back().text, "Write the notes");
   ASSERT_EQ(day().GetEventCount(), 1);
   EXPECT_EQ(Text(0, PlanColumn::Action, 1), "(S) Write the notes");
-  EXPECT_EQ(Model().Text(0, PlanColumn::Action, 1, kFullText, true), "Write the notes") << "not while editing";
-  EXPECT_EQ(Text(0, PlanColumn::Action, 1, {false, false}), "Write the notes") << "indicators hidden";
+  EXPECT_EQ(Model().Text(action, true), "Write the notes") << "not while editing";
+  display.indicators = false;
+  EXPECT_EQ(Text(0, PlanColumn::Action, 1), "Write the notes") << "indicators hidden";
   EXPECT_EQ(Text(0, PlanColumn::Outcome, 0), "Ship v2");
 }
 
 }  // namespace
+}  // namespace velm

@@ -13,11 +13,9 @@ namespace {
 using velm::MakeLocalTime;
 using velm::Time;
 using velm::test::EventTime;
-using month_grid::CellForm;
 
-constexpr CellForm kScreen{false, false};
-constexpr CellForm kPrintedScreenGrid{false, true};
-constexpr CellForm kPrintGrid{true, true};
+constexpr bool kScreen = false;
+constexpr bool kPrinted = true;
 
 struct MonthCase {
   const char* name;
@@ -38,11 +36,11 @@ class GridDates : public testing::TestWithParam<MonthCase> {
 // calendar day apart, Sunday first.
 TEST_P(GridDates, SixWeeksOfMidnightsFromTheSundayBeforeThe1st) {
   const MonthCase& c = GetParam();
-  const auto cells = month_grid::CellDates(MakeLocalTime(c.year, c.month, 15, 17, 45));
+  const auto cells = velm::month_grid::CellDates(MakeLocalTime(c.year, c.month, 15, 17, 45));
   EXPECT_EQ(cells.front(), MakeLocalTime(c.firstYear, c.firstMonth, c.firstDay));
   EXPECT_EQ(cells[c.indexOfThe1st], MakeLocalTime(c.year, c.month, 1));
   EXPECT_EQ(cells.back(), MakeLocalTime(c.lastYear, c.lastMonth, c.lastDay));
-  for (int k = 0; k < month_grid::kCells; ++k) {
+  for (int k = 0; k < velm::month_grid::kCells; ++k) {
     EXPECT_EQ(velm::StripTime(cells[k]), cells[k]) << k;
     EXPECT_EQ(velm::ToLocal(cells[k]).dayOfWeek, k % 7 + 1) << k;
     if (k > 0) {
@@ -66,7 +64,9 @@ class CellTexts : public testing::Test {
     plan.dayPlans.FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute), text,
                                                          nullptr);
   }
-  std::string Text(Time date, CellForm form) { return month_grid::CellText(plan.journal, plan.dayPlans, date, form); }
+  std::string Text(Time date, bool printed) {
+    return velm::month_grid::CellText(plan.journal, plan.dayPlans, date, printed);
+  }
 
   velm::test::ScopedTimeZone zone{velm::test::kNewYork};
   Plan plan;
@@ -79,12 +79,11 @@ TEST_F(CellTexts, ScreenShowsStartTimesAndPrintAddsEachEventsText) {
   AddEvent(june15, 14, 30, "");
   AddEvent(june15, 16, 0, "Gym");
   EXPECT_EQ(Text(june15, kScreen), "15 (J)\n09:00 AM\n04:00 PM");
-  EXPECT_EQ(Text(june15, kPrintedScreenGrid), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
-  EXPECT_EQ(Text(june15, kPrintGrid), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
+  EXPECT_EQ(Text(june15, kPrinted), "15 (J)\n09:00 AM Dentist\n04:00 PM Gym");
   EXPECT_EQ(Text(MakeLocalTime(1999, 6, 16), kScreen), "16") << "a day without plan or entry";
 }
 
-TEST_F(CellTexts, TheScreenGridMarksOnlyEntriesWithTextThePrintGridEveryEntry) {
+TEST_F(CellTexts, TheScreenMarksOnlyEntriesWithTextPrintedPagesEveryEntry) {
   struct Case {
     const char* name;
     const char* text;
@@ -97,11 +96,10 @@ TEST_F(CellTexts, TheScreenGridMarksOnlyEntriesWithTextThePrintGridEveryEntry) {
   for (const Case& c : cases) {
     plan.journal.GetEntry(june15, true)->text = c.text;
     EXPECT_EQ(Text(june15, kScreen), c.markedOnScreen ? "15 (J)" : "15") << c.name;
-    EXPECT_EQ(Text(june15, kPrintedScreenGrid), c.markedOnScreen ? "15 (J)" : "15") << c.name;
-    EXPECT_EQ(Text(june15, kPrintGrid), "15 (J)") << c.name;
-    EXPECT_TRUE(month_grid::HasJournalEntry(plan.journal, june15)) << c.name;
+    EXPECT_EQ(Text(june15, kPrinted), "15 (J)") << c.name;
+    EXPECT_TRUE(velm::month_grid::HasJournalEntry(plan.journal, june15)) << c.name;
   }
-  EXPECT_FALSE(month_grid::HasJournalEntry(plan.journal, MakeLocalTime(1999, 6, 16)));
+  EXPECT_FALSE(velm::month_grid::HasJournalEntry(plan.journal, MakeLocalTime(1999, 6, 16)));
 }
 
 // Each day's marks stay in its own cell across the clock changes.
@@ -111,9 +109,9 @@ TEST_F(CellTexts, MarksStayOnTheirDaysAcrossClockChanges) {
     const Time after = MakeLocalTime(year, month, day + 1);
     plan.journal.GetEntry(changeover, true)->text = "Clocks changed";
     AddEvent(after, 8, 15, "Breakfast");
-    const auto cells = month_grid::CellDates(changeover);
-    for (int k = 0; k < month_grid::kCells; ++k) {
-      const std::string text = Text(cells[k], kPrintGrid);
+    const auto cells = velm::month_grid::CellDates(changeover);
+    for (int k = 0; k < velm::month_grid::kCells; ++k) {
+      const std::string text = Text(cells[k], kPrinted);
       EXPECT_EQ(std::stoi(text), velm::ToLocal(cells[k]).day) << k;
       EXPECT_EQ(text.find(" (J)") != std::string::npos, cells[k] == changeover) << text;
       EXPECT_EQ(text.find("08:15 AM Breakfast") != std::string::npos, cells[k] == after) << text;
@@ -123,11 +121,11 @@ TEST_F(CellTexts, MarksStayOnTheirDaysAcrossClockChanges) {
 
 TEST(RowShare, TheSixRowsFillTheHeightExactly) {
   const int screenShares[] = {100, 101, 101, 101, 101, 101};
-  for (int r = 0; r < month_grid::kRows; ++r) EXPECT_EQ(month_grid::RowShare(605, r), screenShares[r]) << r;
-  EXPECT_EQ(month_grid::RowShare(605, -1), 100);
+  for (int r = 0; r < velm::month_grid::kRows; ++r) EXPECT_EQ(velm::month_grid::RowShare(605, r), screenShares[r]) << r;
+  EXPECT_EQ(velm::month_grid::RowShare(605, -1), 100);
   // Printed heights run downwards as negative numbers.
   int printed = 0;
-  for (int r = 0; r < month_grid::kRows; ++r) printed += month_grid::RowShare(-7991, r);
+  for (int r = 0; r < velm::month_grid::kRows; ++r) printed += velm::month_grid::RowShare(-7991, r);
   EXPECT_EQ(printed, -7991);
 }
 

@@ -8,12 +8,13 @@
 
 #include <set>
 
+#include "core/command_ids.h"
 #include "core/linked_outcome.h"
 #include "core/plan.h"
 #include "platform/clock.h"
-#include "tests/core/scripted_planner_dialogs.h"
 #include "tests/planners/action_lines.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm {
 namespace {
@@ -69,11 +70,24 @@ class ScriptedLists : public SelectOutcomeDialog,
   int purposeLists = 0;
 };
 
+// The other services as a test answers them, the lists from the script above.
+class ListServices : public test::ScriptedGridServices {
+ public:
+  explicit ListServices(ScriptedLists& lists) : lists_(lists) {}
+  SelectOutcomeDialog& SelectOutcome() override { return lists_; }
+  SelectPurposeDialog& SelectPurpose() override { return lists_; }
+  OutcomeListDialog& OutcomeList() override { return lists_; }
+  PurposeListDialog& PurposeList() override { return lists_; }
+
+ private:
+  ScriptedLists& lists_;
+};
+
 class RoleMenusTest : public testing::Test {
  protected:
   RoleMenusTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)) {}
 
-  RoleMenus Menus(Screen screen = Screen::WithActions) { return RoleMenus(plan_, week_, screen); }
+  RoleMenus Menus(Screen screen = Screen::WithActions) { return RoleMenus(plan_, week_, screen, services_); }
   CWeekRole& Role(const std::string& title) {
     CWeekRole& role = week_.AddRole();
     role.title = title;
@@ -104,12 +118,11 @@ class RoleMenusTest : public testing::Test {
     return category;
   }
   After RunOutcome(int s, int k, int command, Screen screen = Screen::WithActions) {
-    RoleListDialogs dialogs{lists_, lists_, lists_, lists_};
-    return Menus(screen).RunOutcomeCommand(s, k, command, dialogs);
+    return Menus(screen).RunOutcomeCommand(s, k, command);
   }
-  After RunPurpose(int s, int k, int command) {
-    RoleListDialogs dialogs{lists_, lists_, lists_, lists_};
-    return Menus().RunPurposeCommand(s, k, command, dialogs);
+  After RunPurpose(int s, int k, int command) { return Menus().RunPurposeCommand(s, k, command); }
+  PopupMenu OutcomeMenu(int s, int k, Screen screen = Screen::WithActions) {
+    return Menus(screen).OutcomeMenu(s, k, display_);
   }
 
   test::ScopedTimeZone zone_{test::kNewYork};
@@ -117,6 +130,9 @@ class RoleMenusTest : public testing::Test {
   Plan plan_;
   CWeekPage& week_;
   ScriptedLists lists_;
+  ListServices services_{lists_};
+  std::int32_t nickNames_ = 0;
+  OutcomeDisplay display_{nickNames_};
 };
 
 TEST_F(RoleMenusTest, RolesAreNamedAfterTheCategoriesOfTheAreas) {
@@ -172,7 +188,7 @@ TEST_F(RoleMenusTest, RolesAreNamedAfterTheCategoriesOfTheAreas) {
   EXPECT_EQ(week_.GetRoleAt(0)->title, "Health; Coach");
   EXPECT_EQ(week_.GetRoleAt(0)->outcomeListKeyA, 702);
   EXPECT_EQ(week_.GetRoleAt(0)->outcomeListKeyB, health.id);
-  EXPECT_NE(Entry(Menus().OutcomeMenu(0, 0, {}), "Outcome List (Role Specific)"), nullptr);
+  EXPECT_NE(Entry(OutcomeMenu(0, 0), "Outcome List (Role Specific)"), nullptr);
 
   Menus().RunRoleCommand(0, CommandOf(menu, "ZUVI Master Category Name and All Roles"));
   EXPECT_EQ(week_.GetRoleAt(0)->title, "Family; Father; Husband");
@@ -216,7 +232,7 @@ TEST_F(RoleMenusTest, EveryNamedEntryAndEveryRoleToMoveToIsReachedAndTakesNoOthe
   Menus().RunRoleCommand(1, names.back());
   EXPECT_EQ(week_.GetRoleAt(1)->title, "Category 119; Role 119");
 
-  const PopupMenu outcomeMenu = Menus().OutcomeMenu(0, 0, {});
+  const PopupMenu outcomeMenu = OutcomeMenu(0, 0);
   const MenuItem& insert = *Entry(outcomeMenu, "Insert Outcome in");
   ASSERT_EQ(insert.submenu.size(), 59u);
   std::set<int> others;
@@ -236,7 +252,7 @@ TEST_F(RoleMenusTest, TheOutcomeListsShowTwentyEntriesAndThePicker) {
   CWeekRole& role = Role("Health");
   role.outcomeListKeyA = 702;
   role.outcomeListKeyB = 7;
-  const PopupMenu menu = Menus().OutcomeMenu(0, 0, {});
+  const PopupMenu menu = OutcomeMenu(0, 0);
   const Lines all = MenuLines(Entry(menu, "Outcome List (All)")->submenu);
   ASSERT_EQ(all.size(), 24u);
   EXPECT_EQ(all[19], "Outcome 20");
@@ -251,34 +267,34 @@ TEST_F(RoleMenusTest, TheOutcomeListsShowTwentyEntriesAndThePicker) {
   EXPECT_EQ(RunOutcome(0, 0, 4337), After::Refresh);
   EXPECT_EQ(role.GetOutcomeAt(0)->text, "Health 2") << "the empty outcome row makes the outcome";
   lists_.choice = 20;
-  RunOutcome(0, 0, RoleMenus::kMoreOutcomes);
+  RunOutcome(0, 0, command::kMoreOutcomes);
   EXPECT_EQ(role.GetOutcomeAt(0)->text, "Outcome 21");
   EXPECT_EQ(role.GetOutcomeAt(0)->nickName, "Outcome 21");
-  RunOutcome(0, 0, RoleMenus::kRoleOutcomeList);
+  RunOutcome(0, 0, command::kRoleOutcomeList);
   EXPECT_THAT(lists_.listKeys, ElementsAre(Pair(702, 7)));
 
   plan_.outcomeLists.RemoveAll();
-  const Lines none = MenuLines(Entry(Menus().OutcomeMenu(0, 0, {}), "Outcome List (All)")->submenu);
+  const Lines none = MenuLines(Entry(OutcomeMenu(0, 0), "Outcome List (All)")->submenu);
   EXPECT_THAT(none, ElementsAre("<No Outcomes>~", "-", "Create/Edit Outcome List..."));
 }
 
 TEST_F(RoleMenusTest, AMenuOnEmptyRowsMakesNothingUntilACommandNeedsTheOutcome) {
   plan_.purposes.AddPurpose("Health");
   Role("Work");
-  for (const PopupMenu& menu : {Menus().OutcomeMenu(1, 0, {}), Menus().OutcomeMenu(0, 0, {}), Menus().PurposeMenu()}) {
+  for (const PopupMenu& menu : {OutcomeMenu(1, 0), OutcomeMenu(0, 0), Menus().PurposeMenu()}) {
     EXPECT_FALSE(menu.items.empty());
   }
   EXPECT_EQ(week_.GetRoleCount(), 1);
   EXPECT_EQ(week_.GetRoleAt(0)->GetOutcomeCount(), 0);
-  for (const int command : {+RoleMenus::kDeleteOutcome, +RoleMenus::kGoToCreatePlan, 3017}) {
+  for (const int command : {+command::kDeleteOutcome, +command::kGoToCreatePlan, 3017}) {
     EXPECT_EQ(RunOutcome(1, 0, command), After::Nothing) << command;
   }
   lists_.choice.reset();
-  RunOutcome(1, 0, RoleMenus::kMoreOutcomes);
-  RunPurpose(1, 0, RoleMenus::kMorePurposes);
+  RunOutcome(1, 0, command::kMoreOutcomes);
+  RunPurpose(1, 0, command::kMorePurposes);
   EXPECT_EQ(week_.GetRoleCount(), 1) << "nothing chosen, nothing made";
 
-  EXPECT_EQ(RunPurpose(1, 0, RoleMenus::kFirstPurpose), After::Refresh);
+  EXPECT_EQ(RunPurpose(1, 0, command::kFirstListedPurpose), After::Refresh);
   ASSERT_EQ(week_.GetRoleCount(), 2);
   EXPECT_EQ(week_.GetRoleAt(1)->GetOutcomeAt(0)->purpose, "Health");
   EXPECT_THAT(MenuLines(Menus().PurposeMenu().items),
@@ -290,8 +306,8 @@ TEST_F(RoleMenusTest, CopyingOutcomesMakesLinkedBlocksOnce) {
   CRoleOutcome& ship = Outcome(role, "Ship v2", {"Notes", "Release"});
   ship.must = true;
   ship.GetActionAt(1)->must = true;
-  EXPECT_EQ(MenuLines(Menus().OutcomeMenu(0, 0, {}).items)[2], "Copy Outcome to Create Screen");
-  EXPECT_EQ(RunOutcome(0, 0, RoleMenus::kCopyOutcome), After::Refresh);
+  EXPECT_EQ(MenuLines(OutcomeMenu(0, 0).items)[2], "Copy Outcome to Create Screen");
+  EXPECT_EQ(RunOutcome(0, 0, command::kCopyOutcome), After::Refresh);
   ASSERT_EQ(week_.GetBlockCount(), 1);
   const CVELMBlock& block = *week_.GetBlock(0);
   EXPECT_TRUE(ship.linked);
@@ -300,22 +316,22 @@ TEST_F(RoleMenusTest, CopyingOutcomesMakesLinkedBlocksOnce) {
   EXPECT_EQ(block.purpose, "Be present");
   EXPECT_FALSE(block.must) << "copying one outcome copies its texts";
   EXPECT_THAT(test::ActionLinesOf(block, plan_.actions), ElementsAre(Pair("Notes", "1"), Pair("Release", "2")));
-  EXPECT_EQ(MenuLines(Menus().OutcomeMenu(0, 0, {}).items)[2], "Go to Create Plan");
+  EXPECT_EQ(MenuLines(OutcomeMenu(0, 0).items)[2], "Go to Create Plan");
 
   CRoleOutcome& hire = Outcome(role, "Hire", {"Post", "Interview"});
   hire.must = true;
   hire.GetActionAt(0)->number = 2;
   hire.GetActionAt(1)->number = 1;
   hire.GetActionAt(1)->must = true;
-  Menus().RunRoleCommand(0, RoleMenus::kCopyAllOutcomes);
-  Menus().RunRoleCommand(0, RoleMenus::kCopyAllOutcomes);
+  Menus().RunRoleCommand(0, command::kCopyAllOutcomes);
+  Menus().RunRoleCommand(0, command::kCopyAllOutcomes);
   ASSERT_EQ(week_.GetBlockCount(), 2) << "linked outcomes are skipped";
   EXPECT_TRUE(week_.GetBlock(1)->must);
   EXPECT_THAT(test::ActionLinesOf(*week_.GetBlock(1), plan_.actions),
               ElementsAre(Pair("Post", "2"), Pair("Interview", "1*")));
 
   Outcome(role, "Texts only", {"Call"}).must = true;
-  Menus(Screen::OutcomesOnly).RunRoleCommand(0, RoleMenus::kCopyAllOutcomes);
+  Menus(Screen::OutcomesOnly).RunRoleCommand(0, command::kCopyAllOutcomes);
   ASSERT_EQ(week_.GetBlockCount(), 3);
   EXPECT_FALSE(week_.GetBlock(2)->must) << "Roles Capture copies texts only";
   EXPECT_EQ(week_.GetBlock(2)->nickName, "Texts only");
@@ -323,10 +339,10 @@ TEST_F(RoleMenusTest, CopyingOutcomesMakesLinkedBlocksOnce) {
 
 TEST_F(RoleMenusTest, GoingToTheCreatePlanFlagsTheBlock) {
   CRoleOutcome& outcome = Linked(Role("Work"), "Ship v2");
-  EXPECT_EQ(RunOutcome(0, 0, RoleMenus::kGoToCreatePlan), After::GoToCreatePlan);
+  EXPECT_EQ(RunOutcome(0, 0, command::kGoToCreatePlan), After::GoToCreatePlan);
   EXPECT_TRUE(BlockOf(outcome).reveal);
   outcome.linkedBlockId = 999;
-  EXPECT_EQ(RunOutcome(0, 0, RoleMenus::kGoToCreatePlan), After::Nothing) << "a block no longer there";
+  EXPECT_EQ(RunOutcome(0, 0, command::kGoToCreatePlan), After::Nothing) << "a block no longer there";
 }
 
 TEST_F(RoleMenusTest, DeletingARoleLeavesAnUntitledRolePerOutcome) {
@@ -336,7 +352,7 @@ TEST_F(RoleMenusTest, DeletingARoleLeavesAnUntitledRolePerOutcome) {
   b.purpose = "Changed";
   Outcome(role, "C");
   Role("Home");
-  EXPECT_EQ(Menus().RunRoleCommand(0, RoleMenus::kDeleteRole), After::Refresh);
+  EXPECT_EQ(Menus().RunRoleCommand(0, command::kDeleteRole), After::Refresh);
   ASSERT_EQ(week_.GetRoleCount(), 4);
   EXPECT_EQ(week_.GetRoleAt(0)->title, "Home");
   for (int r = 1; r < 4; ++r) {
@@ -353,7 +369,7 @@ TEST_F(RoleMenusTest, DeletingAnOutcomeTakesItsBlockOffTheWeek) {
   CWeekRole& role = week_.AddRole();
   CRoleOutcome& outcome = Linked(role, "Ship v2");
   const std::int32_t id = outcome.linkedBlockId;
-  EXPECT_EQ(RunOutcome(0, 0, RoleMenus::kDeleteOutcome), After::Refresh);
+  EXPECT_EQ(RunOutcome(0, 0, command::kDeleteOutcome), After::Refresh);
   EXPECT_EQ(week_.GetRoleCount(), 0);
   EXPECT_EQ(week_.GetOrderCount(), 0);
   EXPECT_NE(plan_.blocks.FindBlock(id), nullptr);
@@ -373,14 +389,14 @@ TEST_F(RoleMenusTest, MovingAnOutcomeTellsItsBlock) {
     CWeekRole& source = week_.AddRole();
     CRoleOutcome& outcome = Linked(source, "Call Mum");
     CWeekRole& family = Role("Family");
-    const PopupMenu menu = Menus(c.screen).OutcomeMenu(0, 0, {});
+    const PopupMenu menu = OutcomeMenu(0, 0, c.screen);
     EXPECT_THAT(MenuLines(Entry(menu, "Insert Outcome in")->submenu), ElementsAre("Family"));
     RunOutcome(0, 0, CommandOf(menu, "Family"), c.screen);
     EXPECT_EQ(BlockOf(*family.GetOutcomeAt(0)).purpose, c.purpose);
     EXPECT_EQ(family.GetOutcomeAt(0), &outcome);
     ASSERT_EQ(week_.GetRoleCount(), 1) << "the untitled role left empty goes";
   }
-  EXPECT_EQ(Entry(Menus().OutcomeMenu(0, 0, {}), "Insert Outcome in")->enabled, false) << "no other titled role";
+  EXPECT_EQ(Entry(OutcomeMenu(0, 0), "Insert Outcome in")->enabled, false) << "no other titled role";
 }
 
 TEST_F(RoleMenusTest, ListPicksReachALinkedOutcomesBlockOnBothScreens) {
@@ -392,10 +408,10 @@ TEST_F(RoleMenusTest, ListPicksReachALinkedOutcomesBlockOnBothScreens) {
     const char* nickName;
   };
   const Case cases[] = {
-      {"entry, with actions", Screen::WithActions, RoleMenus::kFirstOutcome, "Run a marathon in spring"},
-      {"entry, outcomes only", Screen::OutcomesOnly, RoleMenus::kFirstOutcome, "Run a marathon in spring"},
-      {"picker, with actions", Screen::WithActions, RoleMenus::kMoreOutcomes, "Run a marathon in spring"},
-      {"picker, outcomes only", Screen::OutcomesOnly, RoleMenus::kMoreOutcomes, "Swim"},
+      {"entry, with actions", Screen::WithActions, command::kFirstListedOutcome, "Run a marathon in spring"},
+      {"entry, outcomes only", Screen::OutcomesOnly, command::kFirstListedOutcome, "Run a marathon in spring"},
+      {"picker, with actions", Screen::WithActions, command::kMoreOutcomes, "Run a marathon in spring"},
+      {"picker, outcomes only", Screen::OutcomesOnly, command::kMoreOutcomes, "Swim"},
   };
   lists_.choice = 0;
   for (const Case& c : cases) {
@@ -416,19 +432,19 @@ TEST_F(RoleMenusTest, PurposesFromTheListReachTheBlock) {
   const Lines lines = MenuLines(Menus().PurposeMenu().items);
   EXPECT_THAT(Lines(lines.end() - 4, lines.end()),
               ElementsAre("-", "More Purposes...", "-", "Create/Edit Purpose List..."));
-  RunPurpose(0, 0, RoleMenus::kFirstPurpose + 19);
+  RunPurpose(0, 0, command::kFirstListedPurpose + 19);
   EXPECT_EQ(outcome.purpose, "Purpose 20");
   EXPECT_EQ(BlockOf(outcome).purpose, "Purpose 20");
   lists_.choice = 20;
-  RunPurpose(0, 0, RoleMenus::kMorePurposes);
+  RunPurpose(0, 0, command::kMorePurposes);
   EXPECT_EQ(BlockOf(outcome).purpose, "Purpose 21");
-  EXPECT_EQ(RunPurpose(0, 0, RoleMenus::kPurposeList), After::Nothing);
+  EXPECT_EQ(RunPurpose(0, 0, command::kPurposeList), After::Nothing);
   EXPECT_EQ(lists_.purposeLists, 1);
 }
 
 TEST_F(RoleMenusTest, SendingTheRolesCopiesThemToTheNextWeek) {
   Outcome(Role("Work"), "Ship v2", {"Notes"});
-  EXPECT_EQ(Menus().RunRoleCommand(0, RoleMenus::kSendRolesToNextWeek), After::Refresh);
+  EXPECT_EQ(Menus().RunRoleCommand(0, command::kSendRolesToNextWeek), After::Refresh);
   const CWeekPage& next = *plan_.weeks.FindWeek(MakeLocalTime(2024, 3, 17));
   ASSERT_EQ(next.GetRoleCount(), 1);
   EXPECT_EQ(next.GetRoleAt(0)->title, "Work");

@@ -119,7 +119,8 @@ TEST_F(RolesCaptureMenu, NewOutcomesGiveEachItemABlockAndALinkedRole) {
 TEST_F(RolesCaptureMenu, EveryUnlinkedOutcomeIsReachedPastTheHundredth) {
   Block("Only block");
   for (int k = 0; k < 120; ++k) Outcome(week_.AddRole(), "Outcome " + std::to_string(k));
-  const std::vector<MenuItem>& entries = Menu().items[2].submenu;
+  const PopupMenu menu = Menu();
+  const std::vector<MenuItem>& entries = menu.items[2].submenu;
   ASSERT_EQ(entries.size(), 121u);
   const MenuItem& last = entries.back();
   EXPECT_EQ(last.text, "Outcome 119");

@@ -9,7 +9,7 @@
 namespace velm {
 namespace {
 
-enum { kRole, kOutcomeNumber, kOutcome, kActionNumber, kAction, kPurpose };
+using enum RolesPrintRows::Column;
 
 class RolesPrintRowsTest : public testing::Test {
  protected:
@@ -22,11 +22,14 @@ class RolesPrintRowsTest : public testing::Test {
     return outcome;
   }
   std::string Text(int s, int c, int i, bool nickNames = false) {
-    const auto text = RolesPrintRows(week_).Text(s, c, i, nickNames);
-    return text ? *text : "(none)";
+    nickNames_ = nickNames ? 1 : 0;
+    return Rows().Text({s, c, i}, false).value_or("(none)");
   }
+  RolesPrintRows Rows() const { return RolesPrintRows(week_, display_); }
 
   CWeekPage week_{0};
+  std::int32_t nickNames_ = 0;
+  OutcomeDisplay display_{nickNames_};
 };
 
 TEST_F(RolesPrintRowsTest, EveryOutcomeIsARowAndARoleWithoutOutcomesAnEmptyOne) {
@@ -35,8 +38,8 @@ TEST_F(RolesPrintRowsTest, EveryOutcomeIsARowAndARoleWithoutOutcomesAnEmptyOne) 
   AddOutcome(work, "Ship v2", {});
   AddOutcome(work, "Hire", {"Post", "Interview", "Offer"}).must = true;
   week_.AddRole().title = "Home";
-  const RolesPrintRows rows(week_);
-  ASSERT_EQ(rows.SectionCount(), 3);
+  const RolesPrintRows rows = Rows();
+  ASSERT_EQ(rows.SectionCount(true), 3);
 
   EXPECT_EQ(Text(0, kRole, 0), "Work");
   EXPECT_EQ(Text(1, kRole, 0), "Work") << "the title beside each of its outcomes";
@@ -51,10 +54,10 @@ TEST_F(RolesPrintRowsTest, EveryOutcomeIsARowAndARoleWithoutOutcomesAnEmptyOne) 
 
   for (int c = kRole; c <= kPurpose; ++c) {
     const int actions = c == kActionNumber || c == kAction ? 3 : 1;
-    EXPECT_EQ(rows.ItemCount(1, c), actions) << c;
-    EXPECT_EQ(rows.ItemCount(0, c), 1) << c;
-    EXPECT_EQ(rows.ItemCount(2, c), 1) << c;
-    EXPECT_EQ(rows.ItemCount(3, c), 0) << c;
+    EXPECT_EQ(rows.ItemCount(1, c, true), actions) << c;
+    EXPECT_EQ(rows.ItemCount(0, c, true), 1) << c;
+    EXPECT_EQ(rows.ItemCount(2, c, true), 1) << c;
+    EXPECT_EQ(rows.ItemCount(3, c, true), 0) << c;
   }
   EXPECT_EQ(Text(1, kAction, 2), "Offer");
   EXPECT_EQ(Text(1, kActionNumber, 2), "3");
@@ -67,7 +70,7 @@ TEST_F(RolesPrintRowsTest, ColoursGreyOnlyWhatADoneLinkedOutcomeClosed) {
   linked.GetActionAt(1)->done = true;
   AddOutcome(role, "Hire", {"Post"}).GetActionAt(0)->done = true;
   week_.AddRole();
-  const RolesPrintRows rows(week_);
+  const RolesPrintRows rows = Rows();
   struct Case {
     const char* name;
     int s, c, i;
@@ -85,10 +88,10 @@ TEST_F(RolesPrintRowsTest, ColoursGreyOnlyWhatADoneLinkedOutcomeClosed) {
       {"empty role's action", 2, kAction, 0, kPaletteWhite},
       {"no such section", 3, kOutcome, 0, kPaletteWhite},
   };
-  for (const Case& c : open) EXPECT_EQ(rows.Color(c.s, c.c, c.i), c.color) << c.name;
+  for (const Case& c : open) EXPECT_EQ(rows.Color({c.s, c.c, c.i}), c.color) << c.name;
   linked.done = true;
-  for (const int c : {kOutcomeNumber, kOutcome, kPurpose, kAction}) EXPECT_EQ(rows.Color(0, c, 0), kPaletteGrey) << c;
-  EXPECT_EQ(rows.Color(0, kRole, 0), kPaletteWhite);
+  for (const int c : {kOutcomeNumber, kOutcome, kPurpose, kAction}) EXPECT_EQ(rows.Color({0, c, 0}), kPaletteGrey) << c;
+  EXPECT_EQ(rows.Color({0, kRole, 0}), kPaletteWhite);
 }
 
 }  // namespace

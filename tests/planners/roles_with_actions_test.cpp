@@ -8,11 +8,12 @@
 
 #include "core/action.h"
 #include "core/linked_outcome.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "platform/clock.h"
-#include "tests/core/scripted_planner_dialogs.h"
 #include "tests/planners/action_lines.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm {
 namespace {
@@ -30,14 +31,31 @@ constexpr ColorRef kYellow = kPalettePaleYellow;
 
 class RolesWithActionsTest : public testing::Test {
  protected:
-  RolesWithActionsTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
+  RolesWithActionsTest()
+      : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)),
+        model_(plan_, week_, display_, services_, week_.GetDate()) {}
 
-  RolesWithActions::Change Type(int s, Column column, int i, const std::string& text, bool nickNames = false) {
-    return model_.EndEdit(s, column, i, text, {nickNames, true});
+  static GridCell Cell(int s, Column column, int i) { return {s, static_cast<int>(column), i}; }
+  Refresh Type(int s, Column column, int i, const std::string& text, bool nickNames = false) {
+    nickNames_ = nickNames ? 1 : 0;
+    return model_.EndEdit(Cell(s, column, i), text).refresh;
+  }
+  // By full text, as the grid shows outcomes unless switched.
+  std::optional<std::string> Text(int s, Column column, int i, bool forEdit = false) {
+    nickNames_ = 0;
+    return model_.Text(Cell(s, column, i), forEdit);
   }
   std::string Shown(int s, Column column, int i, bool forEdit = false) {
-    const auto text = model_.Text(s, column, i, {}, forEdit);
-    return text ? *text : "(none)";
+    return Text(s, column, i, forEdit).value_or("(none)");
+  }
+  int Items(int s, Column column) { return model_.ItemCount(s, static_cast<int>(column), false); }
+  ColorRef Color(int s, Column column, int i) { return model_.Color(Cell(s, column, i)); }
+  bool Enabled(int s, Column column, int i) { return model_.Enabled(Cell(s, column, i)); }
+  // What a click on a "Pri" cell leads to: the refusal's text, "menu" or nothing.
+  std::string NumberClick(int s, Column column, int i) {
+    const std::string refusal = model_.RefuseMenu(Cell(s, column, i)).message;
+    if (!refusal.empty()) return refusal;
+    return model_.CellMenu(Cell(s, column, i)) ? "menu" : "";
   }
   CRoleOutcome& AddOutcome(CWeekRole& role, const std::string& text, int actions) {
     CRoleOutcome& outcome = role.AddOutcome();
@@ -67,11 +85,14 @@ class RolesWithActionsTest : public testing::Test {
   ScopedClock clock_{MakeLocalTime(2024, 3, 12, 9)};
   Plan plan_;
   CWeekPage& week_;
+  std::int32_t nickNames_ = 0;
+  OutcomeDisplay display_{nickNames_};
+  test::ScriptedGridServices services_;
   RolesWithActions model_;
 };
 
 TEST_F(RolesWithActionsTest, AnEmptyWeekShowsOneEmptySection) {
-  EXPECT_EQ(model_.SectionCount(), 1);
+  EXPECT_EQ(model_.SectionCount(false), 1);
   struct Case {
     Column column;
     int items;
@@ -86,10 +107,10 @@ TEST_F(RolesWithActionsTest, AnEmptyWeekShowsOneEmptySection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.column));
-    EXPECT_EQ(model_.ItemCount(0, c.column), c.items);
-    EXPECT_EQ(model_.Color(0, c.column, 0), c.color);
-    EXPECT_EQ(model_.Enabled(0, c.column, 0), c.enabled);
-    EXPECT_EQ(model_.Text(0, c.column, 0, {}, false), std::nullopt);
+    EXPECT_EQ(Items(0, c.column), c.items);
+    EXPECT_EQ(Color(0, c.column, 0), c.color);
+    EXPECT_EQ(Enabled(0, c.column, 0), c.enabled);
+    EXPECT_EQ(Text(0, c.column, 0), std::nullopt);
   }
 }
 
@@ -99,9 +120,9 @@ TEST_F(RolesWithActionsTest, EachOutcomeHasItsBlockOfActionRows) {
   AddOutcome(role, "A", 0);
   AddOutcome(role, "B", 1);
   AddOutcome(role, "C", 3);
-  ASSERT_EQ(model_.ItemCount(0, Column::Action), 12);
-  ASSERT_EQ(model_.ItemCount(0, Column::Outcome), 7);
-  EXPECT_EQ(model_.ItemCount(0, Column::Role), 1);
+  ASSERT_EQ(Items(0, Column::Action), 12);
+  ASSERT_EQ(Items(0, Column::Outcome), 7);
+  EXPECT_EQ(Items(0, Column::Role), 1);
 
   struct Row {
     Kind kind;
@@ -123,9 +144,9 @@ TEST_F(RolesWithActionsTest, EachOutcomeHasItsBlockOfActionRows) {
     EXPECT_EQ(row.kind, rows[i].kind);
     EXPECT_EQ(row.outcome, rows[i].outcome);
     EXPECT_EQ(Shown(0, Column::Action, i), rows[i].text);
-    EXPECT_EQ(model_.Color(0, Column::Action, i), rows[i].color);
-    EXPECT_EQ(model_.Color(0, Column::ActionNumber, i), rows[i].color);
-    EXPECT_EQ(model_.Enabled(0, Column::Action, i), rows[i].color != kDark);
+    EXPECT_EQ(Color(0, Column::Action, i), rows[i].color);
+    EXPECT_EQ(Color(0, Column::ActionNumber, i), rows[i].color);
+    EXPECT_EQ(Enabled(0, Column::Action, i), rows[i].color != kDark);
   }
   EXPECT_EQ(Shown(0, Column::ActionNumber, 8), "3");
 
@@ -133,17 +154,17 @@ TEST_F(RolesWithActionsTest, EachOutcomeHasItsBlockOfActionRows) {
   for (int i = 0; i < 7; ++i) {
     SCOPED_TRACE("outcome item " + std::to_string(i));
     EXPECT_EQ(Shown(0, Column::Outcome, i), outcomes[i]);
-    EXPECT_EQ(model_.Color(0, Column::Outcome, i), i % 2 ? kDark : kYellow);
-    EXPECT_EQ(model_.Color(0, Column::OutcomeNumber, i), i % 2 ? kDark : kWhite);
+    EXPECT_EQ(Color(0, Column::Outcome, i), i % 2 ? kDark : kYellow);
+    EXPECT_EQ(Color(0, Column::OutcomeNumber, i), i % 2 ? kDark : kWhite);
   }
   EXPECT_EQ(Shown(0, Column::OutcomeNumber, 4), "3");
   EXPECT_EQ(Shown(0, Column::Role, 0), "Work");
 }
 
 TEST_F(RolesWithActionsTest, AnActionTypedIntoTheEmptySectionMakesARoleAndAnOutcome) {
-  EXPECT_EQ(Type(0, Column::Action, 0, ""), RolesWithActions::Change::None);
+  EXPECT_EQ(Type(0, Column::Action, 0, ""), Refresh::None);
   EXPECT_EQ(week_.GetRoleCount(), 0);
-  EXPECT_EQ(Type(0, Column::Action, 0, "Call"), RolesWithActions::Change::All);
+  EXPECT_EQ(Type(0, Column::Action, 0, "Call"), Refresh::All);
   ASSERT_EQ(week_.GetRoleCount(), 1);
   const CWeekRole& role = *week_.GetRoleAt(0);
   EXPECT_EQ(role.title, "");
@@ -151,14 +172,14 @@ TEST_F(RolesWithActionsTest, AnActionTypedIntoTheEmptySectionMakesARoleAndAnOutc
   EXPECT_EQ(role.GetOutcomeAt(0)->text, "");
   EXPECT_EQ(role.GetOutcomeAt(0)->nickName, "");
   EXPECT_THAT(Actions(*role.GetOutcomeAt(0)), ElementsAre(Pair("Call", "1")));
-  EXPECT_EQ(model_.SectionCount(), 2);
+  EXPECT_EQ(model_.SectionCount(false), 2);
 
   Type(0, Column::Action, 4, "Write");
   ASSERT_EQ(role.GetOutcomeCount(), 2) << "the closing row starts another outcome";
   EXPECT_THAT(Actions(*role.GetOutcomeAt(1)), ElementsAre(Pair("Write", "1")));
-  EXPECT_EQ(Type(1, Column::Role, 0, "Home"), RolesWithActions::Change::All);
+  EXPECT_EQ(Type(1, Column::Role, 0, "Home"), Refresh::All);
   EXPECT_EQ(week_.GetRoleAt(1)->title, "Home");
-  EXPECT_EQ(Type(1, Column::Role, 0, "House"), RolesWithActions::Change::Cell);
+  EXPECT_EQ(Type(1, Column::Role, 0, "House"), Refresh::Section);
   EXPECT_EQ(week_.GetRoleAt(1)->title, "House");
 }
 
@@ -166,7 +187,7 @@ TEST_F(RolesWithActionsTest, ClearingAnOutcomeDeletesItOnlyWhenNothingElseIsLeft
   CWeekRole& role = week_.AddRole();
   for (const char* text : {"A", "B", "C"}) AddOutcome(role, text, 0);
   role.GetOutcomeAt(1)->nickName.clear();
-  EXPECT_EQ(Type(0, Column::Outcome, 2, ""), RolesWithActions::Change::All);
+  EXPECT_EQ(Type(0, Column::Outcome, 2, ""), Refresh::All);
   ASSERT_EQ(role.GetOutcomeCount(), 2);
   EXPECT_EQ(role.GetOutcomeAt(1)->text, "C");
   EXPECT_EQ(role.GetOutcomeAt(1)->FormatNumber(), "2") << "the outcomes after it are renumbered";
@@ -210,10 +231,12 @@ TEST_F(RolesWithActionsTest, ALinkedOutcomeShowsItsMarkButEditsItsStoredText) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {});
   EXPECT_EQ(Shown(0, Column::Outcome, 0), "(C) Ship v2");
   EXPECT_EQ(Shown(0, Column::Outcome, 0, true), "Ship v2") << "the editor opens on the stored text";
-  EXPECT_EQ(model_.Text(0, Column::Outcome, 0, {false, false}, false), "Ship v2") << "indicators off";
+  display_.indicators = false;
+  EXPECT_EQ(Shown(0, Column::Outcome, 0), "Ship v2") << "indicators off";
+  display_.indicators = true;
 
-  Type(0, Column::Outcome, 0, *model_.Text(0, Column::Outcome, 0, {}, true) + " now");
-  Type(0, Column::Outcome, 0, *model_.Text(0, Column::Outcome, 0, {}, true) + "!");
+  Type(0, Column::Outcome, 0, *Text(0, Column::Outcome, 0, true) + " now");
+  Type(0, Column::Outcome, 0, *Text(0, Column::Outcome, 0, true) + "!");
   EXPECT_EQ(outcome.text, "Ship v2 now!");
   EXPECT_EQ(BlockOf(outcome).outcome, "Ship v2 now!");
   EXPECT_EQ(BlockOf(outcome).nickName, "Ship v2");
@@ -241,25 +264,22 @@ TEST_F(RolesWithActionsTest, ActionsOfALinkedOutcomePairWithTheBlocksByPosition)
 
 TEST_F(RolesWithActionsTest, AMustNumberReordersTheOutcomesActionsAndItsBlocks) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {"Notes", "Test", "Release"});
-  test::ScriptedPlannerDialogs menus;
-  menus.menuChoices = {203};
-  const int chosen = model_.TrackNumberMenu(0, Column::ActionNumber, 0, menus, {});
-  EXPECT_EQ(chosen, 203);
-  model_.ApplyNumber(0, Column::ActionNumber, 0, chosen);
+  EXPECT_EQ(NumberClick(0, Column::ActionNumber, 0), "menu");
+  model_.RunCommand(Cell(0, Column::ActionNumber, 0), velm::kMustNumberBase + 3);
   EXPECT_THAT(Actions(outcome), ElementsAre(Pair("Test", "1"), Pair("Release", "2"), Pair("Notes", "3*")));
   EXPECT_THAT(Actions(BlockOf(outcome)), ElementsAre(Pair("Test", "1"), Pair("Release", "2"), Pair("Notes", "3*")));
   EXPECT_EQ(Shown(0, Column::ActionNumber, 2), "3*");
 
   CWeekRole& role = *week_.GetRoleAt(0);
   AddOutcome(role, "Hire", 0);
-  menus.menuChoices = {1};
-  model_.ApplyNumber(0, Column::OutcomeNumber, 2, model_.TrackNumberMenu(0, Column::OutcomeNumber, 2, menus, {}));
+  model_.RunCommand(Cell(0, Column::OutcomeNumber, 2), 1);
   EXPECT_EQ(role.GetOutcomeAt(0)->text, "Hire");
   EXPECT_EQ(role.GetOutcomeAt(1)->FormatNumber(), "2");
 }
 
 TEST_F(RolesWithActionsTest, NumberCellsWithoutTheirRecordRefuse) {
-  using Refusal = RolesWithActions::Refusal;
+  const std::string needsOutcome = "You must enter an outcome first.";
+  const std::string needsAction = "You must enter an action first.";
   CWeekRole& titled = week_.AddRole();
   titled.title = "Empty";
   CWeekRole& role = week_.AddRole();
@@ -269,24 +289,22 @@ TEST_F(RolesWithActionsTest, NumberCellsWithoutTheirRecordRefuse) {
     int s;
     Column column;
     int i;
-    Refusal refusal;
+    std::string click;
   };
   const Case cases[] = {
-      {"outcome Pri of the empty section", 2, Column::OutcomeNumber, 0, Refusal::NeedsOutcome},
-      {"action Pri of the empty section", 2, Column::ActionNumber, 0, Refusal::NeedsOutcome},
-      {"the new-outcome row", 1, Column::OutcomeNumber, 2, Refusal::NeedsOutcome},
-      {"a separator", 1, Column::OutcomeNumber, 1, Refusal::Ignored},
-      {"the new-action row", 1, Column::ActionNumber, 1, Refusal::NeedsAction},
-      {"the closing row", 1, Column::ActionNumber, 3, Refusal::NeedsAction},
-      {"a role without outcomes", 0, Column::ActionNumber, 0, Refusal::Ignored},
-      {"an outcome", 1, Column::OutcomeNumber, 0, Refusal::None},
-      {"an action", 1, Column::ActionNumber, 0, Refusal::None},
+      {"outcome Pri of the empty section", 2, Column::OutcomeNumber, 0, needsOutcome},
+      {"action Pri of the empty section", 2, Column::ActionNumber, 0, needsOutcome},
+      {"the new-outcome row", 1, Column::OutcomeNumber, 2, needsOutcome},
+      {"a separator", 1, Column::OutcomeNumber, 1, ""},
+      {"the new-action row", 1, Column::ActionNumber, 1, needsAction},
+      {"the closing row", 1, Column::ActionNumber, 3, needsAction},
+      {"a role without outcomes", 0, Column::ActionNumber, 0, ""},
+      {"an outcome", 1, Column::OutcomeNumber, 0, "menu"},
+      {"an action", 1, Column::ActionNumber, 0, "menu"},
   };
-  for (const Case& c : cases) EXPECT_EQ(model_.NumberRefusal(c.s, c.column, c.i), c.refusal) << c.name;
-  test::ScriptedPlannerDialogs menus;
-  menus.menuChoices = {1};
-  EXPECT_EQ(model_.TrackNumberMenu(1, Column::ActionNumber, 1, menus, {}), 0);
-  EXPECT_TRUE(menus.shownMenus.empty());
+  for (const Case& c : cases) EXPECT_EQ(NumberClick(c.s, c.column, c.i), c.click) << c.name;
+  EXPECT_EQ(model_.RunCommand(Cell(1, Column::ActionNumber, 1), 1).refresh, Refresh::None) << "no number applied";
+  EXPECT_EQ(role.GetOutcomeAt(0)->GetActionAt(0)->FormatNumber(), "1");
 }
 
 TEST_F(RolesWithActionsTest, ADoneLinkedOutcomeIsGreyAndClosedToEdits) {
@@ -294,19 +312,19 @@ TEST_F(RolesWithActionsTest, ADoneLinkedOutcomeIsGreyAndClosedToEdits) {
   CRoleOutcome& open = AddOutcome(*week_.GetRoleAt(0), "Open", 1);
   open.done = true;
   outcome.GetActionAt(1)->done = true;
-  EXPECT_EQ(model_.Color(0, Column::Action, 0), kWhite);
-  EXPECT_EQ(model_.Color(0, Column::Action, 1), kGrey) << "a done action of a linked outcome";
-  EXPECT_EQ(model_.Color(0, Column::Action, 4), kWhite) << "an unlinked outcome is never greyed";
-  EXPECT_EQ(model_.Color(0, Column::Outcome, 2), kYellow);
+  EXPECT_EQ(Color(0, Column::Action, 0), kWhite);
+  EXPECT_EQ(Color(0, Column::Action, 1), kGrey) << "a done action of a linked outcome";
+  EXPECT_EQ(Color(0, Column::Action, 4), kWhite) << "an unlinked outcome is never greyed";
+  EXPECT_EQ(Color(0, Column::Outcome, 2), kYellow);
 
   outcome.done = true;
   for (const Column column : {Column::OutcomeNumber, Column::Outcome, Column::Purpose}) {
-    EXPECT_EQ(model_.Color(0, column, 0), kGrey);
-    EXPECT_FALSE(model_.Enabled(0, column, 0));
+    EXPECT_EQ(Color(0, column, 0), kGrey);
+    EXPECT_FALSE(Enabled(0, column, 0));
   }
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(model_.Color(0, Column::Action, i), kGrey) << i;
-    EXPECT_FALSE(model_.Enabled(0, Column::ActionNumber, i)) << i;
+    EXPECT_EQ(Color(0, Column::Action, i), kGrey) << i;
+    EXPECT_FALSE(Enabled(0, Column::ActionNumber, i)) << i;
   }
 }
 

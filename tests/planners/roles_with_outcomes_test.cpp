@@ -8,27 +8,42 @@
 #include "core/plan.h"
 #include "platform/clock.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm {
 namespace {
 
-using Change = RolesWithOutcomes::Change;
-constexpr int kRole = RolesWithOutcomes::kRoleColumn;
-constexpr int kOutcome = RolesWithOutcomes::kOutcomeColumn;
+constexpr int kRole = static_cast<int>(RolesColumn::Role);
+constexpr int kOutcome = static_cast<int>(RolesColumn::Outcome);
+
+struct Display {
+  bool nickNames = false;
+  bool indicators = true;
+};
 
 class RolesWithOutcomesTest : public testing::Test {
  protected:
   RolesWithOutcomesTest()
-      : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
+      : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)),
+        model_(plan_, week_, display_, services_, week_.GetDate()) {}
 
-  std::string Shown(int s, int c, int i, const RolesDisplay& display = {}, bool forEdit = false) {
-    return model_.Text(s, c, i, display, forEdit).value_or("(none)");
+  std::string Shown(int s, int c, int i, Display display = {}, bool forEdit = false) {
+    nickNames_ = display.nickNames ? 1 : 0;
+    display_.indicators = display.indicators;
+    return model_.Text({s, c, i}, forEdit).value_or("(none)");
+  }
+  Refresh Type(int s, int c, int i, const std::string& text, bool nickNames) {
+    nickNames_ = nickNames ? 1 : 0;
+    return model_.EndEdit({s, c, i}, text).refresh;
   }
 
   test::ScopedTimeZone zone_{test::kNewYork};
   ScopedClock clock_{MakeLocalTime(2024, 3, 12, 9)};
   Plan plan_;
   CWeekPage& week_;
+  std::int32_t nickNames_ = 0;
+  OutcomeDisplay display_{nickNames_};
+  test::ScriptedGridServices services_;
   RolesWithOutcomes model_;
 };
 
@@ -37,30 +52,30 @@ TEST_F(RolesWithOutcomesTest, AnEmptyWeekShowsOneEmptySectionOnScreenAndNoneInPr
   EXPECT_EQ(model_.SectionCount(true), 0);
   EXPECT_EQ(model_.ItemCount(0, kRole, false), 1);
   EXPECT_EQ(model_.ItemCount(0, kOutcome, false), 1);
-  EXPECT_EQ(model_.Color(0, kRole, 0), kPaletteWhite);
-  EXPECT_EQ(model_.Color(0, kOutcome, 0), kPalettePaleYellow);
+  EXPECT_EQ(model_.Color({0, kRole, 0}), kPaletteWhite);
+  EXPECT_EQ(model_.Color({0, kOutcome, 0}), kPalettePaleYellow);
   EXPECT_EQ(Shown(0, kRole, 0), "(none)");
 }
 
 TEST_F(RolesWithOutcomesTest, TypedOutcomesStayWhenCleared) {
-  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "", false), Change::None);
-  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "Call Mum every Sunday", false), Change::All);
+  EXPECT_EQ(Type(0, kOutcome, 0, "", false), Refresh::None);
+  EXPECT_EQ(Type(0, kOutcome, 0, "Call Mum every Sunday", false), Refresh::All);
   ASSERT_EQ(week_.GetRoleCount(), 1);
   CWeekRole& role = *week_.GetRoleAt(0);
   EXPECT_EQ(role.GetOutcomeAt(0)->nickName, "Call Mum every Sunday");
-  EXPECT_EQ(model_.EndEdit(0, kOutcome, 1, "Fix the bike", true), Change::All);
+  EXPECT_EQ(Type(0, kOutcome, 1, "Fix the bike", true), Refresh::All);
   EXPECT_EQ(role.GetOutcomeAt(1)->text, "Fix the bike") << "a nick name fills an empty outcome text";
   EXPECT_EQ(model_.ItemCount(0, kOutcome, false), 3);
   EXPECT_EQ(model_.ItemCount(0, kOutcome, true), 2);
   EXPECT_EQ(model_.SectionCount(false), 2);
   EXPECT_EQ(model_.SectionCount(true), 1);
 
-  EXPECT_EQ(model_.EndEdit(0, kOutcome, 0, "", false), Change::Cell);
+  EXPECT_EQ(Type(0, kOutcome, 0, "", false), Refresh::Cell);
   ASSERT_EQ(role.GetOutcomeCount(), 2);
   EXPECT_EQ(role.GetOutcomeAt(0)->text, "");
-  EXPECT_EQ(model_.EndEdit(0, kRole, 0, "Family", false), Change::Cell);
+  EXPECT_EQ(Type(0, kRole, 0, "Family", false), Refresh::Cell);
   EXPECT_EQ(Shown(0, kRole, 0), "Family");
-  model_.EndEdit(0, kRole, 0, "", false);
+  Type(0, kRole, 0, "", false);
   EXPECT_EQ(week_.GetRoleCount(), 1) << "a cleared title keeps the role";
 }
 
@@ -73,16 +88,16 @@ TEST_F(RolesWithOutcomesTest, ALinkedOutcomeIsMarkedButEditedByItsStoredText) {
   EXPECT_EQ(Shown(0, kOutcome, 0, {true, true}), "(C) Ship");
   EXPECT_EQ(Shown(0, kOutcome, 0, {false, false}), "Ship v2");
   const std::string edited = Shown(0, kOutcome, 0, {}, true) + "!";
-  model_.EndEdit(0, kOutcome, 0, edited, false);
+  Type(0, kOutcome, 0, edited, false);
   EXPECT_EQ(outcome.text, "Ship v2!");
   EXPECT_EQ(block.outcome, "Ship v2!");
   EXPECT_EQ(block.nickName, "Ship");
 
   outcome.done = true;
-  EXPECT_EQ(model_.Color(0, kOutcome, 0), kPaletteGrey);
-  EXPECT_FALSE(model_.Enabled(0, kOutcome, 0));
-  EXPECT_TRUE(model_.Enabled(0, kRole, 0));
-  EXPECT_EQ(model_.Color(0, kOutcome, 1), kPalettePaleYellow);
+  EXPECT_EQ(model_.Color({0, kOutcome, 0}), kPaletteGrey);
+  EXPECT_FALSE(model_.Enabled({0, kOutcome, 0}));
+  EXPECT_TRUE(model_.Enabled({0, kRole, 0}));
+  EXPECT_EQ(model_.Color({0, kOutcome, 1}), kPalettePaleYellow);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ class WeekSchedule : public testing::Test {
  protected:
   Lines Shown() const {
     Lines lines;
-    for (const week_schedule::Row& row : week_schedule::ColumnRows(day, next)) {
-      lines.push_back(week_schedule::CellText(day, next, row));
+    for (const velm::week_schedule::Row& row : velm::week_schedule::ColumnRows(day, next)) {
+      lines.push_back(velm::week_schedule::CellText(day, next, row));
     }
     return lines;
   }
@@ -43,8 +43,18 @@ TEST_F(WeekSchedule, AnEventStandsBetweenFreeRowsWithItsTextUnderItsTimes) {
   ASSERT_EQ(rows.size(), 26u);
   EXPECT_EQ((Lines(rows.begin() + 3, rows.begin() + 8)),
             (Lines{"8:00AM", "9:00AM", "9:15AM 9:45AM\nStandup", "9:46AM", "10:00AM"}));
-  const week_schedule::Row event = week_schedule::ColumnRows(day, next)[5];
-  EXPECT_EQ(day_calendar::MinimumLines(day, event), 1);
+  const velm::week_schedule::Row event = velm::week_schedule::ColumnRows(day, next)[5];
+  EXPECT_EQ(velm::day_calendar::MinimumLines(day, event), 1);
+}
+
+TEST_F(WeekSchedule, AnEventInsideAnEarlierOneFollowsItWithoutFreeTimeBetween) {
+  Add(day, 19, 30, 21, 0, "Choir rehearsal");
+  Add(day, 20, 0, 20, 15, "Call");
+  const Lines rows = Shown();
+  const auto choir = std::find(rows.begin(), rows.end(), "7:30PM 9:00PM\nChoir rehearsal");
+  ASSERT_NE(choir, rows.end());
+  EXPECT_EQ((Lines(choir - 1, choir + 5)),
+            (Lines{"7:00PM", "7:30PM 9:00PM\nChoir rehearsal", "8:00PM 8:15PM\nCall", "9:01PM", "10:00PM", "11:00PM"}));
 }
 
 TEST_F(WeekSchedule, AnEventToMidnightIsFollowedByItsMinuteAfterAndTheNight) {
@@ -59,12 +69,12 @@ TEST_F(WeekSchedule, AnEventToMidnightIsFollowedByItsMinuteAfterAndTheNight) {
 TEST_F(WeekSchedule, TheNightBelongsToTheNextDaysPlan) {
   Add(next, 4, 30, 4, 45, "Early flight");
   Add(day, 4, 0, 6, 0, "Night shift");
-  const std::vector<week_schedule::Row> rows = week_schedule::ColumnRows(day, next);
-  EXPECT_EQ(week_schedule::CellText(day, next, rows.front()), "6:01AM") << "the day begins after the shift";
-  const week_schedule::Row& flight = rows[rows.size() - 2];
+  const std::vector<velm::week_schedule::Row> rows = velm::week_schedule::ColumnRows(day, next);
+  EXPECT_EQ(velm::week_schedule::CellText(day, next, rows.front()), "6:01AM") << "the day begins after the shift";
+  const velm::week_schedule::Row& flight = rows[rows.size() - 2];
   EXPECT_TRUE(flight.night);
-  EXPECT_EQ(week_schedule::CellText(day, next, flight), "4:30AM 4:45AM\nEarly flight");
-  EXPECT_EQ(&week_schedule::PlanOf(day, next, flight), &next);
+  EXPECT_EQ(velm::week_schedule::CellText(day, next, flight), "4:30AM 4:45AM\nEarly flight");
+  EXPECT_EQ(&velm::week_schedule::PlanOf(day, next, flight), &next);
 }
 
 // As on the Daily Calendar after a morning event that ends at noon: the
@@ -85,10 +95,10 @@ TEST_F(WeekSchedule, ANightEventInsideOneRunningPastFiveStillHasARow) {
   EXPECT_EQ(rows[rows.size() - 2], "4:00AM 6:00AM\nNight shift");
   EXPECT_EQ(rows.back(), "4:30AM 4:45AM\nEarly flight");
   Add(day, 9, 0, 12, 0, "Workshop");
-  const std::vector<week_schedule::Row> all = week_schedule::ColumnRows(day, next);
+  const std::vector<velm::week_schedule::Row> all = velm::week_schedule::ColumnRows(day, next);
   const auto workshop = std::find_if(all.begin(), all.end(), [](const auto& row) { return row.event == 0 && !row.night; });
   ASSERT_NE(workshop, all.end());
-  EXPECT_EQ(day_calendar::MinimumLines(day, *workshop), 3);
+  EXPECT_EQ(velm::day_calendar::MinimumLines(day, *workshop), 3);
 }
 
 }  // namespace

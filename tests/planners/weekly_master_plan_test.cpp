@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "core/action.h"
+#include "core/command_ids.h"
+#include "core/numbering.h"
 #include "core/plan.h"
 #include "platform/clock.h"
 #include "tests/planners/action_lines.h"
-#include "tests/core/scripted_planner_dialogs.h"
 #include "tests/support/scoped_time_zone.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm {
 namespace {
@@ -20,12 +22,15 @@ using testing::Pair;
 
 constexpr TimeSpan kHalfHour = 30 * 60;
 
+GridCell Cell(int s, PlanColumn column, int i) { return {s, static_cast<int>(column), i}; }
+
 class WeeklyMasterPlanTest : public testing::Test {
  protected:
-  WeeklyMasterPlanTest() : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_) {}
+  WeeklyMasterPlanTest()
+      : week_(plan_.weeks.IndexedWeek(MakeLocalTime(2024, 3, 10), plan_)), model_(plan_, week_, display_, services_) {}
 
-  MasterPlan::Change Type(int s, PlanColumn column, int i, const std::string& text) {
-    return model_.EndEdit(s, column, i, text, {});
+  Refresh Type(int s, PlanColumn column, int i, const std::string& text) {
+    return model_.EndEdit(Cell(s, column, i), text).refresh;
   }
   CRoleOutcome& OnlyOutcome() {
     EXPECT_EQ(week_.GetRoleCount(), 1);
@@ -38,19 +43,21 @@ class WeeklyMasterPlanTest : public testing::Test {
   ScopedClock clock_{MakeLocalTime(2024, 3, 12, 9)};
   Plan plan_;
   CWeekPage& week_;
+  std::int32_t nickNames_ = 0;
+  OutcomeDisplay display_{nickNames_};
+  test::ScriptedGridServices services_;
   WeeklyMasterPlan model_;
-  test::ScriptedPlannerDialogs dialogs_;
 };
 
 TEST_F(WeeklyMasterPlanTest, AnEmptyTextInTheEmptySectionMakesNothing) {
-  EXPECT_EQ(Type(0, PlanColumn::Outcome, 0, ""), MasterPlan::Change::None);
-  EXPECT_EQ(Type(0, PlanColumn::Action, 1, ""), MasterPlan::Change::None);
+  EXPECT_EQ(Type(0, PlanColumn::Outcome, 0, ""), Refresh::None);
+  EXPECT_EQ(Type(0, PlanColumn::Action, 1, ""), Refresh::None);
   EXPECT_EQ(week_.GetBlockCount(), 0);
   EXPECT_EQ(week_.GetRoleCount(), 0);
 }
 
 TEST_F(WeeklyMasterPlanTest, EveryEditOfABlockMadeHereReachesItsRoleOutcome) {
-  EXPECT_EQ(Type(0, PlanColumn::Leverage, 0, "lever"), MasterPlan::Change::All);
+  EXPECT_EQ(Type(0, PlanColumn::Leverage, 0, "lever"), Refresh::All);
   CVELMBlock& block = *week_.GetBlock(0);
   CRoleOutcome& outcome = OnlyOutcome();
   EXPECT_EQ(week_.GetRoleAt(0)->title, "");
@@ -66,40 +73,41 @@ TEST_F(WeeklyMasterPlanTest, EveryEditOfABlockMadeHereReachesItsRoleOutcome) {
   for (const char* text : {"Write notes", "Test", "Release"})
     Type(0, PlanColumn::Action, week_.GetActionCount(0) + 1, text);
   Type(0, PlanColumn::Action, 2, "Test twice");
-  model_.Toggle(0, PlanColumn::Done, 1);
+  model_.Toggle(Cell(0, PlanColumn::Done, 1));
   EXPECT_THAT(RoleActions(outcome),
               ElementsAre(Pair("Write notes", "1"), Pair("Test twice", "2"), Pair("Release", "3")));
   EXPECT_TRUE(outcome.GetActionAt(0)->done);
 
-  EXPECT_EQ(Type(0, PlanColumn::Action, 2, ""), MasterPlan::Change::All);
+  EXPECT_EQ(Type(0, PlanColumn::Action, 2, ""), Refresh::All);
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Write notes", "1"), Pair("Release", "2")));
 
-  dialogs_.menuChoices = {201};
-  model_.ApplyNumber(0, 2, model_.TrackNumberMenu(0, 2, dialogs_, {}));
+  model_.RunCommand(Cell(0, PlanColumn::Number, 2), velm::kMustNumberBase + 1);
   EXPECT_THAT(BlockActions(block), ElementsAre(Pair("Release", "1*"), Pair("Write notes", "2")));
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Release", "1*"), Pair("Write notes", "2")));
 
-  model_.DeleteAction(0, 1);
+  model_.RunCommand(Cell(0, PlanColumn::Action, 1), command::kDeleteAction);
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Write notes", "1")));
   EXPECT_TRUE(outcome.GetActionAt(0)->done);
 
-  model_.Toggle(0, PlanColumn::Done, 0);
+  model_.Toggle(Cell(0, PlanColumn::Done, 0));
   EXPECT_TRUE(outcome.done);
 }
 
 TEST_F(WeeklyMasterPlanTest, OutcomesAndPurposesFromTheListsReachTheRoleOutcome) {
-  model_.SetOutcome(0, "{\\rtf1 Run a marathon}");
-  model_.SetPurpose(0, "Health");
+  plan_.outcomeLists.AddEntry("{\\rtf1 Run a marathon}", -1, -1);
+  plan_.outcomeLists.AddEntry("Swim", -1, -1);
+  plan_.purposes.AddPurpose("Health");
+  model_.RunCommand(Cell(0, PlanColumn::Outcome, 0), command::kFirstListedOutcome);
+  model_.RunCommand(Cell(0, PlanColumn::Purpose, 0), command::kFirstListedPurpose);
   EXPECT_EQ(week_.GetBlockCount(), 1);
   EXPECT_EQ(OnlyOutcome().text, "{\\rtf1 Run a marathon}");
   EXPECT_EQ(OnlyOutcome().nickName, "Run a marathon");
   EXPECT_EQ(OnlyOutcome().purpose, "Health");
-  model_.SetOutcome(0, "Swim");
+  model_.RunCommand(Cell(0, PlanColumn::Outcome, 0), command::kFirstListedOutcome + 1);
   EXPECT_EQ(OnlyOutcome().nickName, "Swim") << "a new outcome renews the nick name";
 
-  MasterPlan::Display nickNames;
-  nickNames.showNickNames = true;
-  model_.EndEdit(0, PlanColumn::Outcome, 0, "Lake", nickNames);
+  nickNames_ = 1;
+  Type(0, PlanColumn::Outcome, 0, "Lake");
   EXPECT_EQ(OnlyOutcome().nickName, "Lake");
   EXPECT_EQ(OnlyOutcome().text, "Swim");
 }
@@ -108,8 +116,8 @@ TEST_F(WeeklyMasterPlanTest, DeletingTheBlockTakesItsUntitledRoleAlong) {
   Type(0, PlanColumn::Outcome, 0, "Ship v2");
   Type(1, PlanColumn::Outcome, 0, "Hire");
   week_.GetRoleAt(1)->title = "Work";
-  model_.DeleteBlock(1);
-  model_.DeleteBlock(0);
+  model_.RunCommand(Cell(1, PlanColumn::Outcome, 0), command::kDeleteBlock);
+  model_.RunCommand(Cell(0, PlanColumn::Outcome, 0), command::kDeleteBlock);
   EXPECT_EQ(week_.GetBlockCount(), 0);
   ASSERT_EQ(week_.GetRoleCount(), 1) << "the titled role stays";
   EXPECT_EQ(week_.GetRoleAt(0)->title, "Work");
@@ -120,19 +128,19 @@ TEST_F(WeeklyMasterPlanTest, ABlockWithoutARoleOutcomeIsEditedAlone) {
   CVELMBlock& block = *week_.AddNewBlock(plan_);
   Type(0, PlanColumn::Outcome, 0, "Ship v2");
   Type(0, PlanColumn::Action, 1, "Write notes");
-  model_.Toggle(0, PlanColumn::Done, 0);
-  model_.DeleteBlock(0);
+  model_.Toggle(Cell(0, PlanColumn::Done, 0));
+  model_.RunCommand(Cell(0, PlanColumn::Outcome, 0), command::kDeleteBlock);
   EXPECT_EQ(block.outcome, "Ship v2");
   EXPECT_EQ(week_.GetRoleCount(), 0);
 }
 
 TEST_F(WeeklyMasterPlanTest, TheMenuLeadsWithTheMoveToNextWeek) {
-  const PopupMenu menu = model_.ContextMenu(0, PlanColumn::Action, 1, {}, false, {});
+  const PopupMenu menu = model_.ContextMenu(Cell(0, PlanColumn::Action, 1)).value();
   ASSERT_GE(menu.items.size(), 3u);
   EXPECT_EQ(menu.items[0].text, "&Move Uncompleted VELM Blocks to Next Week");
-  EXPECT_EQ(menu.items[0].command, MasterPlan::kMoveUncompleted);
+  EXPECT_EQ(menu.items[0].command, command::kMoveUncompleted);
   EXPECT_TRUE(menu.items[1].separator);
-  EXPECT_EQ(menu.items[2].command, MasterPlan::kMoveBlock);
+  EXPECT_EQ(menu.items[2].command, command::kMoveBlock);
   EXPECT_EQ(week_.GetBlockCount(), 0) << "building the empty section's menu makes no block";
 }
 
@@ -166,9 +174,8 @@ TEST(LinkedOutcomeTest, AnOutcomesEditsReachItsBlock) {
   EXPECT_EQ(block.GetAction(plan.actions, 1)->text, "Swim");
   EXPECT_EQ(block.GetAction(plan.actions, 1)->number, 2);
 
-  outcome.menuActionIndex = 1;
-  outcome.ApplyNumber(201);
-  link.ApplyActionNumber(kFromOutcome, 1, 201);
+  outcome.ApplyNumber(1, velm::kMustNumberBase + 1);
+  link.ApplyActionNumber(kFromOutcome, 1, velm::kMustNumberBase + 1);
   EXPECT_EQ(block.GetAction(plan.actions, 0)->text, "Swim");
   EXPECT_EQ(block.GetAction(plan.actions, 0)->FormatNumber(), "1*");
 

@@ -51,20 +51,32 @@ TEST_F(NewYorkDates, OldHourOffWeekKeysMapToTheirSunday) {
   EXPECT_EQ(NormalizeWeekKey(fallOldKey), fallSunday);
   EXPECT_TRUE(IsSameWeekKey(springOldKey, springSunday));
   EXPECT_TRUE(IsSameWeekKey(fallSunday, fallSunday));
-  EXPECT_FALSE(IsSameWeekKey(springSunday + 3 * kSecondsPerHour, springSunday));
+  EXPECT_FALSE(IsSameWeekKey(springSunday + 12 * kSecondsPerHour, springSunday)) << "half a day off: no key";
   EXPECT_FALSE(IsSameWeekKey(MakeLocalTime(2026, 3, 15), springSunday));
 }
 
-TEST_F(NewYorkDates, DayAndMonthKeysAnHourOffMapToTheirMidnight) {
+TEST_F(NewYorkDates, DayAndMonthKeysHoursOffMapToTheNearestMidnight) {
   const Time day = MakeLocalTime(2026, 1, 15);
   const Time month = MakeLocalTime(2026, 1, 1);
-  EXPECT_EQ(NormalizeDayKey(day - kSecondsPerHour), day) << "23:00 the day before";
-  EXPECT_EQ(NormalizeDayKey(day + kSecondsPerHour), day);
-  EXPECT_EQ(NormalizeDayKey(day), day);
-  EXPECT_EQ(NormalizeDayKey(day + 2 * kSecondsPerHour), day + 2 * kSecondsPerHour) << "not a key: left alone";
-  EXPECT_EQ(NormalizeMonthKey(month - kSecondsPerHour), month) << "31 December, 23:00";
-  EXPECT_EQ(NormalizeMonthKey(month + kSecondsPerHour), month);
-  EXPECT_EQ(NormalizeMonthKey(day), day);
+  const struct {
+    const char* name;
+    TimeSpan off;
+    Time day, month;
+  } cases[] = {
+      {"on the key", 0, day, month},
+      {"an hour before", -kSecondsPerHour, day, month},
+      {"an hour after", kSecondsPerHour, day, month},
+      {"two hours after (a standard offset changed)", 2 * kSecondsPerHour, day, month},
+      {"three hours before", -3 * kSecondsPerHour, day, month},
+      {"eleven hours after", 11 * kSecondsPerHour, day, month},
+      {"half a day after: no key's", 12 * kSecondsPerHour, day + 12 * kSecondsPerHour,
+       month + 12 * kSecondsPerHour},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NormalizeDayKey(day + c.off), c.day) << c.name;
+    EXPECT_EQ(NormalizeMonthKey(month + c.off), c.month) << c.name;
+  }
+  EXPECT_EQ(NormalizeMonthKey(day), day) << "mid-month: not a month's key";
 }
 
 TEST_F(NewYorkDates, AFilesWeekKeysNormalizeAsEachAlone) {
@@ -94,8 +106,58 @@ TEST_F(NewYorkDates, StepsByCalendarDays) {
   EXPECT_EQ(AddDays(MakeLocalTime(2026, 1, 1), -1), MakeLocalTime(2025, 12, 31));
 }
 
+TEST_F(NewYorkDates, AKeysCalendarStepsGiveKeys) {
+  const Time spring = MakeLocalTime(2024, 3, 10);
+  const Time fall = MakeLocalTime(2024, 11, 3);
+  EXPECT_EQ(AddDays(fall, 7), MakeLocalTime(2024, 11, 10));
+  EXPECT_EQ(AddDays(MakeLocalTime(2024, 3, 17), -7), spring);
+  EXPECT_EQ(AddDays(spring, 1), MakeLocalTime(2024, 3, 11));
+  EXPECT_EQ(AddDays(fall, -1), MakeLocalTime(2024, 11, 2));
+}
+
 TEST_F(NewYorkDates, MonthKeyIsTheFirstAtMidnight) {
   EXPECT_EQ(MonthKey(MakeLocalTime(2026, 11, 30, 23, 59)), MakeLocalTime(2026, 11, 1));
+}
+
+// Havana moves its clocks at midnight: in 2020 Sunday 8 March had no
+// midnight (00:00 was 01:00) and Sunday 1 November had two.
+class HavanaDates : public testing::Test {
+ protected:
+  ScopedTimeZone zone_{"America/Havana"};
+  static constexpr Time kFirstNovemberMidnight = 1604203200;  // 04:00 UTC, summer time
+  static constexpr Time kEighthMarchStart = 1583643600;       // 05:00 UTC, 01:00 summer time
+};
+
+TEST_F(HavanaDates, AMidnightThatComesTwiceIsTheFirstWhateverWasAskedBefore) {
+  // The C library's guess follows the month it was last asked about.
+  for (const int monthAskedBefore : {7, 12}) {
+    const auto askFirst = [monthAskedBefore] { MakeLocalTime(2020, monthAskedBefore, 1); };
+    askFirst();
+    EXPECT_EQ(MakeLocalTime(2020, 11, 1), kFirstNovemberMidnight) << monthAskedBefore;
+    askFirst();
+    EXPECT_EQ(StripTime(kFirstNovemberMidnight + 90 * 60), kFirstNovemberMidnight) << monthAskedBefore;
+    askFirst();
+    EXPECT_EQ(WeekKey(MakeLocalTime(2020, 11, 4, 12)), kFirstNovemberMidnight) << monthAskedBefore;
+    askFirst();
+    EXPECT_EQ(MonthKey(MakeLocalTime(2020, 11, 20)), kFirstNovemberMidnight) << monthAskedBefore;
+  }
+  EXPECT_EQ(MakeLocalTime(2020, 11, 1, 0, 30), kFirstNovemberMidnight + 30 * 60);
+}
+
+TEST_F(HavanaDates, ADayWithoutMidnightIsKeyedWhereItsClockBegins) {
+  EXPECT_EQ(MakeLocalTime(2020, 3, 8), kEighthMarchStart);
+  EXPECT_EQ(StripTime(MakeLocalTime(2020, 3, 8, 15)), kEighthMarchStart);
+  EXPECT_EQ(WeekKey(MakeLocalTime(2020, 3, 12)), kEighthMarchStart);
+  EXPECT_EQ(AddDays(MakeLocalTime(2020, 3, 7), 1), kEighthMarchStart);
+  for (int d = 1; d < 7; ++d) {
+    const Time day = WeekdayDate(kEighthMarchStart, d);
+    EXPECT_EQ(day, StripTime(day)) << d;
+    EXPECT_EQ(ToLocal(day).day, 8 + d) << d;
+    EXPECT_EQ(ToLocal(day).hour, 0) << d;
+  }
+  EXPECT_EQ(AddDays(kEighthMarchStart, 7), MakeLocalTime(2020, 3, 15));
+  EXPECT_EQ(AddDays(kEighthMarchStart, -7), MakeLocalTime(2020, 3, 1));
+  EXPECT_EQ(AddDays(MakeLocalTime(2020, 3, 7, 9), 1), MakeLocalTime(2020, 3, 8, 9)) << "a clock time keeps its clock";
 }
 
 TEST(TimeZoneOffset, IsSecondsWestOfUtcForStandardTime) {

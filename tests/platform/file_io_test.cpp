@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <chrono>
 #include <filesystem>
 
+#include "tests/support/scoped_umask.h"
 #include "tests/support/temp_folder.h"
 
 namespace velm {
@@ -86,6 +88,40 @@ TEST(WriteFileAtomically, RemovesTheTemporaryALostSaveOfTheSameFileLeft) {
   folder.Write("notes.txt", Bytes{2});
   EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{9}), std::nullopt);
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{".other.kvx.velm-save-Ab12Cd", "notes.txt", "plan.kvx"}));
+}
+
+TEST(WriteFileAtomically, ANewFileTakesTheUmaskAndGivenPermissionsWin) {
+  const test::TempFolder folder;
+  for (const mode_t mask : {077, 022, 002}) {
+    const test::ScopedUmask umask(mask);
+    const std::string name = "new" + std::to_string(mask);
+    ASSERT_EQ(WriteFileAtomically(folder.Path(name + ".kvx"), Bytes{1}), std::nullopt);
+    EXPECT_EQ(test::Permissions(folder.Path(name + ".kvx")), 0666 & ~mask) << mask;
+    ASSERT_EQ(CreateEmptyFile(folder.Path(name + ".empty")), std::nullopt);
+    EXPECT_EQ(test::Permissions(folder.Path(name + ".empty")), 0666 & ~mask) << mask;
+  }
+  folder.Write("shared.bak", Bytes{1});
+  ::chmod(folder.Path("shared.bak").c_str(), 0644);
+  ASSERT_EQ(WriteFileAtomically(folder.Path("shared.bak"), Bytes{2}, 0600), std::nullopt);
+  EXPECT_EQ(test::Permissions(folder.Path("shared.bak")), 0600u);
+  EXPECT_EQ(FilePermissions(folder.Path("shared.bak")), 0600u);
+  EXPECT_EQ(FilePermissions(folder.Path("missing")), std::nullopt);
+}
+
+// A save killed between naming its temporary and the rename leaves it; the
+// next open of that file removes it, and the older form once it is old.
+TEST(RemoveSaveLeftovers, RemovesOnlyTheFilesOwnAndOldOnesOfTheOlderForm) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  for (const char* name : {"plan.kvx", ".plan.kvx.velm-save-Ab12Cd", ".other.kvx.velm-save-Ab12Cd",
+                           ".velm-save-Old123", ".velm-save-New123", ".plan.kvx.velm-save-toolong", "notes.txt"}) {
+    folder.Write(name, Bytes{1});
+  }
+  fs::last_write_time(folder.Path(".velm-save-Old123"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::create_symlink("plan.kvx", folder.Path("link.kvx"));
+  RemoveSaveLeftovers(folder.Path("link.kvx"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{".other.kvx.velm-save-Ab12Cd", ".plan.kvx.velm-save-toolong",
+                                                      ".velm-save-New123", "link.kvx", "notes.txt", "plan.kvx"}));
 }
 
 // A file reached through symbolic links is replaced where it is; the links stay.

@@ -103,6 +103,140 @@ TEST(GamePlanLine, GoalTotalIsTheCommonGoalOrTheSum) {
   EXPECT_FALSE(common.AllGoalsEqual("3"));
 }
 
+// A line with the goals given Monday first (Saturday and Sunday last).
+CGamePlanLine LineWithGoals(std::initializer_list<const char*> goals, bool tracking) {
+  CGamePlanLine line;
+  int day = 0;
+  for (const char* goal : goals) {
+    if (day < CGamePlanLine::kWeekdays) {
+      line.SetGoal(day, goal);
+    } else {
+      line.SetWeekendGoal(day - CGamePlanLine::kWeekdays, goal);
+    }
+    ++day;
+  }
+  line.goalTotal = line.GetGoal(0);
+  line.tracking = tracking;
+  line.SetActual(0, "6");
+  return line;
+}
+
+TEST(GamePlanLine, TrackingShowsTheGoalAsTheSumWhenTheGoalsDiffer) {
+  CGamePlanLine equal = LineWithGoals({"3", "3", "3", "3", "3", "3", "3"}, false);
+  equal.ToggleTracking();
+  EXPECT_TRUE(equal.tracking);
+  EXPECT_FALSE(equal.goalIsSum);
+  EXPECT_EQ(equal.goalTotal, "3");
+  EXPECT_EQ(equal.percent, 200);
+
+  // Goal is sum comes on with the sum at once, not at the next edit.
+  CGamePlanLine differing = LineWithGoals({"3", "5", "3", "3", "3", "3", "3"}, false);
+  differing.ToggleTracking();
+  EXPECT_TRUE(differing.goalIsSum);
+  EXPECT_EQ(differing.goalTotal, "23.0");
+  EXPECT_EQ(differing.percent, 26);
+
+  differing.ToggleTracking();
+  EXPECT_FALSE(differing.tracking);
+  EXPECT_FALSE(differing.goalIsSum) << "no sum without tracking";
+}
+
+TEST(GamePlanLine, GoalIsSumSwitchesTrackingOnAndStaysOnWhileTheGoalsDiffer) {
+  CGamePlanLine line = LineWithGoals({"2", "2", "2", "2", "2", "2", "2"}, false);
+  EXPECT_TRUE(line.ToggleGoalIsSum());
+  EXPECT_TRUE(line.tracking);
+  EXPECT_EQ(line.goalTotal, "14.0");
+  EXPECT_EQ(line.percent, 42);
+
+  EXPECT_TRUE(line.ToggleGoalIsSum()) << "equal goals: back to Monday's goal";
+  EXPECT_FALSE(line.goalIsSum);
+  EXPECT_EQ(line.goalTotal, "2");
+  EXPECT_EQ(line.percent, 300);
+
+  line.SetGoal(3, "4");
+  ASSERT_TRUE(line.ToggleGoalIsSum());
+  EXPECT_FALSE(line.ToggleGoalIsSum()) << "the goals differ";
+  EXPECT_TRUE(line.goalIsSum);
+}
+
+TEST(GamePlanLine, AWeekSwitchMeasuresTheLineAgain) {
+  struct Case {
+    const char* name;
+    std::initializer_list<const char*> goals;
+    bool tracking;
+    bool fullWeek;
+    bool goalIsSum;
+    const char* goalTotal;
+    const char* actualTotal;
+  };
+  const Case cases[] = {
+      {"equal goals, work week", {"2", "2", "2", "2", "2", "9", "9"}, true, false, false, "2", "6.0"},
+      {"a weekend goal differs, full week", {"2", "2", "2", "2", "2", "9", "2"}, true, true, true, "21.0", "7.0"},
+      {"differing goals, work week", {"2", "1", "2", "2", "2", "2", "2"}, true, false, true, "9.0", "6.0"},
+      {"not tracking", {"2", "1", "2", "2", "2", "2", "2"}, false, true, false, "2", "7.0"},
+  };
+  for (const Case& c : cases) {
+    CGamePlanLine line = LineWithGoals(c.goals, c.tracking);
+    line.SetWeekendActual(0, "1");
+    line.SetFullWeek(c.fullWeek);
+    EXPECT_EQ(line.fullWeek, c.fullWeek) << c.name;
+    EXPECT_EQ(line.goalIsSum, c.goalIsSum) << c.name;
+    EXPECT_EQ(line.goalTotal, c.goalTotal) << c.name;
+    EXPECT_EQ(line.actualTotal, c.actualTotal) << c.name;
+  }
+}
+
+TEST(GamePlan, WeekSwitchesReachEverySectionAndLine) {
+  CGamePlan plan;
+  for (int s = 0; s < 2; ++s) {
+    CGamePlanSection& section = *plan.AddSection();
+    for (int i = 0; i < 2; ++i) section.AddLine()->SetWeekendActual(1, "4");
+  }
+  plan.GetSection(1)->SetFullWeek(false);
+  EXPECT_TRUE(plan.GetSection(0)->GetLine(1)->fullWeek);
+  EXPECT_FALSE(plan.GetSection(1)->GetLine(1)->fullWeek);
+  EXPECT_EQ(plan.GetSection(1)->GetLine(1)->GetWeekendActual(1), "4") << "a hidden weekend keeps its values";
+
+  plan.SetFullWeek(false);
+  EXPECT_FALSE(plan.GetSection(0)->fullWeek);
+  EXPECT_FALSE(plan.GetSection(0)->GetLine(0)->fullWeek);
+  plan.SetFullWeek(true);
+  EXPECT_TRUE(plan.GetSection(1)->GetLine(0)->fullWeek);
+}
+
+TEST(GamePlan, ACopiedSectionTakesNamesTextsAndGoalsAndNotesOnlyWhenAsked) {
+  CGamePlanSection source;
+  source.name = "Fitness";
+  source.notes = "mornings";
+  source.fullWeek = false;
+  CGamePlanLine& run = *source.AddLine();
+  run = LineWithGoals({"3", "3", "3", "3", "4", "1", "2"}, true);
+  run.text = "Run";
+  run.notes = "km";
+  run.goalIsSum = true;
+  run.actualTotalText = "typed";
+
+  for (const bool withNotes : {false, true}) {
+    CGamePlan plan;
+    plan.AppendCopyOf(source, withNotes);
+    const CGamePlanSection& copy = *plan.GetSection(0);
+    EXPECT_EQ(copy.name, "Fitness");
+    EXPECT_EQ(copy.notes, withNotes ? "mornings" : "");
+    EXPECT_TRUE(copy.fullWeek) << "everything else starts afresh";
+    const CGamePlanLine& line = *copy.GetLine(0);
+    EXPECT_EQ(line.text, "Run");
+    EXPECT_EQ(line.notes, withNotes ? "km" : "");
+    EXPECT_EQ(line.GetGoal(4), "4");
+    EXPECT_EQ(line.GetWeekendGoal(1), "2");
+    EXPECT_EQ(line.GetActual(0), "");
+    EXPECT_FALSE(line.tracking);
+    EXPECT_FALSE(line.goalIsSum);
+    EXPECT_EQ(line.goalTotal, "");
+    EXPECT_EQ(line.actualTotalText, "");
+    EXPECT_EQ(line.percent, 0);
+  }
+}
+
 TEST(GamePlan, MustLinesNeverHoldAnEmptyText) {
   CGamePlan plan;
   plan.SetMust(0, "call");

@@ -284,5 +284,48 @@ TEST_F(Project, GamePlanListAndCurrentWeek) {
   EXPECT_EQ(project_->GetGamePlan(-1), nullptr);
 }
 
+// Each of the four weeks holds sections "A<week>" and "B<week>"; the copies
+// come after what a week held.
+TEST_F(Project, GamePlanSectionsAreCopiedToTheNextOrEveryOtherWeek) {
+  using CopyTo = CVELMProject::CopyTo;
+  using Weeks = std::vector<std::vector<std::string>>;
+  struct Case {
+    const char* name;
+    int shown;
+    std::optional<int> section;
+    CopyTo weeks;
+    Weeks expected;
+  };
+  const Case cases[] = {
+      {"week 1, its second section to the next week", 0, 1, CopyTo::NextWeek,
+       {{"A0", "B0"}, {"A1", "B1", "B0"}, {"A2", "B2"}, {"A3", "B3"}}},
+      {"week 1, all sections to the next week", 0, std::nullopt, CopyTo::NextWeek,
+       {{"A0", "B0"}, {"A1", "B1", "A0", "B0"}, {"A2", "B2"}, {"A3", "B3"}}},
+      {"week 3, a section to all weeks", 2, 0, CopyTo::AllOtherWeeks,
+       {{"A0", "B0", "A2"}, {"A1", "B1", "A2"}, {"A2", "B2"}, {"A3", "B3", "A2"}}},
+      {"the last week to the next week", 3, std::nullopt, CopyTo::NextWeek,
+       {{"A0", "B0"}, {"A1", "B1"}, {"A2", "B2"}, {"A3", "B3"}}},
+      {"the last week, all sections to all weeks", 3, std::nullopt, CopyTo::AllOtherWeeks,
+       {{"A0", "B0", "A3", "B3"}, {"A1", "B1", "A3", "B3"}, {"A2", "B2", "A3", "B3"}, {"A3", "B3"}}},
+  };
+  for (const Case& c : cases) {
+    project_->RemoveAllGamePlans();
+    for (int week = 0; week < 4; ++week) {
+      CGamePlan& plan = *project_->AddGamePlan(week);
+      for (const char* name : {"A", "B"}) plan.AddSection()->name = name + std::to_string(week);
+    }
+    project_->SetCurrentGamePlanIndex(c.shown);
+    project_->CopyGamePlanSections(c.section, false, c.weeks);
+    Weeks names;
+    for (int week = 0; week < 4; ++week) {
+      names.emplace_back();
+      const CGamePlan& plan = *project_->GetGamePlan(week);
+      for (int s = 0; s < plan.GetSectionCount(); ++s) names.back().push_back(plan.GetSection(s)->name);
+    }
+    EXPECT_EQ(names, c.expected) << c.name;
+    EXPECT_EQ(project_->GetCurrentGamePlanIndex(), c.shown) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace velm

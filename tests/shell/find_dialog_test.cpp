@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/command_ids.h"
 #include "journal/plan_commitments.h"
 #include "platform/qt/sound_effects.h"
 #include "tests/support/screen_fixture.h"
@@ -57,7 +58,7 @@ class FindDialog : public ScreenTest {
 
   CFindDlg& dialog() { return Find<CFindDlg>("findDialog"); }
   void OpenFind() {
-    frame_.RunCommand(57636);
+    frame_.RunCommand(command::kFind);
     QApplication::processEvents();
   }
   void Search(const QString& text) {
@@ -91,7 +92,7 @@ class FindDialog : public ScreenTest {
 };
 
 TEST_F(FindDialog, EditFindOpensTheOneDialogWithEveryBoxTicked) {
-  EXPECT_TRUE(frame_.actionFor(57636)->isEnabled());
+  EXPECT_TRUE(frame_.actionFor(command::kFind)->isEnabled());
   OpenFind();
   ASSERT_TRUE(dialog().isVisible());
   EXPECT_EQ(dialog().windowTitle(), "Find");
@@ -163,14 +164,14 @@ TEST_F(FindDialog, ADoubleClickMakesTheProjectCurrentThenGoesToItsScreen) {
   EXPECT_EQ(doc_.GetProjectList().GetCurrentId(), 12);
   EXPECT_EQ(view_.currentProject(), 12);
   EXPECT_EQ(view_.group(), 4);
-  EXPECT_EQ(view_.screen(), 401);
+  EXPECT_EQ(view_.screen(), screen::kProjectMustOutcome);
   EXPECT_EQ(view_.date(), june15_);
   EXPECT_TRUE(dialog().isVisible()) << "the dialog stays open";
 
   Search("fence");
   DoubleClickRow(0);
   EXPECT_EQ(view_.group(), 1);
-  EXPECT_EQ(view_.screen(), 102);
+  EXPECT_EQ(view_.screen(), screen::kDailyCreate);
 }
 
 TEST_F(FindDialog, AHitWhoseContactIsGoneStillLeadsToItsScreen) {
@@ -178,11 +179,11 @@ TEST_F(FindDialog, AHitWhoseContactIsGoneStillLeadsToItsScreen) {
   Search("quill");
   doc_.GetContactList().RemoveAll();
   doc_.GetContactList().SetCurrent(3);
-  GoTo(2, 201, MakeLocalTime(1999, 7, 1));
+  GoTo(group::kWeekly, screen::kWeeklyCapture, MakeLocalTime(1999, 7, 1));
   DoubleClickRow(1);
   EXPECT_EQ(doc_.GetContactList().GetCurrentIndex(), 3) << "the stale index made nothing current";
   EXPECT_EQ(view_.group(), 6);
-  EXPECT_EQ(view_.screen(), 601);
+  EXPECT_EQ(view_.screen(), screen::kAToZ);
   EXPECT_EQ(view_.date(), june15_);
 }
 
@@ -199,6 +200,26 @@ TEST_F(FindDialog, CloseEmptiesTheListAndKeepsTheQueryAndBoxes) {
   EXPECT_EQ(dialog().searchEdit()->text(), "hello");
   EXPECT_FALSE(dialog().sectionBox(1014)->isChecked());
   EXPECT_TRUE(dialog().sectionBox(1012)->isChecked());
+}
+
+// A common word in a plan of some years: every hit is listed, and a double
+// click far down the list still reaches its day.
+TEST_F(FindDialog, ThousandsOfHitsAreListedAndTheLastLeadsToItsDay) {
+  Plan& plan = doc_.plan();
+  constexpr int kDays = 3000;
+  for (int d = 1; d <= kDays; ++d) {
+    plan.dayPlans.FindOrCreateDay(AddDays(june15_, d)).AddCaptureItem(plan.actions)->text = "Call the plumber";
+  }
+  OpenFind();
+  Search("plumber");
+  ASSERT_EQ(Rows().size(), static_cast<std::size_t>(kDays));
+  EXPECT_EQ(Status(), "3000 items found");
+  const Time lastDay = AddDays(june15_, kDays);
+  dialog().resultList()->scrollToBottom();
+  DoubleClickRow(kDays - 1);
+  EXPECT_EQ(view_.group(), 1);
+  EXPECT_EQ(view_.screen(), screen::kDailyCapture);
+  EXPECT_EQ(view_.date(), lastDay);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <QContextMenuEvent>
 #include <optional>
 
+#include "core/command_ids.h"
 #include "core/plan_file.h"
 #include "framework/picture_button.h"
 #include "shell/quick_capture_edit.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_clipboard.h"
 
 namespace velm::test {
 namespace {
@@ -27,15 +29,6 @@ class FixedRandomNumbers : public RandomNumbers {
 
  private:
   int number_;
-};
-
-// The clipboard as the test leaves it.
-class ScriptedClipboard : public Clipboard {
- public:
-  bool HoldsText() const override { return text.has_value(); }
-  std::string Text() const override { return text.value_or(""); }
-  void SetText(const std::string& newText) override { text = newText; }
-  std::optional<std::string> text;
 };
 
 struct LayoutCase {
@@ -147,18 +140,22 @@ TEST_F(HomeScreenTest, EachButtonGoesToItsScreenWithToday) {
     const char* name;
     int id, group, screen;
   };
-  for (const Case& c : {Case{"Daily", 1012, 1, 101}, Case{"Weekly", 1013, 2, 201}, Case{"Monthly", 1014, 3, 3},
-                        Case{"Project", 1015, 4, 401}, Case{"Journal", 1016, 5, 502},
-                        Case{"Communication", 1017, 6, 601}, Case{"Zuvi", 1018, 7, 702}}) {
+  for (const Case& c : {Case{"Daily", command::kDailyTab, group::kDaily, screen::kDailyCapture},
+                        Case{"Weekly", command::kWeeklyTab, group::kWeekly, screen::kWeeklyCapture},
+                        Case{"Monthly", command::kMonthlyTab, group::kMonthly, screen::kMonthly},
+                        Case{"Project", command::kProjectTab, group::kProject, screen::kProjectMustOutcome},
+                        Case{"Journal", command::kJournalTab, group::kJournal, screen::kJournalEntry},
+                        Case{"Communication", command::kCommunicationTab, group::kCommunication, screen::kAToZ},
+                        Case{"Zuvi", command::kZuviButton, group::kZuvi, screen::kZuviProfessional}}) {
     SCOPED_TRACE(c.name);
-    GoTo(0, -1, MakeLocalTime(2001, 1, 1));
+    GoTo(group::kHome, screen::kDefault, MakeLocalTime(2001, 1, 1));
     ASSERT_TRUE(home().isVisible());
     home().button(c.id)->click();
     EXPECT_EQ(view_.group(), c.group);
     EXPECT_EQ(view_.screen(), c.screen);
     EXPECT_EQ(view_.date(), today_);
   }
-  GoTo(0, -1, today_);
+  GoTo(group::kHome, screen::kDefault, today_);
   EXPECT_TRUE(Find<CHomeTitleBar>("homeTitleBar").isVisible());
   pad().SetPadText(SamplePlan(today_).quickCapturePad);
   SaveScreenshot(frame_, "home-screen");
@@ -229,15 +226,15 @@ TEST_F(HomeScreenTest, TheEditMenuWorksOnThePadAsOnAnEditField) {
   QApplication::setActiveWindow(&frame_);
   pad().setFocus();
   ASSERT_EQ(QApplication::focusWidget(), &pad());
-  EXPECT_FALSE(frame_.StateOf(57637).enabled) << "nothing to paste";
+  EXPECT_FALSE(frame_.StateOf(command::kPaste).enabled) << "nothing to paste";
   clipboard_.text = "milk";
-  frame_.RunCommand(57637);
+  frame_.RunCommand(command::kPaste);
   EXPECT_EQ(pad().toPlainText(), "milk") << "no blank before what is pasted into an empty pad";
-  frame_.RunCommand(2010);
-  frame_.RunCommand(57635);
+  frame_.RunCommand(command::kSelectAll);
+  frame_.RunCommand(command::kCut);
   EXPECT_EQ(pad().toPlainText(), "");
   EXPECT_EQ(clipboard_.text, "milk");
-  EXPECT_FALSE(frame_.StateOf(2010).enabled);
+  EXPECT_FALSE(frame_.StateOf(command::kSelectAll).enabled);
 }
 
 TEST_F(HomeScreenTest, EveryProjectReceivesItsOwnEntrysCapture) {
@@ -273,7 +270,7 @@ TEST_F(HomeScreenTest, ThePadTextIsSavedReloadedAndEmptiedByNew) {
   ui_.AnswerNextFileDialog(folder_.Path("plan.kvx"));
   ASSERT_TRUE(doc_.FileNew());
   pad().setPlainText("remember\nthe milk");
-  frame_.RunCommand(4312);  // File > Save
+  frame_.RunCommand(command::kSave);  // File > Save
   EXPECT_EQ(ReadPlanFile(folder_.Read("plan.kvx")).plan.quickCapturePad, "remember\r\nthe milk");
 
   pad().setPlainText("typed after the save");

@@ -19,6 +19,7 @@
 #include "shell/workspace_wnd.h"
 
 #include "core/block_file.h"
+#include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "framework/move_block_dialog.h"
 #include "framework/velm_data_edit.h"
@@ -183,7 +184,8 @@ TEST_F(MainFrame, MenuMatchesTheResource) {
             "&Help\n"
             "  &About Velm Wendrel... [57664]\n"
             "  &Help... [57666]\n"
-            "  &Weekly Planning Process... [2024]\n");
+            "  &Weekly Planning Process... [2024]\n"
+            "  Decision Making &Model... [2018]\n");
 }
 
 TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
@@ -202,11 +204,11 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  EXPECT_FALSE(frame_.actionFor(57666)->isEnabled());
+  EXPECT_FALSE(frame_.actionFor(command::kHelp)->isEnabled());
   for (const int commandId : {57636, 57665, 4312, 4310, 4311, 4301, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
-  EXPECT_FALSE(Enabled(4305));
+  EXPECT_FALSE(Enabled(command::kTextSettings));
 }
 
 TEST_F(MainFrame, ExportsFollowTheShownScreen) {
@@ -216,10 +218,14 @@ TEST_F(MainFrame, ExportsFollowTheShownScreen) {
     int group, screen;
     std::vector<int> enabled;
   };
-  for (const Case& c : {Case{0, -1, {}}, Case{2, 204, {2008}}, Case{2, 203, {}}, Case{4, 407, {2008}},
-                        Case{7, 702, {3066}}}) {
+  for (const Case& c : {Case{group::kHome, screen::kDefault, {}},
+                        Case{group::kWeekly, screen::kWeeklyCommit, {command::kExportMicrosoftProject}},
+                        Case{group::kWeekly, screen::kWeeklyCreate, {}},
+                        Case{group::kProject, screen::kProjectCommitDays, {command::kExportMicrosoftProject}},
+                        Case{group::kZuvi, screen::kZuviProfessional, {command::kImportArea}}}) {
     view_.GoTo(c.group, c.screen, today);
-    for (const int commandId : {2019, 4375, 3065, 3066, 2008}) {
+    for (const int commandId : {command::kExportProject, command::kExportProjectWithoutGamePlan, command::kExportArea,
+                                command::kImportArea, command::kExportMicrosoftProject}) {
       const bool expected = std::find(c.enabled.begin(), c.enabled.end(), commandId) != c.enabled.end();
       EXPECT_EQ(Enabled(commandId), expected) << commandId << " on " << c.screen;
     }
@@ -230,11 +236,11 @@ TEST_F(MainFrame, AtoZExportAndImportGoThroughTheFileDialogs) {
   OpenNewPlan("plan.kvx");
   doc_.GetContactList().NewContact()->Text(ContactText::LastName) = "Lovelace";
   ui_.AnswerNextFileDialog(folder_.Path("contacts.csv"));
-  frame_.OnCommand(3067);
+  frame_.OnCommand(command::kExportAToZ);
 
   doc_.GetContactList().RemoveAll();
   ui_.AnswerNextFileDialog(folder_.Path("contacts.csv"));
-  frame_.OnCommand(3068);
+  frame_.OnCommand(command::kImportAToZ);
 
   ASSERT_EQ(doc_.GetContactList().GetCount(), 1);
   EXPECT_EQ(doc_.GetContactList().GetAt(0)->Text(ContactText::LastName), "Lovelace");
@@ -262,7 +268,7 @@ TEST_F(MainFrame, ImportingAVelmBlockPlacesItWhereTheMoveDialogSays) {
     dialog->findChild<QPushButton*>("ok")->click();
   });
   ui_.AnswerNextFileDialog(folder_.Path("shed.velm"));
-  frame_.OnCommand(4301);
+  frame_.OnCommand(command::kImportBlock);
 
   ASSERT_EQ(doc_.GetBlockList().GetCount(), 2);
   const CVELMBlock& imported = *doc_.GetBlockList().FindBlock(exported.id + 1);
@@ -281,13 +287,25 @@ TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
     int commandId, group, screen;
     bool weekly;
   };
-  const Case cases[] = {{3686, 1, 101, false},     {3688, 1, 103, false},     {3691, 2, 202, true},
-                        {3708, 2, 207, true},      {3694, 2, 206, true},      {3681, 3, 3, false},
-                        {4303, 1200, 1201, false}, {4304, 8, 801, false},     {4309, 4, 407, false},
-                        {4360, 4, 408, false},     {3701, 7, 703, false},     {3702, 7, 702, false},
-                        {3703, 7, 704, false},     {3705, 5, 501, false},     {3707, 6, 602, false},
-                        {3713, 9, 903, false},     {3712, 9, 904, false},     {3714, 1000, 1001, false},
-                        {3715, 1100, 1101, false}};
+  const Case cases[] = {{command::kGoDailyCapture, group::kDaily, screen::kDailyCapture, false},
+                        {command::kGoDailySchedule, group::kDaily, screen::kDailyCalendar, false},
+                        {command::kGoWeeklyRolesWithActions, group::kWeekly, screen::kWeeklyRolesWithActions, true},
+                        {command::kGoWeeklyRoles, group::kWeekly, screen::kWeeklyRoles, true},
+                        {command::kGoWeeklyCelebrate, group::kWeekly, screen::kWeeklyCelebrate, true},
+                        {command::kGoMonthly, group::kMonthly, screen::kMonthly, false},
+                        {command::kGoDrivingForce, group::kDrivingForce, screen::kLifePlan, false},
+                        {command::kGoMoreFulfillment, group::kFulfillment, screen::kVisionForSuccess, false},
+                        {command::kGoProjectCommitDays, group::kProject, screen::kProjectCommitDays, false},
+                        {command::kGoProjectGamePlan, group::kProject, screen::kProjectGamePlan, false},
+                        {command::kGoZuviPersonal, group::kZuvi, screen::kZuviPersonal, false},
+                        {command::kGoZuviProfessional, group::kZuvi, screen::kZuviProfessional, false},
+                        {command::kGoZuviCompany, group::kZuvi, screen::kZuviCompany, false},
+                        {command::kGoJournalContents, group::kJournal, screen::kJournalContents, false},
+                        {command::kGoCommunicationLog, group::kCommunication, screen::kCommunicationLog, false},
+                        {command::kGoLeverageMaster, group::kEnterprise, screen::kLeverageMaster, false},
+                        {command::kGoKeyResultsOverview, group::kEnterprise, screen::kKeyResultsOverview, false},
+                        {command::kGoDecisionMaker, group::kDecisionMaker, screen::kDecisionOutcomes, false},
+                        {command::kGoOpportunity, group::kOpportunity, screen::kDesire, false}};
   for (const Case& go : cases) {
     const velm::Time date = go.weekly ? doc_.weeklyDate : doc_.dailyDate;
     frame_.actionFor(go.commandId)->trigger();
@@ -304,31 +322,31 @@ TEST_F(MainFrame, AutosavesOnlyAfterMoreThanFifteenMinutes) {
   const std::string plan = folder_.Path("plan.kvx");
   std::filesystem::remove(plan);
   now_ += 15 * 60;
-  view_.GoTo(9, 901, velm::GetToday());
+  view_.GoTo(group::kEnterprise, screen::kMasterCommit, velm::GetToday());
   EXPECT_FALSE(std::filesystem::exists(plan));
 
   now_ += 1;
-  view_.GoTo(9, 902, velm::GetToday());
+  view_.GoTo(group::kEnterprise, screen::kKeyResultsTracking, velm::GetToday());
   EXPECT_TRUE(std::filesystem::exists(plan));
   EXPECT_FALSE(doc_.IsModified());
 
   std::filesystem::remove(plan);
   now_ += 1;
-  view_.GoTo(9, 903, velm::GetToday());
+  view_.GoTo(group::kEnterprise, screen::kLeverageMaster, velm::GetToday());
   EXPECT_FALSE(std::filesystem::exists(plan));
 }
 
 TEST_F(MainFrame, AFailedAutosaveIsRetriedFifteenMinutesLater) {
   OpenNewPlan("missing/plan.kvx");
   now_ += 15 * 60 + 1;
-  view_.GoTo(1, 101, velm::GetToday());
+  view_.GoTo(group::kDaily, screen::kDailyCapture, velm::GetToday());
   EXPECT_EQ(ui_.messageTexts().back(), "Save Failed");
   const size_t shown = ui_.messages().size();
   now_ += 60;
-  view_.GoTo(1, 102, velm::GetToday());
+  view_.GoTo(group::kDaily, screen::kDailyCreate, velm::GetToday());
   EXPECT_EQ(ui_.messages().size(), shown);
   now_ += 15 * 60;
-  view_.GoTo(1, 103, velm::GetToday());
+  view_.GoTo(group::kDaily, screen::kDailyCalendar, velm::GetToday());
   EXPECT_GT(ui_.messages().size(), shown);
 }
 
@@ -371,37 +389,37 @@ TEST_F(MainFrame, TheSavedPlacementIsRestored) {
 }
 
 TEST_F(MainFrame, PrintVelmJrTogglesAndSaysWhatItDid) {
-  frame_.RunCommand(2026);
-  frame_.RunCommand(2026);
+  frame_.RunCommand(command::kPrintVelmJr);
+  frame_.RunCommand(command::kPrintVelmJr);
   EXPECT_EQ(ui_.messageTexts(), (std::vector<std::string>{"Printer output will NOT be formatted for the VELM Jr forms.",
                                                           "Printer output will be formatted for the VELM Jr forms."}));
   EXPECT_TRUE(frame_.printVelmJr());
 }
 
 TEST_F(MainFrame, PrintCommandsFollowTheShownScreen) {
-  EXPECT_FALSE(Enabled(2022));
-  EXPECT_FALSE(Enabled(2023));
-  view_.GoTo(2, 206, velm::GetToday());
-  EXPECT_FALSE(Enabled(2022));
-  EXPECT_FALSE(Enabled(2023));
-  view_.GoTo(2, 203, velm::GetToday());
-  frame_.RunCommand(2022);
+  EXPECT_FALSE(Enabled(command::kPrintScreen));
+  EXPECT_FALSE(Enabled(command::kPrintSection));
+  view_.GoTo(group::kWeekly, screen::kWeeklyCelebrate, velm::GetToday());
+  EXPECT_FALSE(Enabled(command::kPrintScreen));
+  EXPECT_FALSE(Enabled(command::kPrintSection));
+  view_.GoTo(group::kWeekly, screen::kWeeklyCreate, velm::GetToday());
+  frame_.RunCommand(command::kPrintScreen);
   EXPECT_EQ(view_.printKind(), 7);
-  frame_.RunCommand(2023);
+  frame_.RunCommand(command::kPrintSection);
   EXPECT_EQ(view_.printKind(), 4);
-  view_.GoTo(3, 3, velm::GetToday());
-  frame_.RunCommand(2023);
+  view_.GoTo(group::kMonthly, screen::kMonthly, velm::GetToday());
+  frame_.RunCommand(command::kPrintSection);
   EXPECT_EQ(view_.printKind(), 9) << "the monthly section is its two pages";
 }
 
 TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {
-  EXPECT_FALSE(Enabled(4380));
-  frame_.RunCommand(3704);
-  EXPECT_TRUE(Enabled(4380));
-  EXPECT_TRUE(frame_.StateOf(4380).checked);
-  frame_.RunCommand(4380);
+  EXPECT_FALSE(Enabled(command::kLargeJournalFonts));
+  frame_.RunCommand(command::kGoJournalEntry);
+  EXPECT_TRUE(Enabled(command::kLargeJournalFonts));
+  EXPECT_TRUE(frame_.StateOf(command::kLargeJournalFonts).checked);
+  frame_.RunCommand(command::kLargeJournalFonts);
   EXPECT_FALSE(frame_.largeJournalFonts());
-  EXPECT_EQ(view_.screen(), 502);
+  EXPECT_EQ(view_.screen(), screen::kJournalEntry);
 }
 
 TEST_F(MainFrame, EditCommandsWorkOnTheFocusedField) {
@@ -412,23 +430,23 @@ TEST_F(MainFrame, EditCommandsWorkOnTheFocusedField) {
   edit->show();
   button->show();
   button->setFocus();
-  EXPECT_FALSE(Enabled(57634));
+  EXPECT_FALSE(Enabled(command::kCopy));
   edit->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), edit);
-  EXPECT_FALSE(Enabled(57635));
-  frame_.RunCommand(2010);
+  EXPECT_FALSE(Enabled(command::kCut));
+  frame_.RunCommand(command::kSelectAll);
   EXPECT_TRUE(edit->hasSelectedText());
-  frame_.RunCommand(2009);
+  frame_.RunCommand(command::kDelete);
   EXPECT_EQ(edit->text(), "");
-  EXPECT_TRUE(Enabled(57643));
+  EXPECT_TRUE(Enabled(command::kUndo));
 }
 
 TEST_F(MainFrame, SettingsTakeTheirDefaults) {
   EXPECT_TRUE(frame_.playSounds());
   EXPECT_FALSE(frame_.largeFonts());
   EXPECT_TRUE(frame_.largeJournalFonts());
-  frame_.RunCommand(2017);
-  EXPECT_FALSE(frame_.StateOf(2017).checked);
+  frame_.RunCommand(command::kPlaySounds);
+  EXPECT_FALSE(frame_.StateOf(command::kPlaySounds).checked);
 }
 
 }  // namespace

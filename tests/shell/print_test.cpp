@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "framework/print_context.h"
 #include "platform/memory_profile.h"
@@ -10,6 +11,7 @@
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
 #include "shell/velm_view.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -19,9 +21,17 @@ class ScriptedPrintDialogs : public PrintDialogs {
  public:
   bool accept = true;
   int asked = 0;
+  // The pages the user asks for, from and to; none leaves the dialog's choice.
+  std::optional<std::pair<int, int>> range;
+  std::vector<QString> namesShown;
   bool ChoosePrinter(QPrinter& printer) override {
     ++asked;
+    namesShown.push_back(printer.docName());
     printer.setPageOrientation(QPageLayout::Portrait);
+    if (range) {
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setFromTo(range->first, range->second);
+    }
     return accept;
   }
   void SetUpPrinter(QPrinter&) override {}
@@ -32,13 +42,20 @@ TEST(PrintKinds, FollowTheShownScreen) {
     int group, screen, screenKind, sectionKind;
     bool screenEnabled, sectionEnabled;
   };
-  const Case cases[] = {{0, -1, 0, 0, false, false},      {1, 103, 23, 1, true, true},
-                        {2, 206, 0, 4, false, false},     {2, 205, 43, 4, true, true},
-                        {3, 3, 9, 9, true, true},         {4, 405, 0, 10, false, false},
-                        {4, 408, 63, 10, true, false},    {5, 502, 17, 0, true, false},
-                        {7, 704, 28, 0, true, false},     {9, 902, 25, 0, false, false},
-                        {1000, 1001, 28, 42, true, true}, {1100, 1109, 41, 0, true, false},
-                        {1200, 1204, 59, 0, true, false}, {8, 801, 47, 47, true, false}};
+  const Case cases[] = {{group::kHome, screen::kDefault, 0, 0, false, false},
+                        {group::kDaily, screen::kDailyCalendar, 23, 1, true, true},
+                        {group::kWeekly, screen::kWeeklyCelebrate, 0, 4, false, false},
+                        {group::kWeekly, screen::kWeeklySchedule, 43, 4, true, true},
+                        {group::kMonthly, screen::kMonthly, 9, 9, true, true},
+                        {group::kProject, screen::kProjectSchedule, 0, 10, false, false},
+                        {group::kProject, screen::kProjectGamePlan, 63, 10, true, false},
+                        {group::kJournal, screen::kJournalEntry, 17, 0, true, false},
+                        {group::kZuvi, screen::kZuviCompany, 28, 0, true, false},
+                        {group::kEnterprise, screen::kKeyResultsTracking, 25, 0, false, false},
+                        {group::kDecisionMaker, screen::kDecisionOutcomes, 28, 42, true, true},
+                        {group::kOpportunity, screen::kMoreTime, 41, 0, true, false},
+                        {group::kDrivingForce, screen::kTopTwelveGoals, 59, 0, true, false},
+                        {group::kFulfillment, screen::kVisionForSuccess, 47, 47, true, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(PrintScreenKind(c.group, c.screen), c.screenKind) << c.screen;
     EXPECT_EQ(PrintSectionKind(c.group), c.sectionKind) << c.screen;
@@ -67,7 +84,7 @@ class Printing : public testing::Test {
 };
 
 TEST_F(Printing, VelmJrPrintsLandscapeWhateverTheDialogChose) {
-  view_.GoTo(2, 203, velm::GetToday());
+  view_.GoTo(group::kWeekly, screen::kWeeklyCreate, velm::GetToday());
   view_.Print(printer_, &dialogs_, true);
   EXPECT_EQ(printer_.pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_EQ(CPrintContext::PageWidth(), 5312);
@@ -79,16 +96,53 @@ TEST_F(Printing, VelmJrPrintsLandscapeWhateverTheDialogChose) {
 
 TEST_F(Printing, ACancelledDialogPrintsNothing) {
   dialogs_.accept = false;
-  view_.GoTo(1, 101, velm::GetToday());
+  view_.GoTo(group::kDaily, screen::kDailyCapture, velm::GetToday());
   EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 0);
   EXPECT_EQ(dialogs_.asked, 1);
+}
+
+// The monthly screen prints two pages; a range chosen once does not stay.
+TEST_F(Printing, APageRangeIsForTheJobItWasChosenFor) {
+  view_.GoTo(group::kMonthly, screen::kMonthly, velm::GetToday());
+  view_.SetPrintKind(9);
+  dialogs_.range = std::pair(2, 2);
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 1);
+  dialogs_.range.reset();
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 2) << "the next job starts at all pages";
+  dialogs_.range = std::pair(2, 2);
+  EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 1);
+  EXPECT_EQ(view_.Print(printer_, nullptr, false), 2) << "nor does a direct print keep it";
+  EXPECT_EQ(printer_.outputFileName(), QString::fromStdString(folder_.Path("out.pdf"))) << "the printer stays chosen";
+}
+
+TEST_F(Printing, AJobIsNamedAfterThePlanAndTheScreen) {
+  if (!velm::test::HasPdfToText()) GTEST_SKIP() << "poppler-utils is not installed";
+  ui_.AnswerNextFileDialog(folder_.Path("Family plan.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  const struct {
+    int group, screen;
+    const char* name;
+  } cases[] = {{group::kDaily, screen::kDailyCalendar, "Family plan.kvx - Daily Calendar"},
+               {group::kWeekly, screen::kWeeklyRolesWithActions, "Family plan.kvx - Roles Capture with Actions"},
+               {group::kMonthly, screen::kMonthly, "Family plan.kvx - Monthly Calendar"},
+               {group::kDecisionMaker, screen::kDecisionConsequences, "Family plan.kvx - Decision Consequences"},
+               {1200, -1, "Family plan.kvx"}};
+  for (const auto& c : cases) {
+    view_.GoTo(c.group, c.screen, velm::GetToday());
+    EXPECT_EQ(view_.PrintJobName().toStdString(), c.name);
+  }
+  view_.GoTo(group::kDaily, screen::kDailyCalendar, velm::GetToday());
+  view_.SetPrintKind(23);
+  ASSERT_GT(view_.Print(printer_, &dialogs_, false), 0);
+  EXPECT_EQ(dialogs_.namesShown.back().toStdString(), "Family plan.kvx - Daily Calendar");
+  EXPECT_EQ(velm::test::PdfTitle(folder_.Path("out.pdf")), "Family plan.kvx - Daily Calendar");
 }
 
 TEST_F(Printing, PrintScreenAsksForThePrinterThroughTheFrame) {
   frame_.SetPrintDialogs(&dialogs_);
   dialogs_.accept = false;
-  view_.GoTo(2, 204, velm::GetToday());
-  frame_.RunCommand(2022);
+  view_.GoTo(group::kWeekly, screen::kWeeklyCommit, velm::GetToday());
+  frame_.RunCommand(command::kPrintScreen);
   EXPECT_EQ(view_.printKind(), 8);
   EXPECT_EQ(dialogs_.asked, 1);
 }

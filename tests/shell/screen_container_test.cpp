@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "core/velm_doc.h"
 #include "framework/module_wnd.h"
@@ -13,6 +14,7 @@
 #include "shell/home_button.h"
 #include "shell/main_frame.h"
 #include "shell/planner_notebook.h"
+#include "shell/shell_pictures.h"
 #include "shell/velm_view.h"
 #include "shell/workspace_wnd.h"
 
@@ -53,6 +55,33 @@ class ScreenContainer : public testing::Test {
   const velm::Time day_ = velm::MakeLocalTime(2026, 5, 13);
 };
 
+// Contrast of two colours as the WCAG reckons it: 4.5 reads as body text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The captions were 9-pixel pale gold on grey: now the program's text font,
+// dark on the selected tab's button face and on the others' shade.
+TEST_F(ScreenContainer, TabCaptionsAreReadableAtTheDefaultSize) {
+  const QFont text = QApplication::font();
+  for (int group = 1; group <= 6; ++group) {
+    for (const bool selected : {true, false}) {
+      const QFont caption = TabCaptionFont(group, selected, notebook().TabRect(group - 1).height() - 6);
+      EXPECT_EQ(caption.pointSizeF(), text.pointSizeF()) << group;
+      EXPECT_EQ(caption.pixelSize(), text.pixelSize()) << group;
+    }
+  }
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Button)), 4.5);
+  EXPECT_GE(Contrast(TabCaptionColor(), notebook().palette().color(QPalette::Dark)), 4.5);
+  EXPECT_LT(TabCaptionFont(4, true, 20).pointSizeF(), text.pointSizeF()) << "a short tab takes a smaller caption";
+}
+
 TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
   EXPECT_TRUE(workspace().homeScreen()->isVisible());
   EXPECT_FALSE(notebook().isVisible());
@@ -62,7 +91,7 @@ TEST_F(ScreenContainer, StartsOnTheHomeScreen) {
 }
 
 TEST_F(ScreenContainer, GoingToTheWeeklyGroupShowsItsWindows) {
-  view_.GoTo(2, 204, day_);
+  view_.GoTo(group::kWeekly, screen::kWeeklyCommit, day_);
   EXPECT_FALSE(workspace().homeScreen()->isVisible());
   EXPECT_TRUE(notebook().isVisible());
   EXPECT_TRUE(ContentWidget(2).isVisible());
@@ -94,17 +123,17 @@ TEST_F(ScreenContainer, EveryGroupGetsEveryAddress) {
 }
 
 TEST_F(ScreenContainer, TheSameGroupKeepsItsWindowsButIsToldTheNewScreen) {
-  view_.GoTo(9, 904, day_);
-  view_.GoTo(9, 901, day_);
+  view_.GoTo(group::kEnterprise, screen::kKeyResultsOverview, day_);
+  view_.GoTo(group::kEnterprise, screen::kMasterCommit, day_);
   EXPECT_TRUE(Content(9).isVisible());
-  EXPECT_EQ(Content(9).shownScreen(), 901);
-  EXPECT_TRUE(Content(9).screenWindow(901)->isVisible());
-  EXPECT_FALSE(Content(9).screenWindow(904)->isVisible());
+  EXPECT_EQ(Content(9).shownScreen(), screen::kMasterCommit);
+  EXPECT_TRUE(Content(9).screenWindow(screen::kMasterCommit)->isVisible());
+  EXPECT_FALSE(Content(9).screenWindow(screen::kKeyResultsOverview)->isVisible());
 }
 
 TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
-  view_.GoTo(1, 101, day_);
-  view_.GoTo(7, 702, day_);
+  view_.GoTo(group::kDaily, screen::kDailyCapture, day_);
+  view_.GoTo(group::kZuvi, screen::kZuviProfessional, day_);
   for (const int group : kAllGroups) {
     if (QWidget* bar = Bar(group)) {
       EXPECT_FALSE(bar->isVisible()) << group;
@@ -119,31 +148,31 @@ TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
 TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
   auto& bar = dynamic_cast<CGroupWindow&>(*Bar(1100));
   const int before = bar.viewCount();
-  view_.GoTo(1100, 1102, day_);
+  view_.GoTo(group::kOpportunity, screen::kTimeAssessment, day_);
   EXPECT_EQ(bar.viewCount(), before + 2);
-  EXPECT_EQ(Content(1100).shownScreen(), 1102);
+  EXPECT_EQ(Content(1100).shownScreen(), screen::kTimeAssessment);
 }
 
 TEST_F(ScreenContainer, AnUnknownGroupChangesNothing) {
-  view_.GoTo(4, 403, day_);
+  view_.GoTo(group::kProject, screen::kProjectCreate, day_);
   view_.GoTo(42, 4201, day_);
   EXPECT_EQ(view_.group(), 4);
-  EXPECT_EQ(view_.screen(), 403);
+  EXPECT_EQ(view_.screen(), screen::kProjectCreate);
   EXPECT_TRUE(Content(4).isVisible());
-  EXPECT_EQ(Content(4).shownScreen(), 403);
+  EXPECT_EQ(Content(4).shownScreen(), screen::kProjectCreate);
 }
 
 TEST_F(ScreenContainer, TabsGoToTheirScreenWithToday) {
-  view_.GoTo(1, 102, day_);
+  view_.GoTo(group::kDaily, screen::kDailyCreate, day_);
   ClickTab(5);
   EXPECT_EQ(view_.group(), 6);
-  EXPECT_EQ(view_.screen(), 601);
+  EXPECT_EQ(view_.screen(), screen::kAToZ);
   EXPECT_EQ(view_.date(), velm::GetToday());
   EXPECT_EQ(notebook().selectedTab(), 5);
 
-  view_.GoTo(6, 602, day_);
+  view_.GoTo(group::kCommunication, screen::kCommunicationLog, day_);
   ClickTab(5);
-  EXPECT_EQ(view_.screen(), 602);
+  EXPECT_EQ(view_.screen(), screen::kCommunicationLog);
   EXPECT_EQ(view_.date(), day_);
 }
 
@@ -157,7 +186,7 @@ TEST_F(ScreenContainer, TabsShareTheHeightAndTheLastEndsAtTheBottom) {
 }
 
 TEST_F(ScreenContainer, TheHomeButtonLeadsHome) {
-  view_.GoTo(3, 3, day_);
+  view_.GoTo(group::kMonthly, screen::kMonthly, day_);
   header().homeButton()->click();
   EXPECT_EQ(view_.group(), 0);
   EXPECT_EQ(view_.screen(), -1);
@@ -180,15 +209,15 @@ void KeepScreenshot(QWidget& window, const QString& name) {
 }
 
 TEST_F(ScreenContainer, BannersAndTheTopBarPaintTheirPictures) {
-  view_.GoTo(2, 201, day_);
+  view_.GoTo(group::kWeekly, screen::kWeeklyCapture, day_);
   const QImage banner = Banner(2).grab().toImage();
   const QImage top = header().grab().toImage();
   EXPECT_NE(banner.pixelColor(5, 5), banner.pixelColor(5, 53));
   EXPECT_NE(top.pixelColor(top.width() / 2, 10), QColor(Qt::white));
   KeepScreenshot(frame_, "weekly");
-  view_.GoTo(0, -1, day_);
+  view_.GoTo(group::kHome, screen::kDefault, day_);
   KeepScreenshot(frame_, "home");
-  view_.GoTo(9, 901, day_);
+  view_.GoTo(group::kEnterprise, screen::kMasterCommit, day_);
   KeepScreenshot(frame_, "enterprise");
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
@@ -238,34 +239,34 @@ class FileCommands : public Startup {
   void SetUp() override {
     RememberPlan(SavedPlan("first.kvx"));
     ASSERT_TRUE(app_.InitInstance({}));
-    frame().view()->GoTo(2, 204, velm::GetToday());
+    frame().view()->GoTo(group::kWeekly, screen::kWeeklyCommit, velm::GetToday());
   }
   CMainFrame& frame() { return *app_.mainFrame(); }
   void Trigger(int commandId) { frame().actionFor(commandId)->trigger(); }
 };
 
 TEST_F(FileCommands, NewShowsTheHomeScreenEvenWhenCancelled) {
-  Trigger(57600);
+  Trigger(command::kFileNew);
   EXPECT_EQ(frame().view()->group(), 0);
   EXPECT_EQ(app_.doc().path(), folder_.Path("first.kvx"));
 }
 
 TEST_F(FileCommands, NewSavesTheOpenPlanAndStartsAnEmptyOne) {
   ui_.AnswerNextFileDialog(folder_.Path("second.kvx"));
-  Trigger(57600);
+  Trigger(command::kFileNew);
   EXPECT_EQ(app_.doc().path(), folder_.Path("second.kvx"));
   EXPECT_EQ(profile_.GetString(velm::kSettingsSection, "Plan path"), folder_.Path("first.kvx"));
   EXPECT_EQ(frame().windowTitle(), "second.kvx - Dalen Corvans' Velm Wendrel (TM)");
 }
 
 TEST_F(FileCommands, OpenCancelledLeavesTheScreenAlone) {
-  Trigger(57601);
-  EXPECT_EQ(frame().view()->screen(), 204);
+  Trigger(command::kFileOpen);
+  EXPECT_EQ(frame().view()->screen(), screen::kWeeklyCommit);
 }
 
 TEST_F(FileCommands, OpenLoadsTheChosenPlanAndShowsHome) {
   ui_.AnswerNextFileDialog(SavedPlan("other.kvx"));
-  Trigger(57601);
+  Trigger(command::kFileOpen);
   EXPECT_EQ(app_.doc().path(), folder_.Path("other.kvx"));
   EXPECT_EQ(frame().view()->group(), 0);
 }
@@ -273,7 +274,7 @@ TEST_F(FileCommands, OpenLoadsTheChosenPlanAndShowsHome) {
 TEST_F(FileCommands, SaveWritesThePlanAndRemembersIt) {
   profile_.WriteInt(velm::kSettingsSection, "Plan on disk", 0);
   folder_.Write("first.kvx", {});
-  Trigger(4312);
+  Trigger(command::kSave);
   EXPECT_EQ(folder_.Read("first.kvx"), app_.doc().SavePlan());
   EXPECT_EQ(profile_.GetInt(velm::kSettingsSection, "Plan on disk", 0), 1);
 }
@@ -284,13 +285,13 @@ TEST_F(FileCommands, DocumentSaveAsksForANameWhenThePlanCannotBeWritten) {
   const std::string first = folder_.Path("first.kvx");
   const auto before = folder_.Read("first.kvx");
   ::chmod(first.c_str(), 0444);
-  Trigger(57603);
+  Trigger(command::kFileSave);
   ASSERT_EQ(ui_.fileDialogs().size(), 1u) << "cancelled: nothing saved, nothing reported";
   EXPECT_TRUE(ui_.messages().empty());
   EXPECT_EQ(app_.doc().path(), first);
 
   ui_.AnswerNextFileDialog(folder_.Path("copy.kvx"));
-  Trigger(57603);
+  Trigger(command::kFileSave);
   ASSERT_EQ(ui_.fileDialogs().size(), 2u);
   const velm::ScriptedUi::ShownFileDialog& asked = ui_.fileDialogs()[1];
   EXPECT_TRUE(asked.save);
@@ -305,13 +306,13 @@ TEST_F(FileCommands, DocumentSaveAsksForANameWhenThePlanCannotBeWritten) {
   // The plan's file moved away: asked again, and the old name is not made again.
   std::filesystem::rename(folder_.Path("copy.kvx"), folder_.Path("moved.kvx"));
   ui_.AnswerNextFileDialog(folder_.Path("again.kvx"));
-  Trigger(57603);
+  Trigger(command::kFileSave);
   EXPECT_EQ(ui_.fileDialogs().size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path("copy.kvx")));
   EXPECT_EQ(app_.doc().path(), folder_.Path("again.kvx"));
 
   // A plan that can be written is saved where it is, without asking.
-  Trigger(57603);
+  Trigger(command::kFileSave);
   EXPECT_EQ(ui_.fileDialogs().size(), 3u);
   EXPECT_TRUE(ui_.messages().empty());
 }

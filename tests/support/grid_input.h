@@ -27,6 +27,19 @@ inline void Click(CCellGrid& grid, int s, int c, int i, Qt::KeyboardModifiers mo
   SendMouse(grid, QEvent::MouseButtonRelease, at, modifiers);
 }
 
+// A click at a point of the grid's window, received by whatever widget is
+// there (an open editor may lie over it), as the window system delivers it.
+inline void ClickWhereShown(CCellGrid& grid, const QPoint& at) {
+  QWidget* target = grid.viewport()->childAt(at);
+  if (!target) target = grid.viewport();
+  const QPoint local = target->mapFrom(grid.viewport(), at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, target->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
+}
+
 inline void RightClick(CCellGrid& grid, int s, int c, int i) {
   const QPoint at = CellCentre(grid, s, c, i);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid.viewport()->mapToGlobal(at));

@@ -4,6 +4,7 @@
 
 #include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
+#include "tests/support/scripted_grid_services.h"
 
 namespace velm::test {
 namespace {
@@ -40,6 +41,46 @@ void AddMonth(Plan& plan, Time today) {
   month.NewAchievement(plan.actions)->text = "Home office cleared and filed";
 }
 
+// The project's first week planned and tracked as far as today: goals met,
+// a goal that is the sum of its days, a line for the working days only.
+void AddGamePlan(CVELMProject& project) {
+  CGamePlan& week = *project.GetGamePlan(0);
+  week.description = "Office ready for the new contract";
+  week.SetMust(0, "Order the desk by Wednesday");
+  week.SetMust(1, "Keep the mornings free for painting");
+  week.SetDayText(0, "Desk in");
+  week.SetDayText(1, "Painted");
+
+  CGamePlanSection& office = *week.AddSection();
+  office.name = "Home office ready before the new contract starts";
+  office.notes = "Paint dries overnight";
+  CGamePlanLine& paint = *office.AddLine();
+  paint.text = "Hours painting";
+  paint.SetGoal(0, "2");
+  paint.FillGoals("2");
+  paint.ToggleTracking();
+  paint.SetActual(0, "2");
+  paint.SetActual(1, "3");
+  CGamePlanLine& boxes = *office.AddLine();
+  boxes.text = "Boxes cleared";
+  boxes.notes = "Books to the attic";
+  const char* const goals[] = {"4", "4", "6", "6", "2"};
+  for (int day = 0; day < 5; ++day) boxes.SetGoal(day, goals[day]);
+  boxes.ToggleGoalIsSum();
+  boxes.SetActual(0, "5");
+  boxes.SetActual(1, "3");
+
+  CGamePlanSection& family = *week.AddSection();
+  family.name = "Quiet office hours agreed with the family";
+  CGamePlanLine& hours = *family.AddLine();
+  hours.text = "Mornings kept free";
+  hours.SetFullWeek(false);
+  hours.actualTotalText = "2 of 5";
+  hours.goalTotalText = "5 of 5";
+  hours.SetActual(0, "yes");
+  hours.SetActual(1, "yes");
+}
+
 // A project block of a professional category, two of its actions scheduled
 // onto the day, one of them already done, and the prepared outcome and
 // purpose texts the record dialogs pick from.
@@ -49,6 +90,7 @@ void AddProjectWork(Plan& plan, Time today) {
   CImprovementCategory& workspace = area.NewCategory(0);
   workspace.name = "Workspace";
   CVELMProject& project = NewSampleProject(plan.projects, "Home office renovation", 4, area.id, workspace.id);
+  AddGamePlan(project);
 
   CVELMBlock& block = *plan.blocks.NewBlock();
   block.outcome = "Home office ready before the new contract starts";
@@ -124,6 +166,86 @@ void AddProjectCelebrations(Plan& plan) {
   for (CMustOutcome* sent : {&hours, &retainers, &walks}) sent->accomplished = true;
 }
 
+CImprovementCategory& AddImprovementCategory(Plan& plan, CImprovementArea& area, const char* name,
+                                             const char* owner, const char* vision, const char* purpose) {
+  CImprovementCategory& category = area.NewCategory(plan.areas.NextFreeCategoryId());
+  category.name = name;
+  category.owner = owner;
+  category.vision = vision;
+  category.purpose = purpose;
+  return category;
+}
+
+CImprovementArea& AddCompanyArea(Plan& plan, const char* name, const char* company, const char* department,
+                                 const char* team) {
+  CImprovementArea& area = *plan.areas.NewCompany();
+  area.name = name;
+  area.company = company;
+  area.department = department;
+  area.team = team;
+  return area;
+}
+
+// The ZUVI screens' areas: the professional categories' texts and key
+// results with projects serving their must outcomes, a second professional
+// area still empty, the personal categories' roles, and company areas
+// nested as company, department and team.
+void AddZuviAreas(Plan& plan) {
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  const auto addMustOutcome = [&links](auto& holder, const char* text) -> CMustOutcome& {
+    CMustOutcome& mustOutcome = holder.NewMustOutcome(links);
+    mustOutcome.text = text;
+    return mustOutcome;
+  };
+  const auto serve = [&plan](int project, const CMustOutcome& mustOutcome, std::int32_t areaId,
+                             std::int32_t categoryId) {
+    CVELMProject& served = *plan.projects.GetAt(project);
+    served.areaId = areaId;
+    served.categoryId = categoryId;
+    served.mustOutcomeId = mustOutcome.id;
+  };
+
+  CImprovementArea& consulting = *plan.areas.GetProfessionalAt(0);
+  CImprovementCategory& workspace = *consulting.categories[0];
+  workspace.owner = "Consultant and owner of the practice";
+  workspace.vision = "A workplace that makes deep work easy";
+  workspace.purpose = "To serve clients with my best thinking";
+  serve(0, *workspace.mustOutcomes[0], consulting.id, workspace.id);
+  CImprovementCategory& service =
+      AddImprovementCategory(plan, consulting, "Client Service", "Account lead", "Clients who stay for years",
+                             "Trust earned one answer at a time");
+  serve(1, addMustOutcome(service, "Client portal live"), consulting.id, service.id);
+  CKeyResultArea& response = service.NewKRA();
+  response.name = "Response times";
+  addMustOutcome(response, "Every email answered within a day");
+  plan.areas.NewProfessional()->name = "Choir Committee";
+
+  CFulfillmentArea& family = *plan.areas.GetPersonalAt(0);
+  CFulfillmentCategory& health = *family.categories[0];
+  health.description = "Strong and rested for the people I love";
+  CFulfillmentRole& runner = health.NewRole();
+  runner.name = "Runner";
+  runner.NewRoleItem().text = "Running club on Thursdays";
+  runner.NewRoleItem().text = "New shoes every 800 km";
+  health.NewRole().name = "Cook";
+  CFulfillmentCategory& home = family.NewCategory(plan.areas.NextFreeCategoryId());
+  home.name = "Home";
+  home.description = "A house that welcomes friends";
+  serve(2, addMustOutcome(home, "Vegetables from our own garden"), family.id, home.id);
+
+  CImprovementArea& works = AddCompanyArea(plan, "Dalen Works Co.", "Dalen Works Co.", "", "");
+  CImprovementCategory& quality = AddImprovementCategory(plan, works, "Quality", "Plant manager",
+                                                         "Nothing leaves the shop unchecked", "Customers who trust us");
+  CKeyResultArea& returns = quality.NewKRA();
+  returns.name = "Customer returns";
+  addMustOutcome(returns, "Returns below one in a hundred");
+  AddCompanyArea(plan, "Design Dept.", "Dalen Works Co.", "Design Dept.", "");
+  AddCompanyArea(plan, "Print Team", "Dalen Works Co.", "Design Dept.", "Print Team");
+  AddCompanyArea(plan, "Sales Dept.", "Dalen Works Co.", "Sales Dept.", "");
+  AddCompanyArea(plan, "Harbour Trust Co.", "Harbour Trust Co.", "", "");
+}
+
 // The week's own blocks as its Master Plan makes them, each standing for an
 // untitled role's outcome: times, a must action, a done action and a block
 // already accomplished.
@@ -151,22 +273,26 @@ void AddWeek(Plan& plan, Time today) {
       {"Tax return filed", "Peace of mind", {{"Gather the receipts", 45, false, true}}, true},
   };
   CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
-  WeeklyMasterPlan master(plan, week);
+  std::int32_t fullTexts = 0;
+  OutcomeDisplay display{fullTexts};
+  ScriptedGridServices services;
+  WeeklyMasterPlan master(plan, week, display, services);
+  const auto cell = [](int s, PlanColumn column, int i) { return GridCell{s, static_cast<int>(column), i}; };
   for (const SampleBlock& sample : blocks) {
     const int s = week.GetBlockCount();
-    master.EndEdit(s, PlanColumn::Outcome, 0, sample.outcome, {});
-    master.EndEdit(s, PlanColumn::Purpose, 0, sample.purpose, {});
+    master.EndEdit(cell(s, PlanColumn::Outcome, 0), sample.outcome);
+    master.EndEdit(cell(s, PlanColumn::Purpose, 0), sample.purpose);
     int i = 1;
     for (const SampleAction& each : sample.actions) {
-      master.EndEdit(s, PlanColumn::Action, i, each.text, {});
+      master.EndEdit(cell(s, PlanColumn::Action, i), each.text);
       CAction& action = *week.GetAction(s, i - 1);
       action.defaultDuration = each.minutes * 60;
       action.must = each.must;
       week.FindRoleOutcomeByBlockId(week.GetBlock(s)->id)->GetActionAt(i - 1)->must = each.must;
-      if (each.done) master.Toggle(s, PlanColumn::Done, i);
+      if (each.done) master.Toggle(cell(s, PlanColumn::Done, i));
       ++i;
     }
-    if (sample.accomplished) master.Toggle(s, PlanColumn::Done, 0);
+    if (sample.accomplished) master.Toggle(cell(s, PlanColumn::Done, 0));
   }
   CVELMBlock& garden = *week.GetBlock(1);
   garden.byWhen = AddDays(today, 4);
@@ -178,16 +304,22 @@ void AddWeek(Plan& plan, Time today) {
 // outcomes and actions, and captures still waiting.
 void AddWeekRoles(Plan& plan, Time today) {
   CWeekPage& week = plan.weeks.IndexedWeek(today, plan);
-  RolesWithActions roles(plan, week);
-  roles.EndEdit(0, RolesColumn::Role, 0, "Marketing lead", {});
-  roles.EndEdit(1, RolesColumn::Role, 0, "Gardener", {});
+  std::int32_t fullTexts = 0;
+  OutcomeDisplay display{fullTexts};
+  ScriptedGridServices services;
+  RolesWithActions roles(plan, week, display, services, today);
+  const auto type = [&roles](int s, RolesColumn column, int i, const char* text) {
+    roles.EndEdit({s, static_cast<int>(column), i}, text);
+  };
+  type(0, RolesColumn::Role, 0, "Marketing lead");
+  type(1, RolesColumn::Role, 0, "Gardener");
   const int s = week.GetRoleCount();
-  roles.EndEdit(s, RolesColumn::Role, 0, "Father", {});
-  roles.EndEdit(s, RolesColumn::Outcome, 0, "Weekend at the lake with the kids", {});
-  roles.EndEdit(s, RolesColumn::Purpose, 0, "Time together", {});
-  roles.EndEdit(s, RolesColumn::Action, 0, "Check the weather", {});
-  roles.EndEdit(s, RolesColumn::Action, 1, "Pack the tent", {});
-  roles.EndEdit(s, RolesColumn::Outcome, 2, "Homework routine settled", {});
+  type(s, RolesColumn::Role, 0, "Father");
+  type(s, RolesColumn::Outcome, 0, "Weekend at the lake with the kids");
+  type(s, RolesColumn::Purpose, 0, "Time together");
+  type(s, RolesColumn::Action, 0, "Check the weather");
+  type(s, RolesColumn::Action, 1, "Pack the tent");
+  type(s, RolesColumn::Outcome, 2, "Homework routine settled");
 }
 
 // The week's loose ends on its Capture screen: captures, a follow-up ahead
@@ -211,6 +343,116 @@ void AddWeekCaptures(Plan& plan, Time today) {
     CAction& action = *block.AddNewAction(plan.actions);
     action.text = text;
     action.schedule.SetWeek(plan, WeekKey(today), true, 60 * 60, false);
+  }
+}
+
+// Areas of every kind with their categories, the Driving Force statements
+// and the top goals.
+void AddDrivingForce(Plan& plan) {
+  CAreaOfManagementList& areas = plan.areas;
+  const auto addCategories = [&areas](auto& area, std::initializer_list<const char*> names) {
+    for (const char* name : names) area.NewCategory(areas.NextFreeCategoryId()).name = name;
+  };
+  CFulfillmentArea& family = *areas.NewPersonal();
+  family.name = "Family & Friends";
+  addCategories(family, {"Health and fitness", "Marriage", "Children", "Friendships"});
+  CFulfillmentArea& growth = *areas.NewPersonal();
+  growth.name = "Personal Growth";
+  addCategories(growth, {"Learning", "Music"});
+  addCategories(*areas.GetProfessionalAt(0), {"Clients", "Finances"});
+  CImprovementArea& company = *areas.NewCompany();
+  company.name = "Corvans Ltd";
+  company.company = "Corvans Ltd";
+  addCategories(company, {"Sales", "Operations", "People"});
+
+  plan.identity = "A father, a husband and a friend who shows up.\r\nA consultant who leaves every client better off.";
+  plan.codeOfConduct = "Keep my word, small or large.\r\nListen first.\r\nTell the truth kindly.";
+  plan.vision = "A home full of music and friends, a business that runs without me, and time to give back.";
+  plan.purpose = "To help the people around me do their best work and live their best lives.";
+  plan.goalsWhy = "Because the people I love deserve my best, and because I promised myself.";
+  for (const char* goal : {"Run a half marathon by October", "Double the consulting revenue",
+                           "Play the piano at the spring concert", "A week at the lake with the whole family",
+                           "Read 24 books this year"}) {
+    CAction& action = *plan.actions.NewAction();
+    action.text = goal;
+    plan.topGoals.push_back(action.id);
+  }
+}
+
+// What the More Fulfillment pages show of two categories: a personal one
+// with its roles and a professional one with its role text, each with its
+// texts, resources and goals.
+void AddFulfillment(Plan& plan) {
+  std::int32_t nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1;
+  const PlanLinks links{nextMustOutcomeId, &plan.actions, &plan.projects, &plan.outcomeLists};
+  const auto addGoals = [&links](CMasterCategory& category, GoalList list, std::initializer_list<const char*> texts) {
+    for (const char* text : texts) category.AddGoal(links, list)->text = text;
+  };
+  CFulfillmentCategory& health = *plan.areas.GetPersonalAt(1)->GetAt(0);
+  health.vision = "Strong, rested and light on my feet at eighty, and still the first one on the trail.";
+  health.purpose = "To have the energy for the people and the work I love.";
+  health.thriveText = "Eight hours of sleep\r\nMoving every day\r\nFood that grows";
+  for (const char* role : {"Runner", "Cook for the family", "Training partner"}) health.NewRole().name = role;
+  addGoals(health, GoalList::Resources, {"A running coach", "The club's Tuesday group", "A good pair of shoes"});
+  addGoals(health, GoalList::OneYear, {"Run a half marathon by October", "Ten pounds lighter"});
+  addGoals(health, GoalList::Q1, {"Run three times a week", "Sign up for the spring 10k"});
+  addGoals(health, GoalList::Q2, {"10k under 55 minutes"});
+  addGoals(health, GoalList::Q3, {"Long runs of 15k", "Enter the half marathon"});
+  addGoals(health, GoalList::Q4, {"Half marathon in October", "Rest and plan next year"});
+
+  CImprovementCategory& clients = *plan.areas.GetProfessionalAt(0)->GetAt(1);
+  clients.owner = "Senior consultant and account manager";
+  clients.vision = "Clients who come back every year and bring their friends.";
+  clients.purpose = "To leave every client better off than I found them.";
+  clients.thriveText = "Listen first\r\nDeliver early\r\nAsk for the next project";
+  addGoals(clients, GoalList::Resources, {"The CRM", "A good accountant"});
+  addGoals(clients, GoalList::OneYear, {"Ten retainer clients"});
+  addGoals(clients, GoalList::Q1, {"Call every client"});
+}
+
+// A decision worked through its first steps.
+void AddDecision(Plan& plan) {
+  CDecision& decision = *plan.decisions.NewDecision(nullptr);
+  decision.name = "Which job to take next";
+  struct SampleOutcome {
+    const char* text;
+    const char* nickName;
+    const char* purpose;
+    const char* evidence;
+  };
+  for (const SampleOutcome& o :
+       {SampleOutcome{"Evenings and weekends free for the family", "Family time", "The children grow up once",
+                      "Home by six four days of five"},
+        SampleOutcome{"A salary that pays off the mortgage in ten years", "Higher pay", "Freedom from debt",
+                      "The bank's yearly statement"},
+        SampleOutcome{"Work that teaches me something new each month", "Learning", "To stay curious",
+                      "A new skill on my CV each quarter"}}) {
+    CDecisionOutcome& outcome = *decision.NewOutcome();
+    outcome.fullText = o.text;
+    outcome.nickName = o.nickName;
+    outcome.purpose = o.purpose;
+    outcome.evidenceProcedure = o.evidence;
+  }
+  decision.SetAnswer("Done: a quiet morning and a clear head.", 0);
+  decision.SetAnswer("Two offers on the table and a month to answer.", 1);
+  struct SampleOption {
+    const char* text;
+    const char* upside;
+    const char* downside;
+    const char* summary;
+  };
+  for (const SampleOption& o :
+       {SampleOption{"Stay with the current firm", "People I know and trust", "Little room to grow",
+                     "Safe, but the same in five years"},
+        SampleOption{"Join the start-up downtown", "Shares and fast learning", "Long hours at first",
+                     "A bet on the next three years"},
+        SampleOption{"Go freelance", "Choose my own clients", "No fixed income", "Free, if the clients come"}}) {
+    CDecisionOption& option = *decision.NewOption();
+    option.fullText = o.text;
+    option.nickName = o.text;
+    option.summary = o.summary;
+    option.NewUpside()->text = o.upside;
+    option.NewDownside()->text = o.downside;
   }
 }
 
@@ -257,9 +499,13 @@ Plan SamplePlan(Time today) {
   plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
   AddProjectWork(plan, today);
   AddProjectCelebrations(plan);
+  AddZuviAreas(plan);
   AddWeek(plan, today);
   AddWeekCaptures(plan, today);
   AddWeekRoles(plan, today);
+  AddDrivingForce(plan);
+  AddFulfillment(plan);
+  AddDecision(plan);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

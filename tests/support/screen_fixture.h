@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QPrinter>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/command_ids.h"
+#include "core/screen_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_services.h"
 #include "platform/clock.h"
@@ -18,11 +21,17 @@
 #include "shell/main_frame.h"
 #include "shell/print_dialogs.h"
 #include "shell/velm_view.h"
+#include "tests/support/grid_driver.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_menus.h"
 #include "tests/support/temp_folder.h"
+
+// An address as a failed expectation shows it.
+inline void PrintTo(const ScreenAddress& address, std::ostream* out) {
+  *out << "(" << address.group << ", " << address.screen << ", " << address.date << ")";
+}
 
 namespace velm::test {
 
@@ -45,9 +54,6 @@ class PdfPrintDialogs : public PrintDialogs {
 // boxes, pop-up menus, sounds and the print dialog answered by the test.
 class ScreenTest : public testing::Test {
  protected:
-  static constexpr int kPrintScreen = 2022;
-  static constexpr int kPrintSection = 2023;
-
   // "Now" is a local time of New York.
   explicit ScreenTest(int year = 1999, int month = 6, int day = 15, int hour = 10)
       : now_(MakeLocalTime(year, month, day, hour)) {
@@ -64,6 +70,16 @@ class ScreenTest : public testing::Test {
     QApplication::processEvents();
   }
 
+  // A grid of the screens, driven as the user drives it.
+  GridDriver Grid(CModelPane& pane) { return GridDriver(pane, menus_); }
+  GridDriver Grid(const char* name) { return Grid(Find<CModelPane>(name)); }
+
+  // A command of the main window's menus, as a user chooses it.
+  void RunCommand(int command) {
+    frame_.RunCommand(command);
+    QApplication::processEvents();
+  }
+
   // A child widget of the main window by its object name and type.
   template <class Widget>
   Widget& Find(const char* name) {
@@ -75,7 +91,7 @@ class ScreenTest : public testing::Test {
   // Runs a print command to a PDF file; the text of each printed page.
   std::vector<std::string> PrintToPdf(int printCommand) {
     const std::string path = folder_.Path("printed.pdf");
-    QPrinter& printer = ProgramPrinter();
+    QPrinter& printer = frame_.printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
     frame_.RunCommand(printCommand);

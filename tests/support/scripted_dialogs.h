@@ -12,7 +12,6 @@
 #include "core/plan.h"
 #include "core/planner_dialogs.h"
 #include "core/purpose_list.h"
-#include "framework/screen_services.h"
 #include "tests/core/scripted_planner_dialogs.h"
 
 namespace velm::test {
@@ -94,24 +93,6 @@ class ScriptedDialogs : public ScriptedPlannerDialogs,
     script.pop_front();
     edit(list);
   }
-};
-
-// For its scope, the scripted dialogs answer every dialog the screens open
-// (the pop-up menus stay with the screen test's own).
-class ScopedScriptedDialogs {
- public:
-  ScriptedDialogs dialogs;
-
- private:
-  ScopedScreenService<DurationDialog> duration_{dialogs};
-  ScopedScreenService<ByWhenDialog> byWhen_{dialogs};
-  ScopedScreenService<MoveBlockDialog> moveBlock_{dialogs};
-  ScopedScreenService<BlockSchedulerDialog> scheduler_{dialogs};
-  ScopedScreenService<OutcomeDialog> outcome_{dialogs};
-  ScopedScreenService<SelectOutcomeDialog> selectOutcome_{dialogs};
-  ScopedScreenService<SelectPurposeDialog> selectPurpose_{dialogs};
-  ScopedScreenService<OutcomeListDialog> outcomeList_{dialogs};
-  ScopedScreenService<PurposeListDialog> purposeList_{dialogs};
 };
 
 }  // namespace velm::test

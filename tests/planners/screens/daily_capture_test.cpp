@@ -6,13 +6,11 @@
 #include "core/block_scheduler.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
-#include "planners/daily_capture_panes.h"
-#include "planners/daily_create_grid.h"
-#include "planners/daily_toolbar.h"
+#include "planners/master_plan.h"
+#include "planners/screens/daily_toolbar.h"
 #include "tests/planners/screens/capture_screen_test.h"
-#include "tests/support/grid_input.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {
@@ -21,12 +19,12 @@ using Lines = std::vector<std::string>;
 
 class DailyCapture : public CaptureScreenTest {
  protected:
-  CDailyCapturePane& capture() { return Find<CDailyCapturePane>("dailyCapturePane"); }
-  CDailyCommunicationsPane& communications() { return Find<CDailyCommunicationsPane>("dailyCommunicationsPane"); }
-  CDailyOutlinePane& outline() { return Find<CDailyOutlinePane>("dailyOutlinePane"); }
-  CDailyBlockOutcomesPane& blockOutcomes() { return Find<CDailyBlockOutcomesPane>("dailyBlockOutcomesPane"); }
+  CModelPane& capture() { return Find<CModelPane>("dailyCapturePane"); }
+  CModelPane& communications() { return Find<CModelPane>("dailyCommunicationsPane"); }
+  CModelPane& outline() { return Find<CModelPane>("dailyOutlinePane"); }
+  CModelPane& blockOutcomes() { return Find<CModelPane>("dailyBlockOutcomesPane"); }
   CDayPlan& Day(Time date) { return doc_.GetDayPlanList().FindOrCreateDay(date); }
-  void Show() { GoTo(1, 101, june15_); }
+  void Show() { GoTo(group::kDaily, screen::kDailyCapture, june15_); }
 
   CVELMBlock& AddBlock(const std::string& outcome) {
     CVELMBlock& block = *Day(june15_).AddNewBlock(doc_.plan());
@@ -55,16 +53,16 @@ class DailyCapture : public CaptureScreenTest {
 };
 
 TEST_F(DailyCapture, TheGoMenuAndTheStepButtonShowIt) {
-  GoTo(1, 102, june15_);
-  Find<CDailyToolbar>("bar1").StepButton(1022)->click();
-  EXPECT_EQ(view_.screen(), 101);
+  GoTo(group::kDaily, screen::kDailyCreate, june15_);
+  Find<CDailyToolbar>("bar1").StepButton(command::kDailyCaptureStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kDailyCapture);
   EXPECT_TRUE(Find<QWidget>("dailyCaptureScreen").isVisible());
-  GoTo(3, 3, june16_);
-  frame_.RunCommand(3686);  // Go > Daily > Capture
-  EXPECT_EQ(view_.group(), 1);
-  EXPECT_EQ(view_.screen(), 101);
+  GoTo(group::kMonthly, screen::kMonthly, june16_);
+  frame_.RunCommand(command::kGoDailyCapture);
+  EXPECT_EQ(view_.group(), group::kDaily);
+  EXPECT_EQ(view_.screen(), screen::kDailyCapture);
   EXPECT_TRUE(capture().isVisible());
-  EXPECT_FALSE(Find<CDailyCapturePrintPane>("dailyCapturePrintPane").isVisible());
+  EXPECT_FALSE(Find<CModelPane>("dailyCapturePrintPane").isVisible());
 }
 
 TEST_F(DailyCapture, AnEmptyDayOffersOneRowTwoLinesHighThatTypingFillsAndClearingEmpties) {
@@ -73,15 +71,15 @@ TEST_F(DailyCapture, AnEmptyDayOffersOneRowTwoLinesHighThatTypingFillsAndClearin
   EXPECT_EQ(capture().GetItemHeight(0, 0, 0), capture().GetLinesHeight(0, 0, 2));
   EXPECT_EQ(capture().GetItemText(0, 0, 0, false), std::nullopt);
 
-  Type(capture(), 0, "Call the bank");
+  Grid(capture()).Type(0, 0, 0, "Call the bank");
   ASSERT_EQ(Day(june15_).GetCaptureItemCount(), 1);
   const std::int32_t id = Day(june15_).captureItems()[0];
-  EXPECT_EQ(Texts(capture()), (Lines{"Call the bank", "<none>"}));
+  EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Call the bank", "<none>"}));
   EXPECT_EQ(capture().GetItemHeight(0, 0, 0), capture().GetLinesHeight(0, 0, 1));
 
-  Type(capture(), 0, "");
+  Grid(capture()).Type(0, 0, 0, "");
   EXPECT_EQ(Day(june15_).GetCaptureItemCount(), 0);
-  EXPECT_EQ(Texts(capture()), Lines{"<none>"});
+  EXPECT_EQ(Grid(capture()).Lines(), Lines{"<none>"});
   EXPECT_NE(doc_.GetActionStore().FindById(id), nullptr) << "the action record stays in the plan";
 }
 
@@ -93,22 +91,24 @@ TEST_F(DailyCapture, FollowUpsLeadTheCommunicationsLightBlueAndOnlyTypedItemsCan
   }
   Day(june15_).AddCommItem(doc_.GetActionStore())->text = "T";
   Show();
-  EXPECT_EQ(Texts(communications()), (Lines{"F1", "F2", "T", "<none>"}));
+  EXPECT_EQ(Grid(communications()).Lines(), (Lines{"F1", "F2", "T", "<none>"}));
   const Lines expectedColours{"light blue", "light blue", "white", "white"};
   for (int i = 0; i < 4; ++i) {
     const ColorRef colour = communications().GetItemBkColor(0, 0, i);
-    EXPECT_EQ(colour == kPaletteLightBlue ? "light blue" : colour == kPaletteWhite ? "white" : "other",
+    EXPECT_EQ(colour == kPaletteLightBlue ? "light blue"
+              : colour == kPaletteWhite   ? "white"
+                                          : "other",
               expectedColours[i])
         << "row " << i;
   }
 
-  Click(*communications().GetGrid(), 0, 0, 1);
-  EXPECT_EQ(communications().GetGrid()->openEditor(), nullptr) << "a follow-up does not open for typing";
-  Type(communications(), 2, "T changed");
-  Type(communications(), 3, "Call Ben");
-  EXPECT_EQ(Texts(communications()), (Lines{"F1", "F2", "T changed", "Call Ben", "<none>"}));
-  Type(communications(), 2, "");
-  EXPECT_EQ(Texts(communications()), (Lines{"F1", "F2", "Call Ben", "<none>"}));
+  Grid(communications()).Click(0, 0, 1);
+  EXPECT_EQ(Grid(communications()).cells().openEditor(), nullptr) << "a follow-up does not open for typing";
+  Grid(communications()).Type(0, 0, 2, "T changed");
+  Grid(communications()).Type(0, 0, 3, "Call Ben");
+  EXPECT_EQ(Grid(communications()).Lines(), (Lines{"F1", "F2", "T changed", "Call Ben", "<none>"}));
+  Grid(communications()).Type(0, 0, 2, "");
+  EXPECT_EQ(Grid(communications()).Lines(), (Lines{"F1", "F2", "Call Ben", "<none>"}));
   EXPECT_EQ(Day(june15_).GetFollowUpCount(), 2);
 }
 
@@ -121,52 +121,51 @@ TEST_F(DailyCapture, NewOutcomesMakeNumberedBlocksThatVelmBlockOutcomesListsByFu
   AddBlock("Report sent");
   AddCaptures({"Call the bank", sixty.c_str()});
   Show();
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{"Report sent"});
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{"Report sent"});
 
-  CCellGrid& grid = *capture().GetGrid();
-  Click(grid, 0, 0, 0);
-  Click(grid, 0, 0, 1, Qt::ShiftModifier);
+  const GridDriver grid = Grid(capture());
+  grid.Click(0, 0, 0);
+  grid.Click(0, 0, 1, Qt::ShiftModifier);
   menus_.Choose("New Outcome(s)");
-  RightClick(grid, 0, 0, 1);
+  grid.RightClick(0, 0, 1);
   EXPECT_EQ(MenuLines(menus_.last().items),
             (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Report sent", "-", "Move Capture(s) to Next Day"}));
 
-  EXPECT_EQ(Texts(capture()), Lines{"<none>"});
-  EXPECT_TRUE(grid.selection().empty());
+  EXPECT_EQ(Grid(capture()).Lines(), Lines{"<none>"});
+  EXPECT_TRUE(grid.cells().selection().empty());
   const CDayPlan& day = Day(june15_);
   ASSERT_EQ(day.GetBlockCount(), 3);
   EXPECT_EQ(day.GetBlock(1)->number, 2);
   EXPECT_EQ(day.GetBlock(1)->numberedFullLabel, "(2) Call the bank");
   EXPECT_EQ(day.GetBlock(2)->number, 3);
-  EXPECT_EQ(Texts(blockOutcomes()), (Lines{"Report sent", "Call the bank", sixty}));
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), (Lines{"Report sent", "Call the bank", sixty}));
 
   menus_.Choose("View Outcome by Nick Name");
-  RightClick(*blockOutcomes().GetGrid(), 0, 0, 2);
+  Grid(blockOutcomes()).RightClick(0, 0, 2);
   EXPECT_EQ(doc_.showNickNames, 1);
-  EXPECT_EQ(Texts(blockOutcomes()), (Lines{"Report sent", "Call the bank", sixty.substr(0, 50)}));
-  RightClick(*blockOutcomes().GetGrid(), 0, 0, 0);
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), (Lines{"Report sent", "Call the bank", sixty.substr(0, 50)}));
+  Grid(blockOutcomes()).RightClick(0, 0, 0);
   EXPECT_EQ(MenuLines(menus_.last().items), Lines{"View Outcome by Full Text"});
 
-  GoTo(1, 102, june15_);
-  CDailyCreateGrid& masterPlan = Find<CDailyCreateGrid>("dailyCreateGrid");
-  EXPECT_EQ(masterPlan.GetItemText(2, 7, 0, false), QString::fromStdString(sixty.substr(0, 50)));
+  GoTo(group::kDaily, screen::kDailyCreate, june15_);
+  EXPECT_EQ(Grid("dailyCreateGrid").Text(2, PlanColumn::Outcome, 0), sixty.substr(0, 50));
 }
 
 TEST_F(DailyCapture, CapturesBecomeActionsOfABlockOrMoveToTheNextDay) {
   CVELMBlock& block = AddBlock("Kitchen painted");
   AddCaptures({"Buy paint", "Buy milk"});
   Show();
-  CCellGrid& grid = *capture().GetGrid();
+  const GridDriver grid = Grid(capture());
 
   menus_.Choose("Kitchen painted");
-  RightClick(grid, 0, 0, 0);
+  grid.RightClick(0, 0, 0);
   ASSERT_EQ(block.GetActionCount(), 1);
   EXPECT_EQ(block.GetAction(doc_.GetActionStore(), 0)->text, "Buy paint");
-  EXPECT_EQ(Texts(capture()), (Lines{"Buy milk", "<none>"}));
+  EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Buy milk", "<none>"}));
 
   menus_.Choose("Move Capture(s) to Next Day");
-  RightClick(grid, 0, 0, 0);
-  EXPECT_EQ(Texts(capture()), Lines{"<none>"});
+  grid.RightClick(0, 0, 0);
+  EXPECT_EQ(Grid(capture()).Lines(), Lines{"<none>"});
   CDayPlan& next = Day(june16_);
   ASSERT_EQ(next.GetCaptureItemCount(), 1);
   EXPECT_EQ(next.GetCaptureItem(doc_.GetActionStore(), 0)->text, "Buy milk");
@@ -177,17 +176,15 @@ TEST_F(DailyCapture, CapturesBecomeActionsOfABlockOrMoveToTheNextDay) {
 TEST_F(DailyCapture, TheOutlineRunsTheVelmBlockSchedulerOnAScheduledBlock) {
   CVELMBlock& block = ScheduleBlock("Home office ready", {"Order the desk", "Run the cable"});
   Show();
-  EXPECT_EQ(Texts(outline()), (Lines{"Home office ready", "Order the desk", "Run the cable"}));
+  EXPECT_EQ(Grid(outline()).Lines(), (Lines{"Home office ready", "Order the desk", "Run the cable"}));
   EXPECT_EQ(outline().GetItemBkColor(0, 0, 0), kPalettePaleYellow);
   EXPECT_EQ(outline().GetItemBkColor(0, 0, 2), kPaletteLightBlue);
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{}) << "not committed on the day yet";
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{}) << "not committed on the day yet";
 
   ScopedScriptedDialogs scripted;
   scripted.dialogs.commits = {std::nullopt, block_scheduler::Commit::AllActions};
   doc_.SetModifiedFlag(false);
-  QMouseEvent twice(QEvent::MouseButtonDblClick, CellCentre(*outline().GetGrid(), 0, 0, 2), QPointF(),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(outline().GetGrid()->viewport(), &twice);
+  Grid(outline()).DoubleClick(0, 0, 2);
   ASSERT_EQ(scripted.dialogs.schedulerRuns.size(), 1u);
   EXPECT_EQ(scripted.dialogs.schedulerRuns[0].blockId, block.id);
   EXPECT_FALSE(scripted.dialogs.schedulerRuns[0].weekly);
@@ -195,11 +192,11 @@ TEST_F(DailyCapture, TheOutlineRunsTheVelmBlockSchedulerOnAScheduledBlock) {
   EXPECT_FALSE(doc_.IsModified()) << "Cancel refreshes nothing";
 
   menus_.Choose("Velm Block Scheduler...");
-  RightClick(*outline().GetGrid(), 0, 0, 1);
+  Grid(outline()).RightClick(0, 0, 1);
   ASSERT_EQ(scripted.dialogs.schedulerRuns.size(), 2u);
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(Texts(outline()), Lines{}) << "nothing is left to commit";
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{"Home office ready"});
+  EXPECT_EQ(Grid(outline()).Lines(), Lines{}) << "nothing is left to commit";
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{"Home office ready"});
 }
 
 TEST_F(DailyCapture, AnAccomplishedBlockLeavesTheOutlineAndVelmBlockOutcomes) {
@@ -208,15 +205,15 @@ TEST_F(DailyCapture, AnAccomplishedBlockLeavesTheOutlineAndVelmBlockOutcomes) {
   block.schedule.CommitDay(june15_);
   block.GetAction(doc_.GetActionStore(), 0)->schedule.CommitDay(june15_);
   Show();
-  EXPECT_EQ(Texts(outline()), (Lines{"Tax return filed", "Fill in the form"}));
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{"Tax return filed"});
+  EXPECT_EQ(Grid(outline()).Lines(), (Lines{"Tax return filed", "Fill in the form"}));
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{"Tax return filed"});
 
-  GoTo(1, 102, june15_);
-  Click(*Find<CDailyCreateGrid>("dailyCreateGrid").GetGrid(), 0, 1, 0);
+  GoTo(group::kDaily, screen::kDailyCreate, june15_);
+  Grid("dailyCreateGrid").Click(0, PlanColumn::Done, 0);
   ASSERT_TRUE(block.accomplished);
   Show();
-  EXPECT_EQ(Texts(outline()), Lines{});
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{});
+  EXPECT_EQ(Grid(outline()).Lines(), Lines{});
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{});
 }
 
 // The memo pad's category comes in as one entry per sentence, in either list.
@@ -224,29 +221,29 @@ TEST_F(DailyCapture, APalmMemoCategoryImportsIntoTheCapturesAndTheCommunications
   WritePalmUser({{4, "Errands", "Err"}}, {{"Buy stamps. Post the parcel", 4, 0}, {"Someday", 0, 0}});
   AddCaptures({"Buy milk"});
   Show();
-  ASSERT_TRUE(view_.IsPalmUserAvailable());
+  ASSERT_TRUE(view_.Palm().available);
 
   menus_.Choose("Errands");
-  RightClick(*capture().GetGrid(), 0, 0, 0);
+  Grid(capture()).RightClick(0, 0, 0);
   const Lines menu = MenuLines(menus_.last().items);
   EXPECT_EQ(Lines(menu.end() - 4, menu.end()),
             (Lines{"-", "Import Captures from Palm III(TM) Organizer Category", "  Unfiled", "  Errands"}));
-  EXPECT_EQ(Texts(capture()), (Lines{"Buy milk", "Buy stamps", " Post the parcel", "<none>"}));
+  EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Buy milk", "Buy stamps", " Post the parcel", "<none>"}));
   EXPECT_EQ(ui_.messageTexts(), Lines{"Capture from Palm III(TM) Organizer complete."});
 
   menus_.Choose("Unfiled");
-  RightClick(*communications().GetGrid(), 0, 0, 0);
+  Grid(communications()).RightClick(0, 0, 0);
   EXPECT_EQ(MenuLines(menus_.last().items),
-            (Lines{"New Outcome(s)", "-", "New Action(s) in~", "-", "Import Captures from Palm III(TM) Organizer Category",
-                   "  Unfiled", "  Errands"}));
-  EXPECT_EQ(Texts(communications()), (Lines{"Someday", "<none>"}));
+            (Lines{"New Outcome(s)", "-", "New Action(s) in~", "-",
+                   "Import Captures from Palm III(TM) Organizer Category", "  Unfiled", "  Errands"}));
+  EXPECT_EQ(Grid(communications()).Lines(), (Lines{"Someday", "<none>"}));
   EXPECT_EQ(ui_.messageTexts().size(), 2u);
 }
 
 TEST_F(DailyCapture, WithoutAPalmUserNeitherMenuOffersAnImport) {
   Show();
-  RightClick(*capture().GetGrid(), 0, 0, 0);
-  RightClick(*communications().GetGrid(), 0, 0, 0);
+  Grid(capture()).RightClick(0, 0, 0);
+  Grid(communications()).RightClick(0, 0, 0);
   for (const PopupMenu& menu : menus_.shown) {
     EXPECT_EQ(FindMenuItem(menu.items, "Import Captures from Palm III(TM) Organizer Category"), nullptr);
   }
@@ -260,7 +257,7 @@ TEST_F(DailyCapture, PrintScreenGivesTheScheduledBlocksOfADayWithoutCaptures) {
   ScheduleBlock("Quarterly report", {"Collect the numbers", "Draft the summary"});
   Day(june15_).AddCommItem(doc_.GetActionStore())->text = "Email Ben";
   Show();
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   const std::string& page = pages[0];
   for (const char* text : {"TUE, JUN 15, 1999", "DAILY CAPTURE", "OUTCOMES * ACTIONS * PROJECTS",
@@ -276,12 +273,10 @@ TEST_F(DailyCapture, PrintSectionGivesTheCaptureThenTheMasterPlanThenTheCalendar
   doc_.plan() = SamplePlan(june15_);
   Show();
   SaveScreenshot(frame_, "daily-capture");
-  const std::vector<std::string> pages = PrintToPdf(kPrintSection);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(pages.size(), 3u);
   const std::vector<std::pair<const char*, const char*>> sections{
-      {"DAILY CAPTURE", "Buy milk"},
-      {"MASTER PLAN", "Send it to Ann for review"},
-      {"DAILY CALENDAR", "Team stand-up"}};
+      {"DAILY CAPTURE", "Buy milk"}, {"MASTER PLAN", "Send it to Ann for review"}, {"DAILY CALENDAR", "Team stand-up"}};
   for (std::size_t k = 0; k < sections.size(); ++k) {
     EXPECT_NE(pages[k].find(sections[k].first), std::string::npos) << "page " << k + 1;
     EXPECT_NE(pages[k].find(sections[k].second), std::string::npos) << "page " << k + 1;

@@ -4,48 +4,36 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <algorithm>
 
+#include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "framework/velm_data_edit.h"
-#include "planners/daily_create_grid.h"
-#include "planners/daily_create_screen.h"
-#include "tests/support/grid_input.h"
+#include "planners/screens/daily_create_screen.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_event_dialog.h"
 
 namespace velm::test {
 namespace {
 
 constexpr TimeSpan kMinute = 60;
-// The daily grid's columns.
-constexpr int kDone = 1;
-constexpr int kDuration = 4;
-constexpr int kNumber = 5;
-constexpr int kAction = 6;
-constexpr int kOutcome = 7;
+using Col = PlanColumn;
 
 class DailyMasterPlanScreen : public ScreenTest {
  protected:
-  DailyMasterPlanScreen() { GoTo(1, 102, june15_); }
+  DailyMasterPlanScreen() { GoTo(group::kDaily, screen::kDailyCreate, june15_); }
   CDailyCreateScreen& screen() { return Find<CDailyCreateScreen>("dailyCreateScreen"); }
-  CDailyCreateGrid& grid() { return *screen().grid(); }
-  CCellGrid& cells() { return *grid().GetGrid(); }
+  GridDriver grid() { return Grid(*screen().grid()); }
+  CCellGrid& cells() { return grid().cells(); }
   CDayPlan& day() { return doc_.GetDayPlanList().FindOrCreateDay(june15_); }
-  QString Text(int s, int c, int i) { return grid().GetItemText(s, c, i, false).value_or("<none>"); }
-  // Clicks the cell (the editor opens on the release) and types the text in.
-  void Type(int s, int c, int i, const QString& text) {
-    Click(cells(), s, c, i);
-    ASSERT_NE(cells().openEditor(), nullptr);
-    cells().openEditor()->setPlainText(text);
-    cells().EndEdit();
-  }
-  void TypeBlock(const QString& outcome, std::initializer_list<const char*> actions) {
-    const int s = grid().GetSectionCount() - 1;
-    Type(s, kOutcome, 0, outcome);
+  void TypeBlock(const std::string& outcome, std::initializer_list<const char*> actions) {
+    const int s = grid().Sections() - 1;
+    grid().Type(s, Col::Outcome, 0, outcome);
     int row = 1;
-    for (const char* action : actions) Type(s, kAction, row++, action);
+    for (const char* action : actions) grid().Type(s, Col::Action, row++, action);
   }
 
   const Time june15_ = MakeLocalTime(1999, 6, 15);
@@ -58,26 +46,26 @@ class DailyMasterPlanScreen : public ScreenTest {
 TEST_F(DailyMasterPlanScreen, TypingMakesBlocksAndActionsAndEnterMovesDown) {
   TypeBlock("Ship v2", {});
   ASSERT_EQ(day().GetBlockCount(), 1);
-  EXPECT_EQ(Text(0, kOutcome, 0), "Ship v2");
-  EXPECT_EQ(grid().GetSectionCount(), 2) << "a new empty section";
-  Click(cells(), 0, kAction, 1);
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "Ship v2");
+  EXPECT_EQ(grid().Sections(), 2) << "a new empty section";
+  grid().Click(0, Col::Action, 1);
   cells().openEditor()->setPlainText("Write the notes");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(cells().openEditor(), &enter);
-  EXPECT_EQ(Text(0, kAction, 1), "Write the notes");
+  EXPECT_EQ(grid().Text(0, Col::Action, 1), "Write the notes");
   EXPECT_EQ(cells().GetSelItem(), 2) << "Enter went on to the new empty row";
   ASSERT_NE(cells().openEditor(), nullptr);
   cells().openEditor()->setPlainText("Test");
   cells().EndEdit();
-  Type(0, kAction, 1, "");
-  EXPECT_EQ(Text(0, kAction, 1), "Test") << "a cleared action goes";
+  grid().Type(0, Col::Action, 1, "");
+  EXPECT_EQ(grid().Text(0, Col::Action, 1), "Test") << "a cleared action goes";
 }
 
 TEST_F(DailyMasterPlanScreen, RowsWithoutTheirRecordRefuseClicks) {
-  Click(cells(), 0, kDone, 0);
+  grid().Click(0, Col::Done, 0);
   EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"You must enter an outcome first."});
   TypeBlock("Ship v2", {});
-  Click(cells(), 0, kDuration, 1);
+  grid().Click(0, Col::Duration, 1);
   EXPECT_EQ(ui_.messageTexts().back(), "You must enter an action first.");
   EXPECT_TRUE(dialogs_.durationPresets.empty());
   EXPECT_EQ(day().GetBlockCount(), 1);
@@ -86,39 +74,75 @@ TEST_F(DailyMasterPlanScreen, RowsWithoutTheirRecordRefuseClicks) {
 
 TEST_F(DailyMasterPlanScreen, TickingDonePlaysTheCheckSoundAndGreysTheRow) {
   TypeBlock("Ship v2", {"Write"});
-  Click(cells(), 0, kDone, 1);
-  EXPECT_EQ(sounds_.played, std::vector<int>{103});
-  EXPECT_EQ(grid().GetItemBkColor(0, kAction, 1), kPaletteGrey);
-  Click(cells(), 0, kDone, 1);
+  grid().Click(0, Col::Done, 1);
+  EXPECT_EQ(sounds_.played, std::vector<int>{SoundPlayer::kCheck});
+  EXPECT_EQ(grid().Color(0, Col::Action, 1), kPaletteGrey);
+  grid().Click(0, Col::Done, 1);
   EXPECT_EQ(sounds_.played.size(), 1u) << "unticking is silent";
-  frame_.RunCommand(2017);  // Play Sounds off
-  Click(cells(), 0, kDone, 1);
+  frame_.RunCommand(command::kPlaySounds);  // off
+  grid().Click(0, Col::Done, 1);
   EXPECT_EQ(sounds_.played.size(), 1u);
 }
 
 TEST_F(DailyMasterPlanScreen, DurationsAndMustNumbersMakeTheTotals) {
   TypeBlock("Ship v2", {"Write", "Test"});
   dialogs_.durations = {45 * kMinute, 45 * kMinute};
-  Click(cells(), 0, kDuration, 1);
-  Click(cells(), 0, kDuration, 2);
-  EXPECT_EQ(Text(0, kDuration, 2), "45m");
-  menus_.Choose(202);  // "2*"
-  Click(cells(), 0, kNumber, 2);
-  EXPECT_EQ(Text(0, kNumber, 2), "2*");
+  grid().Click(0, Col::Duration, 1);
+  grid().Click(0, Col::Duration, 2);
+  EXPECT_EQ(grid().Text(0, Col::Duration, 2), "45m");
+  menus_.Choose(velm::kMustNumberBase + 2);
+  grid().Click(0, Col::Number, 2);
+  EXPECT_EQ(grid().Text(0, Col::Number, 2), "2*");
   EXPECT_EQ(screen().estimatedLabel()->text(), "Total Est. Time: 1h30m");
   EXPECT_EQ(screen().mustLabel()->text(), "Total Must Time: 45m");
   SaveScreenshot(frame_, "daily-master-plan");
 }
 
+// Records what of a window is painted afresh.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget& window) { window.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// A duration changes the block's footer totals, drawn under its last row:
+// the footer is painted afresh with the cell, with no other refresh.
+TEST_F(DailyMasterPlanScreen, ADurationRedrawsItsBlocksFooter) {
+  TypeBlock("Ship v2", {"Write"});
+  QApplication::processEvents();
+  CModelPane& pane = grid().pane();
+  int lowest = 0;
+  for (int c = 0; c < pane.GetColumnCount(); ++c) {
+    const int count = pane.GetItemCount(0, c);
+    if (count > 0) lowest = std::max(lowest, cells().ShownRect(0, c, count - 1).bottom());
+  }
+  const int top = lowest + pane.GetSectionBarHeight() + 2;
+  const QRect footer(0, top, cells().viewport()->width(), pane.GetSectionFooterHeight(0) - 2);
+  ASSERT_LT(footer.bottom(), cells().viewport()->height()) << "the footer is in sight";
+
+  const QImage before = cells().viewport()->grab(footer).toImage();
+  PaintedRegion region(*cells().viewport());
+  dialogs_.durations = {45 * kMinute};
+  grid().Click(0, Col::Duration, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(grid().Text(0, Col::Duration, 1), "45m");
+  EXPECT_TRUE(region.painted.intersected(footer) == QRegion(footer)) << "the footer is painted afresh";
+  EXPECT_NE(cells().viewport()->grab(footer).toImage(), before) << "its totals read anew";
+}
+
 // A menu dismissed on the empty section leaves the day as it was.
 TEST_F(DailyMasterPlanScreen, ADismissedMenuOnTheEmptySectionMakesNothing) {
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   ASSERT_EQ(menus_.shown.size(), 1u);
   EXPECT_EQ(day().GetBlockCount(), 0);
   for (int k = 0; k < 11; ++k) doc_.plan().outcomeLists.AddEntry("Outcome " + std::to_string(k), -1, -1);
   dialogs_.outcomeChoices.push_back(10);
   menus_.Choose("More Outcomes...");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   ASSERT_EQ(day().GetBlockCount(), 1);
   EXPECT_EQ(day().GetBlock(0)->outcome, "Outcome 10");
   EXPECT_EQ(day().GetBlock(0)->nickName, "Outcome 10");
@@ -128,15 +152,15 @@ TEST_F(DailyMasterPlanScreen, AScheduledActionGoesOnTheCalendarAndIsMarked) {
   TypeBlock("Ship v2", {"Write the notes"});
   events_.answers.push_back(CDayEvent{EventTime(9, 0), EventTime(9, 0), "Write the notes"});
   menus_.Choose("&Schedule Action...");
-  RightClick(cells(), 0, kAction, 1);
+  grid().RightClick(0, Col::Action, 1);
   ASSERT_EQ(day().GetEventCount(), 1);
   EXPECT_EQ(day().GetEvent(0)->FormatTimes(), "09:00AM");
-  EXPECT_EQ(Text(0, kAction, 1), "(S) Write the notes");
+  EXPECT_EQ(grid().Text(0, Col::Action, 1), "(S) Write the notes");
   menus_.Choose("Hide Indicators");
-  RightClick(cells(), 0, kOutcome, 0);
-  EXPECT_EQ(Text(0, kAction, 1), "Write the notes");
+  grid().RightClick(0, Col::Outcome, 0);
+  EXPECT_EQ(grid().Text(0, Col::Action, 1), "Write the notes");
   menus_.Choose("View Outcome by Nick Name");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   EXPECT_EQ(doc_.showNickNames, 1);
 }
 
@@ -144,14 +168,14 @@ TEST_F(DailyMasterPlanScreen, PrintScreenGivesTheMasterPlanWithItsTotals) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   TypeBlock("Ship v2", {"Write the notes"});
   dialogs_.durations = {90 * kMinute};
-  Click(cells(), 0, kDuration, 1);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  grid().Click(0, Col::Duration, 1);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* text : {"MASTER PLAN", "TUE, JUN 15, 1999", "Ship v2", "Write the notes", "1h30m",
                            "Total Est. Time: 1h30m", "Total Must Time: 0m", "OUTCOME", "PURPOSE"}) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
-  const std::vector<std::string> section = PrintToPdf(kPrintSection);
+  const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(section.size(), 3u);
   EXPECT_NE(section[0].find("DAILY CAPTURE"), std::string::npos);
   EXPECT_NE(section[1].find("MASTER PLAN"), std::string::npos);

@@ -2,30 +2,28 @@
 // Daily Calendar's clicks, menus and dialog, and its printed pages.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <deque>
 #include <filesystem>
 #include <optional>
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QToolButton>
-
+#include "core/command_ids.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/up_down.h"
 #include "framework/year_button.h"
-#include "planners/daily_module_wnd.h"
-#include "planners/daily_schedule_grid.h"
-#include "planners/daily_schedule_screen.h"
-#include "planners/daily_toolbar.h"
-#include "planners/day_button.h"
-#include "planners/month_button.h"
-#include "planners/schedule_event_dlg.h"
+#include "planners/screens/daily_schedule_screen.h"
+#include "planners/screens/daily_toolbar.h"
+#include "planners/screens/day_button.h"
+#include "planners/screens/month_button.h"
+#include "planners/screens/schedule_event_dlg.h"
 #include "tests/palm/palm_fixtures.h"
 #include "tests/support/grid_input.h"
-#include "tests/support/scripted_event_dialog.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_event_dialog.h"
 
 namespace velm::test {
 namespace {
@@ -58,53 +56,53 @@ class DailyPlanner : public ScreenTest {
 };
 
 TEST_F(DailyPlanner, TheBarFollowsTheShownDayAndItsStepsGoToTheOtherScreens) {
-  GoTo(1, 103, june15_);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   EXPECT_EQ(bar().monthButton()->text(), "June");
   EXPECT_EQ(bar().dayButton()->text(), "15");
   EXPECT_EQ(bar().yearButton()->text(), "1999");
-  EXPECT_TRUE(bar().StepButton(1024)->highlight());
-  EXPECT_FALSE(bar().StepButton(1022)->highlight());
+  EXPECT_TRUE(bar().StepButton(command::kDailyScheduleStep)->highlight());
+  EXPECT_FALSE(bar().StepButton(command::kDailyCaptureStep)->highlight());
 
-  bar().StepButton(1024)->click();
-  EXPECT_EQ(view_.screen(), 103) << "the shown step does nothing";
-  bar().StepButton(1023)->click();
-  EXPECT_EQ(view_.group(), 1);
-  EXPECT_EQ(view_.screen(), 102);
+  bar().StepButton(command::kDailyScheduleStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kDailyCalendar) << "the shown step does nothing";
+  bar().StepButton(command::kDailyCreateStep)->click();
+  EXPECT_EQ(view_.group(), group::kDaily);
+  EXPECT_EQ(view_.screen(), screen::kDailyCreate);
   EXPECT_EQ(view_.date(), june15_);
   EXPECT_TRUE(Find<QWidget>("dailyCreateScreen").isVisible());
   EXPECT_FALSE(Find<QWidget>("dailyScheduleScreen").isVisible());
-  EXPECT_TRUE(bar().StepButton(1023)->highlight());
+  EXPECT_TRUE(bar().StepButton(command::kDailyCreateStep)->highlight());
 }
 
 TEST_F(DailyPlanner, ChoosingADayOrAMonthKeepsTheScreen) {
-  GoTo(1, 102, june15_);
+  GoTo(group::kDaily, screen::kDailyCreate, june15_);
   menus_.Choose("14");
   PressOn(*bar().dayButton());
   EXPECT_EQ(MenuLines(menus_.last().items)[0], "[picture 306]~");
-  EXPECT_EQ(view_.screen(), 102);
+  EXPECT_EQ(view_.screen(), screen::kDailyCreate);
   EXPECT_EQ(view_.date(), MakeLocalTime(1999, 6, 14));
 
-  GoTo(1, 103, MakeLocalTime(1999, 3, 31));
+  GoTo(group::kDaily, screen::kDailyCalendar, MakeLocalTime(1999, 3, 31));
   menus_.Choose("April");
   PressOn(*bar().monthButton());
-  EXPECT_EQ(view_.screen(), 103);
+  EXPECT_EQ(view_.screen(), screen::kDailyCalendar);
   EXPECT_EQ(view_.date(), MakeLocalTime(1999, 4, 1));
 }
 
 TEST_F(DailyPlanner, TheDailyDateFollowsEveryGroupButHome) {
-  GoTo(3, 3, MakeLocalTime(1999, 7, 2));
+  GoTo(group::kMonthly, screen::kMonthly, MakeLocalTime(1999, 7, 2));
   EXPECT_EQ(doc_.dailyDate, MakeLocalTime(1999, 7, 2));
-  GoTo(0, -1, MakeLocalTime(1999, 6, 15));
+  GoTo(group::kHome, screen::kDefault, MakeLocalTime(1999, 6, 15));
   EXPECT_EQ(doc_.dailyDate, MakeLocalTime(1999, 7, 2));
-  frame_.RunCommand(3688);  // Go > Daily > Schedule
-  EXPECT_EQ(view_.screen(), 103);
+  frame_.RunCommand(command::kGoDailySchedule);
+  EXPECT_EQ(view_.screen(), screen::kDailyCalendar);
   EXPECT_EQ(view_.date(), MakeLocalTime(1999, 7, 2));
 }
 
 TEST_F(DailyPlanner, TheCalendarShowsTheDaysEventsBetweenFreeRows) {
   AddEvent(june15_, 9, 30, 10, 15, "Stand-up");
   AddEvent(june15_, 11, 0, 13, 30, "Lunch");
-  GoTo(1, 103, june15_);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   EXPECT_EQ(grid().GetItemText(0, 0, 0, false), "12:00AM");
   EXPECT_EQ(grid().GetItemText(0, 1, RowOf(0, "09:30AM"), false), "Stand-up");
   EXPECT_EQ(grid().GetItemText(0, 0, RowOf(0, "09:30AM"), false), "09:30AM 10:15AM");
@@ -114,7 +112,7 @@ TEST_F(DailyPlanner, TheCalendarShowsTheDaysEventsBetweenFreeRows) {
 }
 
 TEST_F(DailyPlanner, AClickOnFreeTimeSchedulesAnEventThroughTheDialog) {
-  GoTo(1, 103, june15_);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   CCellGrid& cells = *grid().GetGrid();
   const int three = RowOf(2, "03:00PM");
   events_.answers.push_back(std::nullopt);
@@ -135,7 +133,7 @@ TEST_F(DailyPlanner, AClickOnFreeTimeSchedulesAnEventThroughTheDialog) {
 TEST_F(DailyPlanner, AClickOnAnEventEditsItAndTheDayKeepsItsOrder) {
   AddEvent(june15_, 9, 0, 9, 30, "Early");
   AddEvent(june15_, 10, 0, 10, 30, "Late");
-  GoTo(1, 103, june15_);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   CDayEvent* early = Day(june15_).GetEvent(0);
   events_.answers.push_back(CDayEvent{EventTime(11, 0), EventTime(11, 30), "Moved"});
   Click(*grid().GetGrid(), 0, 1, RowOf(0, "09:00AM 09:30AM"));
@@ -149,7 +147,7 @@ TEST_F(DailyPlanner, AClickOnAnEventEditsItAndTheDayKeepsItsOrder) {
 TEST_F(DailyPlanner, DeleteEventRemovesTheEventOfTheRowInEitherHalf) {
   AddEvent(june15_, 9, 0, 9, 30, "Morning");
   AddEvent(june15_, 15, 0, 15, 30, "Afternoon");
-  GoTo(1, 103, june15_);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   CCellGrid& cells = *grid().GetGrid();
   menus_.Choose("Delete Event");
   RightClick(cells, 0, 3, RowOf(2, "03:00PM"));
@@ -178,8 +176,8 @@ TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBook) {
   folder_.Write("Palm/Ann/memopad/memopad.dat", {});
   profile_.WriteString(kSettingsSection, "Palm", user);
   AddEvent(june15_, 9, 30, 10, 15, "Stand-up");
-  GoTo(1, 103, june15_);
-  ASSERT_TRUE(view_.IsPalmUserAvailable());
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
+  ASSERT_TRUE(view_.Palm().available);
 
   menus_.Choose("Sync Schedule with Palm III(TM) Organizer");
   RightClick(*grid().GetGrid(), 0, 0, 0);
@@ -194,15 +192,15 @@ TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBook) {
 TEST_F(DailyPlanner, PrintScreenGivesDailyCalendarPagesAndPrintSectionPutsThemLast) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   AddEvent(june15_, 9, 30, 10, 15, "Stand-up");
-  GoTo(1, 103, june15_);
-  std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kDaily, screen::kDailyCalendar, june15_);
+  std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("TUE, JUN 15, 1999"), std::string::npos);
   EXPECT_NE(pages[0].find("DAILY CALENDAR"), std::string::npos);
   EXPECT_NE(pages[0].find("Stand-up"), std::string::npos);
   EXPECT_NE(pages[0].find("EVENT"), std::string::npos);
 
-  pages = PrintToPdf(kPrintSection);
+  pages = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(pages.size(), 3u) << "the capture page, then the Master Plan and the calendar";
   EXPECT_NE(pages[0].find("DAILY CAPTURE"), std::string::npos);
   EXPECT_NE(pages[1].find("MASTER PLAN"), std::string::npos);
@@ -223,9 +221,7 @@ class ScheduleEventDialogTest : public ScreenTest {
       QApplication::sendEvent(&edit, &press);
     }
   }
-  static void Spin(CUpDown& spin, bool up) {
-    spin.findChild<QToolButton*>(up ? "spinUp" : "spinDown")->click();
-  }
+  static void Spin(CUpDown& spin, bool up) { spin.findChild<QToolButton*>(up ? "spinUp" : "spinDown")->click(); }
   CScheduleEventDlg dialog_;
 };
 

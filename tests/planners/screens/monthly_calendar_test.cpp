@@ -11,14 +11,13 @@
 #include "framework/picture_button.h"
 #include "framework/velm_data_edit.h"
 #include "framework/year_button.h"
-#include "planners/month_button.h"
-#include "planners/month_grid_pane.h"
-#include "planners/monthly_banner.h"
-#include "planners/monthly_lists.h"
-#include "planners/monthly_module_wnd.h"
-#include "planners/monthly_toolbar.h"
+#include "planners/screens/month_button.h"
+#include "planners/screens/month_grid_pane.h"
+#include "planners/screens/month_list_pane.h"
+#include "planners/screens/monthly_banner.h"
+#include "planners/screens/monthly_screen.h"
+#include "planners/screens/monthly_toolbar.h"
 #include "platform/date_format.h"
-#include "tests/support/grid_input.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -37,28 +36,20 @@ void PrintTo(const Address& a, std::ostream* out) {
 
 class MonthlyCalendar : public ScreenTest {
  protected:
-  CMonthlyModuleWnd& module() { return Find<CMonthlyModuleWnd>("content3"); }
+  CMonthlyScreen& module() { return Find<CMonthlyScreen>("monthlyScreen"); }
   CMonthGridPane& grid() { return Find<CMonthGridPane>("monthGrid"); }
   CMonthPrintGridPane& printGrid() { return Find<CMonthPrintGridPane>("monthPrintGrid"); }
-  CMonthOutcomesPane& outcomes() { return Find<CMonthOutcomesPane>("monthOutcomes"); }
-  CMonthAchievementsPane& achievements() { return Find<CMonthAchievementsPane>("monthAchievements"); }
+  CMonthListPane& outcomes() { return Find<CMonthListPane>("monthOutcomes"); }
+  CMonthListPane& achievements() { return Find<CMonthListPane>("monthAchievements"); }
   CMonthlyToolbar& bar() { return Find<CMonthlyToolbar>("bar3"); }
   CMonthRecord* Month(Time date) { return doc_.GetMonthStore().FindMonth(date); }
   Address Shown() const { return {view_.group(), view_.screen(), view_.date()}; }
   void AddEvent(Time date, int hour, int minute, const char* text) {
-    doc_.GetDayPlanList().FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute),
-                                                                text, nullptr);
+    doc_.GetDayPlanList().FindOrCreateDay(date).AddEvent(EventTime(hour, minute), EventTime(hour, minute), text,
+                                                         nullptr);
   }
   std::string CellText(CMonthGridBase& pane, int c, int i) {
     return pane.GetItemText(0, c, i, false).value_or(QString()).toStdString();
-  }
-  // Types into row i of a list as a user does: a click opens the editor.
-  void Type(CPlannerPane& pane, int i, const char* text) {
-    CCellGrid& cells = *pane.GetGrid();
-    Click(cells, 0, 0, i);
-    ASSERT_NE(cells.openEditor(), nullptr) << "row " << i << " opens no editor";
-    cells.openEditor()->setPlainText(QString::fromUtf8(text));
-    cells.EndEdit();
   }
   void PressOn(QWidget& button) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
@@ -71,8 +62,8 @@ class MonthlyCalendar : public ScreenTest {
 
 TEST_F(MonthlyCalendar, GoMonthlyShowsTheMonthWithItsChoosersBannerAndNavigator) {
   doc_.dailyDate = june15_;
-  frame_.RunCommand(3681);
-  EXPECT_EQ(Shown(), (Address{3, 3, june15_}));
+  frame_.RunCommand(command::kGoMonthly);
+  EXPECT_EQ(Shown(), (Address{group::kMonthly, screen::kMonthly, june15_}));
   EXPECT_TRUE(module().isVisible());
   EXPECT_TRUE(grid().isVisible());
   EXPECT_FALSE(printGrid().isVisible()) << "the print grid only prints";
@@ -80,12 +71,12 @@ TEST_F(MonthlyCalendar, GoMonthlyShowsTheMonthWithItsChoosersBannerAndNavigator)
   EXPECT_EQ(bar().yearButton()->text(), "1999");
   EXPECT_EQ(bar().monthButton()->geometry(), QRect(bar().width() - 160, 1, 100, 32));
   EXPECT_EQ(bar().yearButton()->geometry(), QRect(bar().width() - 60, 1, 60, 32));
-  EXPECT_TRUE(Find<CMonthlyBanner>("banner3").PictureFor(3)->isVisible());
+  EXPECT_TRUE(Find<CMonthlyBanner>("banner3").PictureFor(screen::kMonthly)->isVisible());
   EXPECT_EQ(module().navigator()->centreButton()->text(), "This Month");
   SaveScreenshot(frame_, "monthly-calendar");
 
   module().navigator()->forwardButton()->click();
-  EXPECT_EQ(view_.group(), 3);
+  EXPECT_EQ(view_.group(), group::kMonthly);
   EXPECT_EQ(velm::ToLocal(view_.date()).month, 7);
   EXPECT_EQ(grid().CellDate(0, 0), MakeLocalTime(1999, 6, 27)) << "July 1999 begins on a Thursday";
   EXPECT_EQ(bar().monthButton()->text(), "July");
@@ -97,7 +88,7 @@ TEST_F(MonthlyCalendar, TheGridShowsSixWeeksWithTheNeighbouringMonthsGrey) {
   AddEvent(june15_, 14, 30, "");
   AddEvent(june15_, 16, 0, "Gym");
   doc_.GetJournal().GetEntry(MakeLocalTime(1999, 6, 17), true);
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   EXPECT_EQ(grid().GetHeaderBar()->GetColumnCount(), 7);
   EXPECT_EQ(CellText(grid(), 0, 0), "30");
   EXPECT_EQ(grid().GetItemBkColor(0, 0, 0), kPaletteGrey);
@@ -107,13 +98,12 @@ TEST_F(MonthlyCalendar, TheGridShowsSixWeeksWithTheNeighbouringMonthsGrey) {
   EXPECT_EQ(grid().GetItemBkColor(0, 6, 5), kPaletteGrey);
   EXPECT_EQ(CellText(grid(), 2, 2), "15 (J)\n09:00 AM\n04:00 PM");
   EXPECT_EQ(CellText(grid(), 4, 2), "17") << "an entry without text is not marked on screen";
-  EXPECT_EQ(CellText(printGrid(), 4, 2), "17 (J)");
 }
 
 // H = 605: the rows take 100, 101, 101, 101, 101 and 101 pixels with their
 // one-pixel gaps; at W = 803 the grid takes 600 and the lists the rest.
 TEST_F(MonthlyCalendar, RowsShareTheGridsHeightAndTheListsTakeTheRightQuarter) {
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   const int bar = module().navigator()->GetBarHeight();
   const int height = 605 + CColumnHeaderBar::kHeight + bar + 3;
   module().resize(803, height);
@@ -136,11 +126,11 @@ TEST_F(MonthlyCalendar, ADoubleClickOpensADayOfTheMonthOrShowsTheOtherMonth) {
     int column, row;
     Address expected;
   };
-  const Case cases[] = {{"2 July", 5, 4, {3, 3, MakeLocalTime(1999, 7, 2)}},
-                        {"15 June", 2, 2, {1, 103, june15_}},
-                        {"30 May", 0, 0, {3, 3, MakeLocalTime(1999, 5, 30)}}};
+  const Case cases[] = {{"2 July", 5, 4, {group::kMonthly, screen::kMonthly, MakeLocalTime(1999, 7, 2)}},
+                        {"15 June", 2, 2, {group::kDaily, screen::kDailyCalendar, june15_}},
+                        {"30 May", 0, 0, {group::kMonthly, screen::kMonthly, MakeLocalTime(1999, 5, 30)}}};
   for (const Case& c : cases) {
-    GoTo(3, 3, june15_);
+    GoTo(group::kMonthly, screen::kMonthly, june15_);
     CCellGrid& cells = *grid().GetGrid();
     SendMouse(cells, QEvent::MouseButtonDblClick, CellCentre(cells, 0, c.column, c.row));
     EXPECT_EQ(Shown(), c.expected) << c.name;
@@ -149,18 +139,18 @@ TEST_F(MonthlyCalendar, ADoubleClickOpensADayOfTheMonthOrShowsTheOtherMonth) {
 
 TEST_F(MonthlyCalendar, TheCellMenuGoesToTheDaysScheduleOrItsJournalEntry) {
   doc_.GetJournal().GetEntry(MakeLocalTime(1999, 6, 16), true);
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   menus_.Choose("Go to &Schedule");
   RightClick(*grid().GetGrid(), 0, 2, 2);
   EXPECT_EQ(MenuLines(menus_.last().items), (std::vector<std::string>{"Go to &Schedule", "-", "Go to &Journal~"}));
-  EXPECT_EQ(Shown(), (Address{1, 103, june15_}));
+  EXPECT_EQ(Shown(), (Address{group::kDaily, screen::kDailyCalendar, june15_}));
 
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   menus_.Choose("Go to &Journal");
   RightClick(*grid().GetGrid(), 0, 3, 2);
   EXPECT_EQ(MenuLines(menus_.last().items), (std::vector<std::string>{"Go to &Schedule", "-", "Go to &Journal"}))
       << "an entry without text still counts";
-  EXPECT_EQ(Shown(), (Address{5, 502, MakeLocalTime(1999, 6, 16)}));
+  EXPECT_EQ(Shown(), (Address{group::kJournal, screen::kJournalEntry, MakeLocalTime(1999, 6, 16)}));
 }
 
 TEST_F(MonthlyCalendar, TheMonthChooserKeepsTheDayWhereTheChosenMonthHasIt) {
@@ -172,11 +162,11 @@ TEST_F(MonthlyCalendar, TheMonthChooserKeepsTheDayWhereTheChosenMonthHasIt) {
   const Case cases[] = {{"31 March", MakeLocalTime(1999, 3, 31), MakeLocalTime(1999, 4, 1)},
                         {"15 March", MakeLocalTime(1999, 3, 15), MakeLocalTime(1999, 4, 15)}};
   for (const Case& c : cases) {
-    GoTo(3, 3, c.from);
+    GoTo(group::kMonthly, screen::kMonthly, c.from);
     menus_.Choose("April");
     PressOn(*bar().monthButton());
     EXPECT_EQ(MenuLines(menus_.last().items)[2], "March*") << c.name;
-    EXPECT_EQ(Shown(), (Address{3, 3, c.expected})) << c.name;
+    EXPECT_EQ(Shown(), (Address{group::kMonthly, screen::kMonthly, c.expected})) << c.name;
   }
 }
 
@@ -188,36 +178,36 @@ TEST_F(MonthlyCalendar, TypingAddsChangesAndClearsTheEntriesOfEitherList) {
     CMonthListPane* pane;
     velm::IdList CMonthRecord::*ids;
   };
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   ASSERT_NE(Month(june15_), nullptr) << "showing a month makes its record";
   const Case cases[] = {{"outcomes", &outcomes(), &CMonthRecord::outcomeIds},
                         {"achievements", &achievements(), &CMonthRecord::achievementIds}};
   for (const Case& c : cases) {
     const velm::IdList& ids = Month(june15_)->*c.ids;
     EXPECT_EQ(c.pane->GetItemCount(0, 0), 1) << c.name;
-    Type(*c.pane, 0, "Run 80 km");
-    Type(*c.pane, 1, "Read two books");
+    Grid(*c.pane).Type(0, 0, 0, "Run 80 km");
+    Grid(*c.pane).Type(0, 0, 1, "Read two books");
     ASSERT_EQ(ids.size(), 2u) << c.name;
     EXPECT_EQ(c.pane->GetItemCount(0, 0), 3) << c.name;
     EXPECT_EQ(c.pane->GetItemText(0, 0, 1, false), "Read two books") << c.name;
     EXPECT_EQ(c.pane->GetItemText(0, 0, 2, false), std::nullopt) << c.name;
 
     const std::int32_t first = ids[0];
-    Type(*c.pane, 0, "Run 100 km");
+    Grid(*c.pane).Type(0, 0, 0, "Run 100 km");
     EXPECT_EQ(ids[0], first) << c.name;
     EXPECT_EQ(doc_.GetActionStore().FindById(first)->text, "Run 100 km") << c.name;
 
-    Type(*c.pane, 0, "");
+    Grid(*c.pane).Type(0, 0, 0, "");
     EXPECT_EQ(ids.size(), 1u) << c.name;
     EXPECT_EQ(c.pane->GetItemText(0, 0, 0, false), "Read two books") << c.name;
     EXPECT_NE(doc_.GetActionStore().FindById(first), nullptr) << c.name;
-    Type(*c.pane, 1, "");
+    Grid(*c.pane).Type(0, 0, 1, "");
     EXPECT_EQ(ids.size(), 1u) << c.name << ": an empty last row adds nothing";
   }
 }
 
 TEST_F(MonthlyCalendar, AnEditOpenWhenTheScreenIsLeftLandsInTheMonthItWasTypedIn) {
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   CCellGrid& cells = *outcomes().GetGrid();
   Click(cells, 0, 0, 0);
   ASSERT_NE(cells.openEditor(), nullptr);
@@ -237,7 +227,7 @@ TEST_F(MonthlyCalendar, ADoneOutcomeIsGreyAndCannotBeEdited) {
   june.NewOutcome(doc_.GetActionStore())->text = "Fence painted";
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
   june.GetAchievement(doc_.GetActionStore(), 0)->done = true;
-  GoTo(3, 3, june15_);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
   EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 0), kPaletteGrey);
   EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 1), kPalettePaleYellow);
   EXPECT_EQ(outcomes().GetItemBkColor(0, 0, 2), kPalettePaleYellow) << "the empty last row";
@@ -266,17 +256,20 @@ TEST_F(MonthlyCalendar, PrintScreenAndPrintSectionGiveTheMonthOnTwoPages) {
   const Time june17 = MakeLocalTime(1999, 6, 17);
   doc_.GetJournal().GetEntry(june17, true);
   AddEvent(june17, 16, 0, "Gym");
+  // Entries without text are marked on both halves alike.
+  doc_.GetJournal().GetEntry(MakeLocalTime(1999, 6, 16), true);
   CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   june.NewOutcome(doc_.GetActionStore())->text = "Fence painted";
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
-  GoTo(3, 3, june15_);
-  for (const int command : {kPrintScreen, kPrintSection}) {
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
+  for (const int command : {command::kPrintScreen, command::kPrintSection}) {
     const std::vector<std::string> pages = PrintToPdf(command);
     ASSERT_EQ(pages.size(), 2u) << command;
     EXPECT_LT(HeaderColumn(pages[0]), 5u) << "the month at the left\n" << pages[0];
     EXPECT_TRUE(Has(pages[0], "SUN.") && Has(pages[0], "WED.")) << pages[0];
     EXPECT_FALSE(Has(pages[0], "THU.") || Has(pages[0], "MONTHLY OUTCOMES")) << pages[0];
     EXPECT_TRUE(Has(pages[0], "15 (J)") && Has(pages[0], "09:00 AM Dentist")) << pages[0];
+    EXPECT_TRUE(Has(pages[0], "16 (J)")) << pages[0];
 
     EXPECT_GT(HeaderColumn(pages[1]), 40u) << "the month at the right\n" << pages[1];
     EXPECT_TRUE(Has(pages[1], "THU.") && Has(pages[1], "SAT.")) << pages[1];
@@ -294,8 +287,8 @@ TEST_F(MonthlyCalendar, ALongListOfOutcomesGoesOnOverFurtherPages) {
   CMonthRecord& june = doc_.GetMonthStore().FindOrCreateMonth(june15_);
   for (int k = 1; k <= 60; ++k) june.NewOutcome(doc_.GetActionStore())->text = "Outcome number " + std::to_string(k);
   june.NewAchievement(doc_.GetActionStore())->text = "Concert sung";
-  GoTo(3, 3, june15_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kMonthly, screen::kMonthly, june15_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_GT(pages.size(), 3u);
   std::string all;
   for (const std::string& page : pages) all += page;

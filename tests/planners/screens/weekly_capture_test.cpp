@@ -11,13 +11,11 @@
 #include "framework/column_header_bar.h"
 #include "framework/date_navigator.h"
 #include "framework/picture_button.h"
-#include "planners/weekly_capture_panes.h"
-#include "planners/weekly_capture_screen.h"
-#include "planners/weekly_toolbar.h"
+#include "planners/screens/weekly_capture_screen.h"
+#include "planners/screens/weekly_toolbar.h"
 #include "tests/planners/screens/capture_screen_test.h"
-#include "tests/support/grid_input.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {
@@ -25,13 +23,13 @@ namespace {
 class WeeklyCapture : public CaptureScreenTest {
  protected:
   CWeeklyCaptureScreen& screen() { return Find<CWeeklyCaptureScreen>("weeklyCaptureScreen"); }
-  CWeeklyCapturePane& capture() { return Find<CWeeklyCapturePane>("weeklyCapturePane"); }
-  CWeeklyCommunicationsPane& communications() { return Find<CWeeklyCommunicationsPane>("weeklyCommunicationsPane"); }
-  CWeeklyOutlinePane& outline() { return Find<CWeeklyOutlinePane>("weeklyOutlinePane"); }
-  CWeeklyBlockOutcomesPane& blockOutcomes() { return Find<CWeeklyBlockOutcomesPane>("weeklyBlockOutcomesPane"); }
+  CModelPane& capture() { return Find<CModelPane>("weeklyCapturePane"); }
+  CModelPane& communications() { return Find<CModelPane>("weeklyCommunicationsPane"); }
+  CModelPane& outline() { return Find<CModelPane>("weeklyOutlinePane"); }
+  CModelPane& blockOutcomes() { return Find<CModelPane>("weeklyBlockOutcomesPane"); }
   CWeekPage& Week() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
   // Shown from a Wednesday: the page is the week's.
-  void Show() { GoTo(2, 201, june16_); }
+  void Show() { GoTo(group::kWeekly, screen::kWeeklyCapture, june16_); }
 
   static QString Title(CPlannerPane& pane) {
     QString title;
@@ -68,15 +66,15 @@ class WeeklyCapture : public CaptureScreenTest {
 };
 
 TEST_F(WeeklyCapture, TheGoMenuAndTheStepButtonShowItUnderTheWeekNavigator) {
-  GoTo(2, 203, june16_);
-  Find<CWeeklyToolbar>("bar2").StepButton(1025)->click();
-  EXPECT_EQ(view_.screen(), 201);
-  GoTo(1, 101, june16_);
-  frame_.RunCommand(3689);  // Go > Weekly > Capture
-  EXPECT_EQ(view_.group(), 2);
-  EXPECT_EQ(view_.screen(), 201);
+  GoTo(group::kWeekly, screen::kWeeklyCreate, june16_);
+  Find<CWeeklyToolbar>("bar2").StepButton(command::kWeeklyCaptureStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCapture);
+  GoTo(group::kDaily, screen::kDailyCapture, june16_);
+  frame_.RunCommand(command::kGoWeeklyCapture);
+  EXPECT_EQ(view_.group(), group::kWeekly);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCapture);
   EXPECT_TRUE(capture().isVisible());
-  EXPECT_FALSE(Find<CWeeklyCapturePrintPane>("weeklyCapturePrintPane").isVisible());
+  EXPECT_FALSE(Find<CModelPane>("weeklyCapturePrintPane").isVisible());
   EXPECT_EQ(screen().navigator()->centreButton()->text(), "This Week");
   EXPECT_EQ(Title(capture()), "Outcomes * Actions * Projects");
   EXPECT_EQ(Title(communications()), "Communications");
@@ -119,18 +117,18 @@ TEST_F(WeeklyCapture, TwoFollowUpsLeadTheCommunicationsLightBlueAndReadOnly) {
               {"Send Ben the contract", "light blue", false},
               {"Email the landlord", "white", true},
               {"<none>", "white", true}};
-  ASSERT_EQ(Texts(communications()).size(), std::size(rows));
+  ASSERT_EQ(Grid(communications()).Lines().size(), std::size(rows));
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(Texts(communications())[i], rows[i].text) << "row " << i;
+    EXPECT_EQ(Grid(communications()).Lines()[i], rows[i].text) << "row " << i;
     EXPECT_EQ(ColourName(communications().GetItemBkColor(0, 0, i)), rows[i].colour) << "row " << i;
     EXPECT_EQ(communications().IsItemEnabled(0, 0, i), rows[i].enabled) << "row " << i;
   }
-  Click(*communications().GetGrid(), 0, 0, 1);
-  EXPECT_EQ(communications().GetGrid()->openEditor(), nullptr) << "a follow-up does not open for typing";
-  Type(communications(), 3, "Book the venue");
-  EXPECT_EQ(Texts(communications()), (Lines{"Call Ann back", "Send Ben the contract", "Email the landlord",
-                                            "Book the venue", "<none>"}));
-  Type(communications(), 2, "");
+  Grid(communications()).Click(0, 0, 1);
+  EXPECT_EQ(Grid(communications()).cells().openEditor(), nullptr) << "a follow-up does not open for typing";
+  Grid(communications()).Type(0, 0, 3, "Book the venue");
+  EXPECT_EQ(Grid(communications()).Lines(),
+            (Lines{"Call Ann back", "Send Ben the contract", "Email the landlord", "Book the venue", "<none>"}));
+  Grid(communications()).Type(0, 0, 2, "");
   EXPECT_EQ(Week().GetCommItemCount(), 3);
   EXPECT_EQ(Week().GetFollowUpCount(), 2);
 }
@@ -139,21 +137,21 @@ TEST_F(WeeklyCapture, TwoFollowUpsLeadTheCommunicationsLightBlueAndReadOnly) {
 // outcome is linked to it; the open blocks then list them.
 TEST_F(WeeklyCapture, NewOutcomesMakeBlocksWithLinkedRolesListedInVelmBlockOutcomes) {
   Show();
-  Type(capture(), 0, "Write the book");
+  Grid(capture()).Type(0, 0, 0, "Write the book");
   AddCaptures({"Visit Mum", "Fix the roof"});
   Show();
-  EXPECT_EQ(Texts(capture()), (Lines{"Write the book", "Visit Mum", "Fix the roof", "<none>"}));
+  EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Write the book", "Visit Mum", "Fix the roof", "<none>"}));
   EXPECT_EQ(capture().GetItemHeight(0, 0, 3), capture().GetLinesHeight(0, 0, 2)) << "the new row is two lines high";
 
-  CCellGrid& grid = *capture().GetGrid();
-  Click(grid, 0, 0, 0);
-  Click(grid, 0, 0, 1, Qt::ShiftModifier);
-  Click(grid, 0, 0, 2, Qt::ShiftModifier);
+  const GridDriver grid = Grid(capture());
+  grid.Click(0, 0, 0);
+  grid.Click(0, 0, 1, Qt::ShiftModifier);
+  grid.Click(0, 0, 2, Qt::ShiftModifier);
   menus_.Choose("New Outcome(s)");
-  RightClick(grid, 0, 0, 1);
+  grid.RightClick(0, 0, 1);
 
-  EXPECT_EQ(Texts(capture()), Lines{"<none>"});
-  EXPECT_TRUE(grid.selection().empty());
+  EXPECT_EQ(Grid(capture()).Lines(), Lines{"<none>"});
+  EXPECT_TRUE(grid.cells().selection().empty());
   const CWeekPage& week = Week();
   ASSERT_EQ(week.GetBlockCount(), 3);
   ASSERT_EQ(week.GetRoleCount(), 3);
@@ -165,7 +163,7 @@ TEST_F(WeeklyCapture, NewOutcomesMakeBlocksWithLinkedRolesListedInVelmBlockOutco
     EXPECT_EQ(role.GetOutcomeAt(0)->linkedBlockId, block.id) << "role " << k;
     EXPECT_EQ(role.GetOutcomeAt(0)->text, block.outcome) << "role " << k;
   }
-  EXPECT_EQ(Texts(blockOutcomes()), (Lines{"Write the book", "Visit Mum", "Fix the roof"}));
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), (Lines{"Write the book", "Visit Mum", "Fix the roof"}));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ColourName(blockOutcomes().GetItemBkColor(0, 0, i)), "grey");
 }
 
@@ -176,14 +174,13 @@ TEST_F(WeeklyCapture, OnlyTheCaptureMenuMovesItemsToTheNextWeek) {
   AddCaptures({"Buy seeds"});
   Week().AddCommItem(doc_.GetActionStore())->text = "Call the gardener";
   Show();
-  RightClick(*communications().GetGrid(), 0, 0, 0);
-  EXPECT_EQ(MenuLines(menus_.last().items),
-            (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Garden ready"}));
+  Grid(communications()).RightClick(0, 0, 0);
+  EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Garden ready"}));
   menus_.Choose("Move Capture(s) to Next Week");
-  RightClick(*capture().GetGrid(), 0, 0, 0);
-  EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Garden ready", "-",
-                                                   "Move Capture(s) to Next Week"}));
-  EXPECT_EQ(Texts(capture()), Lines{"<none>"});
+  Grid(capture()).RightClick(0, 0, 0);
+  EXPECT_EQ(MenuLines(menus_.last().items),
+            (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Garden ready", "-", "Move Capture(s) to Next Week"}));
+  EXPECT_EQ(Grid(capture()).Lines(), Lines{"<none>"});
   CWeekPage& next = *doc_.GetWeekList().FindWeek(MakeLocalTime(1999, 6, 20));
   ASSERT_EQ(next.GetCaptureItemCount(), 1);
   EXPECT_EQ(next.GetCaptureItem(doc_.GetActionStore(), 0)->text, "Buy seeds");
@@ -199,14 +196,14 @@ TEST_F(WeeklyCapture, NewActionInAScheduledBlockIsCommittedForTheWeekFromEitherL
   } cases[] = {{"captures", true}, {"communications", false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.list);
-    CAction& item = each.captures ? *Week().AddCaptureItem(doc_.GetActionStore())
-                                  : *Week().AddCommItem(doc_.GetActionStore());
+    CAction& item =
+        each.captures ? *Week().AddCaptureItem(doc_.GetActionStore()) : *Week().AddCommItem(doc_.GetActionStore());
     item.text = std::string("from ") + each.list;
     Show();
-    CItemListPane& pane = each.captures ? static_cast<CItemListPane&>(capture()) : communications();
+    CModelPane& pane = each.captures ? capture() : communications();
     menus_.Choose("Kitchen painted");
-    RightClick(*pane.GetGrid(), 0, 0, 0);
-    EXPECT_EQ(Texts(pane), Lines{"<none>"});
+    Grid(pane).RightClick(0, 0, 0);
+    EXPECT_EQ(Grid(pane).Lines(), Lines{"<none>"});
     ASSERT_EQ(block.GetAction(doc_.GetActionStore(), block.GetActionCount() - 1), &item);
     EXPECT_TRUE(item.schedule.IsCommittedInWeek(june13_));
     for (int d = 0; d < 7; ++d) EXPECT_TRUE(item.schedule.IsScheduledOn(AddDays(june13_, d))) << "day " << d;
@@ -219,31 +216,29 @@ TEST_F(WeeklyCapture, TheOutlineRunsTheVelmBlockSchedulerForTheWeek) {
   CVELMBlock& block = ScheduleBlock("Home office ready", {"Order the desk", "Measure the room", "Run the cable"});
   block.GetAction(doc_.GetActionStore(), 1)->done = true;
   Show();
-  EXPECT_EQ(Texts(outline()), (Lines{"Home office ready", "Order the desk", "Run the cable"}));
+  EXPECT_EQ(Grid(outline()).Lines(), (Lines{"Home office ready", "Order the desk", "Run the cable"}));
   const Lines colours{"pale yellow", "light blue", "light blue"};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ColourName(outline().GetItemBkColor(0, 0, i)), colours[i]) << "row " << i;
   EXPECT_FALSE(outline().IsItemEnabled(0, 0, 0));
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{}) << "nothing committed in the week yet";
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{}) << "nothing committed in the week yet";
 
   ScopedScriptedDialogs scripted;
   scripted.dialogs.commits = {std::nullopt, block_scheduler::Commit::AllActions};
-  QMouseEvent twice(QEvent::MouseButtonDblClick, CellCentre(*outline().GetGrid(), 0, 0, 2), QPointF(),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(outline().GetGrid()->viewport(), &twice);
+  Grid(outline()).DoubleClick(0, 0, 2);
   ASSERT_EQ(scripted.dialogs.schedulerRuns.size(), 1u);
   EXPECT_EQ(scripted.dialogs.schedulerRuns[0].blockId, block.id);
   EXPECT_TRUE(scripted.dialogs.schedulerRuns[0].weekly);
   EXPECT_EQ(scripted.dialogs.schedulerRuns[0].date, june13_);
-  EXPECT_EQ(Texts(outline()).size(), 3u) << "Cancel changes nothing";
+  EXPECT_EQ(Grid(outline()).Lines().size(), 3u) << "Cancel changes nothing";
 
   menus_.Choose("Velm Block Scheduler...");
-  RightClick(*outline().GetGrid(), 0, 0, 1);
+  Grid(outline()).RightClick(0, 0, 1);
   ASSERT_EQ(scripted.dialogs.schedulerRuns.size(), 2u);
-  EXPECT_EQ(view_.group(), 2);
-  EXPECT_EQ(view_.screen(), 201);
+  EXPECT_EQ(view_.group(), group::kWeekly);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCapture);
   EXPECT_EQ(view_.date(), june16_);
-  EXPECT_EQ(Texts(outline()), Lines{"Home office ready"}) << "its done action stays planned and uncommitted";
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{"Home office ready"}) << "the screen was shown afresh";
+  EXPECT_EQ(Grid(outline()).Lines(), Lines{"Home office ready"}) << "its done action stays planned and uncommitted";
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{"Home office ready"}) << "the screen was shown afresh";
 }
 
 // The open blocks of screens 201 and 202 follow the one program-wide switch.
@@ -251,35 +246,35 @@ TEST_F(WeeklyCapture, ViewOutcomeByNickNameSwitchesTheOpenBlocksOfBothScreens) {
   const std::string sixty = "Garden replanted with herbs and vegetables for summer meals!";
   AddCaptures({sixty.c_str(), "Done already"});
   Show();
-  CCellGrid& grid = *capture().GetGrid();
-  Click(grid, 0, 0, 0);
-  Click(grid, 0, 0, 1, Qt::ShiftModifier);
+  const GridDriver grid = Grid(capture());
+  grid.Click(0, 0, 0);
+  grid.Click(0, 0, 1, Qt::ShiftModifier);
   menus_.Choose("New Outcome(s)");
-  RightClick(grid, 0, 0, 0);
+  grid.RightClick(0, 0, 0);
   Week().GetBlock(1)->accomplished = true;
-  CWeeklyBlockOutcomesPane& rolesScreenPane = Find<CWeeklyBlockOutcomesPane>("weeklyRolesBlockOutcomesPane");
-  GoTo(2, 202, june16_);
-  EXPECT_EQ(Texts(rolesScreenPane), Lines{sixty}) << "an accomplished block is not listed";
+  CModelPane& rolesScreenPane = Find<CModelPane>("weeklyRolesBlockOutcomesPane");
+  GoTo(group::kWeekly, screen::kWeeklyRolesWithActions, june16_);
+  EXPECT_EQ(Grid(rolesScreenPane).Lines(), Lines{sixty}) << "an accomplished block is not listed";
   Show();
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{sixty});
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{sixty});
 
   menus_.Choose("View Outcome by Nick Name");
-  RightClick(*blockOutcomes().GetGrid(), 0, 0, 0);
+  Grid(blockOutcomes()).RightClick(0, 0, 0);
   EXPECT_EQ(doc_.showNickNames, 1);
-  EXPECT_EQ(Texts(blockOutcomes()), Lines{sixty.substr(0, 50)});
-  GoTo(2, 202, june16_);
-  EXPECT_EQ(Texts(rolesScreenPane), Lines{sixty.substr(0, 50)});
-  RightClick(*rolesScreenPane.GetGrid(), 0, 0, 0);
+  EXPECT_EQ(Grid(blockOutcomes()).Lines(), Lines{sixty.substr(0, 50)});
+  GoTo(group::kWeekly, screen::kWeeklyRolesWithActions, june16_);
+  EXPECT_EQ(Grid(rolesScreenPane).Lines(), Lines{sixty.substr(0, 50)});
+  Grid(rolesScreenPane).RightClick(0, 0, 0);
   EXPECT_EQ(MenuLines(menus_.last().items), Lines{"View Outcome by Full Text"});
 }
 
 TEST_F(WeeklyCapture, APalmMemoCategoryImportsIntoTheWeeksCaptures) {
   WritePalmUser({{4, "Errands", "Err"}}, {{"Buy stamps. Post the parcel", 4, 0}});
   Show();
-  ASSERT_TRUE(view_.IsPalmUserAvailable());
+  ASSERT_TRUE(view_.Palm().available);
   menus_.Choose("Errands");
-  RightClick(*capture().GetGrid(), 0, 0, 0);
-  EXPECT_EQ(Texts(capture()), (Lines{"Buy stamps", " Post the parcel", "<none>"}));
+  Grid(capture()).RightClick(0, 0, 0);
+  EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Buy stamps", " Post the parcel", "<none>"}));
   EXPECT_EQ(Week().GetCaptureItemCount(), 2);
   EXPECT_EQ(ui_.messageTexts(), Lines{"Capture from Palm III(TM) Organizer complete."});
 }
@@ -300,18 +295,19 @@ TEST_F(WeeklyCapture, PrintScreenGivesTheScheduledBlocksLeftAndTheCommunications
   ScheduleBlock("Quarterly report", {"Collect the numbers", "Draft the summary"});
   Week().AddCommItem(doc_.GetActionStore())->text = "Email Ben";
   Show();
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   const std::string& page = pages[0];
-  for (const char* text : {"MASTER PLAN", "WEEK OF JUN 13, 1999", "OUTCOMES * ACTIONS * PROJECTS", "COMMUNICATIONS",
-                           "Home studio ready", "Order the desk", "Quarterly report", "Collect the numbers",
-                           "Draft the summary", "Email Ben"}) {
+  for (const char* text :
+       {"MASTER PLAN", "WEEK OF JUN 13, 1999", "OUTCOMES * ACTIONS * PROJECTS", "COMMUNICATIONS", "Home studio ready",
+        "Order the desk", "Quarterly report", "Collect the numbers", "Draft the summary", "Email Ben"}) {
     EXPECT_NE(page.find(text), std::string::npos) << text;
   }
   EXPECT_LT(page.find("Home studio ready"), page.find("Quarterly report"));
   const std::string leftTitle = "OUTCOMES * ACTIONS * PROJECTS";
   const std::size_t leftHalfEnd = ColumnOf(page, leftTitle) + leftTitle.size();
-  for (const char* left : {"Home studio ready", "Collect the numbers"}) EXPECT_LT(ColumnOf(page, left), leftHalfEnd) << left;
+  for (const char* left : {"Home studio ready", "Collect the numbers"})
+    EXPECT_LT(ColumnOf(page, left), leftHalfEnd) << left;
   for (const char* right : {"COMMUNICATIONS", "Email Ben"}) EXPECT_GT(ColumnOf(page, right), leftHalfEnd) << right;
 }
 
@@ -320,10 +316,11 @@ TEST_F(WeeklyCapture, PrintSectionBeginsWithTheCapturePageOfTheSampleWeek) {
   doc_.plan() = SamplePlan(june16_);
   Show();
   SaveScreenshot(frame_, "weekly-capture");
-  const std::vector<std::string> pages = PrintToPdf(kPrintSection);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
   ASSERT_GE(pages.size(), 2u);
-  for (const char* text : {"MASTER PLAN", "COMMUNICATIONS", "Renew the car insurance", "Client workshop materials ready",
-                           "Print the handouts", "Ann: decision on the new contract"}) {
+  for (const char* text :
+       {"MASTER PLAN", "COMMUNICATIONS", "Renew the car insurance", "Client workshop materials ready",
+        "Print the handouts", "Ann: decision on the new contract"}) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
   EXPECT_EQ(pages[1].find("COMMUNICATIONS"), std::string::npos) << "the capture page comes once";

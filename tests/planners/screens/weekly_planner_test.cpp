@@ -4,27 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <deque>
 
 #include "categories/screens/accomplishments_dlg.h"
+#include "core/command_ids.h"
 #include "framework/cell_grid.h"
 #include "framework/duration_dlg.h"
 #include "framework/picture_button.h"
 #include "framework/year_button.h"
-#include "planners/month_button.h"
-#include "planners/week_button.h"
-#include "planners/weekly_banner.h"
-#include "planners/weekly_celebrate_screen.h"
-#include "planners/weekly_commit_grid.h"
-#include "planners/weekly_commit_screen.h"
-#include "planners/weekly_process_dlg.h"
-#include "planners/weekly_schedule_grid.h"
-#include "planners/weekly_schedule_screen.h"
-#include "planners/weekly_toolbar.h"
+#include "planners/screens/month_button.h"
+#include "planners/screens/week_button.h"
+#include "planners/screens/weekly_banner.h"
+#include "planners/screens/weekly_celebrate_screen.h"
+#include "planners/screens/weekly_commit_screen.h"
+#include "planners/screens/weekly_process_dlg.h"
+#include "planners/screens/weekly_schedule_screen.h"
+#include "planners/screens/weekly_toolbar.h"
 #include "tests/support/grid_input.h"
-#include "tests/support/scripted_event_dialog.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/scripted_event_dialog.h"
 
 namespace velm::test {
 namespace {
@@ -84,44 +84,76 @@ class WeeklyPlanner : public ScreenTest {
 };
 
 TEST_F(WeeklyPlanner, TheWeeklyDateIsTheSundayOfEveryAddressButHome) {
-  GoTo(5, 502, MakeLocalTime(1999, 6, 16));
+  GoTo(group::kJournal, screen::kJournalEntry, MakeLocalTime(1999, 6, 16));
   EXPECT_EQ(doc_.weeklyDate, june13_);
-  frame_.RunCommand(3693);  // Go > Weekly > Schedule passes the weekly date
+  frame_.RunCommand(command::kGoWeeklySchedule);
   EXPECT_EQ(view_.date(), june13_);
-  GoTo(2, 204, MakeLocalTime(1999, 6, 16, 15));
+  GoTo(group::kWeekly, screen::kWeeklyCommit, MakeLocalTime(1999, 6, 16, 15));
   EXPECT_EQ(bar().monthButton()->text(), "June");
   EXPECT_EQ(bar().weekButton()->text(), "13 - 19");
   EXPECT_EQ(bar().yearButton()->text(), "1999");
-  GoTo(0, -1, MakeLocalTime(1999, 7, 1));
+  GoTo(group::kHome, screen::kDefault, MakeLocalTime(1999, 7, 1));
   EXPECT_EQ(doc_.weeklyDate, june13_);
 }
 
 // The week begins on the calendar Sunday even when the clocks changed since.
 TEST_F(WeeklyPlanner, AWeekWhoseClocksChangeIsShownFromAnyOfItsDays) {
-  GoTo(1, 103, MakeLocalTime(2024, 3, 13));
+  GoTo(group::kDaily, screen::kDailyCalendar, MakeLocalTime(2024, 3, 13));
   EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2024, 3, 10));
-  frame_.RunCommand(3692);  // Go > Weekly > Commit
+  frame_.RunCommand(command::kGoWeeklyCommit);
   EXPECT_EQ(view_.date(), MakeLocalTime(2024, 3, 10));
-  EXPECT_EQ(grid().week()->GetDate(), MakeLocalTime(2024, 3, 10));
+  EXPECT_EQ(grid().page()->GetDate(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(bar().weekButton()->text(), "10 - 16");
+}
+
+// In 2024 New York's clocks changed in the weeks of 10 March and 3 November.
+class WeeklyNavigator : public ScreenTest {
+ protected:
+  WeeklyNavigator() : ScreenTest(2024, 11, 5) {}
+  void Press(const char* arrow) {
+    Find<QWidget>("weeklyCreateScreen").findChild<QPushButton*>(arrow)->click();
+    QApplication::processEvents();
+  }
+  std::string Shown() { return Find<CWeekButton>("weekButton").text().toStdString(); }
+};
+
+TEST_F(WeeklyNavigator, TheArrowsStepByCalendarWeeksWhereClocksChange) {
+  GoTo(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2024, 11, 3));
+  EXPECT_EQ(Shown(), "3 - 9");
+  Press("navigatorForward");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
+  GoTo(group::kWeekly, screen::kWeeklyCreate, MakeLocalTime(2024, 3, 17));
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "10 - 16");
+  Press("navigatorBack");
+  EXPECT_EQ(Shown(), "3 - 9");
 }
 
 TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
   struct Case {
     int screen;
-    int pressedStep;     // 0: none
-    int picture;         // 0: none
+    int pressedStep;  // 0: none
+    int picture;      // 0: none
     bool toCapture, toRoles;
   };
-  const Case cases[] = {{201, 1025, 356, false, true}, {202, 1025, 357, true, false}, {203, 1028, 360, false, false},
-                        {204, 1029, 359, false, false}, {205, 1030, 344, false, false}, {206, 1031, 358, false, false},
-                        {207, 0, 0, false, false}};
+  using namespace command;
+  const Case cases[] = {{screen::kWeeklyCapture, kWeeklyCaptureStep, 356, false, true},
+                        {screen::kWeeklyRolesWithActions, kWeeklyCaptureStep, 357, true, false},
+                        {screen::kWeeklyCreate, kWeeklyCreateStep, 360, false, false},
+                        {screen::kWeeklyCommit, kWeeklyCommitStep, 359, false, false},
+                        {screen::kWeeklySchedule, kWeeklyScheduleStep, 344, false, false},
+                        {screen::kWeeklyCelebrate, kWeeklyCelebrateStep, 358, false, false},
+                        {screen::kWeeklyRoles, 0, 0, false, false}};
   for (const Case& c : cases) {
-    GoTo(2, c.screen, june13_);
-    for (const int step : {1025, 1028, 1029, 1030, 1031}) {
+    GoTo(group::kWeekly, c.screen, june13_);
+    for (const int step :
+         {kWeeklyCaptureStep, kWeeklyCreateStep, kWeeklyCommitStep, kWeeklyScheduleStep, kWeeklyCelebrateStep}) {
       EXPECT_EQ(bar().StepButton(step)->highlight(), step == c.pressedStep) << c.screen << " step " << step;
     }
-    for (const int screen : {201, 202, 203, 204, 205, 206}) {
+    for (const int screen : {screen::kWeeklyCapture, screen::kWeeklyRolesWithActions, screen::kWeeklyCreate,
+                             screen::kWeeklyCommit, screen::kWeeklySchedule, screen::kWeeklyCelebrate}) {
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen && c.picture != 0) << c.screen;
     }
     if (c.picture) {
@@ -130,51 +162,51 @@ TEST_F(WeeklyPlanner, StepsAndBannerFollowTheShownScreen) {
     EXPECT_EQ(banner().toCapture()->isVisible(), c.toCapture) << c.screen;
     EXPECT_EQ(banner().toRoles()->isVisible(), c.toRoles) << c.screen;
   }
-  GoTo(2, 201, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCapture, june13_);
   banner().toRoles()->click();
-  EXPECT_EQ(view_.screen(), 202);
-  bar().StepButton(1025)->click();
-  EXPECT_EQ(view_.screen(), 201);
-  bar().StepButton(1029)->click();
-  EXPECT_EQ(view_.screen(), 204);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
+  bar().StepButton(command::kWeeklyCaptureStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCapture);
+  bar().StepButton(command::kWeeklyCommitStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCommit);
   EXPECT_EQ(view_.date(), june13_);
 }
 
 TEST_F(WeeklyPlanner, AChosenWeekShowsTheSameScreen) {
-  GoTo(2, 204, MakeLocalTime(1999, 6, 27));
+  GoTo(group::kWeekly, screen::kWeeklyCommit, MakeLocalTime(1999, 6, 27));
   menus_.Choose("6 - 12");
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(bar().weekButton(), &press);
   EXPECT_EQ(MenuLines(menus_.last().items).back(), "27 - Jul 3*");
-  EXPECT_EQ(view_.screen(), 204);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCommit);
   EXPECT_EQ(view_.date(), MakeLocalTime(1999, 6, 6));
 }
 
 TEST_F(WeeklyPlanner, EnteringCelebratePlaysTheSoundOnceWhileSoundsAreOn) {
   CWeeklyCelebrateScreen& celebrate = Find<CWeeklyCelebrateScreen>("weeklyCelebrateScreen");
-  GoTo(2, 204, june13_);
-  GoTo(2, 206, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   celebrate.OnTimer();
-  EXPECT_EQ(sounds_.played, std::vector<int>{102});
-  GoTo(2, 206, june13_);
+  EXPECT_EQ(sounds_.played, std::vector<int>{velm::SoundPlayer::kCelebrate});
+  GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   EXPECT_EQ(sounds_.played.size(), 1u) << "the same address again";
-  GoTo(2, 204, june13_);
-  GoTo(2, 206, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   EXPECT_EQ(sounds_.played.size(), 2u) << "entered again";
 
-  frame_.RunCommand(2017);  // Play Sounds off
-  GoTo(2, 204, june13_);
-  GoTo(2, 206, june13_);
+  frame_.RunCommand(command::kPlaySounds);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   EXPECT_EQ(sounds_.played.size(), 2u);
 
   celebrate.accomplishmentsButton()->click();
   ASSERT_EQ(accomplishments_.runs.size(), 1u);
-  EXPECT_EQ(accomplishments_.runs[0].screen, 206);
+  EXPECT_EQ(accomplishments_.runs[0].screen, screen::kWeeklyCelebrate);
   EXPECT_EQ(accomplishments_.runs[0].date, june13_);
   SaveScreenshot(frame_, "weekly-celebrate");
 }
@@ -189,7 +221,7 @@ TEST_F(WeeklyPlanner, TheProcessDialogClosesWhenItsChartIsClicked) {
 }
 
 TEST_F(WeeklyPlanner, AnEmptyWeekCommitsNothing) {
-  GoTo(2, 204, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
   EXPECT_EQ(grid().GetSectionCount(), 0);
   EXPECT_EQ(DayTotals(), std::vector<std::string>(7, "0m"));
   EXPECT_EQ(commit().totalCaption()->text(), "Total Daily Time:");
@@ -197,7 +229,7 @@ TEST_F(WeeklyPlanner, AnEmptyWeekCommitsNothing) {
 
 TEST_F(WeeklyPlanner, DayCellsTakeTheirTimeFromTheDurationDialog) {
   AddBlock(june13_, "Ship v2", {"Write the notes", "Test"});
-  GoTo(2, 204, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
   CCellGrid& cells = *grid().GetGrid();
   durations_.answers.push_back(60 * kMinute);
   Click(cells, 0, 4, 1);  // Tuesday, first action
@@ -225,30 +257,30 @@ TEST_F(WeeklyPlanner, DayCellsTakeTheirTimeFromTheDurationDialog) {
 
 TEST_F(WeeklyPlanner, GoToDailyCaptureOpensTheDayOfTheColumn) {
   AddBlock(MakeLocalTime(2024, 11, 3), "Ship v2", {});
-  GoTo(2, 204, MakeLocalTime(2024, 11, 3));
+  GoTo(group::kWeekly, screen::kWeeklyCommit, MakeLocalTime(2024, 11, 3));
   CCellGrid& cells = *grid().GetGrid();
   RightClick(cells, 0, 1, 0);
   EXPECT_TRUE(menus_.shown.empty()) << "no menu on the text columns";
   menus_.Choose("Go to Daily Capture");
   RightClick(cells, 0, 8, 0);
-  EXPECT_EQ(view_.group(), 1);
-  EXPECT_EQ(view_.screen(), 101);
+  EXPECT_EQ(view_.group(), group::kDaily);
+  EXPECT_EQ(view_.screen(), screen::kDailyCapture);
   EXPECT_EQ(view_.date(), MakeLocalTime(2024, 11, 9));
 }
 
 TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CVELMBlock& block = AddBlock(june13_, "Ship v2", {"Write the notes"});
-  block.GetAction(doc_.plan().actions, 0)->schedule.SetDay(doc_.plan(), MakeLocalTime(1999, 6, 15), true,
-                                                            90 * kMinute, false);
-  GoTo(2, 204, june13_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  block.GetAction(doc_.plan().actions, 0)
+      ->schedule.SetDay(doc_.plan(), MakeLocalTime(1999, 6, 15), true, 90 * kMinute, false);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* text : {"WEEKLY TIMELINE", "WEEK OF JUN 13, 1999", "Ship v2", "Write the notes", "1h30m",
                            "Total Daily Time:", "SUN."}) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
   }
-  const std::vector<std::string> section = PrintToPdf(kPrintSection);
+  const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(section.size(), 6u) << "capture, the two roles pages, master plan, timeline, then schedule";
   EXPECT_NE(section[0].find("COMMUNICATIONS"), std::string::npos);
   EXPECT_NE(section[1].find("ACTIONS"), std::string::npos);
@@ -262,9 +294,9 @@ TEST_F(WeeklyPlanner, CommitPrintsAsTheWeeklyTimelineAndPrintSectionToo) {
 
 TEST_F(WeeklyPlanner, TheWeekExportsForMicrosoftProjectFromCommit) {
   AddBlock(june13_, "Ship v2", {"Write the notes"});
-  GoTo(2, 204, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
   ui_.AnswerNextFileDialog(folder_.Path("week.mpx"));
-  frame_.RunCommand(2008);
+  frame_.RunCommand(command::kExportMicrosoftProject);
   const std::vector<std::uint8_t> mpx = folder_.Read("week.mpx");
   const std::string text(mpx.begin(), mpx.end());
   EXPECT_EQ(text.rfind("MPX,", 0), 0u);
@@ -287,7 +319,7 @@ class WeeklySchedule : public WeeklyPlanner {
 };
 
 TEST_F(WeeklySchedule, AClickOnFreeTimeAddsTheEventToThatDaysPlan) {
-  GoTo(2, 205, june13_);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, june13_);
   EXPECT_EQ(schedule().GetItemCount(0, 0), 24);
   events_.answers.push_back(CDayEvent{EventTime(14, 0), EventTime(15, 0), "Dentist"});
   Click(*schedule().GetGrid(), 0, 3, RowOf(3, "2:00PM"));
@@ -311,7 +343,7 @@ TEST_F(WeeklySchedule, EachColumnIsItsCalendarDayInTheWeekTheClocksGoBack) {
   for (int d = 0; d < 7; ++d) {
     Day(AddDays(sunday, d)).AddEvent(EventTime(12, 0), EventTime(12, 30), "Day " + std::to_string(3 + d), nullptr);
   }
-  GoTo(2, 205, sunday);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, sunday);
   for (int d = 0; d < 7; ++d) {
     EXPECT_EQ(schedule().GetItemText(0, d, RowOf(d, "12:00PM 12:30PM"), false),
               QString("12:00PM 12:30PM\nDay %1").arg(3 + d))
@@ -323,7 +355,7 @@ TEST_F(WeeklySchedule, ANightEventHiddenBehindALongOneIsShownAndDeleted) {
   CDayPlan& tuesday = Day(MakeLocalTime(1999, 6, 15));
   tuesday.AddEvent(EventTime(4, 0), EventTime(6, 0), "Night shift", nullptr);
   tuesday.AddEvent(EventTime(4, 30), EventTime(4, 45), "Early flight", nullptr);
-  GoTo(2, 205, june13_);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, june13_);
   const int flight = RowOf(1, "4:30AM 4:45AM");
   menus_.Choose("Delete Event");
   RightClick(*schedule().GetGrid(), 0, 1, flight);
@@ -337,7 +369,7 @@ TEST_F(WeeklySchedule, AClickOnANightEventEditsItOnTheNextDaysPlan) {
   CDayPlan& tuesday = Day(MakeLocalTime(1999, 6, 15));
   tuesday.AddEvent(EventTime(4, 30), EventTime(4, 45), "Early flight", nullptr);
   tuesday.AddEvent(EventTime(9, 0), EventTime(9, 30), "Standup", nullptr);
-  GoTo(2, 205, june13_);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, june13_);
   CDayEvent* flight = tuesday.GetEvent(0);
   events_.answers.push_back(CDayEvent{EventTime(10, 0), EventTime(10, 30), "Late flight"});
   Click(*schedule().GetGrid(), 0, 1, RowOf(1, "4:30AM 4:45AM"));
@@ -354,8 +386,8 @@ TEST_F(WeeklySchedule, AClickOnANightEventEditsItOnTheNextDaysPlan) {
 TEST_F(WeeklySchedule, PrintScreenGivesTheWeeklySchedule) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
-  GoTo(2, 205, june13_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, june13_);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* text : {"WEEKLY SCHEDULE", "WEEK OF JUN 13, 1999", "WEDNESDAY", "Dentist", "5:00AM"}) {
     EXPECT_NE(pages[0].find(text), std::string::npos) << text;
@@ -368,9 +400,9 @@ TEST_F(WeeklySchedule, PrintSectionFromAnotherScreenPrintsTheShownWeeksSchedule)
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   Day(MakeLocalTime(1999, 6, 16)).AddEvent(EventTime(14, 0), EventTime(15, 0), "Dentist", nullptr);
   Day(MakeLocalTime(1999, 6, 23)).AddEvent(EventTime(9, 0), EventTime(9, 30), "Standup", nullptr);
-  GoTo(2, 205, june13_);
-  GoTo(2, 204, MakeLocalTime(1999, 6, 20));
-  const std::vector<std::string> pages = PrintToPdf(kPrintSection);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, june13_);
+  GoTo(group::kWeekly, screen::kWeeklyCommit, MakeLocalTime(1999, 6, 20));
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
   ASSERT_FALSE(pages.empty());
   const std::string& schedule = pages.back();
   EXPECT_NE(schedule.find("WEEKLY SCHEDULE"), std::string::npos);
@@ -387,7 +419,7 @@ TEST_F(WeeklyPlanner, AccomplishmentsListTheWeeksAccomplishedBlocksUntilCleared)
   first.accomplished = second.accomplished = third.accomplished = true;
   third.cleared = true;
   CAccomplishmentsDlg dialog(doc_);
-  dialog.SetView(2, 206, june13_);
+  dialog.SetView(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   dialog.InitDialog();
   ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
   EXPECT_EQ(dialog.blocks().GetItemText(0, 0, 1, false), "Finished the book");

@@ -5,14 +5,12 @@
 
 #include "core/action.h"
 #include "core/linked_outcome.h"
+#include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/velm_data_edit.h"
-#include "planners/block_outcomes_pane.h"
-#include "planners/weekly_roles_actions_grid.h"
-#include "planners/weekly_roles_actions_screen.h"
-#include "planners/weekly_roles_panes.h"
-#include "tests/support/grid_input.h"
+#include "planners/roles_grid.h"
+#include "planners/screens/weekly_roles_actions_screen.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -20,33 +18,17 @@ namespace velm::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-// The grid's columns.
-constexpr int kEdge = 0, kRole = 1, kActionPri = 2, kAction = 3, kOutcomePri = 4, kOutcome = 5, kPurpose = 6;
+using Col = RolesColumn;
 
 class WeeklyRolesActions : public ScreenTest {
  protected:
   CWeeklyRolesActionsScreen& screen() { return Find<CWeeklyRolesActionsScreen>("weeklyRolesActionsScreen"); }
-  CWeeklyRolesActionsGrid& grid() { return *screen().grid(); }
-  CCellGrid& cells() { return *grid().GetGrid(); }
+  GridDriver grid() { return Grid(*screen().grid()); }
+  CCellGrid& cells() { return grid().cells(); }
+  // A cell's rectangle in the grid.
+  WinRect Rect(int s, Col column, int i) { return cells().GetCellRect(s, grid().Column(column), i); }
   CWeekPage& ThisWeek() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
-  void Show() { GoTo(2, 202, june16_); }
-
-  // Types into a cell as the user does: a click opens the editor.
-  void Type(CCellGrid& grid, int s, int c, int i, const std::string& text) {
-    Click(grid, s, c, i);
-    ASSERT_NE(grid.openEditor(), nullptr) << "no editor on " << s << "/" << c << "/" << i;
-    grid.openEditor()->setPlainText(QString::fromStdString(text));
-    grid.EndEdit();
-  }
-  void Type(int s, int c, int i, const std::string& text) { Type(cells(), s, c, i, text); }
-  std::string Text(int s, int c, int i) { return grid().GetItemText(s, c, i, false).value_or("<none>").toStdString(); }
-  static Lines Texts(CPlannerPane& pane) {
-    Lines texts;
-    for (int i = 0; i < pane.GetItemCount(0, 0); ++i) {
-      texts.push_back(pane.GetItemText(0, 0, i, false).value_or("<none>").toStdString());
-    }
-    return texts;
-  }
+  void Show() { GoTo(group::kWeekly, screen::kWeeklyRolesWithActions, june16_); }
   // A block of the week and the untitled role whose outcome stands for it.
   CRoleOutcome& LinkedPair(const std::string& text, std::initializer_list<const char*> actions) {
     Plan& plan = doc_.plan();
@@ -66,23 +48,23 @@ class WeeklyRolesActions : public ScreenTest {
 };
 
 TEST_F(WeeklyRolesActions, GoBannerAndStepReachTheScreen) {
-  GoTo(2, 203, june16_);
-  frame_.RunCommand(3691);  // Go > Weekly > Roles Capture w/Actions
-  EXPECT_EQ(view_.screen(), 202);
+  GoTo(group::kWeekly, screen::kWeeklyCreate, june16_);
+  frame_.RunCommand(command::kGoWeeklyRolesWithActions);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
   EXPECT_TRUE(screen().isVisible());
   EXPECT_TRUE(Find<CPictureButton>("step1025").highlight()) << "the Capture step stands for it";
-  GoTo(2, 201, june16_);
+  GoTo(group::kWeekly, screen::kWeeklyCapture, june16_);
   Find<CPictureButton>("banner1027").click();
   QApplication::processEvents();
-  EXPECT_EQ(view_.screen(), 202);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
 
-  EXPECT_EQ(grid().GetColumnCount(), 8);
-  EXPECT_EQ(grid().GetSectionCount(), 1) << "the empty section of a week never planned";
-  EXPECT_TRUE(grid().isVisible());
+  EXPECT_EQ(grid().pane().GetColumnCount(), 8);
+  EXPECT_EQ(grid().Sections(), 1) << "the empty section of a week never planned";
+  EXPECT_TRUE(grid().pane().isVisible());
   EXPECT_TRUE(screen().capturePane()->isVisible());
   EXPECT_TRUE(screen().blockOutcomesPane()->isVisible());
   EXPECT_FALSE(screen().printGrid()->isVisible());
-  const QRect roles = grid().geometry();
+  const QRect roles = grid().pane().geometry();
   const QRect capture = screen().capturePane()->geometry();
   const QRect blocks = screen().blockOutcomesPane()->geometry();
   EXPECT_EQ(capture.height(), screen().height() / 4);
@@ -94,15 +76,15 @@ TEST_F(WeeklyRolesActions, GoBannerAndStepReachTheScreen) {
 
 TEST_F(WeeklyRolesActions, TypedRolesOutcomesAndActionsStayLevel) {
   Show();
-  Type(0, kAction, 0, "Call");
+  grid().Type(0, Col::Action, 0, "Call");
   ASSERT_EQ(ThisWeek().GetRoleCount(), 1);
-  EXPECT_EQ(grid().GetSectionCount(), 2);
-  EXPECT_EQ(Text(0, kAction, 0), "Call");
-  EXPECT_EQ(Text(0, kActionPri, 0), "1");
-  Type(0, kRole, 0, "Work");
-  Type(0, kOutcome, 0, "Ship version two of the product to every customer on the list");
-  Type(0, kPurpose, 0, "Keep them");
-  Type(0, kAction, 1, "Write");
+  EXPECT_EQ(grid().Sections(), 2);
+  EXPECT_EQ(grid().Text(0, Col::Action, 0), "Call");
+  EXPECT_EQ(grid().Text(0, Col::ActionNumber, 0), "1");
+  grid().Type(0, Col::Role, 0, "Work");
+  grid().Type(0, Col::Outcome, 0, "Ship version two of the product to every customer on the list");
+  grid().Type(0, Col::Purpose, 0, "Keep them");
+  grid().Type(0, Col::Action, 1, "Write");
   EXPECT_EQ(ThisWeek().GetRoleAt(0)->title, "Work");
   const CRoleOutcome& outcome = *ThisWeek().GetRoleAt(0)->GetOutcomeAt(0);
   EXPECT_EQ(outcome.purpose, "Keep them");
@@ -111,39 +93,41 @@ TEST_F(WeeklyRolesActions, TypedRolesOutcomesAndActionsStayLevel) {
 
   // The outcome cell ends where its block's rows above the separator end,
   // and the role cell spans the section.
-  const int outcomeBottom = cells().GetCellRect(0, kOutcome, 0).bottom;
-  EXPECT_EQ(cells().GetCellRect(0, kAction, 2).bottom, outcomeBottom);
-  EXPECT_EQ(cells().GetCellRect(0, kOutcome, 1).top, cells().GetCellRect(0, kAction, 3).top);
-  EXPECT_EQ(cells().GetCellRect(0, kRole, 0).bottom, cells().GetCellRect(0, kOutcome, 2).bottom);
-  EXPECT_EQ(cells().GetCellRect(0, kEdge, 0).bottom, cells().GetCellRect(0, kAction, 4).bottom);
+  const int outcomeBottom = Rect(0, Col::Outcome, 0).bottom;
+  EXPECT_EQ(Rect(0, Col::Action, 2).bottom, outcomeBottom);
+  EXPECT_EQ(Rect(0, Col::Outcome, 1).top, Rect(0, Col::Action, 3).top);
+  EXPECT_EQ(Rect(0, Col::Role, 0).bottom, Rect(0, Col::Outcome, 2).bottom);
+  EXPECT_EQ(Rect(0, Col::LeftEdge, 0).bottom, Rect(0, Col::Action, 4).bottom);
 }
 
 TEST_F(WeeklyRolesActions, NumberPopupsRenumberAndRefuseOnEmptyRows) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {"Notes", "Test", "Release"});
   Show();
-  menus_.Choose(203);
-  Click(cells(), 0, kActionPri, 0);
+  menus_.Choose(velm::kMustNumberBase + 3);
+  grid().Click(0, Col::ActionNumber, 0);
   EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"1*", "2", "3", "|1*", "2*", "3*"}));
-  EXPECT_EQ(Text(0, kAction, 2), "Notes");
+  EXPECT_EQ(grid().Text(0, Col::Action, 2), "Notes");
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Text(0, kActionPri, i), (Lines{"1", "2", "3*"}[i]));
+    EXPECT_EQ(grid().Text(0, Col::ActionNumber, i), (Lines{"1", "2", "3*"}[i]));
     EXPECT_EQ(BlockOf(outcome).GetAction(doc_.plan().actions, i)->FormatNumber(), (Lines{"1", "2", "3*"}[i]));
   }
   struct Case {
     const char* name;
-    int s, c, i;
+    int s;
+    Col column;
+    int i;
     const char* message;
   };
   const Case cases[] = {
-      {"the new-outcome row", 0, kOutcomePri, 2, "You must enter an outcome first."},
-      {"the empty section", 1, kOutcomePri, 0, "You must enter an outcome first."},
-      {"the new-action row", 0, kActionPri, 3, "You must enter an action first."},
+      {"the new-outcome row", 0, Col::OutcomeNumber, 2, "You must enter an outcome first."},
+      {"the empty section", 1, Col::OutcomeNumber, 0, "You must enter an outcome first."},
+      {"the new-action row", 0, Col::ActionNumber, 3, "You must enter an action first."},
   };
   const std::size_t menus = menus_.shown.size();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t shown = ui_.messages().size();
-    Click(cells(), c.s, c.c, c.i);
+    grid().Click(c.s, c.column, c.i);
     ASSERT_EQ(ui_.messages().size(), shown + 1);
     EXPECT_EQ(ui_.messages().back().text, c.message);
   }
@@ -153,9 +137,9 @@ TEST_F(WeeklyRolesActions, NumberPopupsRenumberAndRefuseOnEmptyRows) {
 TEST_F(WeeklyRolesActions, ALinkedOutcomeEditedTwiceKeepsNoMark) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {});
   Show();
-  EXPECT_EQ(Text(0, kOutcome, 0), "(C) Ship v2");
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "(C) Ship v2");
   for (const char* more : {" now", "!"}) {
-    Click(cells(), 0, kOutcome, 0);
+    grid().Click(0, Col::Outcome, 0);
     ASSERT_NE(cells().openEditor(), nullptr);
     EXPECT_EQ(cells().openEditor()->toPlainText().toStdString().rfind("Ship v2", 0), 0u);
     cells().openEditor()->setPlainText(cells().openEditor()->toPlainText() + QString::fromLatin1(more));
@@ -163,13 +147,13 @@ TEST_F(WeeklyRolesActions, ALinkedOutcomeEditedTwiceKeepsNoMark) {
   }
   EXPECT_EQ(outcome.text, "Ship v2 now!");
   EXPECT_EQ(BlockOf(outcome).outcome, "Ship v2 now!");
-  EXPECT_EQ(Text(0, kOutcome, 0), "(C) Ship v2 now!");
-  EXPECT_EQ(Texts(*screen().blockOutcomesPane()), Lines{"Ship v2 now!"});
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "(C) Ship v2 now!");
+  EXPECT_EQ(Grid(*screen().blockOutcomesPane()).Lines(), Lines{"Ship v2 now!"});
 
   outcome.done = true;
   Show();
-  EXPECT_FALSE(grid().IsItemEnabled(0, kOutcome, 0));
-  Click(cells(), 0, kOutcome, 0);
+  EXPECT_FALSE(grid().Enabled(0, Col::Outcome, 0));
+  grid().Click(0, Col::Outcome, 0);
   EXPECT_EQ(cells().openEditor(), nullptr) << "a done linked outcome is closed to edits";
 }
 
@@ -178,62 +162,59 @@ TEST_F(WeeklyRolesActions, CapturesBecomeRolesOrActionsAndTheScreenShowsThem) {
   role.title = "Home";
   role.AddOutcome().text = "Draft";
   Show();
-  CWeeklyRolesCapturePane& capture = *screen().capturePane();
+  const GridDriver capture = Grid(*screen().capturePane());
   for (const char* text : {"Plan the party", "Book a hall", "Invite", "Buy paint"}) {
-    Type(*capture.GetGrid(), 0, 0, capture.GetItemCount(0, 0) - 1, text);
+    capture.Type(0, 0, capture.Items(0, 0) - 1, text);
   }
-  EXPECT_EQ(Texts(capture), (Lines{"Plan the party", "Book a hall", "Invite", "Buy paint", "<none>"}));
+  EXPECT_EQ(capture.Lines(), (Lines{"Plan the party", "Book a hall", "Invite", "Buy paint", "<none>"}));
 
-  CCellGrid& list = *capture.GetGrid();
-  for (int i = 0; i < 3; ++i) Click(list, 0, 0, i, i == 0 ? Qt::NoModifier : Qt::ShiftModifier);
-  menus_.Choose("New Outcome(s)");
-  RightClick(list, 0, 0, 1);
+  for (int i = 0; i < 3; ++i) capture.Click(0, 0, i, i == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+  capture.Choose(0, 0, 1, command::kNewOutcomes);
   EXPECT_EQ(MenuLines(menus_.last().items), (Lines{"New Outcome(s)", "-", "New Action(s) in", "  Draft"}));
-  EXPECT_EQ(Texts(capture), (Lines{"Buy paint", "<none>"}));
-  EXPECT_EQ(view_.screen(), 202);
-  EXPECT_EQ(grid().GetSectionCount(), 5) << "three new roles and the empty section";
-  EXPECT_EQ(Text(3, kOutcome, 0), "(C) Invite");
-  EXPECT_EQ(Texts(*screen().blockOutcomesPane()), (Lines{"Plan the party", "Book a hall", "Invite"}));
+  EXPECT_EQ(capture.Lines(), (Lines{"Buy paint", "<none>"}));
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
+  EXPECT_EQ(grid().Sections(), 5) << "three new roles and the empty section";
+  EXPECT_EQ(grid().Text(3, Col::Outcome, 0), "(C) Invite");
+  EXPECT_EQ(Grid(*screen().blockOutcomesPane()).Lines(), (Lines{"Plan the party", "Book a hall", "Invite"}));
 
-  menus_.Choose("Draft");
-  RightClick(list, 0, 0, 0);
+  capture.Choose(0, 0, 0, "Draft");
   EXPECT_EQ(MenuLines(menus_.last().items[2].submenu), (Lines{"Plan the party", "Book a hall", "Invite", "Draft"}));
-  EXPECT_EQ(Text(0, kAction, 0), "Buy paint");
-  EXPECT_EQ(Texts(capture), Lines{"<none>"});
+  EXPECT_EQ(grid().Text(0, Col::Action, 0), "Buy paint");
+  EXPECT_EQ(capture.Lines(), Lines{"<none>"});
   SaveScreenshot(frame_, "weekly-roles-actions");
 }
 
 TEST_F(WeeklyRolesActions, TheOutcomeMenuCopiesToTheCreatePlanAndGoesThere) {
   Show();
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   ASSERT_EQ(menus_.shown.size(), 1u);
   EXPECT_EQ(ThisWeek().GetRoleCount(), 0) << "a dismissed menu on the empty section makes nothing";
 
-  Type(0, kOutcome, 0, "Ship v2");
-  Type(0, kAction, 0, "Write notes");
-  Type(0, kAction, 1, "Release");
+  grid().Type(0, Col::Outcome, 0, "Ship v2");
+  grid().Type(0, Col::Action, 0, "Write notes");
+  grid().Type(0, Col::Action, 1, "Release");
   menus_.Choose("Copy Outcome to Create Screen");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   const CRoleOutcome& outcome = *ThisWeek().GetRoleAt(0)->GetOutcomeAt(0);
   ASSERT_TRUE(outcome.linked);
   EXPECT_EQ(BlockOf(outcome).GetActionCount(), 2);
-  EXPECT_EQ(Text(0, kOutcome, 0), "(C) Ship v2");
-  EXPECT_EQ(Texts(*screen().blockOutcomesPane()), Lines{"Ship v2"});
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "(C) Ship v2");
+  EXPECT_EQ(Grid(*screen().blockOutcomesPane()).Lines(), Lines{"Ship v2"});
 
   menus_.Choose("Hide Indicators");
-  RightClick(cells(), 0, kOutcome, 0);
-  EXPECT_EQ(Text(0, kOutcome, 0), "Ship v2");
+  grid().RightClick(0, Col::Outcome, 0);
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "Ship v2");
   menus_.Choose("View Outcome by Nick Name");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   EXPECT_EQ(doc_.showNickNames, 1) << "the whole program's setting";
 
   menus_.Choose("Go to Create Plan");
-  RightClick(cells(), 0, kPurpose, 0);
+  grid().RightClick(0, Col::Purpose, 0);
   EXPECT_EQ(MenuLines(menus_.last().items)[0], "Copy All Outcomes to Create the Plan");
-  EXPECT_EQ(view_.screen(), 202) << "the purpose menu has no such entry";
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions) << "the purpose menu has no such entry";
   menus_.Choose("Go to Create Plan");
-  RightClick(cells(), 0, kOutcome, 0);
-  EXPECT_EQ(view_.screen(), 203);
+  grid().RightClick(0, Col::Outcome, 0);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyCreate);
   EXPECT_FALSE(BlockOf(outcome).reveal) << "the Create screen has shown it";
 }
 
@@ -248,7 +229,7 @@ TEST_F(WeeklyRolesActions, PrintScreenGivesARowPerOutcome) {
   work.AddOutcome().text = "Hire";
   ThisWeek().AddRole().title = "Home";
   Show();
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* text : {"MASTER PLAN", "WEEK OF JUN 13, 1999", "ROLES", "OUTCOMES", "ACTIONS", "PURPOSE", "Ship v2",
                            "Keep customers", "Write notes", "Release", "Hire"}) {

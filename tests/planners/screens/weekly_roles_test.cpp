@@ -4,43 +4,26 @@
 #include <gtest/gtest.h>
 
 #include "core/linked_outcome.h"
-#include "framework/cell_grid.h"
-#include "framework/velm_data_edit.h"
-#include "planners/weekly_roles_actions_grid.h"
-#include "planners/weekly_roles_actions_screen.h"
-#include "planners/weekly_roles_grid.h"
-#include "planners/weekly_roles_screen.h"
-#include "tests/support/grid_input.h"
+#include "planners/roles_grid.h"
+#include "planners/screens/weekly_roles_actions_screen.h"
+#include "planners/screens/weekly_roles_screen.h"
+#include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
 
 namespace velm::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr int kRole = 0, kOutcome = 1;
-// The outcome column of Roles Capture with Actions.
-constexpr int kActionsOutcome = 5;
+using Col = RolesColumn;
 
 class WeeklyRoles : public ScreenTest {
  protected:
   CWeeklyRolesScreen& screen() { return Find<CWeeklyRolesScreen>("weeklyRolesScreen"); }
-  CWeeklyRolesGrid& grid() { return *screen().grid(); }
-  CCellGrid& cells() { return *grid().GetGrid(); }
-  CWeeklyRolesActionsGrid& actionsGrid() { return Find<CWeeklyRolesActionsGrid>("weeklyRolesActionsGrid"); }
+  GridDriver grid() { return Grid(*screen().grid()); }
+  GridDriver actionsGrid() { return Grid("weeklyRolesActionsGrid"); }
   CWeekPage& ThisWeek() { return doc_.GetWeekList().IndexedWeek(june13_, doc_.plan()); }
-  void Show() { GoTo(2, 207, june16_); }
-
-  void Type(int s, int c, int i, const std::string& text) {
-    Click(cells(), s, c, i);
-    ASSERT_NE(cells().openEditor(), nullptr) << "no editor on " << s << "/" << c << "/" << i;
-    cells().openEditor()->setPlainText(QString::fromStdString(text));
-    cells().EndEdit();
-  }
-  std::string Text(CPlannerPane& pane, int s, int c, int i) {
-    return pane.GetItemText(s, c, i, false).value_or("<none>").toStdString();
-  }
+  void Show() { GoTo(group::kWeekly, screen::kWeeklyRoles, june16_); }
   CRoleOutcome& LinkedPair(CWeekRole& role, const std::string& text) {
     CVELMBlock& block = *ThisWeek().AddNewBlock(doc_.plan());
     CRoleOutcome& outcome = role.AddOutcome();
@@ -58,27 +41,27 @@ class WeeklyRoles : public ScreenTest {
 };
 
 TEST_F(WeeklyRoles, AnEmptyWeekShowsOneEmptySectionAndTypedOutcomesStay) {
-  GoTo(2, 203, june16_);
-  frame_.RunCommand(3708);  // Go > Weekly > Roles Capture
-  EXPECT_EQ(view_.screen(), 207);
+  GoTo(group::kWeekly, screen::kWeeklyCreate, june16_);
+  frame_.RunCommand(command::kGoWeeklyRoles);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRoles);
   ASSERT_TRUE(screen().isVisible());
-  EXPECT_EQ(grid().GetColumnCount(), 2);
-  EXPECT_EQ(grid().GetSectionCount(), 1);
-  EXPECT_EQ(grid().GetItemBkColor(0, kRole, 0), kPaletteWhite);
-  EXPECT_EQ(grid().GetItemBkColor(0, kOutcome, 0), kPalettePaleYellow);
+  EXPECT_EQ(grid().pane().GetColumnCount(), 2);
+  EXPECT_EQ(grid().Sections(), 1);
+  EXPECT_EQ(grid().Color(0, Col::Role, 0), kPaletteWhite);
+  EXPECT_EQ(grid().Color(0, Col::Outcome, 0), kPalettePaleYellow);
 
-  Type(0, kOutcome, 0, "Call Mum every Sunday");
-  Type(0, kRole, 0, "Family");
-  Type(0, kOutcome, 1, "Fix the bike");
+  grid().Type(0, Col::Outcome, 0, "Call Mum every Sunday");
+  grid().Type(0, Col::Role, 0, "Family");
+  grid().Type(0, Col::Outcome, 1, "Fix the bike");
   ASSERT_EQ(ThisWeek().GetRoleCount(), 1);
   EXPECT_EQ(ThisWeek().GetRoleAt(0)->title, "Family");
-  EXPECT_EQ(grid().GetItemCount(0, kOutcome), 3) << "two outcomes and the row for a new one";
-  Type(0, kOutcome, 0, "");
+  EXPECT_EQ(grid().Items(0, Col::Outcome), 3) << "two outcomes and the row for a new one";
+  grid().Type(0, Col::Outcome, 0, "");
   ASSERT_EQ(ThisWeek().GetRoleAt(0)->GetOutcomeCount(), 2) << "a cleared outcome stays";
   EXPECT_EQ(ThisWeek().GetRoleAt(0)->GetOutcomeAt(0)->text, "");
-  EXPECT_EQ(Text(grid(), 0, kOutcome, 1), "Fix the bike");
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 1), "Fix the bike");
   const int bottom = screen().height() - 3;
-  EXPECT_EQ(grid().geometry().bottom() + 1, bottom);
+  EXPECT_EQ(grid().pane().geometry().bottom() + 1, bottom);
 }
 
 TEST_F(WeeklyRoles, ItsNickNameViewIsItsOwn) {
@@ -89,17 +72,17 @@ TEST_F(WeeklyRoles, ItsNickNameViewIsItsOwn) {
   outcome.nickName = "Ship v2";
   Show();
   menus_.Choose("View Outcome by Nick Name");
-  RightClick(cells(), 0, kOutcome, 0);
-  EXPECT_EQ(Text(grid(), 0, kOutcome, 0), "Ship v2");
+  grid().RightClick(0, Col::Outcome, 0);
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "Ship v2");
   EXPECT_EQ(doc_.showNickNames, 0) << "the program's setting stays";
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   EXPECT_NE(FindMenuItem(menus_.last().items, "View Outcome by Full Text"), nullptr);
-  Type(0, kOutcome, 0, "Shipped");
+  grid().Type(0, Col::Outcome, 0, "Shipped");
   EXPECT_EQ(outcome.nickName, "Shipped");
   EXPECT_EQ(outcome.text, "Ship version two to every customer");
 
-  GoTo(2, 202, june16_);
-  EXPECT_EQ(Text(actionsGrid(), 0, kActionsOutcome, 0), "Ship version two to every customer");
+  GoTo(group::kWeekly, screen::kWeeklyRolesWithActions, june16_);
+  EXPECT_EQ(actionsGrid().Text(0, Col::Outcome, 0), "Ship version two to every customer");
 }
 
 TEST_F(WeeklyRoles, MovesAndListPicksReachALinkedOutcomesBlock) {
@@ -108,20 +91,20 @@ TEST_F(WeeklyRoles, MovesAndListPicksReachALinkedOutcomesBlock) {
   outcome.purpose = "Be present";
   ThisWeek().AddRole().title = "Family";
   Show();
-  EXPECT_EQ(Text(grid(), 0, kOutcome, 0), "(C) Call Mum");
+  EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "(C) Call Mum");
   menus_.Choose("Family");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   ASSERT_EQ(ThisWeek().GetRoleCount(), 1) << "the untitled role left empty goes";
   EXPECT_EQ(BlockOf(outcome).purpose, "Be present (Family)");
-  EXPECT_EQ(grid().GetSectionCount(), 2);
+  EXPECT_EQ(grid().Sections(), 2);
 
   menus_.Choose("Visit Gran");
-  RightClick(cells(), 0, kOutcome, 0);
+  grid().RightClick(0, Col::Outcome, 0);
   EXPECT_EQ(outcome.text, "Visit Gran");
   EXPECT_EQ(BlockOf(outcome).outcome, "Visit Gran");
   EXPECT_EQ(BlockOf(outcome).nickName, "Visit Gran");
 
-  Type(0, kOutcome, 0, "Visit Gran on Sunday");
+  grid().Type(0, Col::Outcome, 0, "Visit Gran on Sunday");
   EXPECT_EQ(outcome.text, "Visit Gran on Sunday") << "no mark stored";
   EXPECT_EQ(BlockOf(outcome).outcome, "Visit Gran on Sunday");
   SaveScreenshot(frame_, "weekly-roles");
@@ -131,12 +114,11 @@ TEST_F(WeeklyRoles, TheRoleMenuLeadsToTheOtherRolesScreenAndBack) {
   ThisWeek().AddRole().title = "Work";
   Show();
   menus_.Choose("View Roles with Outcomes/Actions");
-  RightClick(cells(), 0, kRole, 0);
-  EXPECT_EQ(view_.screen(), 202);
+  grid().RightClick(0, Col::Role, 0);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
   EXPECT_EQ(view_.date(), june16_);
-  menus_.Choose("View Outcome List");
-  RightClick(*actionsGrid().GetGrid(), 0, 1, 0);
-  EXPECT_EQ(view_.screen(), 207);
+  actionsGrid().Choose(0, Col::Role, 0, command::kViewOutcomeList);
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRoles);
 }
 
 TEST_F(WeeklyRoles, PrintScreenLeavesOutTheEmptyRows) {
@@ -147,8 +129,8 @@ TEST_F(WeeklyRoles, PrintScreenLeavesOutTheEmptyRows) {
   role.AddOutcome().text = "Fix the bike";
   LinkedPair(ThisWeek().AddRole(), "Ship v2");
   Show();
-  EXPECT_EQ(grid().GetItemCount(0, kOutcome), 3);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  EXPECT_EQ(grid().Items(0, Col::Outcome), 3);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 1u);
   for (const char* text : {"MASTER PLAN", "WEEK OF JUN 13, 1999", "ROLES", "OUTCOMES", "Family", "Call Mum",
                            "Fix the bike", "(C) Ship v2"}) {

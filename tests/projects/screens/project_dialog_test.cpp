@@ -57,7 +57,7 @@ class ProjectDialog206 : public ProjectScreenTest {
     CFulfillmentArea& home = *areas.NewPersonal();
     home.name = "Home";
     home.NewCategory(areas.NextFreeCategoryId()).name = "Health";
-    GoTo(4, 401, today_);
+    GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   }
 
   // Runs the chooser's command with the user's hand on the dialog it opens.

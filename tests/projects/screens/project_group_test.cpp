@@ -7,7 +7,8 @@
 #include <QPushButton>
 
 #include "categories/screens/accomplishments_dlg.h"
-#include "planners/celebrate_screen.h"
+#include "core/command_ids.h"
+#include "planners/screens/celebrate_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 #include "projects/screens/select_project_dlg.h"
 #include "tests/projects/screens/project_screen_test.h"
@@ -30,75 +31,83 @@ TEST_F(ProjectGroup, StepsBannerAndScreenFollowTheShownScreen) {
     int pressedStep;  // 0: none
     int picture;      // 0: none
   };
-  const Case cases[] = {{401, 1032, 354}, {402, 1033, 350}, {403, 1034, 353}, {404, 1035, 352},
-                        {405, 1036, 355}, {406, 1037, 351}, {407, 0, 0},      {408, 0, 482}};
+  const Case cases[] = {{screen::kProjectMustOutcome, command::kProjectMustOutcomeStep, 354},
+                        {screen::kProjectCapture, command::kProjectCaptureStep, 350},
+                        {screen::kProjectCreate, command::kProjectCreateStep, 353},
+                        {screen::kProjectCommitWeeks, command::kProjectCommitStep, 352},
+                        {screen::kProjectSchedule, command::kProjectScheduleStep, 355},
+                        {screen::kProjectCelebrate, command::kProjectCelebrateStep, 351},
+                        {screen::kProjectCommitDays, 0, 0},
+                        {screen::kProjectGamePlan, 0, 482}};
   const int pictures[] = {354, 350, 353, 352, 355, 351, 482};
-  const int screens[] = {401, 402, 403, 404, 405, 406, 407, 408};
+  const int screens[] = {screen::kProjectMustOutcome, screen::kProjectCapture,  screen::kProjectCreate,
+                         screen::kProjectCommitWeeks, screen::kProjectSchedule, screen::kProjectCelebrate,
+                         screen::kProjectCommitDays,  screen::kProjectGamePlan};
   for (const Case& c : cases) {
-    GoTo(1, 101, today_);
-    GoTo(4, c.screen, today_);
-    for (int step = 1032; step <= 1037; ++step) {
+    GoTo(group::kDaily, screen::kDailyCapture, today_);
+    GoTo(group::kProject, c.screen, today_);
+    for (int step = command::kProjectMustOutcomeStep; step <= command::kProjectCelebrateStep; ++step) {
       EXPECT_EQ(bar().StepButton(step)->highlight(), step == c.pressedStep) << c.screen << " step " << step;
     }
     for (int i = 0; i < 7; ++i) {
-      const int screen = i < 6 ? 401 + i : 408;
+      const int screen = i < 6 ? screen::kProjectMustOutcome + i : screen::kProjectGamePlan;
       EXPECT_EQ(banner().PictureFor(screen)->isVisible(), pictures[i] == c.picture) << c.screen << " picture " << i;
     }
     for (const int screen : screens) {
       EXPECT_EQ(module().screenWindow(screen)->isVisible(), screen == c.screen) << c.screen << " window " << screen;
     }
   }
-  GoTo(4, 405, today_);
+  GoTo(group::kProject, screen::kProjectSchedule, today_);
   SaveScreenshot(frame_, "project-schedule");
 }
 
 TEST_F(ProjectGroup, StepButtonsGoToTheirScreenOnTheShownDate) {
   const Time june20 = MakeLocalTime(1999, 6, 20);
-  GoTo(4, 401, june20);
-  bar().StepButton(1037)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 406, june20}));
-  bar().StepButton(1036)->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 405, june20}));
+  GoTo(group::kProject, screen::kProjectMustOutcome, june20);
+  bar().StepButton(command::kProjectCelebrateStep)->click();
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kProject, screen::kProjectCelebrate, june20}));
+  bar().StepButton(command::kProjectScheduleStep)->click();
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kProject, screen::kProjectSchedule, june20}));
   frame_.RunCommand(command::kGoProjectCommitDays);
-  EXPECT_EQ(view_.screen(), 407);
-  bar().StepButton(1035)->click();
-  EXPECT_EQ(view_.screen(), 404) << "Commit from Commit > Days";
+  EXPECT_EQ(view_.screen(), screen::kProjectCommitDays);
+  bar().StepButton(command::kProjectCommitStep)->click();
+  EXPECT_EQ(view_.screen(), screen::kProjectCommitWeeks) << "Commit from Commit > Days";
 
-  bar().OnStep(1035);
-  EXPECT_EQ(view_.screen(), 404) << "the screen already shown";
-  GoTo(1, 101, june20);
-  bar().OnStep(1032);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{1, 101, june20})) << "another group is shown";
+  bar().OnStep(command::kProjectCommitStep);
+  EXPECT_EQ(view_.screen(), screen::kProjectCommitWeeks) << "the screen already shown";
+  GoTo(group::kDaily, screen::kDailyCapture, june20);
+  bar().OnStep(command::kProjectMustOutcomeStep);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kDaily, screen::kDailyCapture, june20})) << "another group is shown";
 }
 
 TEST_F(ProjectGroup, TheZuviButtonGoesToTheZuviScreenLastChosenDatedToday) {
-  GoTo(4, 402, MakeLocalTime(1999, 7, 1));
+  GoTo(group::kProject, screen::kProjectCapture, MakeLocalTime(1999, 7, 1));
   banner().zuviButton()->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 702, today_})) << "a fresh plan's";
-  doc_.zuviScreen = 704;
-  GoTo(4, 408, MakeLocalTime(1999, 7, 1));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviProfessional, today_})) << "a fresh plan's";
+  doc_.zuviScreen = screen::kZuviCompany;
+  GoTo(group::kProject, screen::kProjectGamePlan, MakeLocalTime(1999, 7, 1));
   banner().zuviButton()->click();
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{7, 704, today_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kZuvi, screen::kZuviCompany, today_}));
 }
 
 TEST_F(ProjectGroup, EnteringCelebratePlaysTheSoundOncePerEntryWhileSoundsAreOn) {
   frame_.RunCommand(command::kGoProjectSchedule);
-  EXPECT_EQ(view_.Shown(), (ScreenAddress{4, 405, today_}));
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kProject, screen::kProjectSchedule, today_}));
   frame_.RunCommand(command::kGoProjectCelebrate);
-  EXPECT_EQ(view_.screen(), 406);
+  EXPECT_EQ(view_.screen(), screen::kProjectCelebrate);
   celebrate().OnTimer();
   celebrate().OnTimer();
-  EXPECT_EQ(sounds_.played, std::vector<int>{102});
-  GoTo(4, 406, today_);
+  EXPECT_EQ(sounds_.played, std::vector<int>{velm::SoundPlayer::kCelebrate});
+  GoTo(group::kProject, screen::kProjectCelebrate, today_);
   celebrate().OnTimer();
   EXPECT_EQ(sounds_.played.size(), 1u) << "the same screen again";
-  GoTo(4, 405, today_);
-  GoTo(4, 406, today_);
+  GoTo(group::kProject, screen::kProjectSchedule, today_);
+  GoTo(group::kProject, screen::kProjectCelebrate, today_);
   celebrate().OnTimer();
   EXPECT_EQ(sounds_.played.size(), 2u) << "entered again";
 
-  GoTo(1, 101, today_);
-  GoTo(4, 406, today_);
+  GoTo(group::kDaily, screen::kDailyCapture, today_);
+  GoTo(group::kProject, screen::kProjectCelebrate, today_);
   module().hide();
   celebrate().OnTimer();
   EXPECT_EQ(sounds_.played.size(), 2u) << "waits while the screen is not on view";
@@ -107,12 +116,12 @@ TEST_F(ProjectGroup, EnteringCelebratePlaysTheSoundOncePerEntryWhileSoundsAreOn)
   EXPECT_EQ(sounds_.played.size(), 3u);
 
   frame_.RunCommand(command::kPlaySounds);
-  GoTo(4, 405, today_);
-  GoTo(4, 406, today_);
+  GoTo(group::kProject, screen::kProjectSchedule, today_);
+  GoTo(group::kProject, screen::kProjectCelebrate, today_);
   celebrate().OnTimer();
   EXPECT_EQ(sounds_.played.size(), 3u) << "sounds off";
   SaveScreenshot(frame_, "project-celebrate");
-  EXPECT_TRUE(PrintToPdf(kPrintScreen).empty()) << "Print Screen has no pages here";
+  EXPECT_TRUE(PrintToPdf(command::kPrintScreen).empty()) << "Print Screen has no pages here";
 }
 
 // Dialog 217 from the Celebrate screen: the project's accomplished blocks on
@@ -143,7 +152,7 @@ TEST_F(ProjectGroup, CelebrateOpensTheProjectsAccomplishmentsAndClearsBothLists)
   quota.text = "Make the quota";
   run.accomplished = quota.accomplished = true;
 
-  GoTo(4, 406, today_);
+  GoTo(group::kProject, screen::kProjectCelebrate, today_);
   WhenOpen<CAccomplishmentsDlg>([&](CAccomplishmentsDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Accomplishments");
     ASSERT_EQ(dialog.blocks().GetItemCount(0, 0), 2);
@@ -197,8 +206,8 @@ TEST_F(ProjectGroup, TheChooserListsTenProjectsAndTheFullListBeyondThem) {
     while (projects().GetCount() > 0) projects().RemoveById(projects().GetIdAt(0));
     for (int n = 1; n <= c.count; ++n) AddProject("Project " + std::to_string(n));
     projects().SetCurrentProject(projects().GetIdAt(c.current), nullptr);
-    GoTo(1, 101, today_);
-    GoTo(4, 401, today_);
+    GoTo(group::kDaily, screen::kDailyCapture, today_);
+    GoTo(group::kProject, screen::kProjectMustOutcome, today_);
     EXPECT_EQ(chooser().text().toStdString(), c.current < 0 ? "<No Projects>" : "Project " + std::to_string(c.current + 1))
         << c.count;
     EXPECT_EQ(DropChooser(), c.menu) << c.count << " projects";
@@ -208,7 +217,7 @@ TEST_F(ProjectGroup, TheChooserListsTenProjectsAndTheFullListBeyondThem) {
 
 TEST_F(ProjectGroup, ChoosingAProjectShowsItOnTheBarAndEveryScreen) {
   for (const char* name : {"Garage", "Kitchen", "Attic"}) AddProject(name);
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   DropChooser("Kitchen");
   const std::int32_t kitchen = projects().GetIdAt(1);
   EXPECT_EQ(projects().GetCurrentId(), kitchen);
@@ -218,10 +227,10 @@ TEST_F(ProjectGroup, ChoosingAProjectShowsItOnTheBarAndEveryScreen) {
 
   // Entering the group sends the current project again, changed or not.
   view_.SetCurrentProject(-1);
-  GoTo(4, 402, today_);
+  GoTo(group::kProject, screen::kProjectCapture, today_);
   EXPECT_EQ(module().currentProject(), -1) << "within the group";
-  GoTo(5, 502, today_);
-  GoTo(4, 402, today_);
+  GoTo(group::kJournal, screen::kJournalEntry, today_);
+  GoTo(group::kProject, screen::kProjectCapture, today_);
   EXPECT_EQ(module().currentProject(), kitchen);
   EXPECT_EQ(view_.CurrentProject(), kitchen);
 }
@@ -229,7 +238,7 @@ TEST_F(ProjectGroup, ChoosingAProjectShowsItOnTheBarAndEveryScreen) {
 TEST_F(ProjectGroup, MoreProjectsChoosesInSelectAProject) {
   for (int n = 1; n <= 12; ++n) AddProject("Project " + std::to_string(n));
   projects().SetCurrentProject(projects().GetIdAt(0), nullptr);
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   WhenOpen<CSelectProjectDlg>([](CSelectProjectDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Select a Project");
     EXPECT_EQ(dialog.list()->count(), 12);
@@ -254,7 +263,7 @@ TEST_F(ProjectGroup, MoreProjectsChoosesInSelectAProject) {
 
 TEST_F(ProjectGroup, DeleteAsksThenTheFirstRemainingProjectBecomesCurrent) {
   for (const char* name : {"Garage", "Kitchen", "Attic"}) AddProject(name);
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   DropChooser("Kitchen");
   ui_.AnswerNextMessage(Answer::No);
   DropChooser("Delete Project...");

@@ -62,15 +62,15 @@ class CountedPane : public CPlannerPane {
 std::vector<int> CodesOf(int screen) {
   using namespace project_print;
   switch (screen) {
-    case 401: return {kMustOutcomeHeader, kMustOutcomeGrid};
-    case 402: return {kCaptureList};
-    case 403: return {kCreateGrid};
-    case 404: {
+    case screen::kProjectMustOutcome: return {kMustOutcomeHeader, kMustOutcomeGrid};
+    case screen::kProjectCapture: return {kCaptureList};
+    case screen::kProjectCreate: return {kCreateGrid};
+    case screen::kProjectCommitWeeks: {
       std::vector<int> codes{kTimeline};
       codes.insert(codes.end(), kFourWeekPages.begin(), kFourWeekPages.end());
       return codes;
     }
-    case 407: return {kWeekByDayPages.begin(), kWeekByDayPages.end()};
+    case screen::kProjectCommitDays: return {kWeekByDayPages.begin(), kWeekByDayPages.end()};
     default: return {kGamePlanHeader, kGamePlanGrid};
   }
 }
@@ -99,12 +99,12 @@ std::vector<ScreenEntry> PrintingScreens() {
   std::vector<ScreenEntry> screens = ScreensOf(group::kProject);
   for (ScreenEntry& entry : screens) {
     switch (entry.screen) {
-      case 401: entry.make = &MakeScreen<PrintingScreen<401>>; break;
-      case 402: entry.make = &MakeScreen<PrintingScreen<402>>; break;
-      case 403: entry.make = &MakeScreen<PrintingScreen<403>>; break;
-      case 404: entry.make = &MakeScreen<PrintingScreen<404>>; break;
-      case 407: entry.make = &MakeScreen<PrintingScreen<407>>; break;
-      case 408: entry.make = &MakeScreen<PrintingScreen<408>>; break;
+      case screen::kProjectMustOutcome: entry.make = &MakeScreen<PrintingScreen<screen::kProjectMustOutcome>>; break;
+      case screen::kProjectCapture: entry.make = &MakeScreen<PrintingScreen<screen::kProjectCapture>>; break;
+      case screen::kProjectCreate: entry.make = &MakeScreen<PrintingScreen<screen::kProjectCreate>>; break;
+      case screen::kProjectCommitWeeks: entry.make = &MakeScreen<PrintingScreen<screen::kProjectCommitWeeks>>; break;
+      case screen::kProjectCommitDays: entry.make = &MakeScreen<PrintingScreen<screen::kProjectCommitDays>>; break;
+      case screen::kProjectGamePlan: entry.make = &MakeScreen<PrintingScreen<screen::kProjectGamePlan>>; break;
       default: break;
     }
   }
@@ -224,9 +224,12 @@ TEST_F(ProjectPrinting, TimelinePagesTakeTheirWeekColumnsBeforeTheyPrint) {
 TEST_F(ProjectPrinting, ScreensTakeTheProjectInTheGroupsOrderAndReadItAgainAfterModify) {
   module_.SetCurrentProject(7);
   EXPECT_EQ(module_.currentProject(), 7);
-  EXPECT_EQ(ProjectLog(), (std::vector<int>{401, 402, 403, 404, 407, 408}));
+  EXPECT_EQ(ProjectLog(),
+            (std::vector<int>{screen::kProjectMustOutcome, screen::kProjectCapture, screen::kProjectCreate,
+                              screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan}));
   module_.RefreshProjectScreens();
-  EXPECT_EQ(RefreshLog(), (std::vector<int>{404, 407, 408}));
+  EXPECT_EQ(RefreshLog(),
+            (std::vector<int>{screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan}));
 }
 
 }  // namespace

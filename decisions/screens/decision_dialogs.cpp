@@ -1,0 +1,122 @@
+#include "decisions/screens/decision_dialogs.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "framework/dialog_units.h"
+#include "framework/screen_services.h"
+#include "resources/string_table.h"
+
+namespace {
+
+constexpr int kNameMissingMessage = 61449;
+constexpr int kFileMissingMessage = 14;
+
+QPushButton* Button(const QString& text, const QRect& units, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(DialogUnits(units.x(), units.y(), units.width(), units.height()));
+  return button;
+}
+
+}  // namespace
+
+CDecisionNameDlg::CDecisionNameDlg(bool modify, const QString& name, int number, QWidget* parent)
+    : QDialog(parent), edit_(new QLineEdit(this)) {
+  setWindowTitle(modify ? QStringLiteral("Modify Decision") : QStringLiteral("New Decision"));
+  setFixedSize(DialogUnits(0, 0, 241, 46).size());
+  auto* frame = new QGroupBox(QStringLiteral("Name"), this);
+  frame->setGeometry(DialogUnits(7, 7, 168, 32));
+  edit_->setGeometry(DialogUnits(14, 18, 154, 14));
+  edit_->raise();
+  QPushButton* ok = Button(QStringLiteral("OK"), {184, 7, 50, 14}, this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &CDecisionNameDlg::accept);
+  connect(Button(QStringLiteral("Cancel"), {184, 24, 50, 14}, this), &QPushButton::clicked, this,
+          &CDecisionNameDlg::reject);
+  edit_->setText(modify ? name : QStringLiteral("My Decision #%1").arg(number));
+  edit_->selectAll();
+  edit_->setFocus();
+}
+
+void CDecisionNameDlg::accept() {
+  const QString trimmed = edit_->text().trimmed();
+  if (trimmed.isEmpty()) {
+    velm::ScreenUi().Message(std::string(velm::strings::Load(kNameMissingMessage)), {}, velm::MessageButtons::Ok);
+    return;
+  }
+  result = trimmed;
+  QDialog::accept();
+}
+
+CSelectDecisionDlg::CSelectDecisionDlg(const CDecisionList& decisions, QWidget* parent)
+    : CSelectTextDlg(parent), decisions_(decisions) {
+  setWindowTitle(QStringLiteral("Select a Decision"));
+}
+
+void CSelectDecisionDlg::InitDialog() {
+  std::vector<std::string> names;
+  for (int i = 0; i < decisions_.GetCount(); ++i) names.push_back(decisions_.GetAt(i)->name);
+  FillList(names);
+  list()->setCurrentRow(0);
+}
+
+std::optional<std::string> QtDecisionChooserDialogs::AskNewDecisionName(int number) {
+  CDecisionNameDlg dialog(false, {}, number);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.result.toStdString();
+}
+
+std::optional<std::string> QtDecisionChooserDialogs::AskModifiedName(const std::string& name) {
+  CDecisionNameDlg dialog(true, QString::fromStdString(name), 0);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.result.toStdString();
+}
+
+std::optional<int> QtDecisionChooserDialogs::SelectDecision(const CDecisionList& decisions) {
+  CSelectDecisionDlg dialog(decisions);
+  if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
+  return dialog.selection;
+}
+
+velm::DecisionChooserDialogs& DecisionChooserDialogs() {
+  return velm::ScreenService<velm::DecisionChooserDialogs, QtDecisionChooserDialogs>();
+}
+
+FolderHelpTexts::FolderHelpTexts()
+    : folder_((QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velm-wendrel")).toStdString()) {}
+
+std::optional<std::string> FolderHelpTexts::Read(const std::string& fileName) {
+  return velm::ReadHelpText(folder_, fileName);
+}
+
+CDecisionHelpDlg::CDecisionHelpDlg(const QString& title, const QString& text, QWidget* parent)
+    : QDialog(parent), edit_(new QPlainTextEdit(this)) {
+  setWindowTitle(title);
+  const bool maker = title == QStringLiteral("Decision Maker Help");
+  setFixedSize(DialogUnits(0, 0, maker ? 359 : 300, maker ? 260 : 199).size());
+  edit_->setGeometry(maker ? DialogUnits(7, 7, 290, 238) : DialogUnits(7, 7, 227, 185));
+  edit_->setReadOnly(true);
+  edit_->setPlainText(text);
+  edit_->selectAll();
+  edit_->ensureCursorVisible();
+  QPushButton* ok = Button(QStringLiteral("OK"), maker ? QRect(306, 7, 50, 14) : QRect(243, 7, 50, 14), this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ShowDecisionHelp(QWidget* parent, DecisionHelp which) {
+  const bool maker = which == DecisionHelp::MakerHelp;
+  const std::optional<std::string> text = velm::ScreenService<HelpTexts, FolderHelpTexts>().Read(
+      maker ? velm::kDecisionMakerHelpFile : velm::kDecisionModelHelpFile);
+  if (!text) {
+    velm::ScreenUi().Message(std::string(velm::strings::Load(kFileMissingMessage)), {}, velm::MessageButtons::Ok);
+  }
+  CDecisionHelpDlg dialog(maker ? QStringLiteral("Decision Maker Help") : QStringLiteral("Decision Making Model"),
+                          QString::fromStdString(text.value_or(std::string())), parent);
+  dialog.exec();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QDialog>
+
+#include "decisions/decision_chooser.h"
+#include "decisions/decision_help.h"
+#include "framework/select_text_dlg.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// Dialog 262: a decision's name, "New Decision" offering "My Decision #n" or
+// "Modify Decision" with the name it has. OK refuses a name that is empty
+// after trimming and stays open.
+class CDecisionNameDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CDecisionNameDlg(bool modify, const QString& name, int number, QWidget* parent = nullptr);
+  void accept() override;
+
+  QString result;
+  QLineEdit* nameEdit() const { return edit_; }
+
+ private:
+  QLineEdit* edit_;
+};
+
+// Dialog 265, "Select a Decision": every decision in list order.
+class CSelectDecisionDlg : public CSelectTextDlg {
+  Q_OBJECT
+
+ public:
+  explicit CSelectDecisionDlg(const CDecisionList& decisions, QWidget* parent = nullptr);
+  void InitDialog() override;
+
+ private:
+  const CDecisionList& decisions_;
+};
+
+class QtDecisionChooserDialogs : public velm::DecisionChooserDialogs {
+ public:
+  std::optional<std::string> AskNewDecisionName(int number) override;
+  std::optional<std::string> AskModifiedName(const std::string& name) override;
+  std::optional<int> SelectDecision(const CDecisionList& decisions) override;
+};
+
+// What the decision chooser opens: the Qt dialogs, or what a test installed.
+velm::DecisionChooserDialogs& DecisionChooserDialogs();
+
+// Where the help texts are read: the program's data folder, or a test's.
+class HelpTexts {
+ public:
+  virtual ~HelpTexts() = default;
+  virtual std::optional<std::string> Read(const std::string& fileName) = 0;
+};
+
+class FolderHelpTexts : public HelpTexts {
+ public:
+  // The folder "share/velm-wendrel" beside the program's own folder.
+  FolderHelpTexts();
+  explicit FolderHelpTexts(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> Read(const std::string& fileName) override;
+
+ private:
+  std::string folder_;
+};
+
+// Dialogs 261 "Decision Maker Help" and 209 "Decision Making Model": a help
+// text, read-only.
+class CDecisionHelpDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  CDecisionHelpDlg(const QString& title, const QString& text, QWidget* parent = nullptr);
+  QPlainTextEdit* textEdit() const { return edit_; }
+
+ private:
+  QPlainTextEdit* edit_;
+};
+
+enum class DecisionHelp { MakerHelp, Model };
+
+// Shows a help dialog; a file that cannot be read is reported with message
+// 14 and the dialog shows nothing.
+void ShowDecisionHelp(QWidget* parent, DecisionHelp which);

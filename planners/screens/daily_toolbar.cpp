@@ -1,0 +1,34 @@
+#include "planners/screens/daily_toolbar.h"
+
+#include "core/command_ids.h"
+#include "core/velm_doc.h"
+#include "framework/screen_context.h"
+#include "framework/year_button.h"
+#include "planners/screens/day_button.h"
+#include "planners/screens/month_button.h"
+
+namespace {
+
+const std::vector<CPlannerToolbar::Step> kDailySteps{
+    {command::kDailyCaptureStep, screen::kDailyCapture, 404, 408, "", QRect(0, 1, 58, 32)},
+    {command::kDailyCreateStep, screen::kDailyCreate, 406, 405, "Create", QRect(58, 1, 58, 32)},
+    {command::kDailyScheduleStep, screen::kDailyCalendar, 401, 407, "", QRect(116, 1, 58, 32)},
+};
+
+}  // namespace
+
+CDailyToolbar::CDailyToolbar(ScreenContext& context, QWidget* parent)
+    : CPlannerToolbar(context, group::kDaily, kDailySteps, parent),
+      month_(new CMonthButton(context, this)),
+      day_(new CDayButton(context, this)),
+      year_(new CYearButton(this)) {
+  AddChooser(month_, 340, 205, 100);
+  AddChooser(day_, 342, 105, 45);
+  AddChooser(year_, 339, 60, 60);
+}
+
+void CDailyToolbar::SetView(int group, int screen, velm::Time date) {
+  CPlannerToolbar::SetView(group, screen, date);
+  if (group == -1 || group == group::kHome) return;
+  context().Document().dailyDate = date;
+}

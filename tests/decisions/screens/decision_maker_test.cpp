@@ -1,0 +1,376 @@
+// The decision maker as a user drives it: Go > Decision Maker, the chooser
+// and its dialogs, the step buttons, typing, ranking and deleting in the
+// steps' grids, the help dialogs and the printed pages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <fstream>
+
+#include "core/command_ids.h"
+#include "decisions/decision.h"
+#include "decisions/screens/decision_bars.h"
+#include "decisions/screens/decision_dialogs.h"
+#include "decisions/screens/decision_step_screens.h"
+#include "framework/column_header_bar.h"
+#include "framework/outcome_dlg.h"
+#include "framework/picture_button.h"
+#include "framework/velm_data_edit.h"
+#include "tests/support/grid_input.h"
+#include "tests/support/modal_dialog.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/typing.h"
+
+namespace velm::test {
+namespace {
+
+using testing::ElementsAre;
+
+class DecisionMaker : public ScreenTest {
+ protected:
+  DecisionMaker() { QApplication::setActiveWindow(&frame_); }
+
+  CDecisionMakerBanner& banner() { return Find<CDecisionMakerBanner>("banner1000"); }
+  CDecisionChooserButton& chooser() { return *banner().chooser(); }
+  CDecisionStepBar& bar() { return Find<CDecisionStepBar>("bar1000"); }
+  CDecisionStepPane& Pane(const char* name) { return Find<CDecisionStepPane>(name); }
+  CDecisionList& decisions() { return doc_.GetDecisionList(); }
+
+  void RunCommand(int command) {
+    frame_.RunCommand(command);
+    QApplication::processEvents();
+  }
+  void Choose(const std::string& entry) {
+    menus_.Choose(entry);
+    chooser().DropMenu();
+    QApplication::processEvents();
+  }
+  std::vector<std::string> ChooserLines() {
+    std::vector<std::string> lines;
+    for (const MenuItem& item : chooser().BuildMenu().items) {
+      std::string line = item.separator ? "-" : item.text;
+      if (item.checked) line += " [x]";
+      if (!item.enabled) line += " (grey)";
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  void AddDecisions(int count) {
+    for (int n = 1; n <= count; ++n) decisions().NewDecision(nullptr)->name = "Decision " + std::to_string(n);
+  }
+  std::vector<std::string> ShownScreens() {
+    std::vector<std::string> shown;
+    for (const char* name : {"decisionOutcomesScreen", "decisionOptionsScreen", "decisionConsequencesScreen"}) {
+      if (Find<QWidget>(name).isVisible()) shown.push_back(name);
+    }
+    return shown;
+  }
+  // Types into a cell through its in-place editor.
+  void TypeInto(CDecisionStepPane& pane, int s, int c, int i, const QString& text) {
+    CCellGrid& grid = *pane.GetGrid();
+    Click(grid, s, c, i);
+    ASSERT_NE(grid.openEditor(), nullptr) << "no editor at " << s << ", " << c << ", " << i;
+    grid.openEditor()->setPlainText(text);
+    grid.EndEdit();
+  }
+  std::vector<std::string> ColumnTexts(CDecisionStepPane& pane, int c, int s = 0) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < pane.GetItemCount(s, c); ++i) {
+      texts.push_back(pane.GetItemText(s, c, i, false).value_or(QString()).toStdString());
+    }
+    return texts;
+  }
+  // A decision "Which job" with outcomes and options, shown on step 1.
+  CDecision& SampleDecision() {
+    CDecision& decision = *decisions().NewDecision(nullptr);
+    decision.name = "Which job should I take next year";
+    for (const char* text : {"More time with family", "Higher pay", "Learn new skills"}) {
+      CDecisionOutcome* outcome = decision.NewOutcome();
+      outcome->fullText = text;
+      outcome->nickName = text;
+      outcome->purpose = "Purpose of " + std::string(text);
+    }
+    decision.SetAnswer("Calm and ready", 0);
+    for (const char* text : {"Stay where I am", "Join the startup"}) {
+      CDecisionOption* option = decision.NewOption();
+      option->fullText = text;
+      option->nickName = text;
+      option->summary = "Summary of " + std::string(text);
+      option->NewUpside()->text = "Upside of " + std::string(text);
+      option->NewDownside()->text = "Downside of " + std::string(text);
+    }
+    RunCommand(command::kGoDecisionMaker);
+    return decision;
+  }
+};
+
+TEST_F(DecisionMaker, TheGoMenuShowsStepOneWithNoDecisionUntilOneIsMade) {
+  RunCommand(command::kGoDecisionMaker);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{1000, 1001, view_.date()}));
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionOutcomesScreen"));
+  EXPECT_EQ(chooser().text(), "<No Decision>");
+  EXPECT_THAT(ChooserLines(), ElementsAre("<No Decisions> (grey)", "-", "New Decision...", "Modify Decision... (grey)",
+                                          "Delete Decision (grey)"));
+  EXPECT_EQ(Pane("decisionOutcomesPane").GetSectionCount(), 0) << "no decision, nothing shown";
+  EXPECT_TRUE(bar().StepButton(1032)->highlight());
+
+  WhenOpen<CDecisionNameDlg>([this](CDecisionNameDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "New Decision");
+    EXPECT_EQ(dialog.nameEdit()->text(), "My Decision #1");
+    EXPECT_EQ(dialog.nameEdit()->selectedText(), "My Decision #1");
+    TypeOver(*dialog.nameEdit(), "   ");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "a blank name is refused";
+    EXPECT_THAT(ui_.messageTexts(), ElementsAre("\"You must enter a name for this Decision.\""));
+    TypeOver(*dialog.nameEdit(), "  Which house  ");
+    dialog.accept();
+  });
+  Choose("New Decision...");
+  ASSERT_EQ(decisions().GetCount(), 1);
+  EXPECT_EQ(decisions().GetAt(0)->name, "Which house");
+  EXPECT_EQ(chooser().text(), "Which house");
+  EXPECT_EQ(Pane("decisionOutcomesPane").GetItemCount(0, 1), 1) << "a new decision shows one empty row";
+  EXPECT_THAT(ColumnTexts(Pane("problemSolverPane"), 1), ElementsAre("", "", "", "", "", "", "", ""));
+
+  WhenOpen<CDecisionNameDlg>([](CDecisionNameDlg& dialog) { dialog.reject(); });
+  Choose("New Decision...");
+  EXPECT_EQ(decisions().GetCount(), 1) << "Cancel makes nothing";
+  EXPECT_EQ(chooser().text(), "Which house");
+
+  WhenOpen<CDecisionNameDlg>([](CDecisionNameDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Modify Decision");
+    EXPECT_EQ(dialog.nameEdit()->text(), "Which house");
+    TypeOver(*dialog.nameEdit(), "Which flat");
+    dialog.accept();
+  });
+  Choose("Modify Decision...");
+  EXPECT_EQ(chooser().text(), "Which flat");
+}
+
+TEST_F(DecisionMaker, TheChooserListsTenDecisionsAndForgetsTheChoiceOnLeaving) {
+  AddDecisions(11);
+  RunCommand(command::kGoDecisionMaker);
+  EXPECT_EQ(chooser().text(), "Decision 1");
+  std::vector<std::string> lines = ChooserLines();
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], "Decision 1 [x]");
+  EXPECT_EQ(lines[11], "&More Decisions...");
+
+  WhenOpen<CSelectDecisionDlg>([](CSelectDecisionDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Select a Decision");
+    ASSERT_EQ(dialog.list()->count(), 11);
+    dialog.list()->setCurrentRow(10);
+    dialog.accept();
+  });
+  Choose("&More Decisions...");
+  EXPECT_EQ(chooser().text(), "Decision 11");
+  lines = ChooserLines();
+  EXPECT_EQ(lines[0], "Decision 1");
+  EXPECT_EQ(lines[11], "&More Decisions... [x]");
+
+  Choose("Decision 3");
+  EXPECT_EQ(chooser().text(), "Decision 3");
+  GoTo(1000, 1002, view_.date());
+  EXPECT_EQ(chooser().text(), "Decision 3") << "the choice holds within the group";
+  RunCommand(command::kGoDrivingForce);
+  RunCommand(command::kGoDecisionMaker);
+  EXPECT_EQ(chooser().text(), "Decision 1") << "coming back shows the first decision";
+
+  Choose("Decision 2");
+  ui_.AnswerNextMessage(Answer::No);
+  Choose("Delete Decision");
+  EXPECT_EQ(decisions().GetCount(), 11);
+  ui_.AnswerNextMessage(Answer::Yes);
+  Choose("Delete Decision");
+  EXPECT_EQ(decisions().GetCount(), 10);
+  EXPECT_EQ(chooser().text(), "Decision 1");
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("Are You Sure You Want to Delete this Decision?",
+                                              "Are You Sure You Want to Delete this Decision?"));
+}
+
+TEST_F(DecisionMaker, StepButtonsGoToTheirStepsAndAClearedPlanLeavesNoDecision) {
+  SampleDecision();
+  bar().StepButton(1033)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(view_.screen(), 1002);
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionOptionsScreen"));
+  EXPECT_TRUE(bar().StepButton(1033)->highlight());
+  EXPECT_FALSE(bar().StepButton(1032)->highlight());
+  EXPECT_TRUE(banner().PictureFor(1002)->isVisible());
+  EXPECT_FALSE(banner().PictureFor(1001)->isVisible());
+  bar().OnStep(1033);
+  EXPECT_EQ(view_.screen(), 1002) << "the shown step's button does nothing";
+  bar().StepButton(1034)->click();
+  QApplication::processEvents();
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionConsequencesScreen"));
+  EXPECT_THAT(ColumnTexts(Pane("consequencesPane"), 5, 1), ElementsAre("Downside of Join the startup", ""));
+
+  CCellGrid& grid = *Pane("consequencesPane").GetGrid();
+  Click(grid, 1, 6, 0);
+  ASSERT_NE(grid.openEditor(), nullptr);
+  grid.openEditor()->setPlainText("Typed while the plan goes");
+  doc_.DeleteContents();
+  QApplication::processEvents();
+  EXPECT_EQ(grid.openEditor(), nullptr) << "the edit went with its decision";
+  EXPECT_EQ(chooser().text(), "<No Decision>");
+  EXPECT_EQ(Pane("consequencesPane").GetSectionCount(), 0);
+  EXPECT_EQ(Pane("decisionOptionsPane").GetSectionCount(), 0);
+  EXPECT_EQ(banner().outcomesButton()->BuildMenu().items.front().text, "<No Outcomes>");
+}
+
+TEST_F(DecisionMaker, OutcomesAreTypedRankedAndDeletedOnStepOne) {
+  CDecision& decision = SampleDecision();
+  CDecisionStepPane& outcomes = Pane("decisionOutcomesPane");
+  TypeInto(outcomes, 0, 2, 3, "Why");
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("You must enter an outcome first."));
+  EXPECT_EQ(decision.GetOutcomeCount(), 3);
+  TypeInto(outcomes, 0, 1, 3, "Short commute");
+  EXPECT_EQ(decision.GetOutcomeCount(), 4);
+  EXPECT_EQ(decision.GetOutcome(3)->nickName, "Short commute");
+
+  menus_.Choose("1");
+  Click(*outcomes.GetGrid(), 0, 0, 3);
+  QApplication::processEvents();
+  EXPECT_THAT(ColumnTexts(outcomes, 1), ElementsAre("Short commute", "More time with family", "Higher pay",
+                                                    "Learn new skills", ""));
+  menus_.Choose("Delete Outcome");
+  RightClick(*outcomes.GetGrid(), 0, 1, 1);
+  EXPECT_THAT(ColumnTexts(outcomes, 0), ElementsAre("1", "2", "3", ""));
+  EXPECT_EQ(decision.GetOutcome(1)->fullText, "Higher pay");
+
+  decision.GetOutcome(0)->nickName = "Commute";
+  menus_.Choose("View Outcome by Nick Name");
+  RightClick(*outcomes.GetGrid(), 0, 1, 0);
+  EXPECT_EQ(ColumnTexts(outcomes, 1)[0], "Commute");
+  std::vector<std::string> listed;
+  for (const MenuItem& item : banner().outcomesButton()->BuildMenu().items) listed.push_back(item.text);
+  EXPECT_THAT(listed, ElementsAre("1.) Commute", "2.) Higher pay", "3.) Learn new skills"));
+
+  TypeInto(Pane("problemSolverPane"), 0, 1, 2, "Too little time");
+  EXPECT_EQ(decision.GetAnswer(2), "Too little time");
+  SaveScreenshot(frame_, "decision-maker-outcomes");
+}
+
+TEST_F(DecisionMaker, OptionsTakeTheirNickNameFromTheOptionDialog) {
+  CDecision& decision = SampleDecision();
+  GoTo(1000, 1002, view_.date());
+  CDecisionStepPane& options = Pane("decisionOptionsPane");
+  TypeInto(options, 0, 1, 2, "Start my own firm");
+  EXPECT_EQ(decision.GetOptionCount(true), 3);
+  EXPECT_EQ(decision.GetOption(2, true)->rank, 3);
+
+  WhenOpen<COutcomeDlg>([](COutcomeDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Option");
+    EXPECT_EQ(dialog.fullTextEdit()->toPlainText(), "Start my own firm");
+    dialog.nickNameEdit()->setPlainText("Own firm");
+    dialog.accept();
+  });
+  menus_.Choose("Edit Option Nick Name...");
+  RightClick(*options.GetGrid(), 0, 1, 2);
+  EXPECT_EQ(decision.GetOption(2, true)->nickName, "Own firm");
+
+  menus_.Choose("1");
+  Click(*options.GetGrid(), 0, 0, 2);
+  EXPECT_THAT(ColumnTexts(options, 1), ElementsAre("Start my own firm", "Stay where I am", "Join the startup", ""));
+  EXPECT_THAT(ColumnTexts(Pane("outcomePrioritiesPane"), 1),
+              ElementsAre("More time with family", "Higher pay", "Learn new skills"));
+  SaveScreenshot(frame_, "decision-maker-options");
+}
+
+TEST_F(DecisionMaker, UpsidesAndDownsidesAreAddedRankedAndCleared) {
+  CDecision& decision = SampleDecision();
+  GoTo(1000, 1003, view_.date());
+  CDecisionStepPane& pane = Pane("consequencesPane");
+  TypeInto(pane, 0, 3, 1, "Known people");
+  TypeInto(pane, 0, 5, 1, "No growth");
+  CDecisionOption& option = *decision.GetOption(0, true);
+  EXPECT_EQ(option.GetUpsideCount(), 2);
+  option.GetDownside(0)->NewMitigation();
+
+  menus_.Choose("1");
+  Click(*pane.GetGrid(), 0, 4, 1);
+  EXPECT_THAT(ColumnTexts(pane, 5), ElementsAre("No growth", "Downside of Stay where I am", ""));
+  TypeInto(pane, 0, 5, 1, "");
+  EXPECT_EQ(option.GetDownsideCount(), 1) << "the downside goes with its mitigations";
+  TypeInto(pane, 0, 6, 0, "Safe but slow");
+  EXPECT_EQ(option.summary, "Safe but slow");
+  SaveScreenshot(frame_, "decision-maker-consequences");
+}
+
+class DecisionHelpFiles : public DecisionMaker {
+ protected:
+  FolderHelpTexts texts_{folder_.Path("")};
+  ScopedScreenService<HelpTexts> textsScope_{texts_};
+};
+
+TEST_F(DecisionHelpFiles, HelpTextsComeFromTheDataFolderOrAreReportedMissing) {
+  std::ofstream(folder_.Path("DMtext.txt"), std::ios::binary) << "Step one%nStep two 100%";
+  RunCommand(command::kGoDecisionMaker);
+  WhenOpen<CDecisionHelpDlg>([](CDecisionHelpDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Decision Maker Help");
+    EXPECT_EQ(dialog.textEdit()->toPlainText(), "Step one\nStep two 100%");
+    EXPECT_TRUE(dialog.textEdit()->isReadOnly());
+    dialog.accept();
+  });
+  bar().helpButton()->click();
+  EXPECT_TRUE(ui_.messageTexts().empty());
+
+  WhenOpen<CDecisionHelpDlg>([](CDecisionHelpDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Decision Making Model");
+    EXPECT_EQ(dialog.textEdit()->toPlainText(), "");
+    dialog.accept();
+  });
+  RunCommand(command::kDecisionMakingModel);
+  EXPECT_THAT(ui_.messageTexts(),
+              ElementsAre("An important file could not be found. Please reinstall Dalen Corvans' Velm Wendrel."));
+}
+
+TEST(DecisionHelpShipped, TheProgramsHelpTextsAreInItsDataFolder) {
+  FolderHelpTexts shipped;
+  EXPECT_TRUE(shipped.Read("DMtext.txt").has_value());
+  EXPECT_TRUE(shipped.Read("decision.txt").has_value());
+}
+
+TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  SampleDecision();
+  struct Case {
+    int screen;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {1001, {"DECISION MAKER - 1. OUTCOMES", "WHICH JOB SHOUL...", "Purpose of Higher pay"}},
+      {1001, {"DECISION MAKER - 1. OUTCOMES", "Calm and ready", "5. What are your resources?"}},
+      {1002, {"DECISION MAKER - 2. OPTIONS", "Join the startup"}},
+      {1003, {"DECISION MAKER - 3. CONSEQUENCES", "UPSIDES: WHAT COULD I GAIN?", "Downside of Join the"}},
+  };
+  std::map<int, std::vector<std::string>> printed;
+  for (const int screen : {1001, 1002, 1003}) {
+    GoTo(1000, screen, view_.date());
+    printed[screen] = PrintToPdf(command::kPrintScreen);
+  }
+  EXPECT_EQ(printed[1001].size(), 2u) << "the outcomes and the problem solver on pages of their own";
+  EXPECT_EQ(printed[1002].size(), 2u);
+  EXPECT_EQ(printed[1003].size(), 1u);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const std::vector<std::string>& pages = printed[cases[k].screen];
+    const std::string& page = pages[k == 1 ? 1 : 0];
+    for (const std::string& text : cases[k].expected) {
+      EXPECT_NE(page.find(text), std::string::npos) << k << ": " << text << " in\n" << page;
+    }
+  }
+  EXPECT_EQ(printed[1001][0].find("SHOULD"), std::string::npos) << "the name is cut to 15";
+  QString title;
+  Pane("consequencesPane").GetHeaderBar()->GetColumnTitle(3, &title);
+  EXPECT_EQ(title, "Upsides: What could I gain?") << "the screen keeps its titles after a print";
+
+  const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
+  ASSERT_EQ(section.size(), 5u) << "steps 1 to 3 so far";
+  EXPECT_NE(section[4].find("DECISION MAKER - 3. CONSEQUENCES"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velm::test
