@@ -17,7 +17,6 @@
 namespace velm {
 namespace {
 
-constexpr int kKeyResultCommand = 3201;
 constexpr int kListedOutcomes = 10;
 
 GridColumn Fixed(int id, const char* title, int pixels, CellKind kind, CellClick click, const char* widest,
@@ -151,7 +150,7 @@ std::optional<PopupMenu> ProjectMustOutcomes::ContextMenu(const GridCell& cell) 
   auto& items = menu.items;
   items.push_back(MenuItem::Command(block && block->keyResult ? "Remove Outcome from Key Results List"
                                                               : "Designate Outcome as a Key Result",
-                                    kKeyResultCommand));
+                                    command::kKeyResult));
   items.push_back(MenuItem::Separator());
   items.push_back(MenuItem::Command(display_.indicators ? "Hide Indicators" : "Show Indicators", command::kIndicators));
   items.push_back(NickNamesMenuItem(display_.ShowNickNames()));
@@ -169,7 +168,7 @@ GridResult ProjectMustOutcomes::RunCommand(const GridCell& cell, int command) {
     return GridResult::Redraw(Refresh::All);
   }
   switch (command) {
-    case kKeyResultCommand: {
+    case command::kKeyResult: {
       CVELMBlock& block = EnsureBlock(cell.i);
       block.keyResult = !block.keyResult;
       ComposeTitles(block);

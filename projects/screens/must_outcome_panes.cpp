@@ -4,10 +4,8 @@
 #include <QPainter>
 
 #include "core/plan.h"
-#include "core/velm_doc.h"
 #include "framework/print_context.h"
 #include "framework/screen_context.h"
-#include "projects/block_titles.h"
 #include "projects/must_outcome_grid.h"
 
 namespace {
@@ -55,17 +53,6 @@ CProjectMustOutcomeGrid::CProjectMustOutcomeGrid(ScreenContext& context, QWidget
 
 const velm::ProjectMustOutcomes* CProjectMustOutcomeGrid::MustOutcomes() const {
   return dynamic_cast<const velm::ProjectMustOutcomes*>(model());
-}
-
-void CProjectMustOutcomeGrid::SetView(int group, int screen, velm::Time date) {
-  const bool leaving = IsShown() && screen != screen::kProjectMustOutcome;
-  CProjectPane::SetView(group, screen, date);
-  CVELMProject* current = context().Document().GetProjectList().GetCurrentProject();
-  if (leaving && current) velm::ComposeProjectTitles(*current, context().Document().plan().blocks);
-}
-
-void CProjectMustOutcomeGrid::BeforeShown() {
-  velm::ComposeProjectTitles(*project(), context().Document().plan().blocks);
 }
 
 void CProjectMustOutcomeGrid::Renew() {

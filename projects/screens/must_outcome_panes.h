@@ -22,13 +22,12 @@ class CProjectMustOutcomeGrid : public CProjectPane {
   CProjectMustOutcomeGrid(ScreenContext& context, QWidget* parent);
 
   void SetTotalLabel(QLabel* label) { total_ = label; }
-  // Leaving the screen renews the composed titles too.
-  void SetView(int group, int screen, velm::Time date) override;
   void Renew() override;
   void PrintPage(CPrintContext* ctx) override;
 
  protected:
-  void BeforeShown() override;
+  void BeforeShown() override { ComposeTitles(); }
+  void Left() override { ComposeTitles(); }
   void OnPageChanged() override;
 
  private:

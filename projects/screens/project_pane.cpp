@@ -2,6 +2,7 @@
 
 #include "core/velm_doc.h"
 #include "framework/screen_context.h"
+#include "projects/block_titles.h"
 
 CProjectPane::CProjectPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options,
                            int screen, MakeModel make, QWidget* parent)
@@ -12,9 +13,18 @@ CProjectPane::CProjectPane(ScreenContext& context, std::vector<velm::GridColumn>
       display_{context.Document().showNickNames} {}
 
 void CProjectPane::SetView(int group, int screen, velm::Time) {
+  const bool wasShown = IsShown();
   group_ = group;
   screen_ = screen;
   Rebind();
+  if (wasShown && !IsShown()) Left();
+}
+
+void CProjectPane::ComposeTitles() {
+  CVELMDoc& doc = context().Document();
+  if (CVELMProject* current = doc.GetProjectList().GetCurrentProject()) {
+    velm::ComposeProjectTitles(*current, doc.plan().blocks);
+  }
 }
 
 void CProjectPane::SetCurrentProject(int) { Rebind(); }

@@ -19,6 +19,7 @@ struct Plan;
 // change of plan; the pane shows it afresh when its screen shows.
 class CProjectPane : public CModelPane {
  public:
+  using Record = CVELMProject;
   using MakeModel = std::function<std::unique_ptr<velm::GridModel>(Plan& plan, CVELMProject& project,
                                                                    CProjectPane& pane)>;
 
@@ -38,6 +39,12 @@ class CProjectPane : public CModelPane {
  protected:
   // Before a project is shown afresh on the pane's screen.
   virtual void BeforeShown() {}
+  // After an address took the pane's screen away.
+  virtual void Left() {}
+  // Renews the composed titles of the current project's blocks, which the
+  // screens that edit what they are made of keep in step on arrival and
+  // on leaving.
+  void ComposeTitles();
   void OnPageChanged() override;
 
  private:

@@ -16,7 +16,6 @@ using Columns = ProjectMustOutcomes;
 using test::MenuLines;
 using Lines = std::vector<std::string>;
 
-constexpr int kKeyResult = 3201;
 const std::string kNeedsOutcome = "You must enter an outcome first.";
 
 CVELMProject* NewProject(Plan& plan) {
@@ -94,7 +93,7 @@ TEST_F(ProjectMustOutcomeGrid, TypedOutcomesFollowTheNickNameSwitch) {
 
 TEST_F(ProjectMustOutcomeGrid, KeyResultsShowTheirMarkWhileIndicatorsShow) {
   CVELMBlock& block = AddBlock("Win the bid");
-  grid_.RunCommand({0, Columns::kOutcome, 0}, kKeyResult);
+  grid_.RunCommand({0, Columns::kOutcome, 0}, command::kKeyResult);
   EXPECT_TRUE(block.keyResult);
   EXPECT_EQ(TextOf(0, Columns::kOutcome), " {KR} Win the bid");
   EXPECT_EQ(TextOf(0, Columns::kOutcome, true), "Win the bid") << "the editor opens on the stored text";
@@ -197,7 +196,7 @@ TEST_F(ProjectMustOutcomeGrid, TheEmptyRowsMenuMakesABlockOnlyForACommandThatNee
   EXPECT_EQ(services_.dialogs.outcomeListKeys, (std::vector<test::KeyPair>{{-1, -1}}));
   EXPECT_EQ(Rows(), 4) << "no command so far needed a block";
 
-  grid_.RunCommand({0, Columns::kOutcome, 3}, kKeyResult);
+  grid_.RunCommand({0, Columns::kOutcome, 3}, command::kKeyResult);
   ASSERT_EQ(Rows(), 5);
   EXPECT_EQ(TextOf(3, Columns::kNumber), "4") << "made without the must flag";
   EXPECT_TRUE(BlockAt(3).keyResult);

@@ -14,7 +14,7 @@
 #include "tests/projects/screens/project_screen_test.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scoped_planner_dialogs.h"
 
 namespace velm::test {
 namespace {
@@ -185,7 +185,7 @@ TEST_F(MustOutcomeScreen, KindElevenPrintsTheHeaderThenTheOutcomesWithoutTheEmpt
     block.defaultDuration = 3 * kSecondsPerHour;
   }
   GoTo(4, 401, today_);
-  const std::vector<std::string> pages = PrintToPdf(kPrintScreen);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("VELM PROJECT PLAN"), std::string::npos) << pages[0];
   EXPECT_NE(pages[0].find("1. ULTIMATE OUTCOME"), std::string::npos);
