@@ -95,8 +95,10 @@ void AddProjectPlanning(Plan& plan, CVELMProject& project, Time today) {
   light.byWhen = AddDays(today, 5);
   light.hasDate = true;
   light.defaultDuration = 3 * 3600 + 30 * 60;
-  for (const char* text : {"Compare desk lamps", "Move the desk to the window"}) {
-    light.AddNewAction(plan.actions)->text = text;
+  for (const auto& [text, minutes] : {std::pair{"Compare desk lamps", 20}, std::pair{"Move the desk to the window", 60}}) {
+    CAction& action = *light.AddNewAction(plan.actions);
+    action.text = text;
+    action.defaultDuration = minutes * 60;
   }
   for (const char* capture : {"Ask the landlord about drilling the walls", "Find a second-hand filing cabinet",
                               "Check the home office tax rules"}) {

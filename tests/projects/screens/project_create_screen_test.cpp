@@ -178,5 +178,23 @@ TEST_F(ProjectCreate, KindThirteenPrintsTheBlocksWithTheirTotalsAndNoEmptySectio
   EXPECT_EQ(pages[0].find("Total Est. Time: 0m"), std::string::npos) << "no empty section in print";
 }
 
+// Print Section runs through the group's screens: the Create page follows
+// the Must Outcome and Capture pages.
+TEST_F(ProjectCreate, PrintSectionCarriesTheMasterPlanPage) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  CVELMProject& project = AddProject("Shop");
+  project.ultimateOutcome = "A thriving corner shop";
+  project.AddCapture(doc_.GetActionStore())->text = "Ask the bank";
+  Show();
+  TypeBlock("Shop open", {"Sign the lease"});
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
+  std::string all;
+  for (const std::string& page : pages) all += page;
+  for (const char* text : {"A thriving corner shop", "Ask the bank", "MASTER PLAN", "Sign the lease"}) {
+    EXPECT_NE(all.find(text), std::string::npos) << text;
+  }
+  EXPECT_LT(all.find("Ask the bank"), all.find("Sign the lease"));
+}
+
 }  // namespace
 }  // namespace velm::test
