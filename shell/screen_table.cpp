@@ -6,6 +6,9 @@
 #include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "projects/screens/must_outcome_screen.h"
+#include "projects/screens/project_capture_screen.h"
+#include "projects/screens/project_create_screen.h"
 #include "decisions/screens/decision_step_screens.h"
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/quarterly_goals_screen.h"
@@ -53,9 +56,9 @@ const ScreenEntry kScreens[] = {
 
     {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen", Date::Daily, &MakeScreen<CMonthlyScreen>},
 
-    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen"},
-    {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
-    {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
+    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen", Date::Daily, &MakeScreen<CProjectMustOutcomeScreen>},
+    {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen", Date::Daily, &MakeScreen<CProjectCaptureScreen>},
+    {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen", Date::Daily, &MakeScreen<CProjectCreateScreen>},
     {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
     {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
     {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},

@@ -81,6 +81,34 @@ void AddGamePlan(CVELMProject& project) {
   hours.SetActual(1, "yes");
 }
 
+// What the project's planning screens show besides its first block: the
+// ultimate outcome and purpose, a must outcome with its time, and loose
+// captures and communications.
+void AddProjectPlanning(Plan& plan, CVELMProject& project, Time today) {
+  project.ultimateOutcome = "A home office where a day's work gets done by three";
+  project.ultimatePurpose = "To win the new contract's work without giving up the evenings";
+  CVELMBlock& light = *project.AddNewBlock(plan.blocks, true);
+  light.outcome = "Good light at the desk all day";
+  light.nickName = light.outcome;
+  light.purpose = "Fewer headaches, longer focus";
+  light.leverage = "B";
+  light.byWhen = AddDays(today, 5);
+  light.hasDate = true;
+  light.defaultDuration = 3 * 3600 + 30 * 60;
+  for (const auto& [text, minutes] : {std::pair{"Compare desk lamps", 20}, std::pair{"Move the desk to the window", 60}}) {
+    CAction& action = *light.AddNewAction(plan.actions);
+    action.text = text;
+    action.defaultDuration = minutes * 60;
+  }
+  for (const char* capture : {"Ask the landlord about drilling the walls", "Find a second-hand filing cabinet",
+                              "Check the home office tax rules"}) {
+    project.AddCapture(plan.actions)->text = capture;
+  }
+  for (const char* communication : {"Tell Ann the office is ready in two weeks", "Ask Ben to help carry the desk"}) {
+    project.AddCommunication(plan.actions)->text = communication;
+  }
+}
+
 // A project block of a professional category, two of its actions scheduled
 // onto the day, one of them already done, and the prepared outcome and
 // purpose texts the record dialogs pick from.
@@ -99,6 +127,9 @@ void AddProjectWork(Plan& plan, Time today) {
   block.role = "Consultant";
   block.byWhen = AddDays(today, 12);
   block.hasDate = true;
+  block.leverage = "A";
+  block.defaultDuration = 2 * 24 * 3600;
+  block.keyResult = true;
   project.AddBlock(plan.blocks, block.id);
   const struct {
     const char* text;
@@ -118,7 +149,10 @@ void AddProjectWork(Plan& plan, Time today) {
       action.hasDate = true;
     }
     if (each.minutes > 0) action.schedule.SetDay(plan, today, true, each.minutes * 60, false);
+    action.defaultDuration = each.minutes * 60;
+    action.must = each.minutes >= 45;
   }
+  AddProjectPlanning(plan, project, today);
 
   for (const char* outcome : {"Run a half marathon by October", "Read one book a month",
                               "A vegetable garden that feeds us through the summer"}) {
