@@ -29,8 +29,13 @@ ProjectFilter ProjectFilterFor(CategoryFamily family, int index, std::int32_t mu
 }
 
 ZuviProjectRows::ZuviProjectRows(CVELMDoc& doc, ZuviSelection& selection, CategoryFamily family,
-                                 ProjectFilter filter, velm::ProjectView* view, velm::FlashReportDialog& flashReport)
-    : doc_(doc), selection_(selection), family_(family), filter_(filter), view_(view), flashReport_(flashReport) {}
+                                 ProjectFilter filter, velm::ProjectView* view, FlashReportDialogs flashReport)
+    : doc_(doc),
+      selection_(selection),
+      family_(family),
+      filter_(filter),
+      view_(view),
+      flashReport_(std::move(flashReport)) {}
 
 CMasterCategory* ZuviProjectRows::category() const {
   const CAreaOfManagementList& areas = doc_.GetAreaList();
@@ -166,7 +171,7 @@ std::optional<PopupMenu> ZuviProjectRows::ContextMenu(const GridCell&) const {
 GridResult ZuviProjectRows::RunCommand(const GridCell& cell, int command) {
   CProjectList& projects = doc_.GetProjectList();
   if (command == command::kFlashReport) {
-    if (CVELMProject* project = projects.FindById(selection_.projectId)) velm::ShowFlashReport(*project, flashReport_);
+    if (CVELMProject* project = projects.FindById(selection_.projectId)) velm::ShowFlashReport(*project, flashReport_());
     return GridResult::Redraw(velm::Refresh::None);
   }
   const std::optional<Row> row = RowAt(cell.i);

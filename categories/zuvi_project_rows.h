@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,8 +45,11 @@ class ZuviProjectRows : public velm::GridModel {
     int number = 0;
   };
 
+  // The flash report's dialog is asked for when it opens.
+  using FlashReportDialogs = std::function<velm::FlashReportDialog&()>;
+
   ZuviProjectRows(CVELMDoc& doc, ZuviSelection& selection, CategoryFamily family, ProjectFilter filter,
-                  velm::ProjectView* view, velm::FlashReportDialog& flashReport);
+                  velm::ProjectView* view, FlashReportDialogs flashReport);
 
   std::vector<Row> Rows() const;
   // The listed row of the project; -1 when it is not listed.
@@ -75,5 +79,5 @@ class ZuviProjectRows : public velm::GridModel {
   CategoryFamily family_;
   ProjectFilter filter_;
   velm::ProjectView* view_;
-  velm::FlashReportDialog& flashReport_;
+  FlashReportDialogs flashReport_;
 };

@@ -13,12 +13,11 @@ void CZuviListPane::Show(std::unique_ptr<velm::GridModel> model) {
 }
 
 void CZuviListPane::MarkRow(int row) {
-  if (!GetGrid()) return;
-  if (row < 0 || row >= GetItemCount(0, 0)) {
-    GetGrid()->ClearSelection();
-  } else {
-    GetGrid()->SelectItem(0, 0, row);
-  }
+  if (!GetGrid() || row < 0 || row >= GetItemCount(0, 0)) return;
+  // A row chosen by a click keeps the cell clicked, where its editor opens.
+  const auto& selected = GetGrid()->selection();
+  if (selected.size() == 1 && selected.front().item == row) return;
+  GetGrid()->SelectItem(0, 0, row);
 }
 
 void CZuviListPane::OnItemMouseDown(int, int, int i) {

@@ -15,7 +15,7 @@ class CZuviListPane : public CModelPane {
   CZuviListPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options, QWidget* parent);
 
   void Show(std::unique_ptr<velm::GridModel> model);
-  // Selects the row's first cell; none for -1.
+  // Selects the row's first cell; -1 leaves the selection as it is.
   void MarkRow(int row);
 
   std::function<void(int row)> onRowChosen;

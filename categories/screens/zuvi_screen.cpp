@@ -87,8 +87,9 @@ void CZuviScreen::ShowArea(AreaKind kind, bool fromDrivingForce) {
     default: selection_.areaId = areas().GetCurrentCompanyId(); break;
   }
   const std::optional<velm::ZuviChoice::Choice> asked = context_.Zuvi().TakeCategory(kind);
-  if (asked && asked->categoryAreaId == selection_.areaId) {
-    selection_.categoryId = asked->categoryId;
+  if (asked) {
+    // Chosen in another area, it would show beside this area's lists.
+    selection_.categoryId = asked->categoryAreaId == selection_.areaId ? asked->categoryId : -1;
   } else if (!fromDrivingForce || before.kind != kind || before.areaId != selection_.areaId) {
     selection_.categoryId = -1;
   }
@@ -143,7 +144,7 @@ void CZuviScreen::Refilter() {
   filterIndex_ = index;
   const ProjectFilter filter = ProjectFilterFor(family_, index, selection_.mustOutcomeId);
   auto rows = std::make_unique<ZuviProjectRows>(document(), selection_, family_, filter, &context_,
-                                                FlashReportDialogs());
+                                                []() -> velm::FlashReportDialog& { return FlashReportDialogs(); });
   const std::vector<ZuviProjectRows::Row> listed = rows->Rows();
   selection_.projectId = listed.empty() ? -1 : listed.front().projectId;
   projectsPane_->Show(std::move(rows));

@@ -50,7 +50,7 @@ class ZuviProjects : public testing::Test {
   CAreaOfManagementList& areas() { return doc_.GetAreaList(); }
 
   std::vector<std::string> Shown(const ProjectFilter& filter) {
-    ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, filter, nullptr, flash_);
+    ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, filter, nullptr, [this]() -> FlashReportDialog& { return flash_; });
     std::vector<std::string> lines;
     for (int i = 0; i < rows.ItemCount(0, 0, false); ++i) {
       lines.push_back(*rows.Text({0, ZuviProjectRows::kNumber, i}, false) + " " +
@@ -93,7 +93,7 @@ TEST_F(ZuviProjects, TheFilterCombosEntriesDifferByFamilyOnlyInOutcome) {
 }
 
 TEST_F(ZuviProjects, ANumberRanksTheProjectAmongThoseOfItsMustOutcome) {
-  ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, {-1, true}, nullptr, flash_);
+  ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, {-1, true}, nullptr, [this]() -> FlashReportDialog& { return flash_; });
   // "A second" (row 3) offers the two places of must outcome A, its own checked.
   const auto menu = rows.CellMenu({0, ZuviProjectRows::kNumber, 3});
   ASSERT_TRUE(menu);
@@ -130,7 +130,7 @@ TEST_F(ZuviProjects, MoveToRankPlacesAfterTheOthersOfTheSameLink) {
 }
 
 TEST_F(ZuviProjects, DoubleClickMakesTheProjectCurrentOnTheMustOutcomeScreenAndTheFlashReportEditsIt) {
-  ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, {a_}, nullptr, flash_);
+  ZuviProjectRows rows(doc_, selection_, CategoryFamily::Improvement, {a_}, nullptr, [this]() -> FlashReportDialog& { return flash_; });
   const GridResult result = rows.DoubleClick({0, ZuviProjectRows::kName, 1});
   EXPECT_EQ(doc_.GetProjectList().GetCurrentProject()->name, "A second");
   ASSERT_TRUE(result.goTo);
