@@ -6,6 +6,7 @@
 #include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "decisions/screens/decision_review_screens.h"
 #include "decisions/screens/decision_step_screens.h"
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/quarterly_goals_screen.h"
@@ -83,9 +84,9 @@ const ScreenEntry kScreens[] = {
     {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
     {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},
     {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen", Date::Daily, &MakeScreen<CConsequencesScreen>},
-    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
-    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
-    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},
+    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen", Date::Daily, &MakeScreen<CEvaluateScreen>},
+    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen", Date::Daily, &MakeScreen<CMitigateScreen>},
+    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen", Date::Daily, &MakeScreen<CResolveScreen>},
 
     {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen"},
     {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen"},
