@@ -112,9 +112,9 @@ std::optional<velm::PopupMenu> Evaluate::CellMenu(const velm::GridCell& cell) co
 std::optional<velm::PopupMenu> Evaluate::ContextMenu(const velm::GridCell& cell) const {
   const CDecisionOption* option = decision_->GetOption(cell.s, true);
   if (!option) return std::nullopt;
-  return velm::PopupMenu{
-      {steps::ViewByItem("Option", NickNames()), velm::MenuItem::Separator(),
-       velm::MenuItem::Command(option->eliminated ? "Reinstate Option" : "Eliminate Option", command::kEliminateOption)}};
+  return velm::PopupMenu{{steps::ViewByItem("Option", NickNames()), velm::MenuItem::Separator(),
+                          velm::MenuItem::Command(option->eliminated ? "Reinstate Option" : "Eliminate Option",
+                                                  command::kEliminateOption)}};
 }
 
 GridResult Evaluate::RunCommand(const velm::GridCell& cell, int command) {

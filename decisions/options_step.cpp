@@ -68,7 +68,9 @@ GridResult DecisionOptions::RunCommand(const velm::GridCell& cell, int command) 
   if (command == command::kDecisionNickNames) return ToggleNickNames();
   CDecisionOption* option = decision_->GetOption(cell.i, true);
   if (!option) return {};
-  if (const std::optional<int> rank = steps::ChosenRank(command)) return steps::ApplyOptionRank(*decision_, cell.i, *rank);
+  if (const std::optional<int> rank = steps::ChosenRank(command)) {
+    return steps::ApplyOptionRank(*decision_, cell.i, *rank);
+  }
   switch (command) {
     case command::kDeleteDecisionItem:
       decision_->DeleteOption(cell.i);

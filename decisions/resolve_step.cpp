@@ -63,9 +63,7 @@ bool Resolve::Enabled(const velm::GridCell& cell) const {
   return !FieldOf(cell.column) || !steps::IsConsequenceHeader(*option, cell.i);
 }
 
-ColorRef Resolve::Color(const velm::GridCell& cell) const {
-  return Enabled(cell) ? kPaletteWhite : kPaletteDarkGrey;
-}
+ColorRef Resolve::Color(const velm::GridCell& cell) const { return Enabled(cell) ? kPaletteWhite : kPaletteDarkGrey; }
 
 int Resolve::MinLines(const velm::GridCell& cell) const {
   switch (cell.column) {

@@ -6,17 +6,7 @@
 // its upsides and downsides as scored on step 4, and each downside's AOS.
 class Resolve : public velm::decision_steps::AosStepModel {
  public:
-  enum Column {
-    kRank,
-    kOption,
-    kSummary,
-    kItem,
-    kAffected,
-    kImportance,
-    kProbability,
-    kEmotionalBenefit,
-    kAos
-  };
+  enum Column { kRank, kOption, kSummary, kItem, kAffected, kImportance, kProbability, kEmotionalBenefit, kAos };
   static constexpr int kAosLines = 3;
 
   Resolve(CVELMDoc& doc, CDecision& decision) : AosStepModel(doc, decision) {}

@@ -65,7 +65,7 @@ CAffectedOutcomesDlg::CAffectedOutcomesDlg(ScreenContext& context, CDecision& de
 }
 
 std::optional<velm::AffectedFlags> AffectedOutcomesDialogs::ChooseAffected(CDecision& decision,
-                                                                            const velm::AffectedFlags& stored) {
+                                                                           const velm::AffectedFlags& stored) {
   if (auto* installed = velm::InstalledScreenService<velm::AffectedOutcomesDialog>()) {
     return installed->ChooseAffected(decision, stored);
   }

@@ -50,8 +50,8 @@ std::vector<int> CAosStepPane::AosHeights(const velm::decision_steps::AosStepMod
                                                           : CModelPane::GetItemHeight(s, aosColumn, row));
     }
     if (exact == layout_.exactLines.end() && count > 0) {
-      const int together = std::accumulate(heights.begin() + static_cast<std::ptrdiff_t>(first), heights.end(), 0) +
-                           (count - 1) * Gap();
+      const int together =
+          std::accumulate(heights.begin() + static_cast<std::ptrdiff_t>(first), heights.end(), 0) + (count - 1) * Gap();
       const int text = CModelPane::GetItemHeight(s, downsideColumn, downside);
       if (Taller(text, together)) heights.back() += text - together;
     }
@@ -154,19 +154,18 @@ CResolveScreen::CResolveScreen(ScreenContext& context, QWidget* parent) : CDecis
   layout.aosColumns = {R::kAos};
   layout.downsideText = R::kItem;
   layout.aosText = R::kAos;
-  resolve_ = AddPane(
-      new CAosStepPane(context,
-                       {Rank(R::kRank, 0.05f), Text(R::kOption, "Options", 17, 0.15f, CellClick::None),
-                        Text(R::kSummary, "Summaries", 17, 0.15f, CellClick::None),
-                        Text(R::kItem, "Upsides/Downsides", 27, 0.20f, CellClick::None),
-                        Text(R::kAffected, "O's Affected", 12, 0.10f, CellClick::None),
-                        Column(R::kImportance, "Imp", ColumnWidth::Fixed(30), CellClick::None, 0.05f),
-                        Text(R::kProbability, "%", 6, 0.05f, CellClick::None),
-                        Text(R::kEmotionalBenefit, "EB/C", 6, 0.05f, CellClick::None),
-                        Text(R::kAos, "AOS", 17, 0.20f, CellClick::None)},
-                       {option, option, option, item, item, item, item, item, item}, CDecisionStepPane::Maker<R>(),
-                       std::move(layout), this),
-      "resolvePane");
+  resolve_ = AddPane(new CAosStepPane(context,
+                                      {Rank(R::kRank, 0.05f), Text(R::kOption, "Options", 17, 0.15f, CellClick::None),
+                                       Text(R::kSummary, "Summaries", 17, 0.15f, CellClick::None),
+                                       Text(R::kItem, "Upsides/Downsides", 27, 0.20f, CellClick::None),
+                                       Text(R::kAffected, "O's Affected", 12, 0.10f, CellClick::None),
+                                       Column(R::kImportance, "Imp", ColumnWidth::Fixed(30), CellClick::None, 0.05f),
+                                       Text(R::kProbability, "%", 6, 0.05f, CellClick::None),
+                                       Text(R::kEmotionalBenefit, "EB/C", 6, 0.05f, CellClick::None),
+                                       Text(R::kAos, "AOS", 17, 0.20f, CellClick::None)},
+                                      {option, option, option, item, item, item, item, item, item},
+                                      CDecisionStepPane::Maker<R>(), std::move(layout), this),
+                     "resolvePane");
   const std::vector<int> both{DecisionResult::kPrompt, DecisionResult::kChoice};
   result_ = AddPane(new CDecisionResultPane(context,
                                             {Text(DecisionResult::kPrompt, "", 40, 0.5f, CellClick::None),

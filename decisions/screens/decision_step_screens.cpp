@@ -86,7 +86,8 @@ CDecisionOutcomesScreen::CDecisionOutcomesScreen(ScreenContext& context, QWidget
                                              Text(DecisionOutcomes::kOutcome, "Outcomes", 31, 0.3167f),
                                              Text(DecisionOutcomes::kPurpose, "Purpose", 31, 0.3167f),
                                              Text(DecisionOutcomes::kEvidence, "Evidence Procedure", 31, 0.3167f)},
-                                            {texts, texts, texts, texts}, CDecisionStepPane::Maker<DecisionOutcomes>(), false, this),
+                                            {texts, texts, texts, texts},
+                                            CDecisionStepPane::Maker<DecisionOutcomes>(), false, this),
                       "decisionOutcomesPane");
   const std::vector<int> both{ProblemSolver::kQuestion, ProblemSolver::kAnswer};
   solver_ = AddPane(
@@ -151,8 +152,8 @@ CConsequencesScreen::CConsequencesScreen(ScreenContext& context, QWidget* parent
                              Rank(C::kDownsideRank, 0.05f),
                              Text(C::kDownside, "Downsides: What could it cost me?", 29, 0.25f),
                              Text(C::kSummary, "Summaries", 23, 0.15f)},
-                            {option, option, upside, upside, downside, downside, {C::kSummary}}, CDecisionStepPane::Maker<C>(), true,
-                            this),
+                            {option, option, upside, upside, downside, downside, {C::kSummary}},
+                            CDecisionStepPane::Maker<C>(), true, this),
       "consequencesPane");
 }
 

@@ -1,8 +1,8 @@
 // Numbers typed into score cells: read as atoi reads them, 0 only from a
 // text that begins with "0", and within the cell's range.
-#include <gtest/gtest.h>
-
 #include "core/typed_score.h"
+
+#include <gtest/gtest.h>
 
 namespace velm {
 namespace {

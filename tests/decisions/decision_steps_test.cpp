@@ -435,7 +435,8 @@ TEST_F(LaterSteps, AosAreAddedRankedClearedAndGivenTheirTexts) {
   EXPECT_THAT(Checked(mitigate.CellMenu({0, M::kAosRank, 2})), ElementsAre("3"));
   EXPECT_FALSE(mitigate.CellMenu({0, M::kRank, 0})) << "no option pop-up on this step";
   Choose(mitigate, {0, M::kAosRank, 2}, 1);
-  EXPECT_THAT(Column(mitigate, M::kAos), ElementsAre("Fly them over", "Visit often", "Video calls", "For Cost", "<none>"))
+  EXPECT_THAT(Column(mitigate, M::kAos),
+              ElementsAre("Fly them over", "Visit often", "Video calls", "For Cost", "<none>"))
       << "the last row is Cost's empty row";
   EXPECT_EQ(mitigate.EndEdit({0, M::kAos, 1}, "").refresh, Refresh::All);
   EXPECT_THAT(Column(mitigate, M::kAosRank), ElementsAre("1", "2", "<none>", "1", "<none>"));

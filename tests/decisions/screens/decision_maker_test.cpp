@@ -306,6 +306,32 @@ TEST_F(DecisionMaker, UpsidesAndDownsidesAreAddedRankedAndCleared) {
   SaveScreenshot(frame_, "decision-maker-consequences");
 }
 
+// The chooser ends an edit open in a step before it runs a command, even
+// while the main window is not the active one and the focus stays put: the
+// edit belongs to the decision that Delete destroys.
+TEST_F(DecisionMaker, TheChooserEndsAnOpenEditBeforeDeletingTheDecision) {
+  CDecision& decision = SampleDecision();
+  CCellGrid& grid = *Pane("decisionOutcomesPane").GetGrid();
+  const auto typeWithoutFinishing = [&grid](const char* text) {
+    Click(grid, 0, 2, 0);
+    ASSERT_NE(grid.openEditor(), nullptr);
+    grid.openEditor()->setPlainText(QString::fromLatin1(text));
+  };
+  QApplication::setActiveWindow(nullptr);
+  typeWithoutFinishing("Typed before No");
+  ui_.AnswerNextMessage(Answer::No);
+  Choose("Delete Decision");
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_EQ(decision.GetOutcome(0)->purpose, "Typed before No");
+
+  typeWithoutFinishing("Typed before Yes");
+  ui_.AnswerNextMessage(Answer::Yes);
+  Choose("Delete Decision");
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_EQ(decisions().GetCount(), 0);
+  EXPECT_EQ(Pane("decisionOutcomesPane").GetSectionCount(), 0);
+}
+
 class DecisionHelpFiles : public DecisionMaker {
  protected:
   FolderHelpTexts texts_{folder_.Path("")};
