@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "decisions/screens/step_columns.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_context.h"
 #include "framework/screen_services.h"
@@ -10,24 +11,15 @@
 namespace {
 
 std::vector<velm::GridColumn> Columns() {
-  velm::GridColumn check;
-  check.id = AffectedOutcomes::kCheck;
-  check.title = "A";
-  check.width = velm::ColumnWidth::Fixed(20);
+  using velm::CellClick;
+  using velm::ColumnWidth;
+  using velm::step_columns::Column;
+  velm::GridColumn check = Column(AffectedOutcomes::kCheck, "A", ColumnWidth::Fixed(20), CellClick::Toggle, 0);
   check.kind = velm::CellKind::CheckBox;
-  check.click = velm::CellClick::Toggle;
-  velm::GridColumn rank;
-  rank.id = AffectedOutcomes::kRank;
-  rank.title = "#";
-  rank.width = velm::ColumnWidth::Fixed(30);
-  rank.click = velm::CellClick::None;
-  rank.widest = "100";
-  velm::GridColumn outcome;
-  outcome.id = AffectedOutcomes::kOutcome;
-  outcome.title = "Outcome";
-  outcome.width = velm::ColumnWidth::Share(50);
-  outcome.click = velm::CellClick::None;
-  std::vector<velm::GridColumn> columns{check, rank, outcome};
+  check.widest.clear();
+  std::vector<velm::GridColumn> columns{
+      check, Column(AffectedOutcomes::kRank, "#", ColumnWidth::Fixed(30), CellClick::None, 0),
+      Column(AffectedOutcomes::kOutcome, "Outcome", ColumnWidth::Share(50), CellClick::None, 0)};
   // Every cell of a row stands as tall as the outcome's text.
   for (velm::GridColumn& column : columns) column.heightOf = AffectedOutcomes::kOutcome;
   return columns;
@@ -51,7 +43,10 @@ CAffectedOutcomesDlg::CAffectedOutcomesDlg(ScreenContext& context, CDecision& de
   setWindowTitle(QStringLiteral("Affected Outcomes"));
   setFixedSize(DialogUnits(0, 0, 249, 279).size());
   auto* prompt = new QLabel(QStringLiteral("Select the Outcomes affected by this Upside or Downside."), this);
-  prompt->setGeometry(DialogUnits(16, 13, 220, 15));
+  // Our font is wider than the one the dialog was laid out for: the prompt
+  // may take two lines above the grid.
+  prompt->setWordWrap(true);
+  prompt->setGeometry(DialogUnits(16, 4, 220, 24));
   pane_->Create(DialogUnits(16, 28, 220, 222), this);
   pane_->setObjectName(QStringLiteral("affectedOutcomesPane"));
   pane_->Renew();

@@ -418,6 +418,7 @@ class LaterSteps : public DecisionMaker {
       if (shown) *shown = dialog.flags();
       GridDriver grid = Grid(*dialog.pane());
       for (const int row : checks) grid.Click(0, AffectedOutcomes::kCheck, row);
+      SaveScreenshot(dialog, "decision-maker-affected-outcomes");
       dialog.accept();
     });
     Grid("evaluatePane").Click(s, Evaluate::kAffected, row);
