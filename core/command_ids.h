@@ -247,4 +247,9 @@ inline constexpr int kDeleteDecisionItem = 3014;
 inline constexpr int kEditOptionNickName = 3507;
 inline constexpr int kEliminateOption = 3506;
 
+// The journal bar's pages and the entry editor's pop-up.
+inline constexpr int kJournalContentsPage = 1038;
+inline constexpr int kJournalEntryPage = 1039;
+inline constexpr int kAddToKeywords = 2013;
+
 }  // namespace command

@@ -29,6 +29,8 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
 
   // A wave sound, played only while "Play Sounds" is on.
   virtual void PlaySound(int wave) = 0;
+  // Edit > Large Fonts: the journal entry is written in the large text font.
+  virtual bool LargeJournalFonts() const = 0;
 
   virtual int CurrentProject() const = 0;
 

@@ -31,5 +31,7 @@ void CStatementEdit::focusOutEvent(QFocusEvent* event) {
 void CStatementEdit::contextMenuEvent(QContextMenuEvent* event) {
   const velm::PopupMenu menu = BuildMenu(event->reason() != QContextMenuEvent::Mouse);
   const int chosen = velm::ScreenMenus().TrackPopup(menu, {event->globalPos().x(), event->globalPos().y()});
-  if (chosen != 0) RunTextEditCommand(*this, chosen);
+  if (chosen != 0) RunMenuCommand(chosen);
 }
+
+void CStatementEdit::RunMenuCommand(int commandId) { RunTextEditCommand(*this, commandId); }

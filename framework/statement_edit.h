@@ -16,7 +16,7 @@ class CStatementEdit : public CVELMRichEditCtrl {
   // Hands the text over now, as losing the focus does.
   void HandOver() { emit handOver(); }
   // A request from the keyboard closes the entries with a separator.
-  velm::PopupMenu BuildMenu(bool fromKeyboard) const;
+  virtual velm::PopupMenu BuildMenu(bool fromKeyboard) const;
 
  signals:
   void handOver();
@@ -24,6 +24,8 @@ class CStatementEdit : public CVELMRichEditCtrl {
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A command chosen from the pop-up.
+  virtual void RunMenuCommand(int commandId);
 
  private:
   QMetaObject::Connection everyChange_;

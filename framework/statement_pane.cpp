@@ -14,12 +14,14 @@ bool CStatementPane::Create(const QString& title, int width, QWidget* parent) {
     return false;
   }
   GetGrid()->hide();
-  editor_ = new CStatementEdit(this);
+  editor_ = NewEditor();
   editor_->setObjectName(QStringLiteral("statementEditor"));
   connect(editor_, &CStatementEdit::handOver, this, &CStatementPane::HandOver);
   resizeEvent(nullptr);
   return true;
 }
+
+CStatementEdit* CStatementPane::NewEditor() { return new CStatementEdit(this); }
 
 QString CStatementPane::Title() const {
   QString title;

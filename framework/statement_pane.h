@@ -34,6 +34,8 @@ class CStatementPane : public CPlannerPane {
   // Puts the stored text into the editor, a rich text as its plain text.
   void ShowText(const std::string& text);
   virtual void StoreText(const std::string& text) = 0;
+  // The editor the pane is made with.
+  virtual CStatementEdit* NewEditor();
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -13,6 +13,8 @@
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
 #include "fulfilment/screens/vision_for_success_screen.h"
+#include "journal/screens/journal_contents_page.h"
+#include "journal/screens/journal_entry_page.h"
 #include "projects/screens/game_plan_screen.h"
 #include "planners/screens/daily_capture_screen.h"
 #include "planners/screens/daily_create_screen.h"
@@ -61,8 +63,8 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
     {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen", Date::Daily, &MakeScreen<CGamePlanScreen>},
 
-    {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen"},
-    {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen"},
+    {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen", Date::Daily, &MakeScreen<CJournalContentsPage>},
+    {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen", Date::Daily, &MakeScreen<CJournalEntryPage>},
 
     {group::kCommunication, screen::kAToZ, command::kGoAToZ, 19, kPrints, kNoPrint, "A to Z", "aToZScreen"},
     {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},

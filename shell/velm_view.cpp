@@ -130,6 +130,8 @@ void CVELMView::PlaySound(int wave) {
   if (frame_.playSounds()) velm::ScreenSounds().Play(wave);
 }
 
+bool CVELMView::LargeJournalFonts() const { return frame_.largeJournalFonts(); }
+
 void CVELMView::SetLargeFonts(bool large) {
   largeFonts = large;
   workspace_->SetScreenFont(ScreenFont(large));

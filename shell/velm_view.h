@@ -40,6 +40,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   const PalmUser& Palm() const override { return palm_; }
   const PalmUser& ReadPalmUser() override;
   void PlaySound(int wave) override;
+  bool LargeJournalFonts() const override;
   int CurrentProject() const override { return currentProject_; }
   // The project bar and every content window show the project.
   void SetCurrentProject(int projectId) override;

@@ -3,9 +3,6 @@
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_context.h"
-#include "framework/year_button.h"
-#include "planners/screens/day_button.h"
-#include "planners/screens/month_button.h"
 
 namespace {
 
@@ -18,14 +15,7 @@ const std::vector<CPlannerToolbar::Step> kDailySteps{
 }  // namespace
 
 CDailyToolbar::CDailyToolbar(ScreenContext& context, QWidget* parent)
-    : CPlannerToolbar(context, group::kDaily, kDailySteps, parent),
-      month_(new CMonthButton(context, this)),
-      day_(new CDayButton(context, this)),
-      year_(new CYearButton(this)) {
-  AddChooser(month_, 340, 205, 100);
-  AddChooser(day_, 342, 105, 45);
-  AddChooser(year_, 339, 60, 60);
-}
+    : CDayChoosersToolbar(context, group::kDaily, kDailySteps, parent) {}
 
 void CDailyToolbar::SetView(int group, int screen, velm::Time date) {
   CPlannerToolbar::SetView(group, screen, date);

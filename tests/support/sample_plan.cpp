@@ -499,6 +499,32 @@ void AddDecision(Plan& plan) {
   decision.finalChoice = "Join the start-up downtown, with two fixed evenings at home and six months saved.";
 }
 
+// A few weeks of journal entries, most with keywords, today's the longest.
+void AddJournal(Plan& plan, Time today) {
+  const struct {
+    int daysAgo;
+    const char* text;
+    const char* keywords;
+  } entries[] = {
+      {23, "First entry. Starting to keep a journal again after a long break.", ""},
+      {16, "Long talk with Ben about the boat; we may take it out in July.", "Ben, boat, summer"},
+      {9, "Choir concert went well. Nervous before the solo, calm once it started.", "choir, music"},
+      {5, "Golf with Ann in the morning, tennis in the evening. Tired & happy.", "golf, tennis, Ann"},
+      {2, "Walked to work; thought about the summer.", "summer, walking"},
+      {0,
+       "A good day: the report is finished.\r\n\r\nThe board meets on Thursday. Ann read the draft and "
+       "suggested moving the figures to the front, which made the summary much shorter and clearer.\r\n\r\n"
+       "Things to remember for next quarter:\r\n- start collecting the figures two weeks earlier\r\n"
+       "- ask finance for the forecast at the same time\r\n- keep the summary to one page",
+       "report, board, work"},
+  };
+  for (const auto& entry : entries) {
+    CJournalEntry& day = *plan.journal.GetEntry(AddDays(today, -entry.daysAgo), true);
+    day.text = entry.text;
+    day.keywords = entry.keywords;
+  }
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -538,8 +564,7 @@ Plan SamplePlan(Time today) {
   AddEvents(tomorrow, {{8, 0, 9, 0, "Breakfast meeting"}, {14, 0, 17, 0, "Workshop: planning the year"}});
 
   AddMonth(plan, today);
-  plan.journal.GetEntry(today, true)->text = "A good day: the report is finished.";
-  plan.journal.GetEntry(AddDays(today, -2), true)->text = "Walked to work; thought about the summer.";
+  AddJournal(plan, today);
   AddProjectWork(plan, today);
   AddProjectCelebrations(plan);
   AddZuviAreas(plan);

@@ -21,6 +21,14 @@ inline void TypeOver(QLineEdit& edit, const QString& text) {
   }
 }
 
+// Keys typed where the focus is.
+inline void TypeAtFocus(const QString& text) {
+  for (const QChar character : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  }
+}
+
 inline void PressKey(QWidget& widget, Qt::Key key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(&widget, &press);

@@ -23,6 +23,7 @@
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scripted_clipboard.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -46,13 +47,7 @@ class DrivingForce : public ScreenTest {
     bar().StepButton(command)->click();
     QApplication::processEvents();
   }
-  // Keys typed where the focus is.
-  void Type(const QString& text) {
-    for (const QChar character : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
-      QApplication::sendEvent(QApplication::focusWidget(), &press);
-    }
-  }
+  void Type(const QString& text) { TypeAtFocus(text); }
   // The screens of the section shown now, by object name.
   std::vector<std::string> ShownScreens() {
     std::vector<std::string> shown;
