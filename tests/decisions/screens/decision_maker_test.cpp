@@ -542,6 +542,50 @@ TEST_F(LaterSteps, AosAreTypedRankedAndClearedBesideTheirDownside) {
   SaveScreenshot(frame_, "decision-maker-mitigate");
 }
 
+// Each downside's row starts where its first AOS row starts, on both steps,
+// whatever the number of AOS and however long the downside's text.
+TEST_F(LaterSteps, DownsideRowsStayLevelWithTheirAosRows) {
+  CDecision& decision = SampleDecision();
+  CDecisionOption& option = *decision.GetOption(0, true);
+  CDecisionDownside& first = *option.GetDownside(0);
+  first.text = std::string(400, 'w');
+  for (const char* aos : {"One", "Two"}) first.NewMitigation()->text = aos;
+  CDecisionDownside& second = *option.NewDownside();
+  second.text = "Second";
+  for (const char* aos : {"Three", "Four", "Five"}) second.NewMitigation()->text = aos;
+  option.NewDownside()->text = "Third, without AOS";
+  const std::vector<int> aosRows{3, 3, 1};
+
+  struct Case {
+    int screen;
+    const char* pane;
+    int downsideColumn;
+    int aosColumn;
+    int firstRow;
+  };
+  const Case cases[] = {
+      {1005, "mitigatePane", Mitigate::kDownside, Mitigate::kAos, 0},
+      {1006, "resolvePane", Resolve::kItem, Resolve::kAos, 3},
+  };
+  for (const Case& c : cases) {
+    GoTo(1000, c.screen, view_.date());
+    CModelPane& pane = Find<CModelPane>(c.pane);
+    const int downsides = pane.ColumnOf(c.downsideColumn);
+    const int aos = pane.ColumnOf(c.aosColumn);
+    int aosEnd = c.firstRow;
+    for (int d = 0; d < 3; ++d) {
+      aosEnd += aosRows[d];
+      EXPECT_EQ(pane.GetItemsHeight(0, downsides, c.firstRow, c.firstRow + d + 1),
+                pane.GetItemsHeight(0, aos, c.firstRow, aosEnd))
+          << c.pane << ": downside " << d + 1 << " ends where its AOS rows end";
+    }
+  }
+  CModelPane& resolve = Find<CModelPane>("resolvePane");
+  EXPECT_GT(resolve.GetItemHeight(0, resolve.ColumnOf(Resolve::kItem), 3),
+            3 * resolve.GetLinesHeight(0, resolve.ColumnOf(Resolve::kAos), 3) + 2)
+      << "the long downside is taller than three AOS rows of three lines: the last of them grew";
+}
+
 TEST_F(LaterSteps, TheFinalChoiceIsKeptAcrossStepsAndInThePlanFile) {
   CDecision& decision = SampleDecision();
   decision.GetOption(0, true)->GetDownside(0)->NewMitigation()->text = "Ask for a new team";
