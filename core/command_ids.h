@@ -249,6 +249,7 @@ inline constexpr int kDeleteDecision = 2802;
 inline constexpr int kDecisionNickNames = 3013;
 inline constexpr int kDeleteDecisionItem = 3014;
 inline constexpr int kEditOptionNickName = 3507;
+inline constexpr int kEliminateOption = 3506;
 
 // The journal bar's pages and the entry editor's pop-up.
 inline constexpr int kJournalContentsPage = 1038;

@@ -6,9 +6,7 @@
 #include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
-#include "projects/screens/must_outcome_screen.h"
-#include "projects/screens/project_capture_screen.h"
-#include "projects/screens/project_create_screen.h"
+#include "decisions/screens/decision_review_screens.h"
 #include "decisions/screens/decision_step_screens.h"
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/quarterly_goals_screen.h"
@@ -17,7 +15,6 @@
 #include "fulfilment/screens/vision_for_success_screen.h"
 #include "journal/screens/journal_contents_page.h"
 #include "journal/screens/journal_entry_page.h"
-#include "projects/screens/game_plan_screen.h"
 #include "planners/screens/daily_capture_screen.h"
 #include "planners/screens/daily_create_screen.h"
 #include "planners/screens/daily_schedule_screen.h"
@@ -29,7 +26,11 @@
 #include "planners/screens/weekly_roles_actions_screen.h"
 #include "planners/screens/weekly_roles_screen.h"
 #include "planners/screens/weekly_schedule_screen.h"
+#include "projects/screens/game_plan_screen.h"
+#include "projects/screens/must_outcome_screen.h"
+#include "projects/screens/project_capture_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
+#include "projects/screens/project_create_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
 namespace {
@@ -88,9 +89,9 @@ const ScreenEntry kScreens[] = {
     {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
     {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},
     {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen", Date::Daily, &MakeScreen<CConsequencesScreen>},
-    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
-    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
-    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},
+    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen", Date::Daily, &MakeScreen<CEvaluateScreen>},
+    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen", Date::Daily, &MakeScreen<CMitigateScreen>},
+    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen", Date::Daily, &MakeScreen<CResolveScreen>},
 
     {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen"},
     {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen"},

@@ -1,5 +1,6 @@
 #include "tests/support/sample_plan.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "planners/roles_with_actions.h"
@@ -488,6 +489,48 @@ void AddDecision(Plan& plan) {
     option.NewUpside()->text = o.upside;
     option.NewDownside()->text = o.downside;
   }
+  // Steps 4 to 6: scores and outcome marks, AOS for the start-up's long
+  // hours, freelancing eliminated, and the choice made.
+  CDecisionOption& stay = *decision.GetOption(0, true);
+  CDecisionOption& startUp = *decision.GetOption(1, true);
+  const auto score = [](CDecisionConsequence& item, int importance, int probability, int benefit,
+                        std::vector<std::uint32_t> flags) {
+    item.importance = importance;
+    item.probability = probability;
+    item.emotionalBenefit = benefit;
+    item.SetAffectedFlags(flags);
+    item.RebuildAffectedText();
+  };
+  score(*stay.GetUpside(0), 6, 9, 5, {1, 0, 0});
+  score(*stay.GetDownside(0), -7, 8, -6, {0, 0, 1});
+  CDecisionUpside& learning = *startUp.NewUpside();
+  learning.text = "A team that ships every week";
+  score(*startUp.GetUpside(0), 8, 6, 7, {0, 1, 1});
+  score(learning, 7, 7, 8, {0, 0, 1});
+  CDecisionDownside& hours = *startUp.GetDownside(0);
+  score(hours, -8, 7, -5, {1, 0, 0});
+  CDecisionDownside& risk = *startUp.NewDownside();
+  risk.text = "The start-up may fold";
+  score(risk, -6, 3, -7, {0, 1, 0});
+  struct SampleAos {
+    CDecisionDownside& downside;
+    const char* text;
+    std::vector<std::string> upsides;
+    std::vector<std::string> downsides;
+  };
+  for (const SampleAos& a :
+       {SampleAos{hours, "Agree on two fixed evenings at home", {"Family knows when I am there", "Rested"},
+                  {"Less done in the first months"}},
+        SampleAos{hours, "Ask for a four-day week after six months", {"A day for the children"}, {"Lower pay"}},
+        SampleAos{risk, "Keep six months of savings", {"Sleep well", "Time to find the next job"},
+                  {"No new car this year"}}}) {
+    CMitigation& aos = *a.downside.NewMitigation();
+    aos.text = a.text;
+    std::copy(a.upsides.begin(), a.upsides.end(), aos.upsideTexts.begin());
+    std::copy(a.downsides.begin(), a.downsides.end(), aos.downsideTexts.begin());
+  }
+  decision.GetOption(2, true)->eliminated = true;
+  decision.finalChoice = "Join the start-up downtown, with two fixed evenings at home and six months saved.";
 }
 
 // A few weeks of journal entries, most with keywords, today's the longest.
