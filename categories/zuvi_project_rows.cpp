@@ -38,9 +38,7 @@ ZuviProjectRows::ZuviProjectRows(CVELMDoc& doc, ZuviSelection& selection, Catego
       flashReport_(std::move(flashReport)) {}
 
 CMasterCategory* ZuviProjectRows::category() const {
-  const CAreaOfManagementList& areas = doc_.GetAreaList();
-  if (family_ == CategoryFamily::Fulfillment) return FindSelectedCategory<CFulfillmentArea>(areas, selection_);
-  return FindSelectedCategory<CImprovementArea>(areas, selection_);
+  return FindSelectedMasterCategory(doc_.GetAreaList(), selection_, family_);
 }
 
 bool ZuviProjectRows::Shown() const {

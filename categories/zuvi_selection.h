@@ -52,3 +52,10 @@ std::int32_t SelectedAreaCategoryIdAt(const CAreaOfManagementList& areas, const 
   const auto* category = area ? area->GetAt(row) : nullptr;
   return category ? category->id : -1;
 }
+
+// The chosen category, of whichever family the screen shows.
+inline CMasterCategory* FindSelectedMasterCategory(const CAreaOfManagementList& areas, const ZuviSelection& selection,
+                                                   CategoryFamily family) {
+  if (family == CategoryFamily::Fulfillment) return FindSelectedCategory<CFulfillmentArea>(areas, selection);
+  return FindSelectedCategory<CImprovementArea>(areas, selection);
+}

@@ -179,6 +179,17 @@ inline constexpr int kSyncWithPalm = 3676;
 inline constexpr int kMonthGoToSchedule = 2000;
 inline constexpr int kMonthGoToJournal = 2001;
 
+// The ZUVI must outcome pop-up: what a must outcome becomes, the tab it
+// moves to, and the key result areas it is assigned to (the first + their
+// place, passing over the ids of the menu's other commands).
+inline constexpr int kCreateProject = 2027;
+inline constexpr int kCreateVelmBlock = 2028;
+inline constexpr int kCreateKRA = 2029;
+inline constexpr int kMoveTo30DayTab = 2030;
+inline constexpr int kMoveTo1YearTab = 2033;
+inline constexpr int kSendToAccomplishments = 2003;
+inline constexpr int kFirstAssignMustOutcome = 3016;
+
 // The project Must Outcome and Create grids' pop-ups.
 inline constexpr int kKeyResult = 3201;
 inline constexpr int kCopyBlockToGamePlan = 4379;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "categories/role_rows.h"
+#include "categories/screens/horizon_tabs.h"
 #include "categories/screens/overview_grid.h"
 #include "categories/screens/zuvi_list_pane.h"
 #include "categories/zuvi_category_rows.h"

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "categories/screens/improvement_text_pane.h"
+#include "categories/screens/horizon_tabs.h"
 #include "categories/screens/overview_grid.h"
 #include "categories/screens/zuvi_list_pane.h"
 #include "categories/zuvi_category_rows.h"

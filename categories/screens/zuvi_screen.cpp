@@ -1,24 +1,40 @@
 #include "categories/screens/zuvi_screen.h"
 
 #include <QComboBox>
-#include <QFrame>
 
-#include "categories/screens/zuvi_list_pane.h"
+#include "categories/capture_rows.h"
 #include "categories/numbered_rows.h"
+#include "categories/screens/horizon_tabs.h"
+#include "categories/screens/zuvi_list_pane.h"
 #include "categories/zuvi_project_rows.h"
+#include "framework/move_block_dialog.h"
 #include "framework/screen_context.h"
 #include "projects/screens/flash_report_dlg.h"
+#include "projects/screens/project_dlg.h"
 
 namespace {
 
 static_assert(ZuviProjectRows::kNumber == NumberedRows::kNumber && ZuviProjectRows::kName == NumberedRows::kText);
 
-// The next issue's panes stand here meanwhile: a framed empty place.
-QWidget* MakePlace(const char* name, QWidget* parent) {
-  auto* place = new QFrame(parent);
-  place->setFrameShape(QFrame::StyledPanel);
-  place->setObjectName(QString::fromLatin1(name));
-  return place;
+// The project dialog installed when it opens, else the Qt one on the plan.
+class OpeningProjectDialog : public velm::ProjectDialog {
+ public:
+  explicit OpeningProjectDialog(CVELMDoc& doc) : doc_(doc) {}
+  std::optional<velm::ProjectSettings> AskProject(const velm::ProjectSettings& preset) override {
+    ProjectDialogFor dialog(doc_);
+    return dialog.get().AskProject(preset);
+  }
+
+ private:
+  CVELMDoc& doc_;
+};
+
+std::vector<velm::GridColumn> CaptureColumns() {
+  velm::GridColumn text;
+  text.title = "Capture";
+  text.click = velm::CellClick::RichEdit;
+  text.printShare = 1.0f;
+  return {text};
 }
 
 }  // namespace
@@ -28,11 +44,12 @@ CZuviScreen::CZuviScreen(ScreenContext& context, CategoryFamily family, const ch
     : QWidget(parent),
       context_(context),
       family_(family),
+      projectDialog_(std::make_unique<OpeningProjectDialog>(context.Document())),
       categoryPane_(new CZuviListPane(context, NumberedColumns(categoriesTitle, velm::CellClick::RichEdit), {}, this)),
       projectsPane_(new CZuviListPane(context, NumberedColumns("Projects", velm::CellClick::Custom), {}, this)),
       filterCombo_(new QComboBox(this)),
-      horizonTabs_(MakePlace("horizonTabs", this)),
-      capturePane_(MakePlace("capturePane", this)) {
+      horizonTabs_(new CHorizonTabs(context, this)),
+      capturePane_(new CZuviListPane(context, CaptureColumns(), {SelectionMode::Cells}, this)) {
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::white);
@@ -51,6 +68,18 @@ CZuviScreen::CZuviScreen(ScreenContext& context, CategoryFamily family, const ch
     const auto* rows = static_cast<const ZuviProjectRows*>(projectsPane_->model());
     projectsPane_->MarkRow(rows ? rows->RowOf(selection_.projectId) : -1);
   };
+
+  horizonTabs_->setObjectName(QStringLiteral("horizonTabs"));
+  horizonTabs_->onTabChosen = [this](int tab) {
+    ShowHorizon(tab);
+    SetMustOutcome(selection_.mustOutcomeId);
+  };
+  horizonTabs_->pane().onRowChosen = [this](int row) { MustOutcomeRowChosen(row); };
+  horizonTabs_->pane().onChanged = [this] { MustOutcomesChanged(); };
+
+  capturePane_->Create(QRect(), this);
+  capturePane_->setObjectName(QStringLiteral("capturePane"));
+  capturePane_->onChanged = [this] { CapturesConverted(); };
 
   filterCombo_->setObjectName(QStringLiteral("combo1137"));
   filterCombo_->addItems({QStringLiteral("Projects in Category"), QStringLiteral("Projects in Outcome"),
@@ -111,7 +140,40 @@ void CZuviScreen::SelectCategory(std::int32_t categoryId) {
   selection_.mustOutcomeId = -1;
   categoryPane_->MarkRow(CategoryRow(categoryId));
   ShowCategory();
+  capturePane_->Show(std::make_unique<CaptureRows>(document(), selection_, family_));
+  ShowHorizon(k30Day);
   Refilter();
+}
+
+void CZuviScreen::ShowHorizon(int tab) {
+  horizon_.tab = tab;
+  horizonTabs_->ShowTab(tab);
+  MustOutcomeDialogs dialogs{[this]() -> velm::ProjectDialog& { return *projectDialog_; },
+                             []() -> velm::MoveBlockDialog& { return MoveBlockDialogs(); }};
+  auto rows = std::make_unique<KRARows>(document(), selection_, family_, horizon_, std::move(dialogs), &context_);
+  selection_.mustOutcomeId = rows->MustOutcomeIdAtRow(0);
+  horizonTabs_->pane().Show(std::move(rows));
+  horizonTabs_->pane().MarkRow(0);
+}
+
+const KRARows* CZuviScreen::kraRows() const { return static_cast<const KRARows*>(horizonTabs_->pane().model()); }
+
+void CZuviScreen::MustOutcomeRowChosen(int row) {
+  const KRARows* rows = kraRows();
+  const std::int32_t chosen = rows ? rows->MustOutcomeIdAtRow(row) : -1;
+  if (chosen != -1 && chosen == selection_.mustOutcomeId) return;
+  SetMustOutcome(chosen);
+}
+
+void CZuviScreen::MustOutcomesChanged() {
+  // An edit or command may have chosen another must outcome.
+  if (const KRARows* rows = kraRows()) horizonTabs_->pane().MarkRow(rows->RowOf(selection_.mustOutcomeId));
+  SetMustOutcome(selection_.mustOutcomeId);
+}
+
+void CZuviScreen::CapturesConverted() {
+  ShowHorizon(k30Day);
+  SetMustOutcome(selection_.mustOutcomeId);
 }
 
 void CZuviScreen::SetMustOutcome(std::int32_t mustOutcomeId) {

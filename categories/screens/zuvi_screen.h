@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "categories/area_of_management_list.h"
+#include "categories/kra_rows.h"
 #include "categories/zuvi_selection.h"
 #include <memory>
 #include <optional>
@@ -12,15 +13,16 @@
 #include "framework/screen_view.h"
 
 class QComboBox;
+class CHorizonTabs;
 class CZuviListPane;
 class ScreenContext;
 
 // What the two ZUVI screens share: the address last given, the area of the
 // kind shown (the banner's area chooser has made it current in the area
 // list by the time a screen hears of the address), the category list, the
-// projects pane with its filter, and the places of the horizon tabs and the
-// captured items. Everything chosen is kept by id and let go when the plan
-// is replaced.
+// projects pane with its filter, the horizon tabs with the category's key
+// result areas and must outcomes, and its captured items. Everything chosen
+// is kept by id and let go when the plan is replaced.
 class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   Q_OBJECT
 
@@ -39,6 +41,7 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   void SelectCategory(std::int32_t categoryId);
   // The horizon tabs' must outcome (-1: none).
   void SetMustOutcome(std::int32_t mustOutcomeId);
+  const HorizonPaneState& horizon() const { return horizon_; }
 
  protected:
   CZuviScreen(ScreenContext& context, CategoryFamily family, const char* categoriesTitle, QWidget* parent);
@@ -61,8 +64,8 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   CZuviListPane& categoryPane() const { return *categoryPane_; }
   CZuviListPane& projectsPane() const { return *projectsPane_; }
   QComboBox& filterCombo() const { return *filterCombo_; }
-  QWidget& horizonTabs() const { return *horizonTabs_; }
-  QWidget& capturePane() const { return *capturePane_; }
+  CHorizonTabs& horizonTabs() const { return *horizonTabs_; }
+  CZuviListPane& capturePane() const { return *capturePane_; }
   ZuviSelection& chosen() { return selection_; }
 
  private:
@@ -74,6 +77,13 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   void CategoryListChanged();
   void Refilter();
   void ProjectRowChosen(int row);
+  // The tab shown afresh, its first row's must outcome chosen.
+  void ShowHorizon(int tab);
+  const KRARows* kraRows() const;
+  void MustOutcomeRowChosen(int row);
+  void MustOutcomesChanged();
+  // The captured items became key result areas or must outcomes.
+  void CapturesConverted();
 
   ScreenContext& context_;
   CategoryFamily family_;
@@ -82,9 +92,11 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   velm::Time date_ = 0;
   ZuviSelection selection_;
   int filterIndex_ = 0;
+  HorizonPaneState horizon_;
+  std::unique_ptr<velm::ProjectDialog> projectDialog_;
   CZuviListPane* categoryPane_;
   CZuviListPane* projectsPane_;
   QComboBox* filterCombo_;
-  QWidget* horizonTabs_;
-  QWidget* capturePane_;
+  CHorizonTabs* horizonTabs_;
+  CZuviListPane* capturePane_;
 };

@@ -211,8 +211,11 @@ TEST_F(ZuviCategoryScreens, TheProjectsPaneFiltersByCategoryOutcomeOrAll) {
   auto& combo = In<QComboBox>(improvement(), "combo1137");
   EXPECT_EQ(Rows(projects), (Lines{"1 Portal", "2 Archive"}));
   ChooseFromList(combo, 1);
+  EXPECT_EQ(Rows(projects), Lines{"1 Portal"}) << "the horizon pane's first must outcome is chosen";
+  GridDriver mustOutcomes = Pane(improvement(), "kraPane");
+  mustOutcomes.Click(0, kText, 1);
   EXPECT_EQ(Rows(projects), (Lines{"1 Portal", "2 Archive"})) << "no must outcome chosen: the category's";
-  zuvi().improvementScreen().SetMustOutcome(outcome);
+  mustOutcomes.Click(0, kText, 0);
   EXPECT_EQ(Rows(projects), (Lines{"1 Portal"}));
   ChooseFromList(combo, 2);
   EXPECT_EQ(Rows(projects), (Lines{"* Loose", "* Archive", "1 Portal"}));
