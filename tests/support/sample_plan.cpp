@@ -221,6 +221,40 @@ CImprovementArea& AddCompanyArea(Plan& plan, const char* name, const char* compa
   return area;
 }
 
+// Must outcomes on every horizon tab, with the marks of a project and a
+// block made of them, a second key result area, and captured items waiting
+// to be sorted.
+void AddZuviHorizons(Plan& plan, PlanLinks& links, CImprovementCategory& workspace, CImprovementCategory& service) {
+  const auto add = [&links](auto& holder, const char* text, std::int32_t horizon) -> CMustOutcome& {
+    CMustOutcome& mustOutcome = holder.NewMustOutcome(links);
+    mustOutcome.text = text;
+    mustOutcome.horizon = horizon;
+    return mustOutcome;
+  };
+  CMustOutcome& desk = add(workspace, "Standing desk and a second monitor", k90Day);
+  desk.projectMade = true;
+  desk.blockMade = true;
+  add(workspace, "Office lease renewed on better terms", k6Month);
+  add(workspace, "A quiet room for client calls", k1Year);
+  CKeyResultArea& focus = workspace.NewKRA();
+  focus.name = "Deep work";
+  CMustOutcome& mornings = add(focus, "Two meeting-free mornings a week", k30Day);
+  mornings.NewAction(links)->text = "Block Tuesday and Thursday mornings";
+  mornings.blockMade = true;
+  add(focus, "Phone off during focus hours", k90Day);
+  for (const char* text : {"Ask about shared office space", "Book a lighting consultant", "Try a noise machine"}) {
+    workspace.NewCaptured(links)->text = text;
+  }
+  add(service, "Client survey sent twice a year", k30Day);
+  service.NewCaptured(links)->text = "Welcome pack for new clients";
+  CFulfillmentCategory& health = *plan.areas.GetPersonalAt(0)->categories[0];
+  add(health, "Run a half marathon", k90Day);
+  CKeyResultArea& sleep = health.NewKRA();
+  sleep.name = "Sleep";
+  add(sleep, "In bed by eleven on work nights", k30Day);
+  health.NewCaptured(links)->text = "Try yoga on Sundays";
+}
+
 // The ZUVI screens' areas: the professional categories' texts and key
 // results with projects serving their must outcomes, a second professional
 // area still empty, the personal categories' roles, and company areas
@@ -255,6 +289,7 @@ void AddZuviAreas(Plan& plan) {
   response.name = "Response times";
   addMustOutcome(response, "Every email answered within a day");
   plan.areas.NewProfessional()->name = "Choir Committee";
+  AddZuviHorizons(plan, links, workspace, service);
 
   CFulfillmentArea& family = *plan.areas.GetPersonalAt(0);
   CFulfillmentCategory& health = *family.categories[0];
