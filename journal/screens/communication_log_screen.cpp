@@ -91,8 +91,9 @@ int CCommunicationLogPane::GetItemHeight(int s, int, int i) {
   int tallest = GetLinesHeight(s, 0, kLogLines);
   const auto* rows = static_cast<const CommunicationLogRows*>(model());
   if (!rows || !rows->HasContact()) return tallest;
-  for (const int text : {CommunicationLogRows::kItem, CommunicationLogRows::kOutcome, CommunicationLogRows::kPurpose,
-                         CommunicationLogRows::kFollowUp}) {
+  // The time counts too: on paper its column is too narrow for two lines.
+  for (const int text : {CommunicationLogRows::kTime, CommunicationLogRows::kItem, CommunicationLogRows::kOutcome,
+                         CommunicationLogRows::kPurpose, CommunicationLogRows::kFollowUp}) {
     const int c = ColumnOf(text);
     const int height = CalcItemHeight(s, c, i, kLogLines);
     tallest = IsPrinting() ? std::min(tallest, height) : std::max(tallest, height);

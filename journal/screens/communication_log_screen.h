@@ -6,7 +6,7 @@
 #include "framework/screen_view.h"
 
 // The current contact's log: every cell of a row as tall as its tallest
-// text, and at least two lines.
+// text, the time's among them, and at least two lines.
 class CCommunicationLogPane : public CModelPane {
   Q_OBJECT
 
