@@ -9,6 +9,7 @@
 #include "core/velm_doc.h"
 #include "framework/by_when_dlg.h"
 #include "framework/screen_context.h"
+#include "framework/velm_rich_edit_ctrl.h"
 #include "journal/plan_commitments.h"
 
 namespace {
@@ -44,17 +45,19 @@ const Field kFields[] = {
     {ContactText::Email, "E-Mail", Box(265, 182, 355, 195), Box(265, 195, 355, 215), false},
 };
 
+// The address and the info keep their lines as the plan file does, in
+// CR LF, so a text left as it was goes back unchanged.
 QString TextOf(const QWidget* field) {
   if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
-  return static_cast<const QPlainTextEdit*>(field)->toPlainText();
+  return ToModelText(static_cast<const QPlainTextEdit*>(field)->toPlainText());
 }
 
 void Show(QWidget* field, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   if (auto* line = qobject_cast<QLineEdit*>(field)) {
     line->setText(shown);
-  } else if (auto* edit = static_cast<QPlainTextEdit*>(field); edit->toPlainText() != shown) {
-    edit->setPlainText(shown);
+  } else if (auto* edit = static_cast<QPlainTextEdit*>(field); edit->toPlainText() != ToEditorText(shown)) {
+    edit->setPlainText(ToEditorText(shown));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "core/day_plan.h"
 #include "framework/cell_grid.h"
@@ -125,6 +126,21 @@ TEST_F(Communication, AContactTypedIntoTheFormIsSortedInRenamedAndRemovedWhenEmp
   EXPECT_EQ(menus_.last().items.size(), 1u) << "without a Palm user only Delete";
   EXPECT_EQ(contacts().GetCount(), 0);
   EXPECT_EQ(List().Items(0, ContactRows::kLast), 1);
+}
+
+TEST_F(Communication, TheAddressKeepsTheLineEndsOfThePlanFile) {
+  AddContact("Adams", "Ann").Text(ContactText::Address) = "1 Main Street\r\nPort Wendrel";
+  contacts().SetCurrent(0);
+  RunCommand(command::kGoAToZ);
+  auto& address = *static_cast<QPlainTextEdit*>(aToZ().form()->field(ContactText::Address));
+  EXPECT_EQ(address.toPlainText(), "1 Main Street\nPort Wendrel");
+  address.setFocus();
+  PressKey(address, Qt::Key_Tab);
+  EXPECT_EQ(contacts().GetAt(0)->Text(ContactText::Address), "1 Main Street\r\nPort Wendrel");
+  address.setFocus();
+  address.setPlainText("Flat 2\n1 Main Street");
+  PressKey(address, Qt::Key_Tab);
+  EXPECT_EQ(contacts().GetAt(0)->Text(ContactText::Address), "Flat 2\r\n1 Main Street");
 }
 
 TEST_F(Communication, NotesMakeAContactAndLeaveItWithTheirText) {
