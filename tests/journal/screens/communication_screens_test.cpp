@@ -156,6 +156,29 @@ TEST_F(Communication, NotesMakeAContactAndLeaveItWithTheirText) {
   EXPECT_THAT(Lines(Notes(), ContactNotes::kNote), ElementsAre("(none)"));
 }
 
+TEST_F(Communication, TextStillBeingTypedGoesToTheContactItWasTypedFor) {
+  AddContact("Adams", "Ann");
+  AddContact("Baker", "Bob");
+  contacts().SetCurrent(0);
+  RunCommand(command::kGoAToZ);
+  Notes().Click(0, ContactNotes::kNote, 0);
+  ASSERT_NE(Notes().cells().openEditor(), nullptr);
+  Notes().cells().openEditor()->setPlainText("Owes me lunch");
+  TypeOver(Field(ContactText::Key), "Work");
+  List().Click(0, ContactRows::kLast, 1);
+  EXPECT_EQ(contacts().GetAt(0)->Text(ContactText::Key), "Work");
+  ASSERT_EQ(contacts().GetAt(0)->GetNoteCount(), 1);
+  EXPECT_EQ(*contacts().GetAt(0)->GetNote(0), "Owes me lunch");
+  EXPECT_EQ(contacts().GetAt(1)->GetNoteCount(), 0);
+
+  TypeOver(Field(ContactText::Key), "Golf");
+  const std::string path = folder_.Path("plan.kvx");
+  ASSERT_TRUE(doc_.OnSaveDocument(path)) << "a save while the key has the focus";
+  CVELMDoc saved{ui_, profile_};
+  ASSERT_TRUE(saved.OnOpenDocument(path));
+  EXPECT_EQ(saved.GetContactList().GetAt(1)->Text(ContactText::Key), "Golf");
+}
+
 TEST_F(Communication, TheListTheBarAndTheBannerBoxChooseTheContactShown) {
   CContact& ann = AddContact("Adams", "Ann");
   ann.NewLogEntry()->item = "Lunch";
