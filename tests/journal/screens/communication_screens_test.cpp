@@ -259,7 +259,8 @@ TEST_F(Communication, CommitmentsAreAddedDatedThroughTheDialogClearedAndShownDon
   Commitments().Type(0, ContactCommitments::kMine, 0, "Send the draft");
   Commitments().Type(0, ContactCommitments::kMine, 1, "Book the room");
   Commitments().Type(0, ContactCommitments::kTheirs, 0, "Read the draft");
-  EXPECT_THAT(Lines(Commitments(), ContactCommitments::kMine), ElementsAre("Send the draft", "Book the room", "(none)"));
+  EXPECT_THAT(Lines(Commitments(), ContactCommitments::kMine),
+              ElementsAre("Send the draft", "Book the room", "(none)"));
   EXPECT_THAT(Lines(Commitments(), ContactCommitments::kTheirs), ElementsAre("Read the draft", "(none)"));
   const CContact& ann = *contacts().GetAt(0);
   const std::int32_t draft = *ann.GetCommitment(0, true);
