@@ -28,6 +28,7 @@ class ZuviChoice : public ZuviScreens {
     std::int32_t categoryAreaId = -1;
     std::int32_t categoryId = -1;
     bool areaTaken = true;
+    bool categoryTaken = true;
   };
 
   void SetCurrentArea(AreaKind kind, std::int32_t areaId) override {
@@ -44,6 +45,14 @@ class ZuviChoice : public ZuviScreens {
   void SelectCategory(AreaKind kind, std::int32_t areaId, std::int32_t categoryId) override {
     choices_[Index(kind)].categoryAreaId = areaId;
     choices_[Index(kind)].categoryId = categoryId;
+    choices_[Index(kind)].categoryTaken = false;
+  }
+  // The category asked for the kind since the last take, with its area.
+  std::optional<Choice> TakeCategory(AreaKind kind) {
+    Choice& choice = choices_[Index(kind)];
+    if (choice.categoryTaken) return std::nullopt;
+    choice.categoryTaken = true;
+    return choice;
   }
   const Choice& Of(AreaKind kind) const { return choices_[Index(kind)]; }
 

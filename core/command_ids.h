@@ -179,6 +179,10 @@ inline constexpr int kSyncWithPalm = 3676;
 inline constexpr int kMonthGoToSchedule = 2000;
 inline constexpr int kMonthGoToJournal = 2001;
 
+// The project Must Outcome and Create grids' pop-ups.
+inline constexpr int kKeyResult = 3201;
+inline constexpr int kCopyBlockToGamePlan = 4379;
+
 // Outcome and purpose lists, as every outcome and purpose pop-up offers them.
 inline constexpr int kFirstListedOutcome = 4313;
 inline constexpr int kMoreOutcomes = 4335;
@@ -245,6 +249,7 @@ inline constexpr int kDeleteDecision = 2802;
 inline constexpr int kDecisionNickNames = 3013;
 inline constexpr int kDeleteDecisionItem = 3014;
 inline constexpr int kEditOptionNickName = 3507;
+inline constexpr int kEliminateOption = 3506;
 
 // The journal bar's pages and the entry editor's pop-up.
 inline constexpr int kJournalContentsPage = 1038;

@@ -7,6 +7,7 @@
 
 #include "core/block_index.h"
 #include "core/palm_capture_source.h"
+#include "core/planned_blocks.h"
 #include "core/planner_dialogs.h"
 #include "platform/archive.h"
 #include "platform/dates.h"
@@ -25,10 +26,10 @@ class ProjectBlockTarget;
 // (negative entries are blocks scheduled there from elsewhere), the index of
 // what they show of it, and their captured items, communication items and
 // follow-ups. The day works on its date, the week on its Sunday.
-class CPlannerPage {
+class CPlannerPage : public velm::PlannedBlocks {
  public:
   CPlannerPage(velm::Time date, CBlockIndex::Mode mode) : date_(date), mode_(mode) {}
-  virtual ~CPlannerPage() = default;
+  ~CPlannerPage() override = default;
   CPlannerPage(const CPlannerPage&) = delete;
   CPlannerPage& operator=(const CPlannerPage&) = delete;
 
@@ -48,23 +49,23 @@ class CPlannerPage {
 
   // Blocks and actions by index position.
   void RebuildIndex(CBlockList& blocks, CActionStore& actions);
-  void RebuildIndex(Plan& plan);
+  void RebuildIndex(Plan& plan) override;
   const CBlockIndex& index() const { return index_; }
-  int GetBlockCount() const { return index_.GetCount(); }
-  CVELMBlock* GetBlock(int i) const { return index_.GetBlock(i); }
-  int GetActionCount(int i) const { return index_.GetActionCount(i); }
-  CAction* GetAction(int i, int j) const { return index_.GetAction(i, j); }
-  int GetActionPos(int i, int j) const { return index_.GetActionPos(i, j); }
-  bool IsScheduledBlock(int i) const;
-  CVELMBlock* AddNewBlock(Plan& plan);
+  int GetBlockCount() const override { return index_.GetCount(); }
+  CVELMBlock* GetBlock(int i) const override { return index_.GetBlock(i); }
+  int GetActionCount(int i) const override { return index_.GetActionCount(i); }
+  CAction* GetAction(int i, int j) const override { return index_.GetAction(i, j); }
+  int GetActionPos(int i, int j) const override { return index_.GetActionPos(i, j); }
+  bool IsScheduledBlock(int i) const override;
+  CVELMBlock* AddNewBlock(Plan& plan) override;
   // Drops the entry only; the block stays in the block list.
-  void RemoveBlock(Plan& plan, int i);
+  void RemoveBlock(Plan& plan, int i) override;
   // An action added to a block scheduled here is scheduled and committed here too.
-  CAction* AddNewAction(Plan& plan, int i);
-  void RemoveAction(Plan& plan, int i, int j);
+  CAction* AddNewAction(Plan& plan, int i) override;
+  void RemoveAction(Plan& plan, int i, int j) override;
   // Command 2002: a block of this page goes where the Move/Create VELM
   // Block dialog says; a block scheduled here cannot be moved from here.
-  bool MoveBlock(Plan& plan, velm::MoveBlockDialog& dialog, int i, velm::ProjectBlockTarget* projects);
+  bool MoveBlock(Plan& plan, velm::MoveBlockDialog& dialog, int i, velm::ProjectBlockTarget* projects) override;
 
   // The blocks scheduled here that still have something open and
   // uncommitted here, and those of their actions.
@@ -76,19 +77,19 @@ class CPlannerPage {
 
   // Numbers.
   // Block i's number pop-up; none without the block.
-  std::optional<velm::PopupMenu> BlockNumberMenu(int i) const;
+  std::optional<velm::PopupMenu> BlockNumberMenu(int i) const override;
   // Block i takes the number its pop-up's command chose.
-  void ApplyBlockNumber(Plan& plan, int i, int commandId);
-  std::string FormatBlockNumber(int i) const;
-  std::string FormatActionNumber(int i, int j) const;
+  void ApplyBlockNumber(Plan& plan, int i, int commandId) override;
+  std::string FormatBlockNumber(int i) const override;
+  std::string FormatActionNumber(int i, int j) const override;
 
   // Durations: a block scheduled here shows, edits and totals its duration
   // here (the day's entry, or the week's entry); any other its default.
-  std::string FormatBlockDuration(int i) const;
-  std::string FormatActionDuration(int i, int j) const;
-  bool EditBlockDuration(Plan& plan, velm::DurationDialog& dialog, int i);
-  bool EditActionDuration(Plan& plan, velm::DurationDialog& dialog, int i, int j);
-  velm::TimeSpan GetActionDuration(int i, int j) const;
+  std::string FormatBlockDuration(int i) const override;
+  std::string FormatActionDuration(int i, int j) const override;
+  bool EditBlockDuration(Plan& plan, velm::DurationDialog& dialog, int i) override;
+  bool EditActionDuration(Plan& plan, velm::DurationDialog& dialog, int i, int j) override;
+  velm::TimeSpan GetActionDuration(int i, int j) const override;
 
   // Captured items.
   CAction* AddCaptureItem(CActionStore& actions);

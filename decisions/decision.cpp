@@ -160,6 +160,10 @@ void CMitigation::Load(ArchiveReader& archive, int version) {
   rank = archive.ReadInt();
   upsideTexts = LoadTexts(archive, version);
   downsideTexts = LoadTexts(archive, version);
+  // The Mitigate rows show five texts of each; a file holding fewer gets
+  // empty ones, and any more are kept as they were.
+  if (upsideTexts.size() < kTextCount) upsideTexts.resize(kTextCount);
+  if (downsideTexts.size() < kTextCount) downsideTexts.resize(kTextCount);
 }
 
 velm::PopupMenu CDecisionDownside::TrackMitigationRankMenu(int position) {

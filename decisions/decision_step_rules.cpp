@@ -3,6 +3,7 @@
 #include "core/command_ids.h"
 #include "core/text_prefix.h"
 #include "core/velm_doc.h"
+#include "decisions/decision.h"
 
 namespace velm::decision_steps {
 namespace {
@@ -18,6 +19,13 @@ PopupMenu RankPopup(PopupMenu ranks) {
 std::optional<int> ChosenRank(int command) {
   if (command <= kFirstRankCommand) return std::nullopt;
   return command - kFirstRankCommand;
+}
+
+GridResult ApplyOptionRank(CDecision& decision, int position, int rank) {
+  if (rank > decision.GetOptionCount(true)) return GridResult::Nothing();
+  decision.TrackOptionRankMenu(position);
+  decision.ApplyOptionRank(rank);
+  return GridResult::Redraw(Refresh::All);
 }
 
 MenuItem ViewByItem(std::string_view what, bool nickNames) {

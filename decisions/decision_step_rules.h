@@ -23,6 +23,8 @@ inline constexpr int kMostOutcomes = 10;
 // many items a list holds.
 PopupMenu RankPopup(PopupMenu ranks);
 std::optional<int> ChosenRank(int command);
+// The option at `position` (among all) takes the chosen rank.
+GridResult ApplyOptionRank(CDecision& decision, int position, int rank);
 
 // "View Outcome by Full Text" while nick names are shown, else "... by Nick Name".
 MenuItem ViewByItem(std::string_view what, bool nickNames);

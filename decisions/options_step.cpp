@@ -9,13 +9,6 @@ namespace steps = velm::decision_steps;
 
 namespace {
 
-GridResult ApplyOptionRank(CDecision& decision, int position, int rank) {
-  if (rank > decision.GetOptionCount(true)) return GridResult::Nothing();
-  decision.TrackOptionRankMenu(position);
-  decision.ApplyOptionRank(rank);
-  return GridResult::Redraw(Refresh::All);
-}
-
 // An upside or downside typed on the empty row is added, one emptied is
 // deleted (a downside with its mitigations), other text replaces it.
 template <class Item, class Make, class Remove>
@@ -75,7 +68,9 @@ GridResult DecisionOptions::RunCommand(const velm::GridCell& cell, int command) 
   if (command == command::kDecisionNickNames) return ToggleNickNames();
   CDecisionOption* option = decision_->GetOption(cell.i, true);
   if (!option) return {};
-  if (const std::optional<int> rank = steps::ChosenRank(command)) return ApplyOptionRank(*decision_, cell.i, *rank);
+  if (const std::optional<int> rank = steps::ChosenRank(command)) {
+    return steps::ApplyOptionRank(*decision_, cell.i, *rank);
+  }
   switch (command) {
     case command::kDeleteDecisionItem:
       decision_->DeleteOption(cell.i);
@@ -174,7 +169,7 @@ GridResult Consequences::RunCommand(const velm::GridCell& cell, int command) {
   const std::optional<int> rank = steps::ChosenRank(command);
   if (!option || !rank) return {};
   switch (cell.column) {
-    case kOptionRank: return ApplyOptionRank(*decision_, cell.s, *rank);
+    case kOptionRank: return steps::ApplyOptionRank(*decision_, cell.s, *rank);
     case kUpsideRank:
       if (!option->GetUpside(cell.i) || *rank > option->GetUpsideCount()) return {};
       option->TrackUpsideRankMenu(cell.i);

@@ -49,6 +49,10 @@ void CCellGrid::DropAllEdits() {
   }
 }
 
+void CCellGrid::EndAllEdits() {
+  for (CCellGrid* grid : LiveGrids()) grid->EndEdit();
+}
+
 void CCellGrid::Refresh(int s, int c, int i) {
   EndEdit();
   const bool whole = s == -1 && c == -1 && i == -1;

@@ -67,6 +67,8 @@ class CCellGrid : public QAbstractScrollArea {
   // Every grid drops its open edit and its pane what it kept of the plan,
   // when the plan they belong to goes.
   static void DropAllEdits();
+  // Ends the edit open in any grid, as taking the focus from it would.
+  static void EndAllEdits();
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.
   void AdvanceEdit();

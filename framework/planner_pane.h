@@ -155,6 +155,8 @@ class CPlannerPane : public QWidget {
   // width times its fraction (truncated), down to `linesAtFoot` printed lines
   // above the page's foot.
   int PaginateColumns(CPrintContext* ctx, const std::vector<float>& fractions, int linesAtFoot = 0);
+  // The width times each fraction, truncated.
+  static std::vector<int> WidthFractions(int width, const std::vector<float>& fractions);
   // Rectangles side by side from the area's left edge, as high as the area.
   static std::vector<WinRect> SideBySide(const WinRect& area, const std::vector<int>& widths);
   // The page flow over a content area, laid out once per print job.

@@ -14,13 +14,6 @@ namespace {
 const char* const kTooManyPages =
     "You cannot print more than 19 pages at a time.  Use print from page/to page to print all pages.";
 
-// The width times each fraction, truncated.
-std::vector<int> WidthFractions(int width, const std::vector<float>& fractions) {
-  std::vector<int> widths;
-  for (const float fraction : fractions) widths.push_back(static_cast<int>(static_cast<float>(width) * fraction));
-  return widths;
-}
-
 }  // namespace
 
 CPrintContext& CPlannerPane::FallbackContext() {
@@ -131,6 +124,12 @@ int CPlannerPane::PaginateColumns(CPrintContext* ctx, const std::vector<float>& 
     EndPrinting(ctx);
   }
   return PaginateColumns(ctx, SideBySide(area, WidthFractions(page.Width(), fractions)));
+}
+
+std::vector<int> CPlannerPane::WidthFractions(int width, const std::vector<float>& fractions) {
+  std::vector<int> widths;
+  for (const float fraction : fractions) widths.push_back(static_cast<int>(static_cast<float>(width) * fraction));
+  return widths;
 }
 
 std::vector<WinRect> CPlannerPane::SideBySide(const WinRect& area, const std::vector<int>& widths) {

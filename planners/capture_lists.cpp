@@ -211,7 +211,7 @@ GridResult BlockOutcomes::RunCommand(const GridCell&, int command) {
   return GridResult{Refresh::All};
 }
 
-std::vector<const CVELMBlock*> OpenIndexBlocks(const CPlannerPage& page) {
+std::vector<const CVELMBlock*> OpenIndexBlocks(const PlannedBlocks& page) {
   std::vector<const CVELMBlock*> open;
   for (int i = 0; i < page.GetBlockCount(); ++i) {
     const CVELMBlock* block = page.GetBlock(i);

@@ -140,12 +140,12 @@ class CapturePrint : public GridModel {
   ScheduledOutline outline_;
 };
 
-// "Velm Block Outcomes": one grey line per block of the page's index not
-// yet accomplished, by its outcome or its nick name as the whole program
-// shows them; its pop-up switches between the two.
+// "Velm Block Outcomes": one grey line per block of a page's index or of a
+// project not yet accomplished, by its outcome or its nick name as the
+// whole program shows them; its pop-up switches between the two.
 class BlockOutcomes : public GridModel {
  public:
-  BlockOutcomes(const CPlannerPage& page, OutcomeDisplay& display) : page_(page), display_(display) {}
+  BlockOutcomes(const PlannedBlocks& page, OutcomeDisplay& display) : page_(page), display_(display) {}
 
   static const std::vector<GridColumn>& Columns();
 
@@ -156,12 +156,12 @@ class BlockOutcomes : public GridModel {
   GridResult RunCommand(const GridCell& cell, int command) override;
 
  private:
-  const CPlannerPage& page_;
+  const PlannedBlocks& page_;
   OutcomeDisplay& display_;
 };
 
-// The blocks of the page's index not yet accomplished, in index order.
-std::vector<const CVELMBlock*> OpenIndexBlocks(const CPlannerPage& page);
+// The blocks not yet accomplished, in order.
+std::vector<const CVELMBlock*> OpenIndexBlocks(const PlannedBlocks& page);
 std::string ShownOutcome(const CVELMBlock& block, bool showNickNames);
 
 // The entry that switches every outcome pane between full texts and nick names.

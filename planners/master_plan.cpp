@@ -2,7 +2,6 @@
 
 #include "core/block_file.h"
 #include "core/command_ids.h"
-#include "core/duration_format.h"
 #include "core/grid_services.h"
 #include "core/numbering.h"
 #include "core/plan.h"
@@ -87,6 +86,13 @@ int MasterPlan::ItemCount(int s, int column, bool printing) const {
 
 CVELMBlock* MasterPlan::Block(int s) const { return s >= 0 && s < page_.GetBlockCount() ? page_.GetBlock(s) : nullptr; }
 
+int MasterPlan::SectionOf(const CVELMBlock& block) const {
+  for (int s = 0; s < page_.GetBlockCount(); ++s) {
+    if (const CVELMBlock* shown = page_.GetBlock(s); shown && shown->id == block.id) return s;
+  }
+  return -1;
+}
+
 CAction* MasterPlan::Action(int s, int i) const {
   if (i < 1 || !Block(s) || i > page_.GetActionCount(s)) return nullptr;
   return page_.GetAction(s, i - 1);
@@ -109,7 +115,7 @@ std::optional<std::string> MasterPlan::Text(const GridCell& cell, bool forEdit) 
       const bool hasDate = blockRow ? block->hasDate : action && action->hasDate;
       if (!blockRow && !action) return std::nullopt;
       const Time date = blockRow ? block->byWhen : action->byWhen;
-      return hasDate ? std::to_string(ToLocal(date).day) : std::string();
+      return hasDate ? ByWhenText(date) : std::string();
     }
     case PlanColumn::Duration:
       if (blockRow) return page_.FormatBlockDuration(s);
@@ -192,15 +198,10 @@ GridResult MasterPlan::EndEdit(const GridCell& cell, const std::string& text) {
   switch (ColumnOf(cell)) {
     case PlanColumn::Leverage:
       block->leverage = text;
+      BlockLineChanged(*block);
       break;
     case PlanColumn::Outcome:
-      if (display_.ShowNickNames()) {
-        block->nickName = text;
-        if (block->outcome.empty()) block->outcome = text;
-      } else {
-        block->outcome = text;
-        if (block->nickName.empty()) block->nickName = DefaultNickName(text);
-      }
+      SetTypedOutcome(*block, text, display_.ShowNickNames());
       BlockOutcomeChanged(*block);
       break;
     case PlanColumn::Purpose:
@@ -267,8 +268,11 @@ GridResult MasterPlan::ClickDialog(const GridCell& cell) {
   if (duration) {
     edited = i == 0 ? page_.EditBlockDuration(plan_, services_.Duration(), s)
                     : page_.EditActionDuration(plan_, services_.Duration(), s, i - 1);
+  } else if (i == 0) {
+    edited = Block(s)->EditByWhen(services_.ByWhen());
+    if (edited) BlockLineChanged(*Block(s));
   } else {
-    edited = i == 0 ? Block(s)->EditByWhen(services_.ByWhen()) : Action(s, i)->EditByWhen(services_.ByWhen());
+    edited = Action(s, i)->EditByWhen(services_.ByWhen());
   }
   if (!edited) return {};
   return {Refresh::Cell, duration, {}, 0, {}};
@@ -289,7 +293,9 @@ std::optional<PopupMenu> MasterPlan::CellMenu(const GridCell& cell) const {
 void MasterPlan::ApplyNumber(int s, int i, int commandId) {
   if (Refusal(s, i)) return;
   if (i == 0) {
+    CVELMBlock& block = *Block(s);
     page_.ApplyBlockNumber(plan_, s, commandId);
+    BlockLineChanged(block);
     return;
   }
   CVELMBlock& block = *Block(s);
@@ -314,27 +320,11 @@ MasterPlan::Totals MasterPlan::PageTotals() const {
 }
 
 MasterPlan::Totals MasterPlan::BlockTotals(int s) const {
-  Totals totals;
   const CVELMBlock* block = Block(s);
-  if (!block) return totals;
-  for (int k = 0; k < block->GetActionCount(); ++k) {
-    const CAction* action = block->GetAction(plan_.actions, k);
-    if (!action) continue;
-    totals.estimated += action->defaultDuration;
-    if (action->must) totals.must += action->defaultDuration;
-  }
-  return totals;
+  return block ? BlockActionTotals(*block, plan_.actions) : Totals{};
 }
 
-std::string MasterPlan::EstimatedText(const Totals& totals) {
-  return "Total Est. Time: " + FormatDurationParts(totals.estimated);
-}
-
-std::string MasterPlan::MustText(const Totals& totals) {
-  return "Total Must Time: " + FormatDurationParts(totals.must);
-}
-
-std::string MasterPlan::TotalsText(const Totals& totals) { return EstimatedText(totals) + "     " + MustText(totals); }
+std::string MasterPlan::ByWhenText(Time date) const { return std::to_string(ToLocal(date).day); }
 
 std::optional<PopupMenu> MasterPlan::ContextMenu(const GridCell& cell) const {
   const auto [s, column, i] = cell;
@@ -346,13 +336,7 @@ std::optional<PopupMenu> MasterPlan::ContextMenu(const GridCell& cell) const {
   items.push_back(MenuItem::Separator());
   items.push_back(MenuItem::Command("&Delete VELM Block", command::kDeleteBlock));
   items.push_back(MenuItem::Command("Delete &Action", command::kDeleteAction, false, Action(s, i) != nullptr));
-  if (ColumnOf(cell) == PlanColumn::Outcome) {
-    items.push_back(MenuItem::Separator());
-    items.push_back(MenuItem::Command("&Export VELM Block", command::kExportBlock));
-    items.push_back(
-        MenuItem::Command(display_.indicators ? "Hide Indicators" : "Show Indicators", command::kIndicators));
-    items.push_back(NickNamesMenuItem(display_.ShowNickNames()));
-  }
+  if (ColumnOf(cell) == PlanColumn::Outcome) AddOutcomeEntries(items);
   AddListEntries(items, ColumnOf(cell));
   if (services_.Palm().available) {
     items.push_back(MenuItem::Separator());
@@ -364,6 +348,17 @@ std::optional<PopupMenu> MasterPlan::ContextMenu(const GridCell& cell) const {
     items.push_back(MenuItem::Popup(kSendToPalm, std::move(categories)));
   }
   return menu;
+}
+
+void MasterPlan::AddOutcomeEntries(std::vector<MenuItem>& items) const {
+  items.push_back(MenuItem::Separator());
+  items.push_back(MenuItem::Command("&Export VELM Block", command::kExportBlock));
+  AddDisplayEntries(items);
+}
+
+void MasterPlan::AddDisplayEntries(std::vector<MenuItem>& items) const {
+  items.push_back(MenuItem::Command(display_.indicators ? "Hide Indicators" : "Show Indicators", command::kIndicators));
+  items.push_back(NickNamesMenuItem(display_.ShowNickNames()));
 }
 
 void MasterPlan::AddListEntries(std::vector<MenuItem>& items, PlanColumn column) const {

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/block_outcome.h"
 #include "core/grid_model.h"
-#include "core/planner_page.h"
+#include "core/planned_blocks.h"
 #include "palm/memo_texts.h"
+
+class CAction;
+class CVELMBlock;
 
 struct Plan;
 
@@ -17,19 +21,16 @@ class GridServices;
 // The columns a Create grid may have; each grid lists its own in order.
 enum class PlanColumn { Edge, Done, P, Leverage, ByWhen, Duration, Number, Action, Outcome, Purpose };
 
-// What the Create grids (the daily and weekly Master Plan) show and do over
-// a day plan or a week page: a section per block of the page's index and an
-// empty one for a new block; in a section the block's row, a row per action
-// and an empty row for a new action. The weekly grid keeps a role outcome
-// linked to each block in step through the hooks below.
+// What the Create grids (the daily, weekly and project Master Plan) show and
+// do over planned blocks: a section per block and an empty one for a new
+// block; in a section the block's row, a row per action and an empty row for
+// a new action. The weekly grid keeps a role outcome linked to each block in
+// step, the project grid the blocks' composed titles, through the hooks below.
 class MasterPlan : public GridModel {
  public:
-  struct Totals {
-    TimeSpan estimated = 0;
-    TimeSpan must = 0;
-  };
+  using Totals = ActionTotals;
 
-  MasterPlan(Plan& plan, CPlannerPage& page, OutcomeDisplay& display, GridServices& services)
+  MasterPlan(Plan& plan, PlannedBlocks& page, OutcomeDisplay& display, GridServices& services)
       : plan_(plan), page_(page), display_(display), services_(services) {}
 
   int SectionCount(bool printing) const override;
@@ -53,6 +54,8 @@ class MasterPlan : public GridModel {
   GridResult RunCommand(const GridCell& cell, int command) override;
 
   CVELMBlock* Block(int s) const;
+  // The section of the block, or -1.
+  int SectionOf(const CVELMBlock& block) const;
   // The action of row i (i >= 1); null on the block row and the empty row.
   CAction* Action(int s, int i) const;
 
@@ -60,10 +63,6 @@ class MasterPlan : public GridModel {
   // actions by their default durations (its section's footer).
   Totals PageTotals() const;
   Totals BlockTotals(int s) const;
-  // "Total Est. Time: 1h30m", "Total Must Time: 45m", and both on one line.
-  static std::string EstimatedText(const Totals& totals);
-  static std::string MustText(const Totals& totals);
-  static std::string TotalsText(const Totals& totals);
 
   // The page's blocks as the memo sent to the Palm memo pad lists them.
   std::vector<std::optional<palm::MemoBlock>> MemoBlocks() const;
@@ -73,8 +72,14 @@ class MasterPlan : public GridModel {
   // stands; what it takes of the printed page's width is the grid's.
   static GridColumn Column(PlanColumn column, float printShare);
   Plan& plan() const { return plan_; }
-  CPlannerPage& page() const { return page_; }
+  PlannedBlocks& page() const { return page_; }
   GridServices& services() const { return services_; }
+  // The "Cmp" cell of a dated block or action.
+  virtual std::string ByWhenText(Time date) const;
+  // The outcome column's own entries, after the block and action entries.
+  virtual void AddOutcomeEntries(std::vector<MenuItem>& items) const;
+  // "Hide Indicators" or "Show Indicators", then the nick-name switch.
+  void AddDisplayEntries(std::vector<MenuItem>& items) const;
   // "(S) " or "(C) " marks shown before linked items while indicators are on.
   virtual bool IsLinked(int /*s*/, int /*j*/) const { return false; }
   virtual const char* LinkMark() const { return "(S) "; }
@@ -89,8 +94,10 @@ class MasterPlan : public GridModel {
   // Hooks for records kept in step with the blocks.
   virtual void BlockAdded(CVELMBlock&) {}
   virtual void BlockRemoving(CVELMBlock&) {}
-  // The outcome text and nick name; the purpose.
+  // The outcome text and nick name; the purpose; the leverage, By When or
+  // number of the block's row.
   virtual void BlockOutcomeChanged(CVELMBlock&) {}
+  virtual void BlockLineChanged(CVELMBlock&) {}
   virtual void BlockPurposeChanged(CVELMBlock&) {}
   virtual void BlockDoneChanged(CVELMBlock&) {}
   virtual void ActionAdded(CVELMBlock&) {}
@@ -118,7 +125,7 @@ class MasterPlan : public GridModel {
   GridResult SendBlocksToPalm(int command) const;
 
   Plan& plan_;
-  CPlannerPage& page_;
+  PlannedBlocks& page_;
   OutcomeDisplay& display_;
   GridServices& services_;
 };

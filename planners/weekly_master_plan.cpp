@@ -18,13 +18,6 @@ const std::vector<GridColumn>& WeeklyMasterPlan::Columns() {
   return columns;
 }
 
-int WeeklyMasterPlan::SectionOf(const CVELMBlock& block) const {
-  for (int s = 0; s < week_.GetBlockCount(); ++s) {
-    if (week_.GetBlock(s)->id == block.id) return s;
-  }
-  return -1;
-}
-
 void WeeklyMasterPlan::AddLeadingEntries(std::vector<MenuItem>& items, int) const {
   items.push_back(MenuItem::Command("&Move Uncompleted VELM Blocks to Next Week", command::kMoveUncompleted));
   items.push_back(MenuItem::Separator());

@@ -20,8 +20,6 @@ class WeeklyMasterPlan : public MasterPlan {
 
   // The daily grid's columns with "Cmp", the By When day, after "Lev".
   static const std::vector<GridColumn>& Columns();
-  // The section showing the block, or -1.
-  int SectionOf(const CVELMBlock& block) const;
 
  protected:
   void AddLeadingEntries(std::vector<MenuItem>& items, int i) const override;

@@ -73,9 +73,11 @@ class CVELMProject {
   void RemoveBlockAt(CBlockList& blocks, int i);
   // The Move VELM Block dialog; true when the block went where it says.
   bool MoveBlock(Plan& plan, velm::MoveBlockDialog& dialog, int i);
-  int TrackBlockNumberMenu(const CBlockList& blocks, velm::PopupMenuTracker& menus, int i, velm::MenuPoint at,
-                           bool mustOnly);
-  void ApplyBlockNumber(CBlockList& blocks, int commandId, bool mustOnly);
+  // Block i's number pop-up over all the project's blocks; with mustOnly
+  // only the starred numbers can be chosen. None without the block.
+  std::optional<velm::PopupMenu> BlockNumberMenu(const CBlockList& blocks, int i, bool mustOnly) const;
+  // Block i takes the number its pop-up's command chose; the others shift.
+  void ApplyBlockNumber(CBlockList& blocks, int i, int commandId, bool mustOnly);
   bool HasKeyResult(const CBlockList& blocks) const;
   int GetKeyResultCount(const CBlockList& blocks) const;
   // A section of week 1 named after the block's outcome, with a line for
@@ -96,8 +98,7 @@ class CVELMProject {
   int GetCommunicationCount() const { return static_cast<int>(communicationIds.size()); }
   void RemoveCommunicationAt(int i);
   // The capture pop-up over the project's blocks, without the move entry.
-  int TrackCaptureMenu(const CBlockList& blocks, velm::PopupMenuTracker& menus, velm::MenuPoint at,
-                       bool showNickNames, velm::PalmCaptureSource* palm) const;
+  velm::PopupMenu CaptureMenu(const CBlockList& blocks, bool showNickNames, velm::PalmCaptureSource* palm) const;
   // Turns the selected captures and communications into blocks or actions
   // of the project; returns the number of communications left.
   int DoCaptureCommand(Plan& plan, const std::vector<velm::CaptureCell>& selection, int commandId);
@@ -143,7 +144,6 @@ class CVELMProject {
   int currentGamePlan_ = 0;
   // The entries whose number pop-up is open.
   int trackedItem_ = -1;
-  int trackedBlock_ = -1;
 };
 
 namespace velm {

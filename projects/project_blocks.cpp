@@ -100,16 +100,14 @@ bool CVELMProject::MoveBlock(Plan& plan, velm::MoveBlockDialog& dialog, int i) {
   return true;
 }
 
-int CVELMProject::TrackBlockNumberMenu(const CBlockList& blocks, velm::PopupMenuTracker& menus, int i,
-                                       velm::MenuPoint at, bool mustOnly) {
-  trackedBlock_ = i;
+std::optional<velm::PopupMenu> CVELMProject::BlockNumberMenu(const CBlockList& blocks, int i, bool mustOnly) const {
   const CVELMBlock* block = GetBlock(blocks, i, mustOnly);
-  if (!block) return 0;
-  return CBlockList::TrackNumberMenu(menus, GetBlockCount(blocks, false), block->number, block->must, at, mustOnly);
+  if (!block) return std::nullopt;
+  return velm::BuildNumberMenu(GetBlockCount(blocks, false), block->number, block->must, mustOnly);
 }
 
-void CVELMProject::ApplyBlockNumber(CBlockList& blocks, int commandId, bool mustOnly) {
-  const CVELMBlock* block = GetBlock(blocks, trackedBlock_, mustOnly);
+void CVELMProject::ApplyBlockNumber(CBlockList& blocks, int i, int commandId, bool mustOnly) {
+  const CVELMBlock* block = GetBlock(blocks, i, mustOnly);
   const int number = commandId > velm::kMustNumberBase ? commandId - velm::kMustNumberBase : commandId;
   if (!block || number < 1 || number > static_cast<int>(blockIds.size())) return;
   blocks.ApplyNumber(commandId, block->id, blockIds);
@@ -178,10 +176,9 @@ CAction* CVELMProject::GetCommunication(CActionStore& actions, int i) const {
 }
 void CVELMProject::RemoveCommunicationAt(int i) { RemoveListed(communicationIds, i); }
 
-int CVELMProject::TrackCaptureMenu(const CBlockList& blocks, velm::PopupMenuTracker& menus, velm::MenuPoint at,
-                                   bool showNickNames, velm::PalmCaptureSource* palm) const {
-  const velm::PopupMenu menu = velm::BuildCaptureMenu(blocks, blockIds, showNickNames, false, true, palm);
-  return menus.TrackPopup(menu, at);
+velm::PopupMenu CVELMProject::CaptureMenu(const CBlockList& blocks, bool showNickNames,
+                                          velm::PalmCaptureSource* palm) const {
+  return velm::BuildCaptureMenu(blocks, blockIds, showNickNames, false, true, palm);
 }
 
 int CVELMProject::DoCaptureCommand(Plan& plan, const std::vector<velm::CaptureCell>& selection, int commandId) {

@@ -151,6 +151,28 @@ void CProjectList::RemoveById(std::int32_t id) {
   if (found != projects_.end()) projects_.erase(found);
 }
 
+void CProjectList::MoveToRank(std::int32_t id, int rank) {
+  const auto found = std::find_if(projects_.begin(), projects_.end(), [id](const auto& p) { return p->id == id; });
+  if (found == projects_.end() || rank < 1) return;
+  std::unique_ptr<CVELMProject> moved = std::move(*found);
+  projects_.erase(found);
+  const auto sameLink = [&moved](const auto& p) {
+    return p->areaId == moved->areaId && p->categoryId == moved->categoryId && p->mustOutcomeId == moved->mustOutcomeId;
+  };
+  auto place = projects_.begin();
+  if (rank > 1) {
+    place = projects_.end();
+    int seen = 0;
+    for (auto it = projects_.begin(); it != projects_.end(); ++it) {
+      if (sameLink(*it) && ++seen == rank - 1) {
+        place = std::next(it);
+        break;
+      }
+    }
+  }
+  projects_.insert(place, std::move(moved));
+}
+
 void CProjectList::RemoveAll(velm::ProjectView* view) {
   projects_.clear();
   nextNumber_ = 1;

@@ -70,6 +70,11 @@ class CProjectList : public MustOutcomeFollowers {
   void DeleteProject(velm::Ui& ui, velm::ProjectView* view);
   // The current id stays as it is.
   void RemoveById(std::int32_t id);
+  // The list's order ranks the projects serving one must outcome: the
+  // project takes place `rank` among those with its area, category and must
+  // outcome. Rank 1 puts it at the front of the whole list; rank k just
+  // after the (k - 1)-th of the others, or at the end when there are fewer.
+  void MoveToRank(std::int32_t id, int rank);
   void RemoveAll(velm::ProjectView* view);
   // The list owns the project from now on.
   CVELMProject* Append(std::unique_ptr<CVELMProject> project);

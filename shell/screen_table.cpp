@@ -6,6 +6,7 @@
 #include "categories/screens/improvement_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
+#include "decisions/screens/decision_review_screens.h"
 #include "decisions/screens/decision_step_screens.h"
 #include "fulfilment/screens/life_plan_screen.h"
 #include "fulfilment/screens/quarterly_goals_screen.h"
@@ -16,7 +17,6 @@
 #include "journal/screens/communication_log_screen.h"
 #include "journal/screens/journal_contents_page.h"
 #include "journal/screens/journal_entry_page.h"
-#include "projects/screens/game_plan_screen.h"
 #include "planners/screens/daily_capture_screen.h"
 #include "planners/screens/daily_create_screen.h"
 #include "planners/screens/daily_schedule_screen.h"
@@ -28,7 +28,11 @@
 #include "planners/screens/weekly_roles_actions_screen.h"
 #include "planners/screens/weekly_roles_screen.h"
 #include "planners/screens/weekly_schedule_screen.h"
+#include "projects/screens/game_plan_screen.h"
+#include "projects/screens/must_outcome_screen.h"
+#include "projects/screens/project_capture_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
+#include "projects/screens/project_create_screen.h"
 #include "projects/screens/project_schedule_screen.h"
 
 namespace {
@@ -55,9 +59,9 @@ const ScreenEntry kScreens[] = {
 
     {group::kMonthly, screen::kMonthly, command::kGoMonthly, 9, kPrints, kPrints, "Monthly Calendar", "monthlyScreen", Date::Daily, &MakeScreen<CMonthlyScreen>},
 
-    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen"},
-    {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen"},
-    {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen"},
+    {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen", Date::Daily, &MakeScreen<CProjectMustOutcomeScreen>},
+    {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen", Date::Daily, &MakeScreen<CProjectCaptureScreen>},
+    {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen", Date::Daily, &MakeScreen<CProjectCreateScreen>},
     {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
     {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
     {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
@@ -87,9 +91,9 @@ const ScreenEntry kScreens[] = {
     {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
     {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},
     {group::kDecisionMaker, screen::kDecisionConsequences, 0, 30, kPrints, kPrints, "Decision Consequences", "decisionConsequencesScreen", Date::Daily, &MakeScreen<CConsequencesScreen>},
-    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen"},
-    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen"},
-    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen"},
+    {group::kDecisionMaker, screen::kDecisionEvaluate, 0, 31, kPrints, kPrints, "Decision Evaluate", "decisionEvaluateScreen", Date::Daily, &MakeScreen<CEvaluateScreen>},
+    {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen", Date::Daily, &MakeScreen<CMitigateScreen>},
+    {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen", Date::Daily, &MakeScreen<CResolveScreen>},
 
     {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen"},
     {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen"},

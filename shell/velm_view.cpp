@@ -11,6 +11,7 @@
 #include "decisions/screens/decision_maker_screen.h"
 #include "framework/cell_grid.h"
 #include "framework/statement_edit.h"
+#include "framework/velm_rich_edit_ctrl.h"
 #include "palm/palm_files.h"
 #include "projects/screens/project_module_wnd.h"
 #include "projects/screens/project_toolbar.h"
@@ -64,6 +65,8 @@ CVELMView::CVELMView(CVELMDoc& doc, CMainFrame& frame)
       lastAutosave_(velm::Now()) {
   setObjectName("velmView");
   mainView = this;
+  SetTextColor(kPaletteBlack);
+  SetTextFonts(ScreenFont(false), ScreenFont(true));
   velm::SetNavigator(this);
   doc_.AddRecordHolder(this);
   if (auto* home = dynamic_cast<CHomeScreen*>(workspace_->homeScreen())) doc_.SetQuickCapturePad(home->pad());

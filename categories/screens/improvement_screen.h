@@ -1,28 +1,37 @@
 #pragma once
 
+#include <array>
+
 #include "categories/screens/zuvi_screen.h"
 
 class CImprovementOverviewGrid;
+class CImprovementTextPane;
 
 // Screens 702 and 704: the master categories of improvement of one
-// professional or company area, and the hidden grid that prints the
-// overview of every area of the kind.
+// professional or company area, the chosen category's owner, vision and
+// purpose, its projects, and the hidden grid that prints the overview of
+// every area of the kind.
 class CImprovementScreen : public CZuviScreen {
   Q_OBJECT
 
  public:
   CImprovementScreen(ScreenContext& context, QWidget* parent);
 
-  // The area the chooser shows on 702 or 704; null for none.
-  void SetArea(CImprovementArea* area);
   CImprovementArea* area() const;
+  CImprovementCategory* category() const;
   CImprovementOverviewGrid& overviewGrid() const { return *overviewGrid_; }
+  void HandOverTypedText() override;
 
  protected:
-  void ShowCurrentArea(int screen) override;
+  std::optional<AreaKind> KindOf(int screen) const override;
+  std::unique_ptr<velm::GridModel> MakeCategoryRows() override;
+  void NumberCategories() override;
+  void ShowCategory() override;
+  std::int32_t CategoryIdAt(int row) const override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  AreaKind kind_ = kProfessionalArea;
-  std::int32_t areaId_ = -1;
+  // Owner, vision, purpose, top to bottom.
+  std::array<CImprovementTextPane*, 3> texts_;
   CImprovementOverviewGrid* overviewGrid_;
 };

@@ -1,20 +1,159 @@
 #include "categories/screens/zuvi_screen.h"
 
-#include "core/velm_doc.h"
-#include "framework/screen_context.h"
+#include <QComboBox>
+#include <QFrame>
 
-CZuviScreen::CZuviScreen(ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+#include "categories/screens/zuvi_list_pane.h"
+#include "categories/numbered_rows.h"
+#include "categories/zuvi_project_rows.h"
+#include "framework/screen_context.h"
+#include "projects/screens/flash_report_dlg.h"
+
+namespace {
+
+static_assert(ZuviProjectRows::kNumber == NumberedRows::kNumber && ZuviProjectRows::kName == NumberedRows::kText);
+
+// The next issue's panes stand here meanwhile: a framed empty place.
+QWidget* MakePlace(const char* name, QWidget* parent) {
+  auto* place = new QFrame(parent);
+  place->setFrameShape(QFrame::StyledPanel);
+  place->setObjectName(QString::fromLatin1(name));
+  return place;
+}
+
+}  // namespace
+
+CZuviScreen::CZuviScreen(ScreenContext& context, CategoryFamily family, const char* categoriesTitle,
+                         QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      family_(family),
+      categoryPane_(new CZuviListPane(context, NumberedColumns(categoriesTitle, velm::CellClick::RichEdit), {}, this)),
+      projectsPane_(new CZuviListPane(context, NumberedColumns("Projects", velm::CellClick::Custom), {}, this)),
+      filterCombo_(new QComboBox(this)),
+      horizonTabs_(MakePlace("horizonTabs", this)),
+      capturePane_(MakePlace("capturePane", this)) {
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::white);
   setPalette(colours);
+
+  categoryPane_->Create(QRect(), this);
+  categoryPane_->setObjectName(QStringLiteral("categoryList"));
+  categoryPane_->onRowChosen = [this](int row) { CategoryRowChosen(row); };
+  categoryPane_->onChanged = [this] { CategoryListChanged(); };
+
+  projectsPane_->Create(QRect(), this);
+  projectsPane_->setObjectName(QStringLiteral("projectsPane"));
+  projectsPane_->choosesOnRightClick = true;
+  projectsPane_->onRowChosen = [this](int row) { ProjectRowChosen(row); };
+  projectsPane_->onChanged = [this] {
+    const auto* rows = static_cast<const ZuviProjectRows*>(projectsPane_->model());
+    projectsPane_->MarkRow(rows ? rows->RowOf(selection_.projectId) : -1);
+  };
+
+  filterCombo_->setObjectName(QStringLiteral("combo1137"));
+  filterCombo_->addItems({QStringLiteral("Projects in Category"), QStringLiteral("Projects in Outcome"),
+                          QStringLiteral("All Projects")});
+  filterCombo_->setMaxVisibleItems(3);
+  connect(filterCombo_, &QComboBox::activated, this, [this] { Refilter(); });
+  document().AddRecordHolder(this);
 }
+
+CZuviScreen::~CZuviScreen() { document().RemoveRecordHolder(this); }
 
 CAreaOfManagementList& CZuviScreen::areas() const { return context_.Document().GetAreaList(); }
 
+CVELMDoc& CZuviScreen::document() const { return context_.Document(); }
+
 void CZuviScreen::SetView(int group, int screen, velm::Time date) {
+  const bool fromDrivingForce = group_ == group::kDrivingForce;
   group_ = group;
   screen_ = screen;
   date_ = date;
-  if (group == group::kZuvi) ShowCurrentArea(screen);
+  if (group != group::kZuvi) return;
+  const std::optional<AreaKind> kind = KindOf(screen);
+  if (!kind) return;
+  context_.ReadPalmUser();
+  ShowArea(*kind, fromDrivingForce);
+}
+
+void CZuviScreen::ShowArea(AreaKind kind, bool fromDrivingForce) {
+  const ZuviSelection before = selection_;
+  selection_.kind = kind;
+  switch (kind) {
+    case kProfessionalArea: selection_.areaId = areas().GetCurrentProfessionalId(); break;
+    case kPersonalArea: selection_.areaId = areas().GetCurrentPersonalId(); break;
+    default: selection_.areaId = areas().GetCurrentCompanyId(); break;
+  }
+  const std::optional<velm::ZuviChoice::Choice> asked = context_.Zuvi().TakeCategory(kind);
+  if (asked) {
+    // Chosen in another area, it would show beside this area's lists.
+    selection_.categoryId = asked->categoryAreaId == selection_.areaId ? asked->categoryId : -1;
+  } else if (!fromDrivingForce || before.kind != kind || before.areaId != selection_.areaId) {
+    selection_.categoryId = -1;
+  }
+  NumberCategories();
+  categoryPane_->Show(MakeCategoryRows());
+  const bool kept = selection_.categoryId != -1 && CategoryRow(selection_.categoryId) != -1;
+  SelectCategory(kept ? selection_.categoryId : CategoryIdAt(0));
+}
+
+void CZuviScreen::PlanReplaced() {
+  selection_.Clear();
+  categoryPane_->Show(nullptr);
+  SelectCategory(-1);
+}
+
+void CZuviScreen::SelectCategory(std::int32_t categoryId) {
+  selection_.categoryId = categoryId;
+  selection_.roleIndex = -1;
+  selection_.mustOutcomeId = -1;
+  categoryPane_->MarkRow(CategoryRow(categoryId));
+  ShowCategory();
+  Refilter();
+}
+
+void CZuviScreen::SetMustOutcome(std::int32_t mustOutcomeId) {
+  selection_.mustOutcomeId = mustOutcomeId;
+  if (filterIndex_ == 1) Refilter();
+}
+
+int CZuviScreen::CategoryRow(std::int32_t categoryId) const {
+  if (categoryId == -1) return -1;
+  for (int row = 0; CategoryIdAt(row) != -1; ++row) {
+    if (CategoryIdAt(row) == categoryId) return row;
+  }
+  return -1;
+}
+
+void CZuviScreen::CategoryRowChosen(int row) {
+  const std::int32_t categoryId = CategoryIdAt(row);
+  if (categoryId != -1 && categoryId == selection_.categoryId) return;
+  SelectCategory(categoryId);
+}
+
+void CZuviScreen::CategoryListChanged() {
+  // The list's model chose what an edit left chosen.
+  SelectCategory(selection_.categoryId);
+}
+
+void CZuviScreen::Refilter() {
+  const int index = filterCombo_->currentIndex();
+  if (index < 0) return;
+  filterIndex_ = index;
+  const ProjectFilter filter = ProjectFilterFor(family_, index, selection_.mustOutcomeId);
+  auto rows = std::make_unique<ZuviProjectRows>(document(), selection_, family_, filter, &context_,
+                                                []() -> velm::FlashReportDialog& { return FlashReportDialogs(); });
+  const std::vector<ZuviProjectRows::Row> listed = rows->Rows();
+  selection_.projectId = listed.empty() ? -1 : listed.front().projectId;
+  projectsPane_->Show(std::move(rows));
+  projectsPane_->MarkRow(listed.empty() ? -1 : 0);
+}
+
+void CZuviScreen::ProjectRowChosen(int row) {
+  const auto* rows = static_cast<const ZuviProjectRows*>(projectsPane_->model());
+  if (!rows) return;
+  const std::vector<ZuviProjectRows::Row> listed = rows->Rows();
+  if (row >= 0 && row < static_cast<int>(listed.size())) selection_.projectId = listed[row].projectId;
 }

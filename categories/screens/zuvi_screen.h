@@ -3,34 +3,88 @@
 #include <QWidget>
 
 #include "categories/area_of_management_list.h"
+#include "categories/zuvi_selection.h"
+#include <memory>
+#include <optional>
+
+#include "core/grid_model.h"
+#include "core/velm_doc.h"
 #include "framework/screen_view.h"
 
+class QComboBox;
+class CZuviListPane;
 class ScreenContext;
 
-// What the two ZUVI screens share: the address last given and the area of
-// the kind shown, which the banner's area chooser has made current in the
-// area list by the time a screen hears of the address. The screens keep the
-// area's id, so an area deleted meanwhile is simply not found.
-class CZuviScreen : public QWidget, public ScreenView {
+// What the two ZUVI screens share: the address last given, the area of the
+// kind shown (the banner's area chooser has made it current in the area
+// list by the time a screen hears of the address), the category list, the
+// projects pane with its filter, and the places of the horizon tabs and the
+// captured items. Everything chosen is kept by id and let go when the plan
+// is replaced.
+class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   Q_OBJECT
 
  public:
+  ~CZuviScreen() override;
+
   void SetView(int group, int screen, velm::Time date) override;
+  void PlanReplaced() override;
 
   int shownGroup() const { return group_; }
   int shownScreen() const { return screen_; }
   velm::Time shownDate() const { return date_; }
+  const ZuviSelection& selection() const { return selection_; }
+
+  // A category of the area shown becomes the chosen one (-1: none).
+  void SelectCategory(std::int32_t categoryId);
+  // The horizon tabs' must outcome (-1: none).
+  void SetMustOutcome(std::int32_t mustOutcomeId);
 
  protected:
-  CZuviScreen(ScreenContext& context, QWidget* parent);
+  CZuviScreen(ScreenContext& context, CategoryFamily family, const char* categoriesTitle, QWidget* parent);
   ScreenContext& context() const { return context_; }
   CAreaOfManagementList& areas() const;
-  // The chooser's area for a screen of the group, shown by this screen.
-  virtual void ShowCurrentArea(int screen) = 0;
+  CVELMDoc& document() const;
+  // The kind of area the screen shows on a screen of the group; none when
+  // the screen is not one of its own.
+  virtual std::optional<AreaKind> KindOf(int screen) const = 0;
+  // The category list over the area chosen.
+  virtual std::unique_ptr<velm::GridModel> MakeCategoryRows() = 0;
+  // The area's categories take their places' numbers; the chosen category,
+  // when not one of them, is dropped.
+  virtual void NumberCategories() = 0;
+  // The panes of the chosen category show it.
+  virtual void ShowCategory() = 0;
+  // The id of the area's category at a row, -1 past them.
+  virtual std::int32_t CategoryIdAt(int row) const = 0;
+
+  CZuviListPane& categoryPane() const { return *categoryPane_; }
+  CZuviListPane& projectsPane() const { return *projectsPane_; }
+  QComboBox& filterCombo() const { return *filterCombo_; }
+  QWidget& horizonTabs() const { return *horizonTabs_; }
+  QWidget& capturePane() const { return *capturePane_; }
+  ZuviSelection& chosen() { return selection_; }
 
  private:
+  // Arriving on the screen: the chooser's area, and the category another
+  // section asked for, kept only when it belongs to that area.
+  void ShowArea(AreaKind kind, bool fromDrivingForce);
+  int CategoryRow(std::int32_t categoryId) const;
+  void CategoryRowChosen(int row);
+  void CategoryListChanged();
+  void Refilter();
+  void ProjectRowChosen(int row);
+
   ScreenContext& context_;
+  CategoryFamily family_;
   int group_ = 0;
   int screen_ = 0;
   velm::Time date_ = 0;
+  ZuviSelection selection_;
+  int filterIndex_ = 0;
+  CZuviListPane* categoryPane_;
+  CZuviListPane* projectsPane_;
+  QComboBox* filterCombo_;
+  QWidget* horizonTabs_;
+  QWidget* capturePane_;
 };

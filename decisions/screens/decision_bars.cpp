@@ -81,9 +81,11 @@ velm::PopupMenu CDecisionChooserButton::BuildMenu() {
 void CDecisionChooserButton::OnCommand(int commandId) {
   if (commandId == command::kNewDecision || commandId == command::kModifyDecision ||
       commandId == command::kDeleteDecision) {
-    // Taking the focus ends an edit still open in a step.
     setFocus(Qt::OtherFocusReason);
   }
+  // An edit still open in a step belongs to the decision shown, which Delete
+  // destroys; the focus ends it only while the main window is active.
+  CCellGrid::EndAllEdits();
   currentId_ = velm::RunDecisionChooserCommand(doc_.GetDecisionList(), currentId_, commandId, DecisionChooserDialogs(),
                                                velm::ScreenUi());
   doc_.SetModifiedFlag();

@@ -5,38 +5,15 @@
 #include "decisions/decision.h"
 #include "decisions/options_step.h"
 #include "decisions/outcomes_step.h"
+#include "decisions/screens/step_columns.h"
 #include "framework/outcome_dlg.h"
 #include "framework/screen_context.h"
 
+using velm::step_columns::Rank;
+using velm::step_columns::Text;
+
 namespace {
-
-constexpr int kGap = 3;
-
-velm::GridColumn Column(int id, const char* title, velm::ColumnWidth width, velm::CellClick click, float printShare) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = click;
-  column.printShare = printShare;
-  if (width.rule == velm::ColumnWidth::Rule::Fixed) column.widest = "100";
-  return column;
-}
-
-velm::GridColumn Rank(int id, float printShare) {
-  return Column(id, "Pri", velm::ColumnWidth::Fixed(30), velm::CellClick::Menu, printShare);
-}
-
-velm::GridColumn Text(int id, const char* title, int percent, float printShare,
-                      velm::CellClick click = velm::CellClick::RichEdit) {
-  return Column(id, title, velm::ColumnWidth::Share(percent), click, printShare);
-}
-
-template <class Model>
-CDecisionStepPane::ModelMaker Maker() {
-  return [](CVELMDoc& doc, CDecision& decision) { return std::make_unique<Model>(doc, decision); };
-}
-
+constexpr int kGap = CDecisionStepScreen::kPaneGap;
 }  // namespace
 
 CDecisionStepPane::CDecisionStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
@@ -109,14 +86,15 @@ CDecisionOutcomesScreen::CDecisionOutcomesScreen(ScreenContext& context, QWidget
                                              Text(DecisionOutcomes::kOutcome, "Outcomes", 31, 0.3167f),
                                              Text(DecisionOutcomes::kPurpose, "Purpose", 31, 0.3167f),
                                              Text(DecisionOutcomes::kEvidence, "Evidence Procedure", 31, 0.3167f)},
-                                            {texts, texts, texts, texts}, Maker<DecisionOutcomes>(), false, this),
+                                            {texts, texts, texts, texts},
+                                            CDecisionStepPane::Maker<DecisionOutcomes>(), false, this),
                       "decisionOutcomesPane");
   const std::vector<int> both{ProblemSolver::kQuestion, ProblemSolver::kAnswer};
   solver_ = AddPane(
       new CDecisionStepPane(context,
                             {Text(ProblemSolver::kQuestion, "Problem Solver", 43, 0.5f, velm::CellClick::Select),
                              Text(ProblemSolver::kAnswer, "", 56, 0.5f)},
-                            {both, both}, Maker<ProblemSolver>(), false, this),
+                            {both, both}, CDecisionStepPane::Maker<ProblemSolver>(), false, this),
       "problemSolverPane");
 }
 
@@ -147,7 +125,7 @@ CDecisionOptionsScreen::CDecisionOptionsScreen(ScreenContext& context, QWidget* 
   ranks_ = AddPane(new CDecisionStepPane(context,
                                          {Rank(OutcomeRanks::kRank, 0.05f),
                                           Text(OutcomeRanks::kOutcome, "Outcomes", 93, 0.95f, velm::CellClick::Select)},
-                                         {outcome, outcome}, Maker<OutcomeRanks>(), false, this),
+                                         {outcome, outcome}, CDecisionStepPane::Maker<OutcomeRanks>(), false, this),
                    "outcomePrioritiesPane");
 }
 
@@ -174,8 +152,8 @@ CConsequencesScreen::CConsequencesScreen(ScreenContext& context, QWidget* parent
                              Rank(C::kDownsideRank, 0.05f),
                              Text(C::kDownside, "Downsides: What could it cost me?", 29, 0.25f),
                              Text(C::kSummary, "Summaries", 23, 0.15f)},
-                            {option, option, upside, upside, downside, downside, {C::kSummary}}, Maker<C>(), true,
-                            this),
+                            {option, option, upside, upside, downside, downside, {C::kSummary}},
+                            CDecisionStepPane::Maker<C>(), true, this),
       "consequencesPane");
 }
 

@@ -24,6 +24,10 @@ class CDecisionStepPane : public CModelPane {
 
  public:
   using ModelMaker = std::function<std::unique_ptr<velm::GridModel>(CVELMDoc&, CDecision&)>;
+  template <class Model>
+  static ModelMaker Maker() {
+    return [](CVELMDoc& doc, CDecision& decision) { return std::make_unique<Model>(doc, decision); };
+  }
 
   CDecisionStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
                     std::vector<std::vector<int>> heightFrom, ModelMaker make, bool sectionBars, QWidget* parent);
@@ -49,6 +53,9 @@ class CDecisionStepScreen : public QWidget, public DecisionStep {
   Q_OBJECT
 
  public:
+  // Between a pane and the screen's edge or the next pane.
+  static constexpr int kPaneGap = 3;
+
   void SetView(int group, int screen, velm::Time date) override;
   void SetDecision(CDecision* decision) override;
   CDecision* decision() const { return decision_; }

@@ -5,75 +5,101 @@
 
 #include "core/day_plan.h"
 #include "core/week_page.h"
+#include "core/velm_block.h"
+#include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/screen_context.h"
+#include "projects/screens/project_pane.h"
 
 namespace {
 constexpr int kTotalsBelowFrame = 20;
 const QColor kStripShade(200, 200, 200);
 }  // namespace
 
-template <class Page>
-CCreateGrid<Page>::CCreateGrid(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen,
+template <class Pane>
+CCreateGrid<Pane>::CCreateGrid(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen,
                                bool shadedStrip, MakePlan make, QWidget* parent)
-    : CPagePane<Page>(
+    : Pane(
           context, std::move(columns), {}, {screen},
-          [this, make = std::move(make)](Plan& plan, Page& page, CPagePane<Page>& pane) {
-            auto model = make(plan, page, pane);
+          [this, make = std::move(make)](Plan& plan, typename Pane::Record& record, Pane& pane) {
+            auto model = make(plan, record, pane);
             plan_ = model.get();
             return std::unique_ptr<velm::GridModel>(std::move(model));
           },
           parent),
       shadedStrip_(shadedStrip) {}
 
-template <class Page>
-void CCreateGrid<Page>::SetTotalLabels(QLabel* estimated, QLabel* must) {
+template <class Pane>
+void CCreateGrid<Pane>::SetTotalLabels(QLabel* estimated, QLabel* must) {
   estimated_ = estimated;
   must_ = must;
 }
 
-template <class Page>
-void CCreateGrid<Page>::BeforeShown() {
+template <class Pane>
+void CCreateGrid<Pane>::BeforeShown() {
   this->context().ReadPalmUser();
 }
 
-template <class Page>
-void CCreateGrid<Page>::Renew() {
-  CPagePane<Page>::Renew();
+template <class Pane>
+void CCreateGrid<Pane>::Renew() {
+  Pane::Renew();
   ShowTotals();
 }
 
-template <class Page>
-void CCreateGrid<Page>::OnPageChanged() {
+template <class Pane>
+void CCreateGrid<Pane>::OnPageChanged() {
   ShowTotals();
-  CPagePane<Page>::OnPageChanged();
+  Pane::OnPageChanged();
 }
 
-template <class Page>
-void CCreateGrid<Page>::ShowTotals() {
+template <class Pane>
+void CCreateGrid<Pane>::ShowTotals() {
   const velm::MasterPlan* plan = MasterPlan();
   if (!plan || !estimated_) return;
   const velm::MasterPlan::Totals totals = plan->PageTotals();
-  estimated_->setText(QString::fromStdString(velm::MasterPlan::EstimatedText(totals)));
-  must_->setText(QString::fromStdString(velm::MasterPlan::MustText(totals)));
+  estimated_->setText(QString::fromStdString(velm::EstimatedTimeText(totals)));
+  must_->setText(QString::fromStdString(velm::MustTimeText(totals)));
 }
 
-template <class Page>
-void CCreateGrid<Page>::DrawSectionFooter(int s, QPainter& painter, const QRectF& rect) {
+template <class Pane>
+void CCreateGrid<Pane>::DrawSectionFooter(int s, QPainter& painter, const QRectF& rect) {
   const velm::MasterPlan* plan = MasterPlan();
   const velm::MasterPlan::Totals totals = plan ? plan->BlockTotals(s) : velm::MasterPlan::Totals{};
   painter.save();
   painter.fillRect(rect, Qt::white);
   painter.setPen(Qt::black);
   painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QString::fromStdString(velm::MasterPlan::TotalsText(totals)));
+                   QString::fromStdString(velm::TotalsLine(totals)));
   painter.restore();
 }
 
+template <class Pane>
+void CCreateGrid<Pane>::RevealFlaggedBlocks() {
+  const velm::MasterPlan* plan = MasterPlan();
+  if (!plan) return;
+  for (int s = 0; s < plan->SectionCount(true); ++s) {
+    CVELMBlock* block = plan->Block(s);
+    if (!block || !block->reveal) continue;
+    block->reveal = false;
+    this->GetGrid()->EnsureObjectVisible(block);
+  }
+}
+
+template <class Pane>
+void CCreateGrid<Pane>::FindItem(int* s, int* c, int* i, const void* object) {
+  const velm::MasterPlan* plan = MasterPlan();
+  if (!plan) return;
+  const int section = plan->SectionOf(*static_cast<const CVELMBlock*>(object));
+  if (section < 0) return;
+  *s = section;
+  *c = this->ColumnOf(static_cast<int>(velm::PlanColumn::Outcome));
+  *i = 0;
+}
+
 // The columns, then the totals on the page's last line.
-template <class Page>
-void CCreateGrid<Page>::PrintPage(CPrintContext* ctx) {
-  CPagePane<Page>::PrintPage(ctx);
+template <class Pane>
+void CCreateGrid<Pane>::PrintPage(CPrintContext* ctx) {
+  Pane::PrintPage(ctx);
   ShowTotals();
   QPainter* painter = ctx->GetPainter();
   if (!painter || this->printRects().empty() || !estimated_) return;
@@ -97,5 +123,6 @@ void CCreateGrid<Page>::PrintPage(CPrintContext* ctx) {
   painter->restore();
 }
 
-template class CCreateGrid<CDayPlan>;
-template class CCreateGrid<CWeekPage>;
+template class CCreateGrid<CDayPane>;
+template class CCreateGrid<CWeekPane>;
+template class CCreateGrid<CProjectPane>;

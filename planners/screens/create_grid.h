@@ -7,15 +7,19 @@
 
 class QLabel;
 
-// A Create grid, daily or weekly: the pane over a MasterPlan, with a footer
-// under each block giving its totals, and the estimated and must time of
-// the page under the grid (and on the printed page's last line).
-template <class Page>
-class CCreateGrid : public CPagePane<Page> {
+// A Create grid, daily, weekly or of a project: the pane (Pane, over a day,
+// a week or the current project) over a MasterPlan, with a footer under each
+// block giving its totals, and the estimated and must time of what it shows
+// under the grid (and on the printed page's last line).
+template <class Pane>
+class CCreateGrid : public Pane {
  public:
-  using MakePlan = std::function<std::unique_ptr<velm::MasterPlan>(Plan& plan, Page& page, CPagePane<Page>& pane)>;
+  using MakePlan = std::function<std::unique_ptr<velm::MasterPlan>(Plan& plan, typename Pane::Record& record,
+                                                                   Pane& pane)>;
 
   void SetTotalLabels(QLabel* estimated, QLabel* must);
+  // A block's outcome cell.
+  void FindItem(int* s, int* c, int* i, const void* object) override;
 
   bool HasSectionBars() override { return true; }
   int GetSectionHeaderHeight(int) override { return 0; }
@@ -29,6 +33,8 @@ class CCreateGrid : public CPagePane<Page> {
   CCreateGrid(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen, bool shadedStrip,
               MakePlan make, QWidget* parent);
   velm::MasterPlan* MasterPlan() const { return this->model() ? plan_ : nullptr; }
+  // Scrolls the blocks another screen asked to see into view, once.
+  void RevealFlaggedBlocks();
   void BeforeShown() override;
   void OnPageChanged() override;
   // The totals take the page's last line.
@@ -43,5 +49,5 @@ class CCreateGrid : public CPagePane<Page> {
   QLabel* must_ = nullptr;
 };
 
-extern template class CCreateGrid<CDayPlan>;
-extern template class CCreateGrid<CWeekPage>;
+extern template class CCreateGrid<CDayPane>;
+extern template class CCreateGrid<CWeekPane>;

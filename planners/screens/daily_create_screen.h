@@ -5,7 +5,7 @@
 
 // The daily Master Plan grid over the shown day: its blocks and actions,
 // "(S) " before what the Schedule command put on the day's calendar.
-class CDailyCreateGrid : public CCreateGrid<CDayPlan> {
+class CDailyCreateGrid : public CCreateGrid<CDayPane> {
   Q_OBJECT
 
  public:

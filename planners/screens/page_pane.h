@@ -21,6 +21,7 @@ struct Plan;
 template <class Page>
 class CPagePane : public CModelPane {
  public:
+  using Record = Page;
   using MakeModel = std::function<std::unique_ptr<velm::GridModel>(Plan& plan, Page& page, CPagePane& pane)>;
 
   CPagePane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options,

@@ -3,29 +3,20 @@
 #include "planners/screens/create_grid.h"
 #include "planners/screens/create_screen.h"
 
-namespace velm {
-class WeeklyMasterPlan;
-}
-
 // The weekly Master Plan grid over the shown week: the daily grid's columns
 // and "Cmp", the By When day. Each block made here gets a role outcome of
 // the week that follows its edits; blocks the Roles screens asked to see
 // are scrolled into view.
-class CWeeklyCreateGrid : public CCreateGrid<CWeekPage> {
+class CWeeklyCreateGrid : public CCreateGrid<CWeekPane> {
   Q_OBJECT
 
  public:
   CWeeklyCreateGrid(ScreenContext& context, QWidget* parent);
 
   void Renew() override;
-  // A block's outcome cell.
-  void FindItem(int* s, int* c, int* i, const void* object) override;
 
  protected:
   bool IndexesPage(int screen) const override { return screen == screen::kWeeklyCreate; }
-
- private:
-  velm::WeeklyMasterPlan* weekPlan_ = nullptr;
 };
 
 // Screen 203, the weekly Master Plan.

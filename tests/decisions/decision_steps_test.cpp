@@ -1,13 +1,17 @@
-// The grids of decision steps 1 to 3 as their panes drive them: rows typed,
-// ranked by pop-up, deleted, shown by nick name or full text.
+// The grids of the decision steps as their panes drive them: rows typed,
+// ranked by pop-up, deleted, shown by nick name or full text; scores typed,
+// outcomes marked, options eliminated, AOS added beside their downsides.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
 #include "decisions/decision.h"
+#include "decisions/evaluate_step.h"
+#include "decisions/mitigate_step.h"
 #include "decisions/options_step.h"
 #include "decisions/outcomes_step.h"
+#include "decisions/resolve_step.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 
@@ -27,6 +31,17 @@ class ScriptedOptionDialog : public OutcomeDialog {
   std::optional<OutcomeTexts> answer;
   OutcomeTexts shown;
   OutcomeDialogTitle shownTitle = OutcomeDialogTitle::Outcome;
+};
+
+// Dialog 264 answered from the test; it keeps the marks it was opened with.
+class ScriptedAffectedOutcomes : public AffectedOutcomesDialog {
+ public:
+  std::optional<AffectedFlags> ChooseAffected(CDecision&, const AffectedFlags& stored) override {
+    opened = stored;
+    return answer;
+  }
+  std::optional<AffectedFlags> answer;
+  AffectedFlags opened;
 };
 
 class DecisionSteps : public testing::Test {
@@ -237,6 +252,231 @@ TEST_F(DecisionSteps, ConsequencesAreAddedRankedAndClearedForEachOption) {
   EXPECT_EQ(option.summary, "Worth it");
 
   EXPECT_THAT(Texts(consequences.ContextMenu({s, Consequences::kSummary, 0})), ElementsAre("View Option by Nick Name"));
+}
+
+// Two options: "Move" with two upsides and one downside, "Stay" with none.
+class LaterSteps : public DecisionSteps {
+ protected:
+  LaterSteps() {
+    for (const char* text : {"Family", "Money", "Growth"}) decision_.NewOutcome()->fullText = text;
+    move_.fullText = "Move";
+    move_.summary = "New start";
+    move_.NewUpside()->text = "Sun";
+    move_.NewUpside()->text = "Sea";
+    move_.NewDownside()->text = "Far";
+    stay_.fullText = "Stay";
+  }
+  std::vector<std::string> Row(const GridModel& model, int s, int i, std::initializer_list<int> columns) const {
+    std::vector<std::string> texts;
+    for (const int column : columns) texts.push_back(model.Text({s, column, i}, false).value_or("<none>"));
+    return texts;
+  }
+
+  CDecisionOption& move_ = *decision_.NewOption();
+  CDecisionOption& stay_ = *decision_.NewOption();
+  ScriptedAffectedOutcomes affected_;
+  Evaluate evaluate_{doc_, decision_, affected_};
+};
+
+TEST_F(LaterSteps, EvaluateListsUpsidesAndDownsidesUnderGreyHeaders) {
+  using E = Evaluate;
+  EXPECT_EQ(evaluate_.SectionCount(false), 2);
+  EXPECT_EQ(evaluate_.ItemCount(0, E::kItem, false), 5);
+  EXPECT_EQ(evaluate_.ItemCount(0, E::kSummary, false), 1);
+  EXPECT_THAT(Column(evaluate_, E::kItem), ElementsAre("UPSIDES", "Sun", "Sea", "DOWNSIDES", "Far"));
+  EXPECT_THAT(Column(evaluate_, E::kItem, 1), ElementsAre("UPSIDES", "DOWNSIDES")) << "an option without either";
+  EXPECT_THAT(Row(evaluate_, 0, 0, {E::kAffected, E::kImportance, E::kProbability, E::kEmotionalBenefit}),
+              ElementsAre("<none>", "<none>", "<none>", "<none>"));
+  EXPECT_THAT(Row(evaluate_, 0, 4, {E::kImportance, E::kProbability, E::kEmotionalBenefit}), ElementsAre("0", "0", "0"))
+      << "a new downside scores 0";
+  EXPECT_THAT(Row(evaluate_, 0, 0, {E::kRank, E::kOption, E::kSummary}), ElementsAre("1", "Move", "New start"));
+
+  for (const int header : {0, 3}) {
+    EXPECT_FALSE(evaluate_.Enabled({0, E::kImportance, header})) << header;
+    EXPECT_EQ(evaluate_.Color({0, E::kItem, header}), kPaletteDarkGrey) << header;
+  }
+  EXPECT_TRUE(evaluate_.Enabled({0, E::kImportance, 4}));
+  EXPECT_FALSE(evaluate_.Enabled({0, E::kSummary, 0}));
+  EXPECT_EQ(evaluate_.Color({0, E::kImportance, 4}), kPaletteWhite);
+}
+
+TEST_F(LaterSteps, ScoresAreTypedWithinTheirRangesOrRefused) {
+  using E = Evaluate;
+  struct Case {
+    const char* name;
+    int column;
+    const char* typed;
+    std::optional<int> stored;
+    const char* message;
+  };
+  const char* kTenEitherWay = "Please enter a number between -10 and 10.";
+  const char* kZeroToTen = "Please enter a number between 0 and 10.";
+  const Case cases[] = {
+      {"Imp 0", E::kImportance, "0", 0, ""},
+      {"% 00", E::kProbability, "00", 0, ""},
+      {"EB/C 0", E::kEmotionalBenefit, "0", 0, ""},
+      {"Imp blank then 0", E::kImportance, " 0", std::nullopt, kTenEitherWay},
+      {"EB/C signed 0", E::kEmotionalBenefit, "+0", std::nullopt, kTenEitherWay},
+      {"% letters", E::kProbability, "high", std::nullopt, kZeroToTen},
+      {"% 7 and letters", E::kProbability, "7abc", 7, ""},
+      {"% 11", E::kProbability, "11", std::nullopt, kZeroToTen},
+      {"Imp -10", E::kImportance, "-10", -10, ""},
+      {"EB/C -10", E::kEmotionalBenefit, "-10", -10, ""},
+      {"% -10", E::kProbability, "-10", std::nullopt, kZeroToTen},
+      {"Imp 11", E::kImportance, "11", std::nullopt, kTenEitherWay},
+  };
+  const std::int32_t CDecisionConsequence::*fields[] = {nullptr, nullptr, nullptr, nullptr,
+                                                        &CDecisionConsequence::importance,
+                                                        &CDecisionConsequence::probability,
+                                                        &CDecisionConsequence::emotionalBenefit};
+  CDecisionConsequence& downside = *move_.GetDownside(0);
+  for (const Case& c : cases) {
+    downside.importance = downside.probability = downside.emotionalBenefit = 5;
+    const GridResult result = evaluate_.EndEdit({0, c.column, 4}, c.typed);
+    EXPECT_EQ(result.message, c.message) << c.name;
+    EXPECT_EQ(result.refresh, Refresh::Cell) << c.name << ": the cell shows its value again";
+    EXPECT_EQ(downside.*fields[c.column], c.stored.value_or(5)) << c.name;
+  }
+  evaluate_.EndEdit({0, E::kImportance, 1}, "3");
+  EXPECT_EQ(move_.GetUpside(0)->importance, 3) << "row 1 is the first upside";
+  EXPECT_EQ(evaluate_.EndEdit({0, E::kImportance, 3}, "3").message, "") << "a header row takes nothing";
+}
+
+TEST_F(LaterSteps, AffectedOutcomesAreMarkedThroughTheDialog) {
+  using E = Evaluate;
+  affected_.answer = AffectedFlags{1, 0, 1};
+  EXPECT_EQ(evaluate_.ClickDialog({0, E::kAffected, 2}).refresh, Refresh::Cell);
+  EXPECT_EQ(evaluate_.Text({0, E::kAffected, 2}, false), "1, 3");
+  EXPECT_EQ(move_.GetUpside(1)->affectedFlags, (AffectedFlags{1, 0, 1}));
+  affected_.answer.reset();
+  EXPECT_EQ(evaluate_.ClickDialog({0, E::kAffected, 2}).refresh, Refresh::None) << "Cancel";
+  EXPECT_EQ(affected_.opened, (AffectedFlags{1, 0, 1}));
+  EXPECT_EQ(evaluate_.Text({0, E::kAffected, 2}, false), "1, 3");
+  EXPECT_EQ(evaluate_.ClickDialog({0, E::kAffected, 3}).refresh, Refresh::None) << "no dialog on a header";
+
+  // The dialog's grid starts from the marks of the outcomes still there.
+  struct Case {
+    const char* name;
+    AffectedFlags stored;
+    AffectedFlags shown;
+  };
+  decision_.NewOutcome()->fullText = "Health";
+  const Case cases[] = {
+      {"an outcome added since starts clear", {1, 0, 1}, {1, 0, 1, 0}},
+      {"as many as there are", {0, 1, 0, 1}, {0, 1, 0, 1}},
+      {"marks of outcomes gone are dropped", {0, 0, 0, 1, 1}, {0, 0, 0, 1}},
+      {"none stored", {}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const AffectedOutcomes grid(doc_, decision_, c.stored);
+    EXPECT_EQ(grid.flags(), c.shown) << c.name;
+  }
+  AffectedOutcomes grid(doc_, decision_, {1, 0, 1});
+  EXPECT_THAT(Column(grid, AffectedOutcomes::kOutcome), ElementsAre("Family", "Money", "Growth", "Health"));
+  EXPECT_THAT(Column(grid, AffectedOutcomes::kRank), ElementsAre("1", "2", "3", "4"));
+  grid.Toggle({0, AffectedOutcomes::kCheck, 0});
+  grid.Toggle({0, AffectedOutcomes::kCheck, 3});
+  EXPECT_FALSE(grid.Check({0, AffectedOutcomes::kCheck, 0}));
+  EXPECT_TRUE(grid.Check({0, AffectedOutcomes::kCheck, 3}));
+  EXPECT_THAT(Texts(grid.ContextMenu({0, AffectedOutcomes::kOutcome, 0})), ElementsAre("View Outcome by Nick Name"));
+}
+
+TEST_F(LaterSteps, EliminatedOptionsTurnGreyAndLeaveTheLaterSteps) {
+  using E = Evaluate;
+  Mitigate mitigate(doc_, decision_);
+  Resolve resolve(doc_, decision_);
+  const GridCell cell{0, E::kItem, 1};
+  EXPECT_THAT(Texts(evaluate_.ContextMenu(cell)), ElementsAre("View Option by Nick Name", "-", "Eliminate Option"));
+  EXPECT_EQ(evaluate_.RunCommand(cell, command::kEliminateOption).refresh, Refresh::All);
+  EXPECT_TRUE(move_.eliminated);
+  EXPECT_EQ(evaluate_.Color({0, E::kImportance, 4}), kPaletteDarkGrey);
+  EXPECT_EQ(evaluate_.Color({1, E::kRank, 0}), kPaletteWhite);
+  EXPECT_EQ(mitigate.SectionCount(false), 1);
+  EXPECT_EQ(mitigate.Text({0, Mitigate::kOption, 0}, false), "Stay");
+  EXPECT_EQ(resolve.Text({0, Resolve::kOption, 0}, false), "Stay");
+
+  EXPECT_THAT(Texts(evaluate_.ContextMenu(cell)), ElementsAre("View Option by Nick Name", "-", "Reinstate Option"));
+  evaluate_.RunCommand(cell, command::kEliminateOption);
+  EXPECT_EQ(mitigate.SectionCount(false), 2);
+  EXPECT_EQ(resolve.Text({0, Resolve::kOption, 0}, false), "Move");
+
+  Choose(evaluate_, {1, E::kRank, 0}, 1);
+  EXPECT_EQ(decision_.GetOption(0, true), &stay_) << "options rank here too";
+}
+
+TEST_F(LaterSteps, AosAreAddedRankedClearedAndGivenTheirTexts) {
+  using M = Mitigate;
+  Mitigate mitigate(doc_, decision_);
+  CDecisionDownside& far = *move_.GetDownside(0);
+  move_.NewDownside()->text = "Cost";
+  EXPECT_EQ(mitigate.ItemCount(0, M::kDownside, false), 2);
+  EXPECT_EQ(mitigate.ItemCount(0, M::kAos, false), 2) << "one empty AOS row for each downside";
+  EXPECT_EQ(mitigate.ItemCount(0, M::kAosUpside, false), 10);
+  EXPECT_EQ(mitigate.ItemCount(1, M::kAos, false), 0) << "no downsides, no AOS rows";
+
+  EXPECT_EQ(mitigate.EndEdit({0, M::kAosUpside, 3}, "Cheap").message, "You Must Enter an AOS First");
+  EXPECT_EQ(mitigate.EndEdit({0, M::kAosDownside, 0}, "").message, "Enter AOS first");
+  EXPECT_EQ(mitigate.EndEdit({0, M::kAos, 0}, "").refresh, Refresh::None);
+  for (const char* aos : {"Visit often", "Video calls", "Fly them over"}) {
+    EXPECT_EQ(mitigate.EndEdit({0, M::kAos, far.GetMitigationCount()}, aos).refresh, Refresh::All);
+  }
+  EXPECT_EQ(far.GetMitigationCount(), 3);
+  EXPECT_EQ(mitigate.ItemCount(0, M::kAos, false), 4) << "three and no empty row, then Cost's empty row";
+  EXPECT_THAT(Column(mitigate, M::kAosRank), ElementsAre("1", "2", "3", "<none>"));
+  EXPECT_EQ(mitigate.EndEdit({0, M::kAos, 3}, "For Cost").refresh, Refresh::All);
+  EXPECT_EQ(move_.GetDownside(1)->GetMitigation(0)->text, "For Cost") << "row 4 belongs to the second downside";
+
+  mitigate.EndEdit({0, M::kAosUpside, 7}, "Cheap flights");
+  mitigate.EndEdit({0, M::kAosDownside, 14}, "Tiring");
+  EXPECT_EQ(far.GetMitigation(1)->upsideTexts[2], "Cheap flights");
+  EXPECT_EQ(far.GetMitigation(2)->downsideTexts[4], "Tiring");
+  EXPECT_EQ(mitigate.Text({0, M::kAosUpside, 7}, false), "Cheap flights");
+
+  EXPECT_THAT(Checked(mitigate.CellMenu({0, M::kAosRank, 2})), ElementsAre("3"));
+  EXPECT_FALSE(mitigate.CellMenu({0, M::kRank, 0})) << "no option pop-up on this step";
+  Choose(mitigate, {0, M::kAosRank, 2}, 1);
+  EXPECT_THAT(Column(mitigate, M::kAos),
+              ElementsAre("Fly them over", "Visit often", "Video calls", "For Cost", "<none>"))
+      << "the last row is Cost's empty row";
+  EXPECT_EQ(mitigate.EndEdit({0, M::kAos, 1}, "").refresh, Refresh::All);
+  EXPECT_THAT(Column(mitigate, M::kAosRank), ElementsAre("1", "2", "<none>", "1", "<none>"));
+  EXPECT_EQ(mitigate.Text({0, M::kAosDownside, 4}, false), "Tiring") << "the texts moved with their AOS";
+  EXPECT_THAT(Row(mitigate, 0, 0, {M::kDownside, M::kImportance, M::kAffected}), ElementsAre("Far", "0", ""));
+  EXPECT_EQ(mitigate.EndEdit({0, M::kDownside, 0}, "Changed").refresh, Refresh::None) << "downsides are read only";
+}
+
+TEST_F(LaterSteps, ResolveShowsTheRemainingOptionsAndKeepsTheFinalChoice) {
+  using R = Resolve;
+  Resolve resolve(doc_, decision_);
+  CDecisionDownside& far = *move_.GetDownside(0);
+  for (const char* aos : {"Visit", "Call", "Fly"}) far.NewMitigation()->text = aos;
+  move_.NewDownside()->text = "Cost";
+  EXPECT_THAT(Column(resolve, R::kItem), ElementsAre("UPSIDES", "Sun", "Sea", "DOWNSIDES", "Far", "Cost"));
+  EXPECT_THAT(Column(resolve, R::kAos), ElementsAre("<none>", "<none>", "<none>", "<none>", "Visit", "Call", "Fly",
+                                                    "<none>"));
+  EXPECT_EQ(resolve.FirstAosRow(0), 4);
+  for (const int row : {0, 1, 3}) {
+    EXPECT_FALSE(resolve.Enabled({0, R::kAos, row})) << row;
+    EXPECT_EQ(resolve.Color({0, R::kAos, row}), kPaletteDarkGrey) << row;
+  }
+  EXPECT_FALSE(resolve.Enabled({0, R::kImportance, 3}));
+  EXPECT_TRUE(resolve.Enabled({0, R::kImportance, 2}));
+  EXPECT_TRUE(resolve.Enabled({0, R::kAos, 7}));
+  EXPECT_EQ(resolve.EndEdit({0, R::kItem, 1}, "x").refresh, Refresh::None);
+
+  // With the first option eliminated the grey rows are the second's own.
+  move_.eliminated = true;
+  EXPECT_THAT(Column(resolve, R::kItem), ElementsAre("UPSIDES", "DOWNSIDES"));
+  EXPECT_FALSE(resolve.Enabled({0, R::kItem, 1}));
+  stay_.eliminated = true;
+  EXPECT_EQ(resolve.SectionCount(false), 0);
+
+  DecisionResult result(doc_, decision_);
+  EXPECT_EQ(result.Text({0, DecisionResult::kPrompt, 0}, false), DecisionResult::kPromptText);
+  EXPECT_EQ(result.EndEdit({0, DecisionResult::kChoice, 0}, "Move, in spring").refresh, Refresh::Cell);
+  EXPECT_EQ(decision_.finalChoice, "Move, in spring");
+  result.EndEdit({0, DecisionResult::kChoice, 0}, "");
+  EXPECT_EQ(decision_.finalChoice, "");
 }
 
 }  // namespace

@@ -147,7 +147,10 @@ TEST(DecisionList, AnEmptyListIsItsCountAndCounter) {
 }
 
 // One decision of every record kind, in the oldest layout that holds decisions.
-ByteBuilder FullDecision(std::string_view outcomeText) {
+using Texts = std::vector<std::string>;
+
+ByteBuilder FullDecision(std::string_view outcomeText, const Texts& aosUpsides = {"cheap", ""},
+                         const Texts& aosDownsides = {"far"}) {
   ByteBuilder bytes;
   bytes.Int(1);
   bytes.Str("Job offer").Int(4).Str("Take it");
@@ -156,7 +159,11 @@ ByteBuilder FullDecision(std::string_view outcomeText) {
   bytes.Int(0).Str("Accept").Str("Yes").Str("new city").Int(1).Int(1);                       // option
   bytes.Int(1).Int(0).Str("raise").Int(1).Str("1").Ints({7, 8, 9}).Int(1).Int(1).Int(1);      // upside
   bytes.Int(1).Str("move").Int(0).Int(1).Str("").Ints({-3, 5, 6});                            // downside
-  bytes.Int(1).Int(0).Str("rent first").Int(1).Int(2).Str("cheap").Str("").Int(1).Str("far"); // mitigation
+  bytes.Int(1).Int(0).Str("rent first").Int(1);                                               // mitigation
+  bytes.Int(static_cast<std::int32_t>(aosUpsides.size()));
+  for (const std::string& text : aosUpsides) bytes.Str(text);
+  bytes.Int(static_cast<std::int32_t>(aosDownsides.size()));
+  for (const std::string& text : aosDownsides) bytes.Str(text);
   bytes.Int(1).Int(0);                                                                         // next AOS id, flags
   bytes.Int(1).Int(2);                                                                         // downside counter, option counter
   for (int i = 1; i <= 8; ++i) bytes.Str("answer " + std::to_string(i));
@@ -189,13 +196,41 @@ TEST(DecisionList, ReadsHandBuiltBytesOfTheOldestLayoutAndWritesThemBack) {
   EXPECT_EQ(downside.text, "move");
   EXPECT_EQ(downside.emotionalBenefit, -3);
   EXPECT_TRUE(downside.affectedFlags.empty());
-  EXPECT_EQ(downside.GetMitigation(0)->upsideTexts, (std::vector<std::string>{"cheap", ""}));
-  EXPECT_EQ(downside.GetMitigation(0)->downsideTexts, (std::vector<std::string>{"far"}));
+  EXPECT_EQ(downside.GetMitigation(0)->text, "rent first");
 
   ArchiveWriter writer;
   list.Save(writer);
-  EXPECT_EQ(writer.bytes(), bytes.bytes());
+  EXPECT_EQ(writer.bytes(), FullDecision("Pay", {"cheap", "", "", "", ""}, {"far", "", "", "", ""}).bytes())
+      << "the AOS texts come back as five each";
   EXPECT_EQ(list.NewDecision(nullptr)->id, 5) << "the stored counter carries on";
+}
+
+// The Mitigate rows show five texts of each list: fewer are padded with
+// empty ones when read, more are kept.
+TEST(DecisionList, AnAosReadWithOtherThanFiveTextsHasAtLeastFive) {
+  const Texts seven{"1", "2", "3", "4", "5", "6", "7"};
+  struct Case {
+    const char* name;
+    Texts upsides;
+    Texts downsides;
+    Texts upsidesRead;
+    Texts downsidesRead;
+  };
+  const Case cases[] = {
+      {"none of either", {}, {}, Texts(5), Texts(5)},
+      {"two and one", {"cheap", ""}, {"far"}, {"cheap", "", "", "", ""}, {"far", "", "", "", ""}},
+      {"seven and five", seven, {"a", "b", "c", "d", "e"}, seven, {"a", "b", "c", "d", "e"}},
+  };
+  for (const Case& c : cases) {
+    const ByteBuilder bytes = FullDecision("Pay", c.upsides, c.downsides);
+    ArchiveReader archive(bytes.bytes());
+    CDecisionList list;
+    list.Load(archive, 160);
+    EXPECT_EQ(archive.remaining(), 0u) << c.name;
+    const CMitigation& aos = *list.GetAt(0)->GetOption(0, true)->GetDownside(0)->GetMitigation(0);
+    EXPECT_EQ(aos.upsideTexts, c.upsidesRead) << c.name;
+    EXPECT_EQ(aos.downsideTexts, c.downsidesRead) << c.name;
+  }
 }
 
 TEST(DecisionList, RichTextIsConvertedFromVersion147AndOlderPlansHoldNone) {

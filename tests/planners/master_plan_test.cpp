@@ -64,7 +64,7 @@ TEST_F(DailyMasterPlanTest, AnEmptyDayOffersOneEmptySectionForANewBlock) {
   EXPECT_FALSE(model.Enabled(Cell(0, PlanColumn::Action, 0)));
   EXPECT_FALSE(model.Enabled(Cell(0, PlanColumn::Edge, 1)));
   EXPECT_EQ(model.RefuseMenu(Cell(0, PlanColumn::Number, 0)).message, "You must enter an outcome first.");
-  EXPECT_EQ(MasterPlan::TotalsText(model.PageTotals()), "Total Est. Time: 0m     Total Must Time: 0m");
+  EXPECT_EQ(TotalsLine(model.PageTotals()), "Total Est. Time: 0m     Total Must Time: 0m");
   const GridResult nothing = model.EndEdit(Cell(0, PlanColumn::Outcome, 0), "");
   EXPECT_EQ(nothing.refresh, Refresh::None);
   EXPECT_FALSE(nothing.pageChanged);
@@ -106,8 +106,8 @@ TEST_F(DailyMasterPlanTest, TotalsCountTheActionsShownAndFootersEveryActionsDefa
   block.GetAction(plan.actions, 1)->defaultDuration = 45 * kMinute;
   block.GetAction(plan.actions, 1)->must = true;
   DailyMasterPlan model = Model();
-  EXPECT_EQ(MasterPlan::TotalsText(model.PageTotals()), "Total Est. Time: 1h30m     Total Must Time: 45m");
-  EXPECT_EQ(MasterPlan::TotalsText(model.BlockTotals(0)), "Total Est. Time: 1h30m     Total Must Time: 45m");
+  EXPECT_EQ(TotalsLine(model.PageTotals()), "Total Est. Time: 1h30m     Total Must Time: 45m");
+  EXPECT_EQ(TotalsLine(model.BlockTotals(0)), "Total Est. Time: 1h30m     Total Must Time: 45m");
   EXPECT_EQ(Text(0, PlanColumn::Duration, 1), "45m");
 }
 
@@ -129,7 +129,7 @@ TEST_F(DailyMasterPlanTest, ABlockScheduledOntoTheDayShowsItsCommittedTime) {
   EXPECT_EQ(model.ItemCount(0, static_cast<int>(PlanColumn::Action), true), 2) << "only the committed action";
   EXPECT_EQ(Text(0, PlanColumn::Duration, 1), "20m");
   EXPECT_EQ(model.Color(Cell(0, PlanColumn::Action, 1)), kPaletteLightBlue);
-  EXPECT_EQ(MasterPlan::TotalsText(model.PageTotals()), "Total Est. Time: 20m     Total Must Time: 0m");
+  EXPECT_EQ(TotalsLine(model.PageTotals()), "Total Est. Time: 20m     Total Must Time: 0m");
   const PopupMenu menu = model.ContextMenu(Cell(0, PlanColumn::Action, 1)).value();
   EXPECT_FALSE(FindMenuCommand(menu.items, command::kMoveBlock)->enabled);
 }

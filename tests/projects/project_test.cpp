@@ -106,18 +106,16 @@ TEST_F(Project, TheNumberPopupMovesABlockAmongTheProjectsBlocks) {
   AddBlock("A");
   AddBlock("B", true);
   AddBlock("C");
-  dialogs_.menuChoices.push_back(201);
-  const int command = project_->TrackBlockNumberMenu(plan_.blocks, dialogs_, 0, {}, true);
-  ASSERT_EQ(dialogs_.shownMenus.size(), 1u);
-  const auto& items = dialogs_.shownMenus[0].items;
-  EXPECT_FALSE(items[0].enabled) << "only starred numbers for must outcomes";
-  project_->ApplyBlockNumber(plan_.blocks, command, true);
+  const auto menu = project_->BlockNumberMenu(plan_.blocks, 0, true);
+  ASSERT_TRUE(menu);
+  EXPECT_FALSE(menu->items[0].enabled) << "only starred numbers for must outcomes";
+  EXPECT_EQ(project_->BlockNumberMenu(plan_.blocks, 1, true), std::nullopt) << "one must outcome only";
+  project_->ApplyBlockNumber(plan_.blocks, 0, 201, true);
   EXPECT_THAT(Outcomes(), ElementsAre("B", "A", "C"));
   EXPECT_THAT(Numbers(), ElementsAre(1, 2, 3));
   EXPECT_TRUE(plan_.blocks.FindBlock(project_->blockIds[0])->must);
 
-  project_->TrackBlockNumberMenu(plan_.blocks, dialogs_, 2, {}, false);
-  project_->ApplyBlockNumber(plan_.blocks, 9, false);
+  project_->ApplyBlockNumber(plan_.blocks, 2, 9, false);
   EXPECT_THAT(Outcomes(), ElementsAre("B", "A", "C")) << "a number beyond the list changes nothing";
 }
 
@@ -216,11 +214,10 @@ TEST_F(Project, ACaptureNoCommandCanUseStaysListed) {
 
 TEST_F(Project, TheCaptureMenuLeavesOutTheMove) {
   AddBlock("Only");
-  project_->TrackCaptureMenu(plan_.blocks, dialogs_, {}, false, nullptr);
-  ASSERT_EQ(dialogs_.shownMenus.size(), 1u);
-  for (const MenuItem& item : dialogs_.shownMenus[0].items) EXPECT_NE(item.command, kMoveCapturesCommand);
-  ASSERT_EQ(dialogs_.shownMenus[0].items[2].submenu.size(), 1u);
-  EXPECT_EQ(dialogs_.shownMenus[0].items[2].submenu[0].text, "Only");
+  const PopupMenu menu = project_->CaptureMenu(plan_.blocks, false, nullptr);
+  for (const MenuItem& item : menu.items) EXPECT_NE(item.command, kMoveCapturesCommand);
+  ASSERT_EQ(menu.items[2].submenu.size(), 1u);
+  EXPECT_EQ(menu.items[2].submenu[0].text, "Only");
 }
 
 TEST_F(Project, CapturesAndCommunicationsOutOfRange) {

@@ -1,5 +1,6 @@
 #include "tests/support/sample_plan.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "journal/plan_commitments.h"
@@ -82,6 +83,34 @@ void AddGamePlan(CVELMProject& project) {
   hours.SetActual(1, "yes");
 }
 
+// What the project's planning screens show besides its first block: the
+// ultimate outcome and purpose, a must outcome with its time, and loose
+// captures and communications.
+void AddProjectPlanning(Plan& plan, CVELMProject& project, Time today) {
+  project.ultimateOutcome = "A home office where a day's work gets done by three";
+  project.ultimatePurpose = "To win the new contract's work without giving up the evenings";
+  CVELMBlock& light = *project.AddNewBlock(plan.blocks, true);
+  light.outcome = "Good light at the desk all day";
+  light.nickName = light.outcome;
+  light.purpose = "Fewer headaches, longer focus";
+  light.leverage = "B";
+  light.byWhen = AddDays(today, 5);
+  light.hasDate = true;
+  light.defaultDuration = 3 * 3600 + 30 * 60;
+  for (const auto& [text, minutes] : {std::pair{"Compare desk lamps", 20}, std::pair{"Move the desk to the window", 60}}) {
+    CAction& action = *light.AddNewAction(plan.actions);
+    action.text = text;
+    action.defaultDuration = minutes * 60;
+  }
+  for (const char* capture : {"Ask the landlord about drilling the walls", "Find a second-hand filing cabinet",
+                              "Check the home office tax rules"}) {
+    project.AddCapture(plan.actions)->text = capture;
+  }
+  for (const char* communication : {"Tell Ann the office is ready in two weeks", "Ask Ben to help carry the desk"}) {
+    project.AddCommunication(plan.actions)->text = communication;
+  }
+}
+
 // A project block of a professional category, two of its actions scheduled
 // onto the day, one of them already done, and the prepared outcome and
 // purpose texts the record dialogs pick from.
@@ -100,6 +129,9 @@ void AddProjectWork(Plan& plan, Time today) {
   block.role = "Consultant";
   block.byWhen = AddDays(today, 12);
   block.hasDate = true;
+  block.leverage = "A";
+  block.defaultDuration = 2 * 24 * 3600;
+  block.keyResult = true;
   project.AddBlock(plan.blocks, block.id);
   const struct {
     const char* text;
@@ -119,7 +151,10 @@ void AddProjectWork(Plan& plan, Time today) {
       action.hasDate = true;
     }
     if (each.minutes > 0) action.schedule.SetDay(plan, today, true, each.minutes * 60, false);
+    action.defaultDuration = each.minutes * 60;
+    action.must = each.minutes >= 45;
   }
+  AddProjectPlanning(plan, project, today);
 
   for (const char* outcome : {"Run a half marathon by October", "Read one book a month",
                               "A vegetable garden that feeds us through the summer"}) {
@@ -455,6 +490,48 @@ void AddDecision(Plan& plan) {
     option.NewUpside()->text = o.upside;
     option.NewDownside()->text = o.downside;
   }
+  // Steps 4 to 6: scores and outcome marks, AOS for the start-up's long
+  // hours, freelancing eliminated, and the choice made.
+  CDecisionOption& stay = *decision.GetOption(0, true);
+  CDecisionOption& startUp = *decision.GetOption(1, true);
+  const auto score = [](CDecisionConsequence& item, int importance, int probability, int benefit,
+                        std::vector<std::uint32_t> flags) {
+    item.importance = importance;
+    item.probability = probability;
+    item.emotionalBenefit = benefit;
+    item.SetAffectedFlags(flags);
+    item.RebuildAffectedText();
+  };
+  score(*stay.GetUpside(0), 6, 9, 5, {1, 0, 0});
+  score(*stay.GetDownside(0), -7, 8, -6, {0, 0, 1});
+  CDecisionUpside& learning = *startUp.NewUpside();
+  learning.text = "A team that ships every week";
+  score(*startUp.GetUpside(0), 8, 6, 7, {0, 1, 1});
+  score(learning, 7, 7, 8, {0, 0, 1});
+  CDecisionDownside& hours = *startUp.GetDownside(0);
+  score(hours, -8, 7, -5, {1, 0, 0});
+  CDecisionDownside& risk = *startUp.NewDownside();
+  risk.text = "The start-up may fold";
+  score(risk, -6, 3, -7, {0, 1, 0});
+  struct SampleAos {
+    CDecisionDownside& downside;
+    const char* text;
+    std::vector<std::string> upsides;
+    std::vector<std::string> downsides;
+  };
+  for (const SampleAos& a :
+       {SampleAos{hours, "Agree on two fixed evenings at home", {"Family knows when I am there", "Rested"},
+                  {"Less done in the first months"}},
+        SampleAos{hours, "Ask for a four-day week after six months", {"A day for the children"}, {"Lower pay"}},
+        SampleAos{risk, "Keep six months of savings", {"Sleep well", "Time to find the next job"},
+                  {"No new car this year"}}}) {
+    CMitigation& aos = *a.downside.NewMitigation();
+    aos.text = a.text;
+    std::copy(a.upsides.begin(), a.upsides.end(), aos.upsideTexts.begin());
+    std::copy(a.downsides.begin(), a.downsides.end(), aos.downsideTexts.begin());
+  }
+  decision.GetOption(2, true)->eliminated = true;
+  decision.finalChoice = "Join the start-up downtown, with two fixed evenings at home and six months saved.";
 }
 
 // A few weeks of journal entries, most with keywords, today's the longest.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "shell/main_frame.h"
 #include "shell/print_dialogs.h"
 #include "shell/velm_view.h"
+#include "tests/palm/palm_fixtures.h"
 #include "tests/support/grid_driver.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/sample_plan.h"
@@ -78,6 +80,17 @@ class ScreenTest : public testing::Test {
   void RunCommand(int command) {
     frame_.RunCommand(command);
     QApplication::processEvents();
+  }
+
+  // A Palm Desktop user with a memo pad, named in the settings.
+  void WritePalmUser(const std::vector<palm::FixtureCategory>& categories,
+                     const std::vector<palm::FixtureMemo>& memos) {
+    const std::string user = folder_.Path("Palm/Ann");
+    for (const char* kind : {"address", "datebook", "memopad"}) std::filesystem::create_directories(user + "/" + kind);
+    folder_.Write("Palm/Ann/address/address.dat", {});
+    folder_.Write("Palm/Ann/datebook/datebook.dat", {});
+    folder_.Write("Palm/Ann/memopad/memopad.dat", palm::MemoFile(categories, memos));
+    profile_.WriteString(kSettingsSection, "Palm", user);
   }
 
   // A child widget of the main window by its object name and type.

@@ -11,6 +11,11 @@
 
 #include "core/command_ids.h"
 #include "decisions/decision.h"
+#include "decisions/evaluate_step.h"
+#include "decisions/mitigate_step.h"
+#include "decisions/outcomes_step.h"
+#include "decisions/resolve_step.h"
+#include "decisions/screens/affected_outcomes_dlg.h"
 #include "decisions/screens/decision_bars.h"
 #include "decisions/screens/decision_dialogs.h"
 #include "decisions/screens/decision_step_screens.h"
@@ -63,7 +68,8 @@ class DecisionMaker : public ScreenTest {
   }
   std::vector<std::string> ShownScreens() {
     std::vector<std::string> shown;
-    for (const char* name : {"decisionOutcomesScreen", "decisionOptionsScreen", "decisionConsequencesScreen"}) {
+    for (const char* name : {"decisionOutcomesScreen", "decisionOptionsScreen", "decisionConsequencesScreen",
+                             "decisionEvaluateScreen", "decisionMitigateScreen", "decisionResolveScreen"}) {
       if (Find<QWidget>(name).isVisible()) shown.push_back(name);
     }
     return shown;
@@ -300,6 +306,32 @@ TEST_F(DecisionMaker, UpsidesAndDownsidesAreAddedRankedAndCleared) {
   SaveScreenshot(frame_, "decision-maker-consequences");
 }
 
+// The chooser ends an edit open in a step before it runs a command, even
+// while the main window is not the active one and the focus stays put: the
+// edit belongs to the decision that Delete destroys.
+TEST_F(DecisionMaker, TheChooserEndsAnOpenEditBeforeDeletingTheDecision) {
+  CDecision& decision = SampleDecision();
+  CCellGrid& grid = *Pane("decisionOutcomesPane").GetGrid();
+  const auto typeWithoutFinishing = [&grid](const char* text) {
+    Click(grid, 0, 2, 0);
+    ASSERT_NE(grid.openEditor(), nullptr);
+    grid.openEditor()->setPlainText(QString::fromLatin1(text));
+  };
+  QApplication::setActiveWindow(nullptr);
+  typeWithoutFinishing("Typed before No");
+  ui_.AnswerNextMessage(Answer::No);
+  Choose("Delete Decision");
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_EQ(decision.GetOutcome(0)->purpose, "Typed before No");
+
+  typeWithoutFinishing("Typed before Yes");
+  ui_.AnswerNextMessage(Answer::Yes);
+  Choose("Delete Decision");
+  EXPECT_EQ(grid.openEditor(), nullptr);
+  EXPECT_EQ(decisions().GetCount(), 0);
+  EXPECT_EQ(Pane("decisionOutcomesPane").GetSectionCount(), 0);
+}
+
 class DecisionHelpFiles : public DecisionMaker {
  protected:
   FolderHelpTexts texts_{folder_.Path("")};
@@ -368,8 +400,249 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
   EXPECT_EQ(title, "Upsides: What could I gain?") << "the screen keeps its titles after a print";
 
   const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
-  ASSERT_EQ(section.size(), 5u) << "steps 1 to 3 so far";
   EXPECT_NE(section[4].find("DECISION MAKER - 3. CONSEQUENCES"), std::string::npos);
+}
+
+// Steps 4 to 6 on the sample decision: the first option's upside scored and
+// marked, its downside with an AOS.
+class LaterSteps : public DecisionMaker {
+ protected:
+  void Step(int button) {
+    bar().StepButton(button)->click();
+    QApplication::processEvents();
+  }
+  // Checks the outcomes of these rows in dialog 264 and presses OK.
+  void MarkOutcomes(int s, int row, std::vector<int> checks, std::vector<std::uint32_t>* shown = nullptr) {
+    WhenOpen<CAffectedOutcomesDlg>([this, checks, shown](CAffectedOutcomesDlg& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), "Affected Outcomes");
+      if (shown) *shown = dialog.flags();
+      GridDriver grid = Grid(*dialog.pane());
+      for (const int row : checks) grid.Click(0, AffectedOutcomes::kCheck, row);
+      SaveScreenshot(dialog, "decision-maker-affected-outcomes");
+      dialog.accept();
+    });
+    Grid("evaluatePane").Click(s, Evaluate::kAffected, row);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(LaterSteps, ScoresAreTypedAndOutcomesMarkedOnStepFour) {
+  CDecision& decision = SampleDecision();
+  Step(command::kDecisionEvaluateStep);
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionEvaluateScreen"));
+  GridDriver grid = Grid("evaluatePane");
+  EXPECT_THAT(grid.Lines(), ElementsAre("1", "2"));
+  EXPECT_EQ(grid.Text(0, Evaluate::kItem, 3), "Downside of Stay where I am");
+  CDecisionUpside& upside = *decision.GetOption(0, true)->GetUpside(0);
+
+  struct Case {
+    const char* name;
+    Evaluate::Column column;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Imp -10", Evaluate::kImportance, "-10", "-10"},
+      {"% 7 and letters", Evaluate::kProbability, "7abc", "7"},
+      {"% 11 refused", Evaluate::kProbability, "11", "7"},
+      {"EB/C letters refused", Evaluate::kEmotionalBenefit, "lots", "0"},
+      {"EB/C 00", Evaluate::kEmotionalBenefit, "00", "0"},
+      {"Imp blank zero refused", Evaluate::kImportance, " 0", "-10"},
+  };
+  for (const Case& c : cases) {
+    grid.Type(0, c.column, 1, c.typed);
+    EXPECT_EQ(grid.Text(0, c.column, 1), c.shown) << c.name;
+  }
+  EXPECT_EQ(upside.importance, -10);
+  EXPECT_EQ(upside.probability, 7);
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("Please enter a number between 0 and 10.",
+                                              "Please enter a number between -10 and 10.",
+                                              "Please enter a number between -10 and 10."));
+  EXPECT_FALSE(grid.Enabled(0, Evaluate::kImportance, 0)) << "the header row takes no score";
+
+  MarkOutcomes(0, 1, {0, 2});
+  EXPECT_EQ(grid.Text(0, Evaluate::kAffected, 1), "1, 3");
+
+  // A new outcome and a re-ranked one leave the marks with their outcomes.
+  GoTo(1000, 1001, view_.date());
+  Grid("decisionOutcomesPane").Type(0, DecisionOutcomes::kOutcome, 3, "Short commute");
+  menus_.Choose("1");
+  Grid("decisionOutcomesPane").Click(0, DecisionOutcomes::kRank, 2);
+  QApplication::processEvents();
+  EXPECT_EQ(decision.GetOutcome(0)->fullText, "Learn new skills");
+  Step(command::kDecisionEvaluateStep);
+  EXPECT_EQ(grid.Text(0, Evaluate::kAffected, 1), "1, 2") << "Learn new skills is outcome 1 now";
+  std::vector<std::uint32_t> shown;
+  MarkOutcomes(0, 1, {}, &shown);
+  EXPECT_THAT(shown, ElementsAre(1u, 1u, 0u, 0u)) << "the outcome added since starts clear";
+  EXPECT_EQ(grid.Text(0, Evaluate::kAffected, 1), "1, 2") << "OK keeps the marks";
+
+  WhenOpen<CAffectedOutcomesDlg>([](CAffectedOutcomesDlg& dialog) { dialog.reject(); });
+  grid.Click(0, Evaluate::kAffected, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Text(0, Evaluate::kAffected, 3), "") << "Cancel marks nothing";
+  SaveScreenshot(frame_, "decision-maker-evaluate");
+}
+
+TEST_F(LaterSteps, AnEliminatedOptionGoesGreyAndLeavesStepsFiveAndSix) {
+  SampleDecision();
+  Step(command::kDecisionEvaluateStep);
+  GridDriver grid = Grid("evaluatePane");
+  grid.Choose(0, Evaluate::kItem, 1, "Eliminate Option");
+  EXPECT_EQ(grid.Color(0, Evaluate::kImportance, 1), kPaletteDarkGrey);
+  EXPECT_EQ(grid.Color(1, Evaluate::kImportance, 1), kPaletteWhite);
+  Step(command::kDecisionMitigateStep);
+  EXPECT_THAT(Grid("mitigatePane").Lines(), ElementsAre("2"));
+  Step(command::kDecisionResolveStep);
+  EXPECT_THAT(Grid("resolvePane").Lines(), ElementsAre("2"));
+  Step(command::kDecisionConsequencesStep);
+  EXPECT_THAT(Grid("consequencesPane").Lines(), ElementsAre("1", "2")) << "step 3 keeps it";
+  Step(command::kDecisionEvaluateStep);
+  grid.Choose(0, Evaluate::kItem, 1, "Reinstate Option");
+  EXPECT_EQ(grid.Color(0, Evaluate::kImportance, 1), kPaletteWhite);
+  Step(command::kDecisionMitigateStep);
+  EXPECT_THAT(Grid("mitigatePane").Lines(), ElementsAre("1", "2"));
+}
+
+TEST_F(LaterSteps, AosAreTypedRankedAndClearedBesideTheirDownside) {
+  CDecision& decision = SampleDecision();
+  CDecisionDownside& downside = *decision.GetOption(0, true)->GetDownside(0);
+  Step(command::kDecisionMitigateStep);
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionMitigateScreen"));
+  GridDriver grid = Grid("mitigatePane");
+  grid.Type(0, Mitigate::kAosUpside, 2, "Cheap");
+  grid.Type(0, Mitigate::kAosDownside, 4, "");
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("You Must Enter an AOS First", "Enter AOS first"));
+  EXPECT_EQ(grid.Text(0, Mitigate::kAosUpside, 2), "(none)");
+
+  for (int n = 0; n < 3; ++n) grid.Type(0, Mitigate::kAos, n, "AOS " + std::to_string(n + 1));
+  EXPECT_EQ(downside.GetMitigationCount(), 3);
+  EXPECT_EQ(grid.Items(0, Mitigate::kAos), 3) << "no fourth";
+  grid.Type(0, Mitigate::kAosUpside, 7, "Upside three of AOS 2");
+  grid.Type(0, Mitigate::kAosDownside, 10, "Downside one of AOS 3");
+  EXPECT_EQ(downside.GetMitigation(1)->upsideTexts[2], "Upside three of AOS 2");
+  EXPECT_EQ(downside.GetMitigation(2)->downsideTexts[0], "Downside one of AOS 3");
+
+  // The downside's row stands as tall as its three AOS rows together.
+  CModelPane& pane = grid.pane();
+  const int aos = pane.GetItemsHeight(0, grid.Column(Mitigate::kAos), 0, 3);
+  EXPECT_EQ(pane.GetItemHeight(0, grid.Column(Mitigate::kDownside), 0) + 1, aos);
+  EXPECT_EQ(pane.GetItemsHeight(0, grid.Column(Mitigate::kAosUpside), 0, 15), aos);
+
+  menus_.Choose("1");
+  grid.Click(0, Mitigate::kAosRank, 2);
+  QApplication::processEvents();
+  EXPECT_EQ(downside.GetMitigation(0)->text, "AOS 3");
+  grid.Type(0, Mitigate::kAos, 1, "");
+  EXPECT_EQ(downside.GetMitigationCount(), 2);
+  EXPECT_EQ(grid.Text(0, Mitigate::kAosRank, 1), "2");
+  EXPECT_EQ(grid.Text(0, Mitigate::kAos, 1), "AOS 2");
+  EXPECT_EQ(grid.Text(0, Mitigate::kAosUpside, 7), "Upside three of AOS 2");
+  EXPECT_EQ(grid.Items(0, Mitigate::kAos), 3) << "the empty row is back";
+  SaveScreenshot(frame_, "decision-maker-mitigate");
+}
+
+// Each downside's row starts where its first AOS row starts, on both steps,
+// whatever the number of AOS and however long the downside's text.
+TEST_F(LaterSteps, DownsideRowsStayLevelWithTheirAosRows) {
+  CDecision& decision = SampleDecision();
+  CDecisionOption& option = *decision.GetOption(0, true);
+  CDecisionDownside& first = *option.GetDownside(0);
+  first.text = std::string(400, 'w');
+  for (const char* aos : {"One", "Two"}) first.NewMitigation()->text = aos;
+  CDecisionDownside& second = *option.NewDownside();
+  second.text = "Second";
+  for (const char* aos : {"Three", "Four", "Five"}) second.NewMitigation()->text = aos;
+  option.NewDownside()->text = "Third, without AOS";
+  const std::vector<int> aosRows{3, 3, 1};
+
+  struct Case {
+    int screen;
+    const char* pane;
+    int downsideColumn;
+    int aosColumn;
+    int firstRow;
+  };
+  const Case cases[] = {
+      {1005, "mitigatePane", Mitigate::kDownside, Mitigate::kAos, 0},
+      {1006, "resolvePane", Resolve::kItem, Resolve::kAos, 3},
+  };
+  for (const Case& c : cases) {
+    GoTo(1000, c.screen, view_.date());
+    CModelPane& pane = Find<CModelPane>(c.pane);
+    const int downsides = pane.ColumnOf(c.downsideColumn);
+    const int aos = pane.ColumnOf(c.aosColumn);
+    int aosEnd = c.firstRow;
+    for (int d = 0; d < 3; ++d) {
+      aosEnd += aosRows[d];
+      EXPECT_EQ(pane.GetItemsHeight(0, downsides, c.firstRow, c.firstRow + d + 1),
+                pane.GetItemsHeight(0, aos, c.firstRow, aosEnd))
+          << c.pane << ": downside " << d + 1 << " ends where its AOS rows end";
+    }
+  }
+  CModelPane& resolve = Find<CModelPane>("resolvePane");
+  EXPECT_GT(resolve.GetItemHeight(0, resolve.ColumnOf(Resolve::kItem), 3),
+            3 * resolve.GetLinesHeight(0, resolve.ColumnOf(Resolve::kAos), 3) + 2)
+      << "the long downside is taller than three AOS rows of three lines: the last of them grew";
+}
+
+TEST_F(LaterSteps, TheFinalChoiceIsKeptAcrossStepsAndInThePlanFile) {
+  CDecision& decision = SampleDecision();
+  decision.GetOption(0, true)->GetDownside(0)->NewMitigation()->text = "Ask for a new team";
+  Step(command::kDecisionResolveStep);
+  EXPECT_THAT(ShownScreens(), ElementsAre("decisionResolveScreen"));
+  GridDriver resolve = Grid("resolvePane");
+  EXPECT_EQ(resolve.Text(0, Resolve::kAos, 3), "Ask for a new team");
+  EXPECT_EQ(resolve.Color(0, Resolve::kAos, 2), kPaletteDarkGrey);
+  // The downside's row spans its AOS row and the empty one under it.
+  CModelPane& pane = resolve.pane();
+  EXPECT_EQ(pane.GetItemHeight(0, resolve.Column(Resolve::kItem), 3) + 1,
+            pane.GetItemsHeight(0, resolve.Column(Resolve::kAos), 3, 5));
+
+  GridDriver result = Grid("decisionResultPane");
+  EXPECT_EQ(result.Text(0, DecisionResult::kPrompt, 0), DecisionResult::kPromptText);
+  result.Type(0, DecisionResult::kChoice, 0, "Join the startup, after the summer");
+  Step(command::kDecisionOutcomesStep);
+  Step(command::kDecisionResolveStep);
+  EXPECT_EQ(result.Text(0, DecisionResult::kChoice, 0), "Join the startup, after the summer");
+  SaveScreenshot(frame_, "decision-maker-resolve");
+
+  const std::string path = folder_.Path("plan.kvx");
+  ASSERT_TRUE(doc_.OnSaveDocument(path));
+  CVELMDoc saved{ui_, profile_};
+  ASSERT_TRUE(saved.OnOpenDocument(path));
+  EXPECT_EQ(saved.GetDecisionList().GetAt(0)->finalChoice, "Join the startup, after the summer");
+}
+
+TEST_F(LaterSteps, StepsFourToSixPrintAndTheSectionLeavesOutMitigate) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  CDecision& decision = SampleDecision();
+  decision.GetOption(0, true)->GetDownside(0)->NewMitigation()->text = "New team";
+  decision.finalChoice = "Stay, for now";
+  struct Case {
+    int screen;
+    std::size_t pages;
+    std::vector<std::string> first;
+  };
+  const Case cases[] = {
+      {1004, 1, {"DECISION MAKER - 4. EVALUATE", "UPSIDES", "Downside of Join the"}},
+      {1005, 1, {"DECISION MAKER - 5. MITIGATE", "New team"}},
+      {1006, 2, {"DECISION MAKER - 6. RESOLVE", "New team"}},
+  };
+  for (const Case& c : cases) {
+    GoTo(1000, c.screen, view_.date());
+    const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
+    ASSERT_EQ(pages.size(), c.pages) << c.screen;
+    for (const std::string& text : c.first) {
+      EXPECT_NE(pages[0].find(text), std::string::npos) << c.screen << ": " << text << " in\n" << pages[0];
+    }
+    if (c.screen == 1006) EXPECT_NE(pages[1].find("Stay, for now"), std::string::npos) << pages[1];
+  }
+  const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
+  ASSERT_EQ(section.size(), 8u) << "steps 1 to 4 and 6";
+  EXPECT_NE(section[5].find("DECISION MAKER - 4. EVALUATE"), std::string::npos);
+  EXPECT_NE(section[6].find("DECISION MAKER - 6. RESOLVE"), std::string::npos);
+  for (const std::string& page : section) EXPECT_EQ(page.find("5. MITIGATE"), std::string::npos);
 }
 
 }  // namespace

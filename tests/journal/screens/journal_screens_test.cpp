@@ -206,6 +206,14 @@ TEST_F(Journal, TheNotesAreWrittenInTheLargeFontUnlessLargeFontsIsSwitchedOff) {
   EXPECT_EQ(editor().font().pixelSize(), 12);
 }
 
+TEST_F(Journal, TheProgramsLargeTextFontIsTwiceItsNormalOne) {
+  const auto size = [](const QFont& font) { return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize(); };
+  RunCommand(command::kGoJournalEntry);
+  EXPECT_EQ(size(editor().font()), 2 * size(NormalTextFont()));
+  RunCommand(command::kLargeJournalFonts);
+  EXPECT_EQ(size(editor().font()), size(NormalTextFont()));
+}
+
 TEST_F(Journal, KeywordsTypedForADayWithoutNotesAreKeptAndSaved) {
   GoTo(group::kJournal, screen::kJournalEntry, march10_);
   TypeKeywords("rest day");

@@ -76,7 +76,7 @@ TEST_F(WeeklyCreate, AnEmptyWeekShowsOneEmptySection) {
   EXPECT_FALSE(grid().Enabled(0, Col::Edge, 1));
   EXPECT_TRUE(grid().Enabled(0, Col::Purpose, 0));
   EXPECT_EQ(Labels(), Totals("Total Est. Time: 0m", "Total Must Time: 0m"));
-  EXPECT_EQ(MasterPlan::TotalsText(BlockTotals(0)), "Total Est. Time: 0m     Total Must Time: 0m");
+  EXPECT_EQ(TotalsLine(BlockTotals(0)), "Total Est. Time: 0m     Total Must Time: 0m");
 }
 
 TEST_F(WeeklyCreate, AnOutcomeTypedIntoTheEmptySectionMakesABlockWithARoleOfItsOwn) {
@@ -110,7 +110,7 @@ TEST_F(WeeklyCreate, DurationsMustNumbersAndDatesGiveTheCellsAndTotals) {
   grid().Click(0, Col::Number, 3);
   EXPECT_EQ(grid().Text(0, Col::Number, 3), "3*");
   EXPECT_EQ(Labels(), Totals("Total Est. Time: 1h30m", "Total Must Time: 30m"));
-  EXPECT_EQ(MasterPlan::TotalsText(BlockTotals(0)), "Total Est. Time: 1h30m     Total Must Time: 30m");
+  EXPECT_EQ(TotalsLine(BlockTotals(0)), "Total Est. Time: 1h30m     Total Must Time: 30m");
 
   menus_.Choose(velm::kMustNumberBase + 2);
   grid().Click(0, Col::Number, 1);
