@@ -262,6 +262,20 @@ inline constexpr int kDeleteDecisionItem = 3014;
 inline constexpr int kEditOptionNickName = 3507;
 inline constexpr int kEliminateOption = 3506;
 
+// Windows of Opportunity: the tabs, NEXT and BACK, the assessment chooser's menu.
+inline constexpr int kDesireTab = 1032;
+inline constexpr int kAssessmentTab = 1033;
+inline constexpr int kBigPictureTab = 1034;
+inline constexpr int kMoreTimeTab = 1035;
+inline constexpr int kOptimizationTab = 1036;
+inline constexpr int kOpportunityNext = 1180;
+inline constexpr int kOpportunityBack = 1181;
+inline constexpr int kFirstListedAssessment = 2700;
+inline constexpr int kMoreAssessments = 2800;
+inline constexpr int kNewAssessment = 2801;
+inline constexpr int kModifyAssessment = 3006;
+inline constexpr int kDeleteAssessment = 2802;
+
 // The journal bar's pages and the entry editor's pop-up.
 inline constexpr int kJournalContentsPage = 1038;
 inline constexpr int kJournalEntryPage = 1039;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,19 @@ PopupMenu BuildRecordChooserMenu(const std::vector<RecordChooserEntry>& records,
 // full list (checked when the current record is not among the ten).
 std::vector<MenuItem> ListedRecordItems(const std::vector<RecordChooserEntry>& records,
                                         const RecordChooserCommands& commands);
+
+// The current record as an address leaves it: within the chooser's group the
+// one shown stays while it exists, else the list's first (or none, -1);
+// elsewhere none, so coming back shows the first.
+template <class List>
+std::int32_t CurrentRecordOn(const List& list, int group, int ownGroup, std::int32_t current) {
+  if (group != ownGroup) return -1;
+  if (list.FindById(current)) return current;
+  const auto* first = list.GetAt(0);
+  return first ? first->id : -1;
+}
+
+// A chooser's caption: the record's name, `none` for no record or an empty name.
+inline std::string ChooserCaption(const std::string& name, const char* none) { return name.empty() ? none : name; }
 
 }  // namespace velm

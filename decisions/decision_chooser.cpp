@@ -17,14 +17,11 @@ std::int32_t IdAt(const CDecisionList& decisions, int position, std::int32_t oth
 }  // namespace
 
 std::int32_t CurrentDecisionOn(const CDecisionList& decisions, int group, std::int32_t current) {
-  if (group != group::kDecisionMaker) return -1;
-  if (decisions.FindById(current)) return current;
-  return IdAt(decisions, 0, -1);
+  return CurrentRecordOn(decisions, group, group::kDecisionMaker, current);
 }
 
 std::string DecisionChooserCaption(const CDecisionList& decisions, std::int32_t current) {
-  const std::string name = decisions.GetNameById(current);
-  return name.empty() ? "<No Decision>" : name;
+  return ChooserCaption(decisions.GetNameById(current), "<No Decision>");
 }
 
 PopupMenu BuildDecisionChooserMenu(const CDecisionList& decisions, std::int32_t current) {

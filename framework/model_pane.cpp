@@ -1,6 +1,7 @@
 #include "framework/model_pane.h"
 
 #include <QFontMetrics>
+#include <cstdlib>
 
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
@@ -64,6 +65,16 @@ int CModelPane::GetItemHeight(int s, int c, int i) {
     if (level >= 0) return CellHeight(s, level, i);
   }
   return CellHeight(s, c, i);
+}
+
+int CModelPane::TallestOf(int s, const std::vector<int>& ids, int i) {
+  int height = 0;
+  // Printed heights run downwards, as negative numbers: the tallest is the largest in size.
+  for (const int id : ids) {
+    const int candidate = CModelPane::GetItemHeight(s, ColumnOf(id), i);
+    if (std::abs(candidate) > std::abs(height)) height = candidate;
+  }
+  return height;
 }
 
 int CModelPane::CellHeight(int s, int c, int i) {

@@ -61,6 +61,9 @@ class CModelPane : public CPlannerPane {
   // Ends an open edit, which belongs to the model shown until now, and
   // takes the model (or none); Renew shows it.
   void Bind(std::unique_ptr<velm::GridModel> model);
+  // The height of the tallest of the row's cells in the columns `ids` name,
+  // so that the row's cells stand level.
+  int TallestOf(int s, const std::vector<int>& ids, int i);
   // Carries out a model's answer for a cell.
   void Apply(const velm::GridResult& result, const velm::GridCell& cell);
   // After an answer that changed the page: the totals around the grid and

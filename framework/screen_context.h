@@ -6,6 +6,7 @@
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
 
+class CAssessment;
 class CDecision;
 class CVELMDoc;
 
@@ -37,6 +38,9 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   // The decision chooser's current decision (null for none), which the
   // decision maker's steps show.
   virtual void SetCurrentDecision(CDecision* /*decision*/) {}
+  // The assessment chooser's current assessment (null for none), which the
+  // Windows of Opportunity screens show.
+  virtual void SetCurrentAssessment(CAssessment* /*assessment*/) {}
 
   // The program-wide ZUVI screens, as other sections open a category there.
   virtual velm::ZuviChoice& Zuvi() = 0;

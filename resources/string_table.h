@@ -30,6 +30,8 @@ inline constexpr std::array kTable{
     Entry{23,
           "You have already scheduled an event during some or all of this time. Select 'OK' to let the events "
           "overlap or select 'Cancel' to reschedule this event."},
+    Entry{61447, "You must enter a name for this Assessment."},
+    Entry{61448, "The maximum number of checked items may not exceed 3."},
     Entry{61449, "\"You must enter a name for this Decision.\""},
 };
 

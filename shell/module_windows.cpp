@@ -12,6 +12,8 @@
 #include "journal/screens/communication_bars.h"
 #include "journal/screens/communication_screen.h"
 #include "journal/screens/journal_bars.h"
+#include "opportunity/screens/opportunity_bars.h"
+#include "opportunity/screens/wop_screen.h"
 #include "journal/screens/journal_screen.h"
 #include "planners/screens/daily_banner.h"
 #include "planners/screens/daily_toolbar.h"
@@ -38,6 +40,7 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kFulfillment: return new CFulfillmentBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
     case group::kDecisionMaker: return new CDecisionMakerBanner(context, parent);
+    case group::kOpportunity: return new CWOPBanner(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Banner, parent);
   }
 }
@@ -51,6 +54,7 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
     case group::kDecisionMaker: return new CDecisionMakerScreen(context, parent);
+    case group::kOpportunity: return new CWOPScreen(context, parent);
     default: return new CModuleWnd(group, ScreensOf(group), SectionPrintingOf(group), context, parent);
   }
 }
@@ -66,6 +70,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kFulfillment: return new CFulfillmentToolbar(context, parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(context, parent);
     case group::kDecisionMaker: return new CDecisionStepBar(context, parent);
+    case group::kOpportunity: return new CWOPTabBar(context, parent);
     default: return new CGroupWindow(group, CGroupWindow::Role::Bar, parent);
   }
 }

@@ -31,6 +31,8 @@
 #include "projects/screens/game_plan_screen.h"
 #include "projects/screens/must_outcome_screen.h"
 #include "projects/screens/project_capture_screen.h"
+#include "opportunity/screens/assessment_screens.h"
+#include "opportunity/screens/big_picture_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_create_screen.h"
 #include "projects/screens/project_schedule_screen.h"
@@ -95,13 +97,13 @@ const ScreenEntry kScreens[] = {
     {group::kDecisionMaker, screen::kDecisionMitigate, 0, 32, kPrints, kPrints, "Decision Mitigate", "decisionMitigateScreen", Date::Daily, &MakeScreen<CMitigateScreen>},
     {group::kDecisionMaker, screen::kDecisionResolve, 0, 33, kPrints, kPrints, "Decision Resolve", "decisionResolveScreen", Date::Daily, &MakeScreen<CResolveScreen>},
 
-    {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen"},
-    {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen"},
-    {group::kOpportunity, screen::kEscapeZone, 0, 37, kPrints, kNoPrint, "The Escape Zone", "escapeZoneScreen"},
-    {group::kOpportunity, screen::kMadZone, 0, 38, kPrints, kNoPrint, "The Mad Zone", "madZoneScreen"},
-    {group::kOpportunity, screen::kFrustratedZone, 0, 39, kPrints, kNoPrint, "The Frustrated Zone", "frustratedZoneScreen"},
-    {group::kOpportunity, screen::kFulfillmentZone, 0, 40, kPrints, kNoPrint, "The Fulfillment Zone", "fulfillmentZoneScreen"},
-    {group::kOpportunity, screen::kBigPicture, 0, 0, kNoPrint, kNoPrint, "The Big Picture", "bigPictureScreen"},
+    {group::kOpportunity, screen::kDesire, command::kGoOpportunity, 0, kNoPrint, kNoPrint, "Desire", "desireScreen", Date::Daily, &MakeScreen<CDesireScreen>},
+    {group::kOpportunity, screen::kTimeAssessment, 0, 0, kNoPrint, kNoPrint, "Time Assessment", "timeAssessmentScreen", Date::Daily, &MakeScreen<CTimeAssessmentScreen>},
+    {group::kOpportunity, screen::kEscapeZone, 0, 37, kPrints, kNoPrint, "The Escape Zone", "escapeZoneScreen", Date::Daily, &MakeScreen<CZoneScreenOf<kEscape>>},
+    {group::kOpportunity, screen::kMadZone, 0, 38, kPrints, kNoPrint, "The Mad Zone", "madZoneScreen", Date::Daily, &MakeScreen<CZoneScreenOf<kMad>>},
+    {group::kOpportunity, screen::kFrustratedZone, 0, 39, kPrints, kNoPrint, "The Frustrated Zone", "frustratedZoneScreen", Date::Daily, &MakeScreen<CZoneScreenOf<kFrustrated>>},
+    {group::kOpportunity, screen::kFulfillmentZone, 0, 40, kPrints, kNoPrint, "The Fulfillment Zone", "fulfillmentZoneScreen", Date::Daily, &MakeScreen<CZoneScreenOf<kFulfillment>>},
+    {group::kOpportunity, screen::kBigPicture, 0, 0, kNoPrint, kNoPrint, "The Big Picture", "bigPictureScreen", Date::Daily, &MakeScreen<CBigPictureScreen>},
     {group::kOpportunity, screen::kOpportunityPlaceholder, 0, 0, kNoPrint, kNoPrint, "", "opportunityPlaceholderScreen"},
     {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen"},
     {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},

@@ -9,6 +9,7 @@
 
 #include "core/velm_doc.h"
 #include "decisions/screens/decision_maker_screen.h"
+#include "opportunity/screens/wop_screen.h"
 #include "framework/cell_grid.h"
 #include "framework/statement_edit.h"
 #include "framework/velm_rich_edit_ctrl.h"
@@ -120,6 +121,12 @@ void CVELMView::ProjectModified() {
 void CVELMView::SetCurrentDecision(CDecision* decision) {
   if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindow(group::kDecisionMaker))) {
     module->SetDecision(decision);
+  }
+}
+
+void CVELMView::SetCurrentAssessment(CAssessment* assessment) {
+  if (auto* module = dynamic_cast<CWOPScreen*>(workspace_->contentWindow(group::kOpportunity))) {
+    module->SetAssessment(assessment);
   }
 }
 

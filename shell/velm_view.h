@@ -49,6 +49,8 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void ProjectModified() override;
   // The decision maker's steps show the decision.
   void SetCurrentDecision(CDecision* decision) override;
+  // The Windows of Opportunity screens show the assessment.
+  void SetCurrentAssessment(CAssessment* assessment) override;
   velm::ZuviChoice& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);

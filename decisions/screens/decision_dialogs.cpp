@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,32 +24,8 @@ QPushButton* Button(const QString& text, const QRect& units, QWidget* parent) {
 }  // namespace
 
 CDecisionNameDlg::CDecisionNameDlg(bool modify, const QString& name, int number, QWidget* parent)
-    : QDialog(parent), edit_(new QLineEdit(this)) {
-  setWindowTitle(modify ? QStringLiteral("Modify Decision") : QStringLiteral("New Decision"));
-  setFixedSize(DialogUnits(0, 0, 241, 46).size());
-  auto* frame = new QGroupBox(QStringLiteral("Name"), this);
-  frame->setGeometry(DialogUnits(7, 7, 168, 32));
-  edit_->setGeometry(DialogUnits(14, 18, 154, 14));
-  edit_->raise();
-  QPushButton* ok = Button(QStringLiteral("OK"), {184, 7, 50, 14}, this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CDecisionNameDlg::accept);
-  connect(Button(QStringLiteral("Cancel"), {184, 24, 50, 14}, this), &QPushButton::clicked, this,
-          &CDecisionNameDlg::reject);
-  edit_->setText(modify ? name : QStringLiteral("My Decision #%1").arg(number));
-  edit_->selectAll();
-  edit_->setFocus();
-}
-
-void CDecisionNameDlg::accept() {
-  const QString trimmed = edit_->text().trimmed();
-  if (trimmed.isEmpty()) {
-    velm::ScreenUi().Message(std::string(velm::strings::Load(kNameMissingMessage)), {}, velm::MessageButtons::Ok);
-    return;
-  }
-  result = trimmed;
-  QDialog::accept();
-}
+    : CRecordNameDlg({"New Decision", "Modify Decision", "My Decision #%1", kNameMissingMessage}, modify, name, number,
+                     parent) {}
 
 CSelectDecisionDlg::CSelectDecisionDlg(const CDecisionList& decisions, QWidget* parent)
     : CSelectTextDlg(parent), decisions_(decisions) {

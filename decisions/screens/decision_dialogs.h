@@ -4,26 +4,18 @@
 
 #include "decisions/decision_chooser.h"
 #include "decisions/decision_help.h"
+#include "framework/record_name_dlg.h"
 #include "framework/select_text_dlg.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 
 // Dialog 262: a decision's name, "New Decision" offering "My Decision #n" or
-// "Modify Decision" with the name it has. OK refuses a name that is empty
-// after trimming and stays open.
-class CDecisionNameDlg : public QDialog {
+// "Modify Decision" with the name it has.
+class CDecisionNameDlg : public CRecordNameDlg {
   Q_OBJECT
 
  public:
   CDecisionNameDlg(bool modify, const QString& name, int number, QWidget* parent = nullptr);
-  void accept() override;
-
-  QString result;
-  QLineEdit* nameEdit() const { return edit_; }
-
- private:
-  QLineEdit* edit_;
 };
 
 // Dialog 265, "Select a Decision": every decision in list order.

@@ -44,13 +44,7 @@ int CDecisionStepPane::GetItemHeight(int s, int c, int i) {
   if (c < 0 || c >= static_cast<int>(heightFrom_.size()) || heightFrom_[c].empty()) {
     return CModelPane::GetItemHeight(s, c, i);
   }
-  int height = 0;
-  // Printed heights run downwards, as negative numbers: the tallest is the largest in size.
-  for (const int id : heightFrom_[c]) {
-    const int candidate = CModelPane::GetItemHeight(s, ColumnOf(id), i);
-    if (std::abs(candidate) > std::abs(height)) height = candidate;
-  }
-  return height;
+  return TallestOf(s, heightFrom_[c], i);
 }
 
 void CDecisionStepScreen::SetView(int group, int screen, velm::Time date) {

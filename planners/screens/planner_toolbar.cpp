@@ -39,7 +39,7 @@ void CPlannerToolbar::SetView(int group, int screen, velm::Time date) {
   date_ = BarDate(date);
   if (group != ownGroup_) return;
   for (const Chooser& chooser : choosers_) chooser.button->SetView(group, screen, date_);
-  for (const auto& [step, button] : steps_) button->SetHighlight(step.screen == screen);
+  for (const auto& [step, button] : steps_) button->SetHighlight(step.PressedOn(screen));
 }
 
 void CPlannerToolbar::OnStep(int commandId) {

@@ -23,6 +23,10 @@ class CPlannerToolbar : public QWidget, public ScreenView {
     int pressedPicture;
     const char* caption;
     QRect rect;
+    // A step that stands for several screens is pressed on screen to
+    // pressedThrough (0: on its screen alone).
+    int pressedThrough = 0;
+    bool PressedOn(int shown) const { return shown == screen || (shown > screen && shown <= pressedThrough); }
   };
 
   void SetView(int group, int screen, velm::Time date) override;

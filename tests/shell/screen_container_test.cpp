@@ -9,6 +9,7 @@
 #include "framework/print_context.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
+#include "planners/screens/planner_toolbar.h"
 #include "shell/group_window.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/home_button.h"
@@ -145,11 +146,10 @@ TEST_F(ScreenContainer, ZuviShowsNoBarButTheHomeButton) {
   EXPECT_FALSE(notebook().isVisible());
 }
 
-TEST_F(ScreenContainer, WindowsOfOpportunityTellTheTopBarTwice) {
-  auto& bar = dynamic_cast<CGroupWindow&>(*Bar(1100));
-  const int before = bar.viewCount();
+TEST_F(ScreenContainer, WindowsOfOpportunityTellTheirBarTheAddress) {
+  auto& bar = dynamic_cast<CPlannerToolbar&>(*Bar(1100));
   view_.GoTo(group::kOpportunity, screen::kTimeAssessment, day_);
-  EXPECT_EQ(bar.viewCount(), before + 2);
+  EXPECT_EQ(bar.shownScreen(), screen::kTimeAssessment);
   EXPECT_EQ(Content(1100).shownScreen(), screen::kTimeAssessment);
 }
 

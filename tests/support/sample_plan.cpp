@@ -569,6 +569,52 @@ void AddDecision(Plan& plan) {
   decision.finalChoice = "Join the start-up downtown, with two fixed evenings at home and six months saved.";
 }
 
+// A time assessment: desires, a few activities in every zone.
+void AddAssessment(Plan& plan) {
+  CAssessment& assessment = *plan.assessments.NewAssessment(nullptr);
+  assessment.name = "Spring time check";
+  const struct {
+    const char* name;
+    double hours;
+    bool checked;
+  } desires[] = {{"Learn to sail with the children", 6, true},
+                 {"Write the book about grandfather's travels", 5, true},
+                 {"Play the piano again", 3, false},
+                 {"Volunteer at the food bank", 2, true}};
+  for (const auto& d : desires) {
+    CDesire& desire = *assessment.NewDesire();
+    desire.name = d.name;
+    desire.hours = d.hours;
+    desire.checked = d.checked;
+  }
+  const struct {
+    int zone;
+    const char* activity;
+    double hours;
+    int enjoyment;
+    int value;
+    const char* beliefs;
+  } activities[] = {
+      {kEscape, "Television in the evening", 14, 6, -4, "I need to switch off after work"},
+      {kEscape, "Scrolling the news", 5, 3, -6, "I must keep up"},
+      {kMad, "Commuting in traffic", 8, -7, -5, "There is no other way to get there"},
+      {kMad, "Arguing about chores", 2, -8, -8, ""},
+      {kFrustrated, "Paperwork and bills", 3, -4, 6, "It keeps the house in order"},
+      {kFrustrated, "Gym before work", 4, -3, 8, "I feel better all day"},
+      {kFulfillment, "Dinner with the family", 7, 9, 9, "The best hour of the day"},
+      {kFulfillment, "Sleep", 49, 5, 10, "Rest makes everything else possible"},
+      {kFulfillment, "Reading to the children", 3, 8, 9, ""},
+  };
+  for (const auto& a : activities) {
+    CZoneItem& item = *assessment.NewZoneItem(a.zone);
+    item.activity = a.activity;
+    item.hours = a.hours;
+    item.enjoyment = a.enjoyment;
+    item.value = a.value;
+    item.beliefs = a.beliefs;
+  }
+}
+
 // A few weeks of journal entries, most with keywords, today's the longest.
 void AddJournal(Plan& plan, Time today) {
   const struct {
@@ -713,6 +759,7 @@ Plan SamplePlan(Time today) {
   AddDrivingForce(plan);
   AddFulfillment(plan);
   AddDecision(plan);
+  AddAssessment(plan);
   AddContacts(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;

@@ -1,0 +1,133 @@
+#include "opportunity/screens/opportunity_bars.h"
+
+#include "core/command_ids.h"
+#include "framework/cell_grid.h"
+#include "framework/picture_button.h"
+#include "framework/screen_context.h"
+#include "opportunity/assessment_chooser.h"
+#include "opportunity/screens/opportunity_dialogs.h"
+#include "opportunity/screens/opportunity_pictures.h"
+#include "platform/dates.h"
+
+namespace {
+
+CPlannerToolbar::Step Tab(int commandId, int screen, int up, int pressed, int x, int width, int through = 0) {
+  return {commandId, screen, up, pressed, "", QRect(x, 1, width, 32), through};
+}
+
+// The pictures are registered before the bases load them.
+std::vector<CPlannerToolbar::Step> Tabs() {
+  RegisterOpportunityPictures();
+  return {Tab(command::kDesireTab, screen::kDesire, 278, 286, 0, 60),
+          Tab(command::kAssessmentTab, screen::kTimeAssessment, 280, 279, 60, 85, screen::kFulfillmentZone),
+          Tab(command::kBigPictureTab, screen::kBigPicture, 282, 281, 145, 80),
+          Tab(command::kMoreTimeTab, screen::kMoreTime, 284, 283, 225, 80),
+          Tab(command::kOptimizationTab, screen::kZoneSummary, 277, 285, 305, 85)};
+}
+
+std::vector<CPlannerBanner::ScreenPicture> Pictures() {
+  RegisterOpportunityPictures();
+  return {{screen::kDesire, 276},          {screen::kTimeAssessment, 269}, {screen::kEscapeZone, 270},
+          {screen::kMadZone, 271},         {screen::kFrustratedZone, 272}, {screen::kFulfillmentZone, 273},
+          {screen::kBigPicture, 274},      {screen::kMoreTime, 275},       {screen::kZoneSummary, 268}};
+}
+
+bool IsZoneStep(int screen) { return screen >= screen::kTimeAssessment && screen <= screen::kFulfillmentZone; }
+
+}  // namespace
+
+CWOPTabBar::CWOPTabBar(ScreenContext& context, QWidget* parent)
+    : CPlannerToolbar(context, group::kOpportunity, Tabs(), parent) {}
+
+CAssessmentButton::CAssessmentButton(ScreenContext& context, QWidget* parent)
+    : CDropDownButton(parent), context_(context), doc_(context.Document()) {
+  setObjectName(QStringLiteral("assessmentChooser"));
+  doc_.AddRecordHolder(this);
+  setText(QString::fromStdString(velm::AssessmentChooserCaption(doc_.GetAssessmentList(), -1)));
+}
+
+CAssessmentButton::~CAssessmentButton() { doc_.RemoveRecordHolder(this); }
+
+void CAssessmentButton::SetView(int group, int screen, velm::Time date) {
+  const bool entering = group == group::kOpportunity && CDropDownButton::group() != group::kOpportunity;
+  CDropDownButton::SetView(group, screen, date);
+  if (group != group::kOpportunity) {
+    currentId_ = -1;
+    return;
+  }
+  if (!entering) return;
+  currentId_ = velm::CurrentAssessmentOn(doc_.GetAssessmentList(), group, currentId_);
+  Refresh();
+}
+
+velm::PopupMenu CAssessmentButton::BuildMenu() {
+  return velm::BuildAssessmentChooserMenu(doc_.GetAssessmentList(), currentId_);
+}
+
+void CAssessmentButton::OnCommand(int commandId) {
+  if (commandId == command::kNewAssessment || commandId == command::kModifyAssessment ||
+      commandId == command::kDeleteAssessment) {
+    setFocus(Qt::OtherFocusReason);
+  }
+  // An edit still open in a screen belongs to the assessment shown, which
+  // Delete destroys; the focus ends it only while the main window is active.
+  CCellGrid::EndAllEdits();
+  currentId_ = velm::RunAssessmentChooserCommand(doc_.GetAssessmentList(), currentId_, commandId,
+                                                 AssessmentChooserDialogs(), velm::ScreenUi());
+  doc_.SetModifiedFlag();
+  Refresh();
+}
+
+void CAssessmentButton::PlanReplaced() {
+  // An edit still open in a screen belongs to the records that went.
+  CCellGrid::DropAllEdits();
+  currentId_ = -1;
+  Refresh();
+}
+
+void CAssessmentButton::Refresh() {
+  CAssessmentList& assessments = doc_.GetAssessmentList();
+  setText(QString::fromStdString(velm::AssessmentChooserCaption(assessments, currentId_)));
+  update();
+  context_.SetCurrentAssessment(assessments.FindById(currentId_));
+}
+
+CWOPBanner::CWOPBanner(ScreenContext& context, QWidget* parent)
+    : CPlannerBanner(group::kOpportunity, Pictures(), parent),
+      context_(context),
+      chooser_(new CAssessmentButton(context, this)),
+      next_(new CPictureButton(this)),
+      back_(new CPictureButton(this)) {
+  chooser_->Create({}, QRect(11, 24, 292, 25), this, 0);
+  chooser_->LoadBitmap(424);
+  next_->Create({}, QRect(400, 24, 62, 26), this, command::kOpportunityNext);
+  next_->LoadBitmaps(267, 440);
+  next_->setObjectName(QStringLiteral("opportunityNext"));
+  back_->Create({}, QRect(468, 24, 64, 26), this, command::kOpportunityBack);
+  back_->LoadBitmaps(266, 440);
+  back_->setObjectName(QStringLiteral("opportunityBack"));
+  connect(next_, &QAbstractButton::clicked, this, &CWOPBanner::OnNext);
+  connect(back_, &QAbstractButton::clicked, this, &CWOPBanner::OnBack);
+}
+
+void CWOPBanner::SetView(int group, int screen, velm::Time date) {
+  CPlannerBanner::SetView(group, screen, date);
+  if (group == group::kOpportunity) {
+    next_->SetHighlight(!IsZoneStep(screen) || screen == screen::kFulfillmentZone);
+    back_->SetHighlight(!IsZoneStep(screen) || screen == screen::kTimeAssessment);
+  }
+  // Taking the focus ends an edit still open in a screen.
+  setFocus(Qt::OtherFocusReason);
+  chooser_->SetView(group, screen, date);
+}
+
+void CWOPBanner::Step(int from, int to, int step) {
+  setFocus(Qt::OtherFocusReason);
+  const int shown = shownScreen();
+  if (shownGroup() != group::kOpportunity || shown < from || shown > to) return;
+  context_.GoTo(group::kOpportunity, shown + step, velm::GetToday());
+}
+
+void CWOPBanner::OnNext() { Step(screen::kTimeAssessment, screen::kFrustratedZone, 1); }
+
+void CWOPBanner::OnBack() { Step(screen::kEscapeZone, screen::kFulfillmentZone, -1); }

@@ -1,0 +1,321 @@
+// The Windows of Opportunity as a user drives them: Go > Windows of
+// Opportunity, the assessment chooser and its dialogs, the tabs, NEXT and
+// BACK, the desires, the zones, the Big Picture and the printed zones.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "core/command_ids.h"
+#include "framework/picture_button.h"
+#include "opportunity/assessment.h"
+#include "opportunity/assessment_rows.h"
+#include "opportunity/screens/big_picture_screen.h"
+#include "opportunity/screens/opportunity_bars.h"
+#include "opportunity/screens/opportunity_dialogs.h"
+#include "opportunity/screens/wop_screen.h"
+#include "platform/dates.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/modal_dialog.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/typing.h"
+
+namespace velm::test {
+namespace {
+
+using testing::ElementsAre;
+namespace op = velm::opportunity;
+
+class WindowsOfOpportunity : public ScreenTest {
+ protected:
+  WindowsOfOpportunity() { QApplication::setActiveWindow(&frame_); }
+
+  CWOPBanner& banner() { return Find<CWOPBanner>("banner1100"); }
+  CAssessmentButton& chooser() { return *banner().chooser(); }
+  CWOPTabBar& bar() { return Find<CWOPTabBar>("bar1100"); }
+  CWOPScreen& content() { return Find<CWOPScreen>("content1100"); }
+  CAssessmentList& assessments() { return doc_.GetAssessmentList(); }
+
+  void Choose(const std::string& entry) {
+    menus_.Choose(entry);
+    chooser().DropMenu();
+    QApplication::processEvents();
+  }
+  std::vector<std::string> ChooserLines() {
+    std::vector<std::string> lines;
+    for (const MenuItem& item : chooser().BuildMenu().items) {
+      std::string line = item.separator ? "-" : item.text;
+      if (item.checked) line += " [x]";
+      if (!item.enabled) line += " (grey)";
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  void AddAssessments(int from, int to) {
+    for (int n = from; n <= to; ++n) assessments().NewAssessment(nullptr)->name = "Assessment " + std::to_string(n);
+  }
+  // The pane of the shown screen with that name.
+  CAssessmentPane& Pane(const char* screenName, const char* paneName) {
+    return *Find<QWidget>(screenName).findChild<CAssessmentPane*>(QString::fromLatin1(paneName));
+  }
+  GridDriver Grid(const char* screenName, const char* paneName) { return ScreenTest::Grid(Pane(screenName, paneName)); }
+  void Click(CPictureButton* button) {
+    button->click();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(WindowsOfOpportunity, TheChooserMakesNamesAndRefusesABlankOne) {
+  RunCommand(command::kGoOpportunity);
+  EXPECT_EQ(view_.Shown(), (ScreenAddress{1100, 1101, view_.date()}));
+  EXPECT_TRUE(Find<QWidget>("desireScreen").isVisible());
+  EXPECT_EQ(chooser().text(), "<No Assesment>");
+  EXPECT_THAT(ChooserLines(), ElementsAre("<No Assesments> (grey)", "-", "New Assesment...",
+                                          "Modify Assesment... (grey)", "Delete Assesment (grey)"));
+  EXPECT_EQ(Grid("desireScreen", "desireListPane").Sections(), 0) << "no assessment, nothing shown";
+  EXPECT_EQ(Grid("desireScreen", "desireFactPane").Text(0, 0, 0).substr(0, 6), " FACT:");
+
+  for (int n = 0; n < 4; ++n) assessments().NewAssessment(nullptr);
+  for (int n = 0; n < 4; ++n) assessments().DeleteById(n);
+  WhenOpen<CAssessmentNameDlg>([this](CAssessmentNameDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "New Assessment");
+    EXPECT_EQ(dialog.nameEdit()->text(), "My Assessment #5") << "the next id is 4";
+    TypeOver(*dialog.nameEdit(), "   ");
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible()) << "a blank name is refused";
+    EXPECT_THAT(ui_.messageTexts(), ElementsAre("You must enter a name for this Assessment."));
+    TypeOver(*dialog.nameEdit(), "  Spring  ");
+    dialog.accept();
+  });
+  Choose("New Assesment...");
+  ASSERT_EQ(assessments().GetCount(), 1);
+  EXPECT_EQ(assessments().GetAt(0)->name, "Spring");
+  EXPECT_EQ(chooser().text(), "Spring");
+  EXPECT_EQ(content().assessment(), assessments().GetAt(0));
+  EXPECT_EQ(Grid("desireScreen", "desireListPane").Items(0, op::DesireList::kName), 1) << "the empty row";
+
+  WhenOpen<CAssessmentNameDlg>([](CAssessmentNameDlg& dialog) { dialog.reject(); });
+  Choose("New Assesment...");
+  EXPECT_EQ(assessments().GetCount(), 1) << "Cancel makes nothing";
+
+  WhenOpen<CAssessmentNameDlg>([](CAssessmentNameDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Modify Assessment");
+    EXPECT_EQ(dialog.nameEdit()->text(), "Spring");
+    TypeOver(*dialog.nameEdit(), "Summer");
+    dialog.accept();
+  });
+  Choose("Modify Assesment...");
+  EXPECT_EQ(chooser().text(), "Summer");
+
+  ui_.AnswerNextMessage(Answer::No);
+  Choose("Delete Assesment");
+  EXPECT_EQ(assessments().GetCount(), 1);
+  ui_.AnswerNextMessage(Answer::Yes);
+  Choose("Delete Assesment");
+  EXPECT_EQ(assessments().GetCount(), 0);
+  EXPECT_EQ(chooser().text(), "<No Assesment>");
+  EXPECT_EQ(content().assessment(), nullptr);
+  EXPECT_EQ(ui_.messageTexts().back(), "Are You Sure You Want to Delete this Assessment?");
+}
+
+TEST_F(WindowsOfOpportunity, TheChooserListsTenAndForgetsTheChoiceOnLeaving) {
+  AddAssessments(1, 10);
+  RunCommand(command::kGoOpportunity);
+  EXPECT_EQ(ChooserLines().size(), 14u) << "ten, no More, then New, Modify and Delete";
+  AddAssessments(11, 12);
+  GoTo(1100, 1102, view_.date());
+  std::vector<std::string> lines = ChooserLines();
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], "Assessment 1 [x]");
+  EXPECT_EQ(lines[11], "&More Assesments...");
+
+  WhenOpen<CSelectAssessmentDlg>([](CSelectAssessmentDlg& dialog) {
+    ASSERT_EQ(dialog.list()->count(), 12);
+    dialog.list()->setCurrentRow(10);
+    dialog.accept();
+  });
+  Choose("&More Assesments...");
+  EXPECT_EQ(chooser().text(), "Assessment 11");
+  lines = ChooserLines();
+  EXPECT_EQ(lines[0], "Assessment 1");
+  EXPECT_EQ(lines[11], "&More Assesments... [x]");
+
+  Choose("Assessment 3");
+  GoTo(1100, 1105, view_.date());
+  EXPECT_EQ(chooser().text(), "Assessment 3") << "the choice holds within the group";
+  RunCommand(command::kGoDrivingForce);
+  RunCommand(command::kGoOpportunity);
+  EXPECT_EQ(chooser().text(), "Assessment 1") << "coming back shows the first";
+  assessments().GetAt(0)->name.clear();
+  chooser().Refresh();
+  EXPECT_EQ(chooser().text(), "<No Assesment>") << "an unnamed assessment";
+}
+
+TEST_F(WindowsOfOpportunity, TabsNextAndBackStepThroughTheScreens) {
+  RunCommand(command::kGoOpportunity);
+  struct Case {
+    int screen;
+    int pressedTab;  // 0: none
+    bool nextAbsent;
+    bool backAbsent;
+    int afterNext;
+    int afterBack;
+  };
+  const Case cases[] = {
+      {1101, 1032, true, true, 1101, 1101},  {1102, 1033, false, true, 1103, 1102},
+      {1103, 1033, false, false, 1104, 1102}, {1104, 1033, false, false, 1105, 1103},
+      {1105, 1033, false, false, 1106, 1104}, {1106, 1033, true, false, 1106, 1105},
+      {1107, 1034, true, true, 1107, 1107},  {1109, 1035, true, true, 1109, 1109},
+      {1110, 1036, true, true, 1110, 1110},
+  };
+  for (const Case& c : cases) {
+    GoTo(1100, c.screen, view_.date());
+    for (const int tab : {1032, 1033, 1034, 1035, 1036}) {
+      EXPECT_EQ(bar().StepButton(tab)->highlight(), tab == c.pressedTab) << c.screen << " tab " << tab;
+    }
+    EXPECT_EQ(banner().nextButton()->highlight(), c.nextAbsent) << c.screen;
+    EXPECT_EQ(banner().backButton()->highlight(), c.backAbsent) << c.screen;
+    EXPECT_TRUE(banner().PictureFor(c.screen)->isVisible()) << c.screen;
+    Click(banner().nextButton());
+    EXPECT_EQ(view_.Shown(), (ScreenAddress{1100, c.afterNext, c.afterNext == c.screen ? view_.date() : GetToday()}))
+        << c.screen;
+    GoTo(1100, c.screen, view_.date());
+    Click(banner().backButton());
+    EXPECT_EQ(view_.screen(), c.afterBack) << c.screen;
+  }
+  GoTo(1100, 1102, view_.date());
+  Click(bar().StepButton(1033));
+  EXPECT_EQ(view_.screen(), 1102) << "the Assessment tab on its own screen does nothing";
+  GoTo(1100, 1104, view_.date());
+  Click(bar().StepButton(1033));
+  EXPECT_EQ(view_.screen(), 1102) << "from a zone it leads back to the explanation";
+  Click(bar().StepButton(1034));
+  EXPECT_TRUE(Find<QWidget>("bigPictureScreen").isVisible());
+  EXPECT_FALSE(Find<QWidget>("timeAssessmentScreen").isVisible());
+}
+
+TEST_F(WindowsOfOpportunity, DesiresAreTypedCheckedAndGivenHours) {
+  assessments().NewAssessment(nullptr)->name = "Mine";
+  RunCommand(command::kGoOpportunity);
+  GridDriver list = Grid("desireScreen", "desireListPane");
+  GridDriver choice = Grid("desireScreen", "desireChoicePane");
+  GridDriver hours = Grid("desireScreen", "desireHoursPane");
+  for (const char* name : {"Paint", "Sail", "Read", "Run"}) {
+    list.Type(0, op::DesireList::kName, list.Items(0, op::DesireList::kName) - 1, name);
+  }
+  EXPECT_THAT(choice.Lines(), ElementsAre("<none>", "<none>", "<none>", "<none>"));
+  EXPECT_EQ(choice.Text(0, op::DesireChoice::kName, 3), "Run");
+  EXPECT_EQ(hours.Items(0, op::DesireHours::kHours), 0);
+  for (int i = 0; i < 4; ++i) choice.Click(0, op::DesireChoice::kCheck, i);
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("The maximum number of checked items may not exceed 3."));
+  EXPECT_FALSE(choice.Checked(0, op::DesireChoice::kCheck, 3));
+  EXPECT_EQ(hours.Items(0, op::DesireHours::kHours), 4);
+  hours.Type(0, op::DesireHours::kHours, 0, "100");
+  hours.Type(0, op::DesireHours::kHours, 1, "60");
+  hours.Type(0, op::DesireHours::kHours, 0, "109");
+  EXPECT_EQ(ui_.messageTexts().back(), "Total Hours will exceed 168. Please enter a smaller number.");
+  hours.Type(0, op::DesireHours::kHours, 0, "108");
+  EXPECT_EQ(hours.Text(0, op::DesireHours::kHours, 3), "168.00");
+  EXPECT_EQ(hours.Text(0, op::DesireHours::kName, 3), "Total Hours per Week:");
+  list.Type(0, op::DesireList::kName, 0, "");
+  EXPECT_EQ(hours.Text(0, op::DesireHours::kHours, 2), "60.00") << "a cleared desire leaves the total";
+  EXPECT_EQ(Find<QLabel>("desireStepText").text(),
+            "4. Now, let's go find the time. Go to the next step, 'The Time Assessment'");
+  SaveScreenshot(frame_, "opportunity-desire");
+}
+
+TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPicture) {
+  assessments().NewAssessment(nullptr)->name = "Mine";
+  RunCommand(command::kGoOpportunity);
+  struct Case {
+    int screen;
+    const char* name;
+    const char* title;
+    const char* enjoyment;
+    const char* refusedEnjoyment;
+    const char* value;
+  };
+  const Case cases[] = {
+      {1103, "escapeZoneScreen", "The Escape Zone", "7", "-3", "-3"},
+      {1104, "madZoneScreen", "The Mad Zone", "-10", "3", "-5"},
+      {1105, "frustratedZoneScreen", "The Frustrated Zone", "-4", "4", "6"},
+      {1106, "fulfillmentZoneScreen", "The Fulfillment Zone", "9", "-1", "8"},
+  };
+  using Z = op::ZoneActivities;
+  for (const Case& c : cases) {
+    GoTo(1100, c.screen, view_.date());
+    GridDriver text = Grid(c.name, "zoneTextPane");
+    EXPECT_EQ(text.Text(0, 0, 0).rfind(c.title, 0), 0u) << c.name;
+    GridDriver grid = Grid(c.name, "zoneActivityPane");
+    grid.Type(0, Z::kHours, 0, "4");
+    EXPECT_EQ(ui_.messageTexts().back(), "Please enter an Activity first.") << c.name;
+    grid.Type(0, Z::kActivity, 0, std::string("Activity of ") + c.title);
+    grid.Type(0, Z::kHours, 0, "12.5");
+    grid.Type(0, Z::kEnjoyment, 0, c.refusedEnjoyment);
+    EXPECT_EQ(ui_.messageTexts().back().rfind("Please enter a number between", 0), 0u) << c.name;
+    grid.Type(0, Z::kEnjoyment, 0, c.enjoyment);
+    grid.Type(0, Z::kValue, 0, c.value);
+    grid.Type(0, Z::kBeliefs, 0, "Because");
+    EXPECT_EQ(grid.Text(0, Z::kHours, 0), "12.50") << c.name;
+    EXPECT_EQ(grid.Text(0, Z::kEnjoyment, 0), c.enjoyment) << c.name;
+    EXPECT_EQ(grid.Text(0, Z::kValue, 0), c.value) << c.name;
+    EXPECT_EQ(grid.Items(0, Z::kActivity), 2) << c.name;
+  }
+  SaveScreenshot(frame_, "opportunity-zone");
+  bar().StepButton(1034)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Grid("bigPictureScreen", "madPictureList").Text(0, op::ZonePictureList::kActivity, 0),
+            "Activity of The Mad Zone");
+  EXPECT_EQ(Grid("bigPictureScreen", "escapePictureList").Text(0, op::ZonePictureList::kNumber, 0), "1");
+  EXPECT_FALSE(Grid("bigPictureScreen", "fulfillmentPictureList").Enabled(0, op::ZonePictureList::kActivity, 0));
+  const QImage shot = frame_.grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  SaveScreenshot(frame_, "opportunity-big-picture");
+}
+
+TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  CAssessment& assessment = *assessments().NewAssessment(nullptr);
+  assessment.name = "Mine";
+  for (int zone = 0; zone < kZoneCount; ++zone) assessment.NewZoneItem(zone)->activity = "Thing " + std::to_string(zone);
+  RunCommand(command::kGoOpportunity);
+  const char* titles[] = {"WINDOWS OF OPPORTUNITY. - 2B. ESCAPE", "WINDOWS OF OPPORTUNITY. - 2C. MAD",
+                          "WINDOWS OF OPPORTUNITY. - 2D. FRUSTRATED", "WINDOWS OF OPPORTUNITY. - 2E. FULFILLMENT"};
+  for (int zone = 0; zone < kZoneCount; ++zone) {
+    GoTo(1100, 1103 + zone, view_.date());
+    const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
+    ASSERT_EQ(pages.size(), 1u) << zone;
+    EXPECT_NE(pages[0].find(titles[zone]), std::string::npos) << pages[0];
+    EXPECT_NE(pages[0].find("Thing " + std::to_string(zone)), std::string::npos) << pages[0];
+  }
+}
+
+TEST_F(WindowsOfOpportunity, ANewPlanLeavesNoScreenWithTheOldAssessment) {
+  ui_.AnswerNextFileDialog(folder_.Path("plan.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  assessments().NewAssessment(nullptr)->name = "Old";
+  RunCommand(command::kGoOpportunity);
+  GoTo(1100, 1104, view_.date());
+  Grid("madZoneScreen", "zoneActivityPane").Type(0, op::ZoneActivities::kActivity, 0, "Worry");
+  Grid("madZoneScreen", "zoneActivityPane").Click(0, op::ZoneActivities::kBeliefs, 0);
+  ui_.AnswerNextFileDialog(folder_.Path("other.kvx"));
+  ASSERT_TRUE(doc_.FileNew());
+  EXPECT_EQ(content().assessment(), nullptr);
+  EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
+  RunCommand(command::kGoOpportunity);
+  GoTo(1100, 1104, view_.date());
+  // Opening a plan shows the home screen once the plan is read.
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
+  GoTo(group::kHome, 0, view_.date());
+  RunCommand(command::kGoOpportunity);
+  GoTo(1100, 1104, view_.date());
+  EXPECT_EQ(chooser().text(), "Old");
+  EXPECT_EQ(Grid("madZoneScreen", "zoneActivityPane").Text(0, op::ZoneActivities::kActivity, 0), "Worry");
+}
+
+}  // namespace
+}  // namespace velm::test
