@@ -14,7 +14,6 @@ namespace {
 constexpr int kWeekColumnWidth = 80;
 constexpr int kDayColumnWidth = 40;
 constexpr int kWeekButtonWidth = 280;
-constexpr int kLeastResourcesWidth = 150;
 constexpr int kHighestNumberCommand = 600;
 constexpr const char* kNoOutcome = "You must enter an outcome first.";
 constexpr const char* kNoAction = "You must enter an action first.";
@@ -235,6 +234,7 @@ std::vector<GridColumn> CommitGrid::Columns(const CVELMProject& project, CommitS
   for (int unit = 0; unit < units; ++unit) {
     const std::string title = scale == CommitScale::Weeks ? WeekRangeTitle(project, unit, "%#m/%#d") : std::string();
     columns.push_back(MakeColumn(unit, title, ColumnWidth::Fixed(UnitWidth(scale)), CellClick::Dialog));
+    if (scale == CommitScale::Weeks) columns.back().widest = "12/25 - 12/31";
   }
   columns.push_back(ResourcesColumn(units));
   return columns;
@@ -253,7 +253,7 @@ std::vector<GridColumn> CommitGrid::HeaderButtons(const CVELMProject& project, C
 }
 
 int CommitGrid::MinWidth(const CVELMProject& project, CommitScale scale) {
-  return UnitCount(project, scale) * UnitWidth(scale) + kLeastResourcesWidth;
+  return UnitCount(project, scale) * UnitWidth(scale) + CommitGrid::kLeastResourcesWidth;
 }
 
 CommitRows CommitGrid::Rows() const {

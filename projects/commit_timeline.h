@@ -104,6 +104,7 @@ class CommitGrid : public GridModel {
   // The buttons over the grid: the same columns by weeks; by days one
   // 280-pixel button per week over its seven day columns.
   static std::vector<GridColumn> HeaderButtons(const CVELMProject& project, CommitScale scale);
+  static constexpr int kLeastResourcesWidth = 150;
   // The horizontal scroll range: "Resources" keeps 150 pixels.
   static int MinWidth(const CVELMProject& project, CommitScale scale);
 

@@ -87,7 +87,9 @@ void CCommitPane::RebuildColumns() {
                 velm::CellClick::None, false);
     }
   }
-  const int minWidth = velm::CommitGrid::MinWidth(shown, scale_);
+  // Week columns grow with a larger font; "Resources" keeps its room.
+  const int minWidth = std::max(velm::CommitGrid::MinWidth(shown, scale_),
+                                GetHeaderBar()->GetFixedWidth() + velm::CommitGrid::kLeastResourcesWidth);
   GetHeaderBar()->SetMinWidth(minWidth);
   GetGrid()->SetMinWidth(minWidth);
 }

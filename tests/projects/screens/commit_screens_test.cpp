@@ -79,14 +79,15 @@ TEST_F(CommitScreenTest, ColumnsAndScrollWidthFollowTheProjectLength) {
   const struct {
     const char* name;
     int screen;
+    CommitScale scale;
     int weeks;
     int columns;
     int minWidth;
   } cases[] = {
-      {"one week by weeks", screen::kProjectCommitWeeks, 1, 2, 230},
-      {"156 weeks by weeks", screen::kProjectCommitWeeks, 156, 157, 12630},
-      {"one week by days", screen::kProjectCommitDays, 1, 8, 430},
-      {"156 weeks by days", screen::kProjectCommitDays, 156, 1093, 43830},
+      {"one week by weeks", screen::kProjectCommitWeeks, CommitScale::Weeks, 1, 2, 230},
+      {"156 weeks by weeks", screen::kProjectCommitWeeks, CommitScale::Weeks, 156, 157, 12630},
+      {"one week by days", screen::kProjectCommitDays, CommitScale::Days, 1, 8, 430},
+      {"156 weeks by days", screen::kProjectCommitDays, CommitScale::Days, 156, 1093, 43830},
   };
   for (const auto& c : cases) {
     ShowProject(c.weeks, c.screen);
@@ -94,7 +95,9 @@ TEST_F(CommitScreenTest, ColumnsAndScrollWidthFollowTheProjectLength) {
     ASSERT_EQ(grid.GetColumnCount(), c.columns) << c.name;
     int width = 0;
     for (int column = 0; column < c.columns; ++column) width += grid.GetColumnWidth(column);
-    EXPECT_EQ(width, std::max(c.minWidth, grid.GetHeaderBar()->width())) << c.name;
+    EXPECT_EQ(CommitGrid::MinWidth(*projects().GetCurrentProject(), c.scale), c.minWidth) << c.name;
+    // Week titles may widen their columns in a larger font, never narrow them.
+    EXPECT_GE(width, std::max(c.minWidth, grid.GetHeaderBar()->width())) << c.name;
     EXPECT_GE(grid.GetColumnWidth(c.columns - 1), 150) << c.name << ": Resources keeps its room";
     EXPECT_EQ(Screen(c.screen).header()->GetColumnCount(), c.columns) << c.name;
   }
