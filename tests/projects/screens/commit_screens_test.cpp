@@ -336,6 +336,17 @@ TEST_F(CommitScreenTest, TheTimelinePrintsEveryWeekOfTheProject) {
   }
 }
 
+// Print Section ends with the weekly timeline, never the daily one.
+TEST_F(CommitScreenTest, PrintSectionEndsWithTheFourWeekPages) {
+  ShowProject(5);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
+  ASSERT_GE(pages.size(), 4u);
+  const std::vector<std::string> last(pages.end() - 3, pages.end());
+  EXPECT_EQ(Count(last, "PROJECT TIMELINE"), 3u);
+  EXPECT_EQ(Count(pages, "PROJECT TIMELINE"), 3u);
+  EXPECT_NE(last[0].find("RESOURCES"), std::string::npos);
+}
+
 TEST_F(CommitScreenTest, AFiveWeekProjectsSecondPageHasOneDatedWeek) {
   const Time start = MakeLocalTime(2002, 3, 3);
   ShowProject(5, screen::kProjectCommitWeeks, start);
