@@ -264,4 +264,9 @@ inline constexpr int kJournalContentsPage = 1038;
 inline constexpr int kJournalEntryPage = 1039;
 inline constexpr int kAddToKeywords = 2013;
 
+// The communication bar's pages and the contact list's pop-up.
+inline constexpr int kAToZPage = 1040;
+inline constexpr int kCommunicationLogPage = 1041;
+inline constexpr int kDeleteContact = 2804;
+
 }  // namespace command

@@ -18,3 +18,5 @@ inline constexpr ColorRef kPalettePaleYellow = 0x02AAFFFF;
 inline constexpr ColorRef kPaletteLightBlue = 0x02FFDFD4;
 // The goal rows of the Game Plan.
 inline constexpr ColorRef kPaletteLightGreen = 0x02A4FFA0;
+// The system's button face: a done commitment.
+inline constexpr ColorRef kButtonFace = 0x00C0C0C0;

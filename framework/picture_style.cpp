@@ -65,7 +65,7 @@ QPixmap ChooserFace(int width, int height) {
   return pixmap;
 }
 
-QPixmap BannerStrip(const QString& title, const QString& screen) {
+QPixmap BannerStrip(const QString& title, const QString& screen, int titleLeft) {
   QPixmap pixmap(600, 55);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -75,10 +75,11 @@ QPixmap BannerStrip(const QString& title, const QString& screen) {
   shade.setColorAt(1, kIndigo);
   painter.fillRect(pixmap.rect(), shade);
   painter.fillRect(0, 52, 600, 3, kGold);
-  painter.setFont(PictureFont(26));
+  // A title pushed right by what stands left of it shrinks to fit.
+  painter.setFont(FittingFont(title, 578 - titleLeft, 26, 14));
   painter.setPen(kGold);
   QRect bounds;
-  painter.drawText(QRect(18, 0, 560, 52), Qt::AlignVCenter | Qt::AlignLeft, title, &bounds);
+  painter.drawText(QRect(titleLeft, 0, 578 - titleLeft, 52), Qt::AlignVCenter | Qt::AlignLeft, title, &bounds);
   if (!screen.isEmpty()) {
     painter.setFont(PictureFont(18, false));
     painter.setPen(kPaleGold);

@@ -30,8 +30,9 @@ void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal r
 QPixmap StepButton(const QString& caption, bool pressed, int width = 58, int height = 32);
 // A chooser's face: a raised panel with a drop-down arrow in its right 20 pixels.
 QPixmap ChooserFace(int width, int height = 32);
-// A 600 x 55 banner: the group's title, and the screen's name after it.
-QPixmap BannerStrip(const QString& title, const QString& screen = {});
+// A 600 x 55 banner: the group's title from titleLeft on, and the screen's
+// name after it.
+QPixmap BannerStrip(const QString& title, const QString& screen = {}, int titleLeft = 18);
 // The head of a weekday column in the day chooser.
 QPixmap WeekdayHead(const QString& letter);
 

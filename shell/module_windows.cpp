@@ -9,6 +9,8 @@
 #include "fulfilment/screens/driving_force_module_wnd.h"
 #include "fulfilment/screens/fulfillment_bars.h"
 #include "fulfilment/screens/fulfillment_module_wnd.h"
+#include "journal/screens/communication_bars.h"
+#include "journal/screens/communication_screen.h"
 #include "journal/screens/journal_bars.h"
 #include "journal/screens/journal_screen.h"
 #include "planners/screens/daily_banner.h"
@@ -31,6 +33,7 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kMonthly: return new CMonthlyBanner(parent);
     case group::kProject: return new CProjectBanner(context, parent);
     case group::kJournal: return new CJournalBanner(parent);
+    case group::kCommunication: return new CCommunicationBanner(context, parent);
     case group::kZuvi: return new CZuviBanner(context, parent);
     case group::kFulfillment: return new CFulfillmentBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
@@ -43,6 +46,7 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
   switch (group) {
     case group::kProject: return new CProjectModuleWnd(context, parent);
     case group::kJournal: return new CJournalScreen(context, parent);
+    case group::kCommunication: return new CCommunicationScreen(context, parent);
     case group::kZuvi: return new CZuviFrame(context, parent);
     case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
@@ -58,6 +62,7 @@ QWidget* CreateBar(int group, ScreenContext& context, QWidget* parent) {
     case group::kMonthly: return new CMonthlyToolbar(context, parent);
     case group::kProject: return new CProjectToolbar(context, parent);
     case group::kJournal: return new CJournalHeaderBar(context, parent);
+    case group::kCommunication: return new CCommunicationHeaderBar(context, parent);
     case group::kFulfillment: return new CFulfillmentToolbar(context, parent);
     case group::kDrivingForce: return new CDrivingForceToolbar(context, parent);
     case group::kDecisionMaker: return new CDecisionStepBar(context, parent);

@@ -13,6 +13,8 @@
 #include "fulfilment/screens/statement_pair_screen.h"
 #include "fulfilment/screens/top_goals_screen.h"
 #include "fulfilment/screens/vision_for_success_screen.h"
+#include "journal/screens/a_to_z_screen.h"
+#include "journal/screens/communication_log_screen.h"
 #include "journal/screens/journal_contents_page.h"
 #include "journal/screens/journal_entry_page.h"
 #include "planners/screens/daily_capture_screen.h"
@@ -70,8 +72,8 @@ const ScreenEntry kScreens[] = {
     {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen", Date::Daily, &MakeScreen<CJournalContentsPage>},
     {group::kJournal, screen::kJournalEntry, command::kGoJournalEntry, 17, kPrints, kNoPrint, "Journal Entry", "journalEntryScreen", Date::Daily, &MakeScreen<CJournalEntryPage>},
 
-    {group::kCommunication, screen::kAToZ, command::kGoAToZ, 19, kPrints, kNoPrint, "A to Z", "aToZScreen"},
-    {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen"},
+    {group::kCommunication, screen::kAToZ, command::kGoAToZ, 19, kPrints, kNoPrint, "A to Z", "aToZScreen", Date::Daily, &MakeScreen<CAtoZScreen>},
+    {group::kCommunication, screen::kCommunicationLog, command::kGoCommunicationLog, 20, kPrints, kNoPrint, "Communication Log", "communicationLogScreen", Date::Daily, &MakeScreen<CCommunicationLogScreen>},
 
     {group::kZuvi, screen::kZuviChooser, 0, 0, kNoPrint, kNoPrint, "ZUVI", "zuviChooserScreen"},
     {group::kZuvi, screen::kZuviProfessional, command::kGoZuviProfessional, 21, kPrints, kNoPrint, "ZUVI Professional", "zuviImprovementScreen", Date::Daily, &MakeScreen<CImprovementScreen>},

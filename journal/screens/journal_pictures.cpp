@@ -20,3 +20,14 @@ void RegisterJournalPictures() {
       {348, [] { return picture_style::BannerStrip(QStringLiteral("Journal")); }},
   });
 }
+
+void RegisterCommunicationPictures() {
+  RegisterPictures({
+      {380, Page("A..Z", false)},
+      {383, Page("A..Z", true)},
+      {382, Page("Log", false)},
+      {381, Page("Log", true)},
+      // The log's contact box stands at the banner's left.
+      {361, [] { return picture_style::BannerStrip(QStringLiteral("Communication Plan"), {}, 295); }},
+  });
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "journal/plan_commitments.h"
 #include "projects/block_titles.h"
 #include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
@@ -577,6 +578,75 @@ void AddJournal(Plan& plan, Time today) {
   }
 }
 
+// A handful of contacts; Ann Corvans, first in the list, has notes, a log and commitments on
+// both sides, one of hers done and one of mine due tomorrow.
+void AddContacts(Plan& plan, Time today) {
+  const struct {
+    const char* last;
+    const char* first;
+    const char* office;
+    const char* email;
+  } people[] = {
+      {"Corvans", "Ann", "555-0142", "ann@corvans.example"},
+      {"Wexler", "Ben", "555-0177", "ben.wexler@example.org"},
+      {"Marsh", "Clara", "555-0110", ""},
+      {"Okafor", "David", "", "d.okafor@example.net"},
+  };
+  for (const auto& person : people) {
+    CContact& contact = *plan.contacts.NewContact();
+    contact.Text(ContactText::LastName) = person.last;
+    contact.Text(ContactText::FirstName) = person.first;
+    contact.Text(ContactText::OfficePhone) = person.office;
+    contact.Text(ContactText::Email) = person.email;
+  }
+  CContact& ann = *plan.contacts.GetAt(0);
+  ann.Text(ContactText::Key) = "Board";
+  ann.Text(ContactText::Address) = "12 Harbour Road\r\nPort Wendrel";
+  ann.Text(ContactText::Secretary) = "Liz";
+  ann.Text(ContactText::MobilePhone) = "555-0199";
+  ann.Text(ContactText::Birthday) = "May 3";
+  *ann.AddNote() = "Prefers a call before nine in the morning.";
+  *ann.AddNote() = "Reads every draft closely; send figures first.";
+  const struct {
+    int daysAgo;
+    int hour;
+    const char* item;
+    const char* outcome;
+    const char* purpose;
+    const char* followUp;
+  } talks[] = {
+      {3, 9, "Quarterly report draft", "Agreed to move the figures to the front", "A short, clear summary",
+       "Send the new draft"},
+      {0, 11, "Lunch at the harbour", "She will present the report to the board", "Support at the meeting", ""},
+  };
+  for (const auto& talk : talks) {
+    CCommunicationLogEntry& entry = *ann.NewLogEntry();
+    entry.time = AddDays(today, -talk.daysAgo) + talk.hour * 3600;
+    entry.item = talk.item;
+    entry.outcome = talk.outcome;
+    entry.purpose = talk.purpose;
+    entry.followUp = talk.followUp;
+  }
+  struct NoDialog : ByWhenDialog {
+    std::optional<Time> AskByWhen(Time) override { return std::nullopt; }
+  } noDialog;
+  PlanCommitments commitments(&plan, noDialog);
+  const auto commit = [&](bool mine, const char* text, std::optional<Time> byWhen, bool done) {
+    CAction& action = *plan.actions.FindById(*ann.AddCommitment(mine, commitments));
+    action.text = text;
+    action.done = done;
+    if (!byWhen) return;
+    action.byWhen = *byWhen;
+    action.hasDate = true;
+    commitments.AddFollowUpToDay(action.id, *byWhen);
+  };
+  commit(true, "Send the revised draft", AddDays(today, 1), false);
+  commit(true, "Book the meeting room", std::nullopt, false);
+  commit(false, "Read the draft", AddDays(today, -1), true);
+  commit(false, "Present the report to the board", AddDays(today, 3), false);
+  plan.contacts.Sort();
+}
+
 }  // namespace
 
 CVELMProject& NewSampleProject(CProjectList& projects, const std::string& name, int weeks, std::int32_t areaId,
@@ -626,6 +696,7 @@ Plan SamplePlan(Time today) {
   AddDrivingForce(plan);
   AddFulfillment(plan);
   AddDecision(plan);
+  AddContacts(plan, today);
   plan.quickCapturePad = "Ideas for the weekend:\r\nvisit the market\r\nrepair the bike\r\nask Ben about the boat";
   return plan;
 }

@@ -1,0 +1,79 @@
+#include "journal/a_to_z_lists.h"
+
+#include "core/command_ids.h"
+#include "core/plan.h"
+
+using velm::GridCell;
+using velm::GridResult;
+using velm::Refresh;
+
+ContactRows::ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date)
+    : contacts_(plan.contacts), planner_(&plan, byWhen), date_(date) {}
+
+int ContactRows::ItemCount(int, int, bool) const { return contacts_.GetCount() + 1; }
+
+std::optional<std::string> ContactRows::Text(const GridCell& cell, bool) const {
+  const CContact* contact = contacts_.GetAt(cell.i);
+  if (!contact) return std::nullopt;
+  switch (cell.column) {
+    case kHasCommitments: return contact->FormatHasCommitments();
+    case kLast: return contact->Text(ContactText::LastName);
+    case kFirst: return contact->Text(ContactText::FirstName);
+    default: return std::nullopt;
+  }
+}
+
+GridResult ContactRows::Choose(const GridCell& cell) {
+  contacts_.SetCurrent(cell.i);
+  return GridResult::Redraw(Refresh::None);
+}
+
+GridResult ContactRows::DoubleClick(const GridCell&) {
+  return GridResult::GoTo({group::kCommunication, screen::kCommunicationLog, date_});
+}
+
+std::optional<velm::PopupMenu> ContactRows::ContextMenu(const GridCell&) const {
+  return velm::PopupMenu{{velm::MenuItem::Command("Delete", command::kDeleteContact)}};
+}
+
+GridResult ContactRows::RunCommand(const GridCell&, int command) {
+  if (command != command::kDeleteContact) return {};
+  contacts_.DeleteCurrent(planner_);
+  return GridResult::Redraw(Refresh::All);
+}
+
+ContactNotes::ContactNotes(Plan& plan, velm::ByWhenDialog& byWhen)
+    : contacts_(plan.contacts), planner_(&plan, byWhen) {}
+
+int ContactNotes::ItemCount(int, int, bool) const {
+  const CContact* contact = contacts_.GetCurrent(false);
+  return contact ? contact->GetNoteCount() + 1 : 1;
+}
+
+std::optional<std::string> ContactNotes::Text(const GridCell& cell, bool) const {
+  const CContact* contact = contacts_.GetCurrent(false);
+  const std::string* note = contact ? contact->GetNote(cell.i) : nullptr;
+  if (!note) return std::nullopt;
+  return *note;
+}
+
+GridResult ContactNotes::EndEdit(const GridCell& cell, const std::string& text) {
+  if (cell.i < 0) return {};
+  CContact* contact = contacts_.GetCurrent(!text.empty());
+  if (!contact) return {};
+  Refresh refresh = Refresh::None;
+  if (std::string* note = contact->GetNote(cell.i)) {
+    if (text.empty()) {
+      contact->RemoveNote(cell.i);
+      refresh = Refresh::All;
+    } else {
+      *note = text;
+      refresh = Refresh::Cell;
+    }
+  } else if (cell.i == contact->GetNoteCount() && !text.empty()) {
+    *contact->AddNote() = text;
+    refresh = Refresh::All;
+  }
+  const bool deleted = contacts_.CloseCurrent(planner_) == CContactList::AfterEdit::Deleted;
+  return GridResult::Redraw(deleted ? Refresh::All : refresh);
+}
