@@ -174,6 +174,7 @@ inline constexpr int kIndicators = 3507;
 inline constexpr int kNickNames = 3013;
 inline constexpr int kBlockScheduler = 3003;
 inline constexpr int kGoToDailyCapture = 3004;
+inline constexpr int kGoToWeeklyCapture = 3004;
 inline constexpr int kDeleteEvent = 2805;
 inline constexpr int kSyncWithPalm = 3676;
 inline constexpr int kMonthGoToSchedule = 2000;
@@ -204,6 +205,13 @@ inline constexpr int kRoleOutcomeList = 4357;
 inline constexpr int kFirstListedPurpose = 3601;
 inline constexpr int kMorePurposes = 3623;
 inline constexpr int kPurposeList = 3622;
+
+// The project commit screens' pop-ups: which actions show under each
+// outcome, and the way between the weekly and the daily timeline.
+inline constexpr int kViewOutcomesOnly = 3007;
+inline constexpr int kViewMustActions = 3008;
+inline constexpr int kViewAllActions = 3009;
+inline constexpr int kViewOtherTimeline = 3504;
 
 // The roles grids' pop-ups.
 inline constexpr int kViewRolesWithActions = 3501;

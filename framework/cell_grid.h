@@ -54,6 +54,8 @@ class CCellGrid : public QAbstractScrollArea {
 
   // Scrolling.
   void ScrollTo(int x, int y);
+  // Grids wider than their window (SetMinWidth) scroll sideways by a bar.
+  void ShowHorizontalScrollBar();
   void EnsureObjectVisible(const void* object);
   void VScroll(ScrollCode code, int thumb = 0);
   int scrollX() const { return scrollX_; }
@@ -110,6 +112,7 @@ class CCellGrid : public QAbstractScrollArea {
   void AfterLayoutChange(bool relaidOut, const WinRect& cell);
   void UpdateScrollBars(bool repaint);
   void OnScrollAction(int action);
+  void OnHorizontalScrollAction(int action);
   int ClampVertical(int y) const;
   void EnsureCellVisible(const WinRect& rect);
   void ReleaseAction(int s, int c, int i);

@@ -47,6 +47,16 @@ void CCellGrid::UpdateScrollBars(bool repaint) {
     pane_.OnVertScrolled(scrollY_);
     pane_.OnHorzScrolled(scrollX_);
   }
+  if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+    QScrollBar* bar = horizontalScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setRange(0, hRange_ > 0 ? hRange_ - clientWidth : 0);
+    bar->setPageStep(hRange_ > 0 ? clientWidth : 0);
+    bar->setSingleStep(pane_.GetLinesHeight(0, 0, 1));
+    bar->setValue(scrollX_);
+    bar->setEnabled(hRange_ > 0);
+    pane_.OnHorzScrolled(scrollX_);
+  }
   if (repaint) viewport()->update();
 }
 
@@ -114,6 +124,19 @@ void CCellGrid::OnScrollAction(int action) {
     default: VScroll(ScrollCode::Other); break;
   }
   bar->setSliderPosition(scrollY_);
+}
+
+void CCellGrid::ShowHorizontalScrollBar() {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, &CCellGrid::OnHorizontalScrollAction);
+  UpdateScrollBars(true);
+}
+
+void CCellGrid::OnHorizontalScrollAction(int) {
+  const int limit = std::max(0, hRange_ - viewport()->width());
+  const int position = std::clamp(horizontalScrollBar()->sliderPosition(), 0, limit);
+  pane_.OnHorzScrolled(position);
+  ScrollTo(position, scrollY_);
 }
 
 void CCellGrid::ScrollTo(int x, int y) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/cell_grid.h"
+#include "framework/column_header_bar.h"
 #include "framework/print_context.h"
 #include "framework/screen_context.h"
 #include "framework/screen_services.h"
@@ -24,7 +25,17 @@ CModelPane::CModelPane(ScreenContext& context, std::vector<velm::GridColumn> col
     : CPlannerPane(parent), context_(context), columns_(std::move(columns)), options_(options) {}
 
 bool CModelPane::Create(const QRect& rect, QWidget* parent) {
-  if (!CPlannerPane::Create(rect, parent, options_)) return false;
+  return CPlannerPane::Create(rect, parent, options_) && AddModelColumns();
+}
+
+void CModelPane::SetColumns(std::vector<velm::GridColumn> columns) {
+  if (GetGrid()) GetGrid()->EndEdit();
+  columns_ = std::move(columns);
+  GetHeaderBar()->RemoveAllColumns();
+  AddModelColumns();
+}
+
+bool CModelPane::AddModelColumns() {
   const QFontMetrics metrics(font());
   for (const velm::GridColumn& column : columns_) {
     if (!AddColumn(QString::fromStdString(column.title), WidthRule(column, metrics), nullptr, column.kind,

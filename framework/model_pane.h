@@ -28,6 +28,8 @@ class CModelPane : public CPlannerPane {
   void SetPrintLayout(PrintLayout layout) { printLayout_ = std::move(layout); }
   velm::GridModel* model() const { return model_.get(); }
   const std::vector<velm::GridColumn>& columns() const { return columns_; }
+  // Columns that follow what the pane shows (a project's weeks, a page's dates).
+  void SetColumns(std::vector<velm::GridColumn> columns);
   // The column standing for a model's column id, -1 when the pane has none.
   int ColumnOf(int id) const;
   velm::GridCell CellAt(int s, int c, int i) const;
@@ -73,6 +75,7 @@ class CModelPane : public CPlannerPane {
   virtual int LinesAtPageFoot() const { return 0; }
 
  private:
+  bool AddModelColumns();
   int TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell);
   // A cell's own height: measured, at least its lines.
   int CellHeight(int s, int c, int i);

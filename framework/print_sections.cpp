@@ -26,6 +26,8 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
   for (const int marker : kind->second) {
     const PrintSection* section = Section(marker);
     if (!section || (section->printed && !section->printed())) continue;
+    // A pane may lay out another page's columns or rows.
+    if (section->beforePage) section->beforePage();
     int pages = 0;
     for (CPlannerPane* pane : section->panes) pages = std::max(pages, pane->PreparePrinting(&ctx));
     for (int page = total + 1; page <= total + pages; ++page) ctx.SetPageMarker(page, marker);

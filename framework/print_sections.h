@@ -20,7 +20,8 @@ struct PrintSection {
   bool shortenHeader = false;
   // Whether the section prints in this job; always when not given.
   std::function<bool()> printed = nullptr;
-  // Sets the panes up for a page of the section before anything is drawn.
+  // Sets the panes up for the section before its pages are counted and
+  // before each of its pages is drawn.
   std::function<void()> beforePage = nullptr;
   // Whether its pages take the footer when the print job asks for footers.
   bool footer = true;

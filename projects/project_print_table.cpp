@@ -9,24 +9,39 @@ namespace project_print {
 namespace {
 
 constexpr int kWeeksPerPage = 4;
+constexpr int kMostWeeks = 156;
+constexpr int kMostFourWeekPages = (kMostWeeks + kWeeksPerPage - 1) / kWeeksPerPage;
+// Codes of the pages past the first 7 four-week and 20 week-by-day pages.
+constexpr int kLaterFourWeekPages = 10000;
+constexpr int kLaterWeekByDayPages = 20000;
 
 template <std::size_t N>
-int PageOf(const std::array<int, N>& codes, int sectionCode) {
+int PageOf(const std::array<int, N>& codes, int later, int most, int sectionCode) {
   const auto found = std::find(codes.begin(), codes.end(), sectionCode);
-  return found == codes.end() ? 0 : static_cast<int>(found - codes.begin()) + 1;
+  if (found != codes.end()) return static_cast<int>(found - codes.begin()) + 1;
+  const int page = sectionCode - later;
+  return page > static_cast<int>(N) && page <= most ? page : 0;
 }
 
-std::vector<int> TimelineWith(const int* first, const int* last) {
+template <std::size_t N>
+int CodeOf(const std::array<int, N>& codes, int later, int page) {
+  return page <= static_cast<int>(N) ? codes[page - 1] : later + page;
+}
+
+std::vector<int> TimelineWith(int (*code)(int), int pages) {
   std::vector<int> codes{kTimeline};
-  codes.insert(codes.end(), first, last);
+  for (int page = 1; page <= pages; ++page) codes.push_back(code(page));
   return codes;
 }
 
-velm::GridColumn Column(std::string title, velm::ColumnWidth width, velm::CellClick click) {
+velm::GridColumn Column(int id, std::string title, velm::ColumnWidth width, velm::CellClick click,
+                        float printShare) {
   velm::GridColumn column;
+  column.id = id;
   column.title = std::move(title);
   column.width = width;
   column.click = click;
+  column.printShare = printShare;
   return column;
 }
 
@@ -46,8 +61,8 @@ std::vector<int> SectionsOf(int kind) {
     case kMustOutcomeKind: return {kMustOutcomeHeader, kMustOutcomeGrid};
     case kCaptureKind: return {kCaptureList};
     case kCreateKind: return {kCreateGrid};
-    case kCommitWeeksKind: return TimelineWith(kFourWeekPages.begin(), kFourWeekPages.end());
-    case kCommitDaysKind: return TimelineWith(kWeekByDayPages.begin(), kWeekByDayPages.end());
+    case kCommitWeeksKind: return TimelineWith(&FourWeekCode, kMostFourWeekPages);
+    case kCommitDaysKind: return TimelineWith(&WeekByDayCode, kMostWeeks);
     case kGamePlanKind: return {kGamePlanHeader, kGamePlanGrid};
     default: return {};
   }
@@ -65,8 +80,13 @@ std::string PageTitle(int sectionCode) {
   }
 }
 
-int FourWeekPage(int sectionCode) { return PageOf(kFourWeekPages, sectionCode); }
-int WeekByDayPage(int sectionCode) { return PageOf(kWeekByDayPages, sectionCode); }
+int FourWeekCode(int page) { return CodeOf(kFourWeekPages, kLaterFourWeekPages, page); }
+int WeekByDayCode(int page) { return CodeOf(kWeekByDayPages, kLaterWeekByDayPages, page); }
+
+int FourWeekPage(int sectionCode) {
+  return PageOf(kFourWeekPages, kLaterFourWeekPages, kMostFourWeekPages, sectionCode);
+}
+int WeekByDayPage(int sectionCode) { return PageOf(kWeekByDayPages, kLaterWeekByDayPages, kMostWeeks, sectionCode); }
 
 bool IsPrinted(int sectionCode, const CVELMProject* project) {
   if (const int page = FourWeekPage(sectionCode)) {
@@ -81,21 +101,21 @@ std::vector<velm::GridColumn> PageColumns(int sectionCode, const CVELMProject& p
   using velm::ColumnWidth;
   std::vector<velm::GridColumn> columns;
   if (const int page = FourWeekPage(sectionCode)) {
-    columns.push_back(Column("Pri", ColumnWidth::Fixed(30), CellClick::Menu));
-    columns.push_back(Column("Outcomes / Actions", ColumnWidth::Share(40), CellClick::Select));
+    columns.push_back(Column(kPageNumber, "Pri", ColumnWidth::Fixed(30), CellClick::Menu, 0.06f));
+    columns.push_back(Column(kPageOutcome, "Outcomes / Actions", ColumnWidth::Share(40), CellClick::Select, 0.3f));
     for (int i = 0; i < kWeeksPerPage; ++i) {
       const int week = kWeeksPerPage * (page - 1) + i;
       const std::string title = week < project.weeks ? DayTitle(project, 7 * week, "%b %d - ") +
                                                            DayTitle(project, 7 * week + 6, "%b %d")
                                                      : std::string();
-      columns.push_back(Column(title, ColumnWidth::Share(15), CellClick::Select));
+      columns.push_back(Column(kPageFirstUnit + i, title, ColumnWidth::Share(15), CellClick::Select, 0.16f));
     }
   } else if (const int week = WeekByDayPage(sectionCode)) {
-    columns.push_back(Column("Pri", ColumnWidth::Share(6), CellClick::Menu));
-    columns.push_back(Column("Outcomes / Actions", ColumnWidth::Share(31), CellClick::Select));
+    columns.push_back(Column(kPageNumber, "Pri", ColumnWidth::Share(6), CellClick::Menu, 0.06f));
+    columns.push_back(Column(kPageOutcome, "Outcomes / Actions", ColumnWidth::Share(31), CellClick::Select, 0.31f));
     for (int day = 0; day < 7; ++day) {
-      columns.push_back(Column(DayTitle(project, 7 * (week - 1) + day, "%b %d"), ColumnWidth::Share(9),
-                               CellClick::Select));
+      columns.push_back(Column(kPageFirstUnit + day, DayTitle(project, 7 * (week - 1) + day, "%b %d"),
+                               ColumnWidth::Share(9), CellClick::Select, 0.09f));
     }
   }
   return columns;

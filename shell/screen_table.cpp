@@ -28,6 +28,7 @@
 #include "planners/screens/weekly_roles_actions_screen.h"
 #include "planners/screens/weekly_roles_screen.h"
 #include "planners/screens/weekly_schedule_screen.h"
+#include "projects/screens/commit_screens.h"
 #include "projects/screens/game_plan_screen.h"
 #include "projects/screens/must_outcome_screen.h"
 #include "projects/screens/project_capture_screen.h"
@@ -64,10 +65,10 @@ const ScreenEntry kScreens[] = {
     {group::kProject, screen::kProjectMustOutcome, command::kGoProjectMustOutcome, 11, kPrints, kPrints, "Project Must Outcome", "projectMustOutcomeScreen", Date::Daily, &MakeScreen<CProjectMustOutcomeScreen>},
     {group::kProject, screen::kProjectCapture, command::kGoProjectCapture, 12, kPrints, kPrints, "Project Capture", "projectCaptureScreen", Date::Daily, &MakeScreen<CProjectCaptureScreen>},
     {group::kProject, screen::kProjectCreate, command::kGoProjectCreate, 13, kPrints, kPrints, "Project Create", "projectCreateScreen", Date::Daily, &MakeScreen<CProjectCreateScreen>},
-    {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen"},
+    {group::kProject, screen::kProjectCommitWeeks, command::kGoProjectCommitWeeks, 14, kPrints, kPrints, "Project Commit by Weeks", "projectCommitWeeksScreen", Date::Daily, &MakeScreen<CProjectCommitWeeksScreen>},
     {group::kProject, screen::kProjectSchedule, command::kGoProjectSchedule, 0, kNoPrint, kNoPrint, "Project Schedule", "projectScheduleScreen", Date::Daily, &MakeScreen<CProjectScheduleScreen>},
     {group::kProject, screen::kProjectCelebrate, command::kGoProjectCelebrate, 0, kPrints, kPrints, "Project Celebrate", "projectCelebrateScreen", Date::Daily, &MakeScreen<CProjectCelebrateScreen>},
-    {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen"},
+    {group::kProject, screen::kProjectCommitDays, command::kGoProjectCommitDays, 30, kPrints, kPrints, "Project Commit by Days", "projectCommitDaysScreen", Date::Daily, &MakeScreen<CProjectCommitDaysScreen>},
     {group::kProject, screen::kProjectGamePlan, command::kGoProjectGamePlan, 63, kPrints, kNoPrint, "Game Plan", "projectGamePlanScreen", Date::Daily, &MakeScreen<CGamePlanScreen>},
 
     {group::kJournal, screen::kJournalContents, command::kGoJournalContents, 16, kPrints, kNoPrint, "Journal Contents", "journalContentsScreen", Date::Daily, &MakeScreen<CJournalContentsPage>},

@@ -2,7 +2,7 @@
 
 #include "core/velm_doc.h"
 #include "framework/column_header_bar.h"
-#include "framework/planner_pane.h"
+#include "framework/model_pane.h"
 #include "framework/screen_context.h"
 #include "projects/project_print_table.h"
 #include "projects/screens/project_screen.h"
@@ -16,6 +16,7 @@ constexpr int kRefreshedScreens[] = {screen::kProjectCommitWeeks, screen::kProje
 
 // A timeline page's columns for the page it prints next.
 void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& columns) {
+  if (auto* modelPane = dynamic_cast<CModelPane*>(&pane)) return modelPane->SetColumns(columns);
   pane.GetHeaderBar()->RemoveAllColumns();
   for (const velm::GridColumn& column : columns) {
     pane.AddColumn(QString::fromStdString(column.title), column.width, nullptr, velm::CellKind::Text, column.click,
@@ -64,7 +65,8 @@ void CProjectModuleWnd::CompletePrinting() {
     section.shortenHeader = true;
     section.printed = [this, code] { return project_print::IsPrinted(code, PrintedProject()); };
     if (project_print::FourWeekPage(code) || project_print::WeekByDayPage(code)) {
-      section.beforePage = [this, code, panes = section.panes] {
+      section.beforePage = [this, code, panes = section.panes, own = section.beforePage] {
+        if (own) own();
         const CVELMProject* project = PrintedProject();
         if (!project) return;
         for (CPlannerPane* pane : panes) SetPageColumns(*pane, project_print::PageColumns(code, *project));

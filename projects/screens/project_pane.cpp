@@ -12,10 +12,13 @@ CProjectPane::CProjectPane(ScreenContext& context, std::vector<velm::GridColumn>
       services_(context),
       display_{context.Document().showNickNames} {}
 
-void CProjectPane::SetView(int group, int screen, velm::Time) {
+CVELMDoc& CProjectPane::Document() const { return context().Document(); }
+
+void CProjectPane::SetView(int group, int screen, velm::Time date) {
   const bool wasShown = IsShown();
   group_ = group;
   screen_ = screen;
+  date_ = date;
   Rebind();
   if (wasShown && !IsShown()) Left();
 }

@@ -7,6 +7,7 @@
 #include "framework/model_pane.h"
 #include "planners/screens/screen_grid_services.h"
 
+class CVELMDoc;
 class CVELMProject;
 struct Plan;
 
@@ -29,6 +30,9 @@ class CProjectPane : public CModelPane {
   void SetView(int group, int screen, velm::Time date) override;
   void SetCurrentProject(int projectId);
   CVELMProject* project() const { return project_; }
+  CVELMDoc& Document() const;
+  // The date of the last address the pane was told.
+  velm::Time ShownDate() const { return date_; }
   bool IsShown() const { return group_ == group::kProject && screen_ == ownScreen_; }
   // A pane over the same project, shown afresh after a change made here.
   void ShowChangesIn(CModelPane* pane) { followers_.push_back(pane); }
@@ -57,5 +61,6 @@ class CProjectPane : public CModelPane {
   std::vector<CModelPane*> followers_;
   int group_ = -1;
   int screen_ = -1;
+  velm::Time date_ = 0;
   CVELMProject* project_ = nullptr;
 };

@@ -34,7 +34,7 @@ TEST(ProjectPrintTable, TheCommitPagesPrintAsFarAsTheProjectReaches) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsPrinted(c.code, c.project), c.printed) << c.code << " weeks " << (c.project ? c.project->weeks : 0);
   }
-  EXPECT_EQ(SectionsOf(kCommitDaysKind).size(), 21u);
+  EXPECT_EQ(SectionsOf(kCommitDaysKind).size(), 157u) << "the timeline, then a page for each week of the longest project";
   EXPECT_EQ(SectionsOf(kCommitDaysKind).front(), kTimeline) << "the Commit > Weeks timeline first";
   EXPECT_EQ(SectionsOf(kMustOutcomeKind), (std::vector<int>{64, 11}));
   EXPECT_TRUE(SectionsOf(99).empty());

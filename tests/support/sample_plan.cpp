@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "journal/plan_commitments.h"
+#include "projects/block_titles.h"
 #include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
 #include "tests/support/scripted_grid_services.h"
@@ -111,6 +112,22 @@ void AddProjectPlanning(Plan& plan, CVELMProject& project, Time today) {
   }
 }
 
+// What the project commits to its weeks and days, with the resources it needs.
+void AddProjectCommitments(Plan& plan, CVELMProject& project) {
+  CVELMBlock& block = *project.GetBlock(plan.blocks, 0, false);
+  block.resources = "Desk budget 600, Ben's van on Saturday";
+  block.schedule.SetWeek(plan, project.start, true, 6 * 3600, false);
+  block.schedule.SetWeek(plan, AddDays(project.start, 7), true, 4 * 3600, false);
+  const char* const resources[] = {"Office supply shop", "Paint, rollers, tape", "30 m of cable, clips"};
+  for (int a = 0; a < 3; ++a) {
+    CAction& action = *block.GetAction(plan.actions, a);
+    action.resources = resources[a];
+    action.schedule.SetWeek(plan, AddDays(project.start, 7 * a), true, (a + 1) * 3600, false);
+    action.schedule.SetDay(plan, AddDays(project.start, 7 * a + 2), true, (a + 1) * 1800, false);
+  }
+  velm::ComposeProjectTitles(project, plan.blocks);
+}
+
 // A project block of a professional category, two of its actions scheduled
 // onto the day, one of them already done, and the prepared outcome and
 // purpose texts the record dialogs pick from.
@@ -155,6 +172,7 @@ void AddProjectWork(Plan& plan, Time today) {
     action.must = each.minutes >= 45;
   }
   AddProjectPlanning(plan, project, today);
+  AddProjectCommitments(plan, project);
 
   for (const char* outcome : {"Run a half marathon by October", "Read one book a month",
                               "A vegetable garden that feeds us through the summer"}) {
