@@ -68,11 +68,11 @@ CContactForm::CContactForm(ScreenContext& context, QWidget* parent) : QWidget(pa
   QFont font = this->font();
   font.setPixelSize(kFontPixels);
   setFont(font);
-  for (const Field& spec : kFields) {
-    auto* label = new QLabel(QString::fromLatin1(spec.label), this);
-    label->setGeometry(spec.labelRect);
+  for (const Field& place : kFields) {
+    auto* label = new QLabel(QString::fromLatin1(place.label), this);
+    label->setGeometry(place.labelRect);
     QWidget* edit = nullptr;
-    if (spec.multiLine) {
+    if (place.multiLine) {
       auto* lines = new QPlainTextEdit(this);
       lines->setTabChangesFocus(true);
       lines->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -80,10 +80,10 @@ CContactForm::CContactForm(ScreenContext& context, QWidget* parent) : QWidget(pa
     } else {
       edit = new QLineEdit(this);
     }
-    edit->setGeometry(spec.editRect);
-    edit->setObjectName(QStringLiteral("contactField%1").arg(static_cast<int>(spec.text) + 1));
+    edit->setGeometry(place.editRect);
+    edit->setObjectName(QStringLiteral("contactField%1").arg(static_cast<int>(place.text) + 1));
     edit->installEventFilter(this);
-    fields_[static_cast<std::size_t>(spec.text)] = edit;
+    fields_[static_cast<std::size_t>(place.text)] = edit;
   }
 }
 
