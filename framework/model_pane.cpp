@@ -35,10 +35,13 @@ void CModelPane::SetColumns(std::vector<velm::GridColumn> columns) {
   AddModelColumns();
 }
 
+velm::ColumnWidth CModelPane::FittedWidth(const velm::GridColumn& column) const {
+  return WidthRule(column, QFontMetrics(font()));
+}
+
 bool CModelPane::AddModelColumns() {
-  const QFontMetrics metrics(font());
   for (const velm::GridColumn& column : columns_) {
-    if (!AddColumn(QString::fromStdString(column.title), WidthRule(column, metrics), nullptr, column.kind,
+    if (!AddColumn(QString::fromStdString(column.title), FittedWidth(column), nullptr, column.kind,
                    column.click, false)) {
       return false;
     }

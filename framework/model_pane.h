@@ -60,6 +60,8 @@ class CModelPane : public CPlannerPane {
  protected:
   CModelPane(ScreenContext& context, std::vector<velm::GridColumn> columns, PaneOptions options, QWidget* parent);
   ScreenContext& context() const { return context_; }
+  // A column's width in this pane's font: fixed widths grow to fit their widest text.
+  velm::ColumnWidth FittedWidth(const velm::GridColumn& column) const;
   // Ends an open edit, which belongs to the model shown until now, and
   // takes the model (or none); Renew shows it.
   void Bind(std::unique_ptr<velm::GridModel> model);

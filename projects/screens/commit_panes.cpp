@@ -83,7 +83,7 @@ void CCommitPane::RebuildColumns() {
     // By days the buttons name the weeks over the day columns.
     GetHeaderBar()->RemoveAllColumns();
     for (const velm::GridColumn& button : velm::CommitGrid::HeaderButtons(shown, scale_)) {
-      AddColumn(QString::fromStdString(button.title), button.width, nullptr, velm::CellKind::Text,
+      AddColumn(QString::fromStdString(button.title), FittedWidth(button), nullptr, velm::CellKind::Text,
                 velm::CellClick::None, false);
     }
   }
@@ -103,7 +103,7 @@ int CCommitPane::GetColumnCount() {
 int CCommitPane::GetColumnWidth(int c) {
   if (role_ != Role::Header || IsPrinting()) return CProjectPane::GetColumnWidth(c);
   if (!project() || c < 0) return 0;
-  if (c < Units()) return columns()[c].width.value;
+  if (c < Units()) return FittedWidth(columns()[c]).value;
   return GetHeaderBar()->GetColumnWidth(GetHeaderBar()->GetColumnCount() - 1);
 }
 

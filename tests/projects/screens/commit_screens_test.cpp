@@ -100,6 +100,13 @@ TEST_F(CommitScreenTest, ColumnsAndScrollWidthFollowTheProjectLength) {
     EXPECT_GE(width, std::max(c.minWidth, grid.GetHeaderBar()->width())) << c.name;
     EXPECT_GE(grid.GetColumnWidth(c.columns - 1), 150) << c.name << ": Resources keeps its room";
     EXPECT_EQ(Screen(c.screen).header()->GetColumnCount(), c.columns) << c.name;
+    if (c.scale == CommitScale::Weeks) {
+      CColumnHeaderBar& titles = *Screen(c.screen).header()->GetHeaderBar();
+      for (int column = 0; column + 1 < c.columns; ++column) {
+        EXPECT_EQ(titles.GetColumnWidth(column), grid.GetColumnWidth(column))
+            << c.name << ": the week title stands over its column " << column;
+      }
+    }
   }
 }
 
