@@ -1,8 +1,5 @@
 #include "opportunity/assessment_rows.h"
 
-#include <array>
-#include <cstdio>
-
 #include "core/typed_score.h"
 #include "opportunity/weekly_hours.h"
 #include "resources/string_table.h"
@@ -11,14 +8,6 @@ namespace velm::opportunity {
 namespace {
 
 constexpr int kTooManyCheckedMessage = 61448;
-
-std::string Format(const char* format, double value) {
-  std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), format, value);
-  return buffer.data();
-}
-
-std::string Hours(double hours) { return Format("%.2f", hours); }
 
 int CheckedDesires(const CAssessment& assessment) {
   int checked = 0;
@@ -87,13 +76,13 @@ std::optional<std::string> DesireHours::Text(const GridCell& cell, bool) const {
   const CDesire* desire = assessment_.GetDesire(cell.i, true);
   if (!desire) {
     if (cell.column == kName) return "Total Hours per Week:";
-    if (cell.column == kHours) return Hours(assessment_.CheckedDesireHours());
+    if (cell.column == kHours) return HoursText(assessment_.CheckedDesireHours());
     return std::nullopt;
   }
   switch (cell.column) {
     case kNumber: return std::to_string(cell.i + 1);
     case kName: return desire->name;
-    case kHours: return Hours(desire->hours);
+    case kHours: return HoursText(desire->hours);
     default: return std::nullopt;
   }
 }
@@ -126,6 +115,8 @@ const ZoneLook& LookOf(int zone) {
   return kLooks[static_cast<std::size_t>(zone)];
 }
 
+ColorRef ActivityColor(int zone, bool net) { return net && zone == kFulfillment ? kNetColor : LookOf(zone).color; }
+
 std::string RangeMessage(int lowest, int highest) {
   return "Please enter a number between " + std::to_string(lowest) + " and " + std::to_string(highest) + ".";
 }
@@ -139,7 +130,7 @@ std::optional<std::string> ZoneActivities::Text(const GridCell& cell, bool) cons
   if (!item) return std::nullopt;
   switch (cell.column) {
     case kActivity: return item->activity;
-    case kHours: return Hours(item->hours);
+    case kHours: return HoursText(item->hours);
     case kEnjoyment: return std::to_string(item->enjoyment);
     case kValue: return std::to_string(item->value);
     case kBeliefs: return item->beliefs;

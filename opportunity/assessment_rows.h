@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/grid_model.h"
@@ -10,6 +12,15 @@
 namespace velm::opportunity {
 
 inline constexpr int kMostCheckedDesires = 3;
+
+// Numbers as the C library formats them ("%.2f" hours, "%.1f" shares).
+template <class... Numbers>
+std::string FormatNumbers(const char* format, Numbers... numbers) {
+  std::array<char, 256> buffer{};
+  std::snprintf(buffer.data(), buffer.size(), format, numbers...);
+  return buffer.data();
+}
+inline std::string HoursText(double hours) { return FormatNumbers("%.2f", hours); }
 
 // One fixed text in one cell, shown with or without an assessment.
 class FixedText : public GridModel {
@@ -87,6 +98,10 @@ struct ZoneLook {
   ColorRef color;
 };
 const ZoneLook& LookOf(int zone);
+// The dark green of a Fulfillment activity done in No Extra Time.
+inline constexpr ColorRef kNetColor = 0x00008000;
+// An activity's colour: its zone's, dark green when NET.
+ColorRef ActivityColor(int zone, bool net);
 // "Please enter a number between lowest and highest."
 std::string RangeMessage(int lowest, int highest);
 

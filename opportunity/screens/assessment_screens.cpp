@@ -16,32 +16,7 @@ constexpr int kGap = CAssessmentScreen::kPaneGap;
 // past their last words.
 constexpr int kExplanationLines = 30;
 
-velm::GridColumn Column(int id, const char* title, velm::ColumnWidth width, velm::CellClick click,
-                        float printShare = 0, velm::CellKind kind = velm::CellKind::Text) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = click;
-  column.kind = kind;
-  column.printShare = printShare;
-  if (width.rule == velm::ColumnWidth::Rule::Fixed && kind == velm::CellKind::Text) column.widest = "10";
-  return column;
-}
-
 velm::ColumnWidth Share(int percent) { return velm::ColumnWidth::Share(percent); }
-
-CAssessmentPane::ModelMaker Fixed(std::string text, int minLines) {
-  return [text = std::move(text), minLines](CAssessment*) { return std::make_unique<op::FixedText>(text, minLines); };
-}
-
-CAssessmentPane* TextPane(ScreenContext& context, const char* title, std::string text, int minLines,
-                          QWidget* parent) {
-  auto* pane = new CAssessmentPane(context, {Column(0, title, Share(99), velm::CellClick::Select)}, {},
-                                   Fixed(std::move(text), minLines), parent);
-  pane->SetLarge(true);
-  return pane;
-}
 
 QFont Doubled(QFont font) {
   if (font.pixelSize() > 0) {
@@ -53,6 +28,29 @@ QFont Doubled(QFont font) {
 }
 
 }  // namespace
+
+velm::GridColumn AssessmentColumn(int id, const char* title, velm::ColumnWidth width, velm::CellClick click,
+                                  float printShare, velm::CellKind kind) {
+  velm::GridColumn column;
+  column.id = id;
+  column.title = title;
+  column.width = width;
+  column.click = click;
+  column.kind = kind;
+  column.printShare = printShare;
+  if (width.rule == velm::ColumnWidth::Rule::Fixed && kind == velm::CellKind::Text) column.widest = "10";
+  return column;
+}
+
+CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
+                               QWidget* parent) {
+  auto* pane = new CAssessmentPane(
+      context, {AssessmentColumn(0, title, Share(99), velm::CellClick::Select)}, {},
+      [text = std::move(text), minLines](CAssessment*) { return std::make_unique<op::FixedText>(text, minLines); },
+      parent);
+  pane->SetLarge(true);
+  return pane;
+}
 
 CAssessmentPane::CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
                                  std::vector<std::vector<int>> heightFrom, ModelMaker make, QWidget* parent)
@@ -127,16 +125,16 @@ CDesireScreen::CDesireScreen(ScreenContext& context, QWidget* parent)
   using velm::ColumnWidth;
   list_ = AddPane(
       new CAssessmentPane(context,
-                          {Column(op::DesireList::kName,
+                          {AssessmentColumn(op::DesireList::kName,
                                   "1. If you had an extra 10-12 hours per week what would you do with it?", Share(70),
                                   CellClick::RichEdit, 1.0f)},
                           {}, CAssessmentPane::Over<op::DesireList>(), this),
       "desireListPane");
   choice_ = AddPane(
       new CAssessmentPane(context,
-                          {Column(op::DesireChoice::kCheck, "", ColumnWidth::Fixed(20), CellClick::Toggle, 0.1f,
+                          {AssessmentColumn(op::DesireChoice::kCheck, "", ColumnWidth::Fixed(20), CellClick::Toggle, 0.1f,
                                   CellKind::CheckBox),
-                           Column(op::DesireChoice::kName, "2. Which 2-3 are most important for you to experience?",
+                           AssessmentColumn(op::DesireChoice::kName, "2. Which 2-3 are most important for you to experience?",
                                   Share(99), CellClick::Select, 0.9f)},
                           {{op::DesireChoice::kName}, {op::DesireChoice::kName}},
                           CAssessmentPane::Over<op::DesireChoice>(), this),
@@ -145,13 +143,13 @@ CDesireScreen::CDesireScreen(ScreenContext& context, QWidget* parent)
   hours_ = AddPane(
       new CAssessmentPane(
           context,
-          {Column(op::DesireHours::kNumber, "", ColumnWidth::Fixed(20), CellClick::Select, 0.1f),
-           Column(op::DesireHours::kName, "3. How many hours a week would you spend on each of these?", Share(80),
+          {AssessmentColumn(op::DesireHours::kNumber, "", ColumnWidth::Fixed(20), CellClick::Select, 0.1f),
+           AssessmentColumn(op::DesireHours::kName, "3. How many hours a week would you spend on each of these?", Share(80),
                   CellClick::Select, 0.7f),
-           Column(op::DesireHours::kHours, "Hours", Share(20), CellClick::Edit, 0.2f)},
+           AssessmentColumn(op::DesireHours::kHours, "Hours", Share(20), CellClick::Edit, 0.2f)},
           {name, name, name}, CAssessmentPane::Over<op::DesireHours>(), this),
       "desireHoursPane");
-  fact_ = AddPane(TextPane(context, "", op::kFactText, 1, this), "desireFactPane");
+  fact_ = AddPane(FixedTextPane(context, "", op::kFactText, 1, this), "desireFactPane");
   RenewAllOnChange();
   step_->setObjectName(QStringLiteral("desireStepText"));
 }
@@ -167,7 +165,7 @@ void CDesireScreen::resizeEvent(QResizeEvent*) {
 }
 
 CTimeAssessmentScreen::CTimeAssessmentScreen(ScreenContext& context, QWidget* parent) : CAssessmentScreen(parent) {
-  text_ = AddPane(TextPane(context, "", op::TimeAssessmentText(), kExplanationLines, this), "timeAssessmentPane");
+  text_ = AddPane(FixedTextPane(context, "", op::TimeAssessmentText(), kExplanationLines, this), "timeAssessmentPane");
 }
 
 void CTimeAssessmentScreen::resizeEvent(QResizeEvent*) { text_->setGeometry(0, 0, width(), height() - kGap); }
@@ -177,14 +175,14 @@ CZoneScreen::CZoneScreen(ScreenContext& context, int zone, QWidget* parent)
   using C = op::ZoneActivities;
   using velm::CellClick;
   const op::ZoneLook& look = op::LookOf(zone);
-  text_ = AddPane(TextPane(context, look.title, op::ZoneText(zone), kExplanationLines, this), "zoneTextPane");
+  text_ = AddPane(FixedTextPane(context, look.title, op::ZoneText(zone), kExplanationLines, this), "zoneTextPane");
   const std::vector<int> texts{C::kActivity, C::kBeliefs};
   activities_ = AddPane(new CAssessmentPane(context,
-                                            {Column(C::kActivity, "1. Activity", Share(43), CellClick::RichEdit, 0.22f),
-                                             Column(C::kHours, "2. Time(hrs/week)", Share(10), CellClick::Edit, 0.22f),
-                                             Column(C::kEnjoyment, look.enjoymentTitle, Share(10), CellClick::Edit, 0.23f),
-                                             Column(C::kValue, look.valueTitle, Share(10), CellClick::Edit, 0.17f),
-                                             Column(C::kBeliefs, "5. Beliefs", Share(43), CellClick::RichEdit, 0.16f)},
+                                            {AssessmentColumn(C::kActivity, "1. Activity", Share(43), CellClick::RichEdit, 0.22f),
+                                             AssessmentColumn(C::kHours, "2. Time(hrs/week)", Share(10), CellClick::Edit, 0.22f),
+                                             AssessmentColumn(C::kEnjoyment, look.enjoymentTitle, Share(10), CellClick::Edit, 0.23f),
+                                             AssessmentColumn(C::kValue, look.valueTitle, Share(10), CellClick::Edit, 0.17f),
+                                             AssessmentColumn(C::kBeliefs, "5. Beliefs", Share(43), CellClick::RichEdit, 0.16f)},
                                             {texts, texts, texts, texts, texts},
                                             CAssessmentPane::Over<C>(zone), this),
                         "zoneActivityPane");

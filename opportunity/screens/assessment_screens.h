@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "framework/model_pane.h"
 #include "framework/screen_view.h"
@@ -60,6 +61,13 @@ class CAssessmentPane : public CModelPane {
   CAssessment* assessment_ = nullptr;
   bool large_ = false;
 };
+
+// A column of the group's grids; `printShare` of the page's width.
+velm::GridColumn AssessmentColumn(int id, const char* title, velm::ColumnWidth width, velm::CellClick click,
+                                  float printShare = 0, velm::CellKind kind = velm::CellKind::Text);
+// A pane of one fixed text, at least `minLines` high, in twice the screen font.
+CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
+                               QWidget* parent);
 
 // What the screens of the group share: their panes told each address, the
 // assessment and the font.

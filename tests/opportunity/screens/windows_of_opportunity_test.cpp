@@ -13,13 +13,11 @@
 #include "opportunity/assessment.h"
 #include "opportunity/assessment_rows.h"
 #include "opportunity/screens/big_picture_screen.h"
-#include "opportunity/screens/opportunity_bars.h"
 #include "opportunity/screens/opportunity_dialogs.h"
-#include "opportunity/screens/wop_screen.h"
 #include "platform/dates.h"
-#include "tests/support/pdf_text.h"
+#include "tests/opportunity/screens/opportunity_fixture.h"
 #include "tests/support/modal_dialog.h"
-#include "tests/support/screen_fixture.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/typing.h"
 
@@ -28,45 +26,6 @@ namespace {
 
 using testing::ElementsAre;
 namespace op = velm::opportunity;
-
-class WindowsOfOpportunity : public ScreenTest {
- protected:
-  WindowsOfOpportunity() { QApplication::setActiveWindow(&frame_); }
-
-  CWOPBanner& banner() { return Find<CWOPBanner>("banner1100"); }
-  CAssessmentButton& chooser() { return *banner().chooser(); }
-  CWOPTabBar& bar() { return Find<CWOPTabBar>("bar1100"); }
-  CWOPScreen& content() { return Find<CWOPScreen>("content1100"); }
-  CAssessmentList& assessments() { return doc_.GetAssessmentList(); }
-
-  void Choose(const std::string& entry) {
-    menus_.Choose(entry);
-    chooser().DropMenu();
-    QApplication::processEvents();
-  }
-  std::vector<std::string> ChooserLines() {
-    std::vector<std::string> lines;
-    for (const MenuItem& item : chooser().BuildMenu().items) {
-      std::string line = item.separator ? "-" : item.text;
-      if (item.checked) line += " [x]";
-      if (!item.enabled) line += " (grey)";
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  void AddAssessments(int from, int to) {
-    for (int n = from; n <= to; ++n) assessments().NewAssessment(nullptr)->name = "Assessment " + std::to_string(n);
-  }
-  // The pane of the shown screen with that name.
-  CAssessmentPane& Pane(const char* screenName, const char* paneName) {
-    return *Find<QWidget>(screenName).findChild<CAssessmentPane*>(QString::fromLatin1(paneName));
-  }
-  GridDriver Grid(const char* screenName, const char* paneName) { return ScreenTest::Grid(Pane(screenName, paneName)); }
-  void Click(CPictureButton* button) {
-    button->click();
-    QApplication::processEvents();
-  }
-};
 
 TEST_F(WindowsOfOpportunity, TheChooserMakesNamesAndRefusesABlankOne) {
   RunCommand(command::kGoOpportunity);

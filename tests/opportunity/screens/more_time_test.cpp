@@ -1,0 +1,98 @@
+// Steps 4 and 5 of the Windows of Opportunity as a user drives them: the
+// zones' hours against the week, NET time, the printed lists, the More
+// Time Calculator and the hours chart with its reports.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "opportunity/assessment_rows.h"
+#include "opportunity/more_time_rows.h"
+#include "opportunity/screens/more_time_screen.h"
+#include "tests/opportunity/screens/opportunity_fixture.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/screenshot.h"
+
+namespace velm::test {
+namespace {
+
+using testing::ElementsAre;
+namespace op = velm::opportunity;
+using L = op::ZoneHoursList;
+
+class MoreTime : public WindowsOfOpportunity {
+ protected:
+  CAssessment& Assessment(const char* name) {
+    CAssessment& assessment = *assessments().NewAssessment(nullptr);
+    assessment.name = name;
+    return assessment;
+  }
+  static void AddActivity(CAssessment& assessment, int zone, const std::string& name, double hours) {
+    CZoneItem& item = *assessment.NewZoneItem(zone);
+    item.activity = name;
+    item.hours = hours;
+  }
+  GridDriver List(const char* name) { return Grid("moreTimeScreen", name); }
+  std::string Available() { return List("availableHoursPane").Text(0, 0, 0); }
+};
+
+TEST_F(MoreTime, HoursTypedIntoTheZonesCountAgainstTheWeek) {
+  Assessment("Mine");
+  RunCommand(command::kGoOpportunity);
+  Click(bar().StepButton(command::kMoreTimeTab));
+  ASSERT_EQ(view_.screen(), 1109);
+  EXPECT_TRUE(Find<QWidget>("moreTimeScreen").isVisible());
+  EXPECT_EQ(List("moreTimeIntroPane").Text(0, 0, 0).rfind("Consider the activities below", 0), 0u);
+  EXPECT_EQ(Available(), "168.00  Available Hours.");
+  EXPECT_THAT(List("fulfillmentHoursList").Lines(), ElementsAre("<none>", "Total Hours:", "Total Net Hours:"));
+
+  GridDriver fulfillment = List("fulfillmentHoursList");
+  GridDriver escape = List("escapeHoursList");
+  fulfillment.Type(0, L::kHours, 0, "5");
+  EXPECT_EQ(ui_.messageTexts().back(), "Please enter an Activity first.");
+  fulfillment.Type(0, L::kActivity, 0, "Read");
+  fulfillment.Type(0, L::kActivity, 1, "Language tapes");
+  fulfillment.Type(0, L::kHours, 0, "80");
+  fulfillment.Type(0, L::kHours, 1, "20");
+  escape.Type(0, L::kActivity, 0, "Television");
+  escape.Type(0, L::kHours, 0, "80");
+  EXPECT_EQ(Available(), "-12.00  Available Hours.") << "the pane follows each edit";
+  EXPECT_EQ(List("availableHoursPane").Color(0, 0, 0), 0x000000FFu);
+  escape.Type(0, L::kHours, 0, "-1");
+  EXPECT_EQ(ui_.messageTexts().back(), "Please enter a number between 0 and 168.");
+  EXPECT_EQ(escape.Text(0, L::kHours, 0), "80.00");
+
+  fulfillment.Click(0, L::kNet, 1);
+  EXPECT_TRUE(fulfillment.Checked(0, L::kNet, 1));
+  EXPECT_EQ(Available(), "8.00  Available Hours.");
+  EXPECT_EQ(List("availableHoursPane").Color(0, 0, 0), kPaletteWhite);
+  EXPECT_EQ(fulfillment.Text(0, L::kHours, 3), "80.00");
+  EXPECT_EQ(fulfillment.Text(0, L::kHours, 4), "20.00");
+  EXPECT_EQ(fulfillment.Color(0, L::kActivity, 1), op::kNetColor);
+  SaveScreenshot(frame_, "opportunity-more-time");
+
+  escape.Type(0, L::kActivity, 0, "");
+  EXPECT_EQ(Available(), "88.00  Available Hours.") << "a cleared activity gives its hours back";
+  EXPECT_THAT(escape.Lines(), ElementsAre("<none>", "Total Hours:"));
+}
+
+TEST_F(MoreTime, PrintScreenPrintsTheFourListsUnderTheirTitles) {
+  if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  CAssessment& assessment = Assessment("Mine");
+  const char* names[] = {"Television", "Worry", "Commute", "Reading"};
+  for (int zone = 0; zone < kZoneCount; ++zone) AddActivity(assessment, zone, names[zone], 2 + zone);
+  RunCommand(command::kGoOpportunity);
+  GoTo(1100, 1109, view_.date());
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
+  ASSERT_EQ(pages.size(), 4u);
+  const char* titles[] = {"WINDOWS OF OPPORTUNITY. - 5. ESCAPE", "WINDOWS OF OPPORTUNITY. - 5. MAD",
+                          "WINDOWS OF OPPORTUNITY. - 5. FRUSTRATED", "WINDOWS OF OPPORTUNITY. - 5. FULFILLMENT"};
+  for (int zone = 0; zone < kZoneCount; ++zone) {
+    EXPECT_NE(pages[zone].find(titles[zone]), std::string::npos) << pages[zone];
+    EXPECT_NE(pages[zone].find(names[zone]), std::string::npos) << pages[zone];
+    EXPECT_NE(pages[zone].find("Total Hours:"), std::string::npos) << pages[zone];
+  }
+  EXPECT_NE(pages[3].find("Total Net Hours:"), std::string::npos) << pages[3];
+  EXPECT_NE(pages[3].find("5.00"), std::string::npos) << pages[3];
+}
+
+}  // namespace
+}  // namespace velm::test

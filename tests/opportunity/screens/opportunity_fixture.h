@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "opportunity/assessment.h"
+#include "framework/picture_button.h"
+#include "opportunity/screens/assessment_screens.h"
+#include "opportunity/screens/opportunity_bars.h"
+#include "opportunity/screens/wop_screen.h"
+#include "tests/support/screen_fixture.h"
+
+namespace velm::test {
+
+// The main window on the Windows of Opportunity: its bars, chooser and
+// content window, and the panes of its screens by name.
+class WindowsOfOpportunity : public ScreenTest {
+ protected:
+  WindowsOfOpportunity() { QApplication::setActiveWindow(&frame_); }
+
+  CWOPBanner& banner() { return Find<CWOPBanner>("banner1100"); }
+  CAssessmentButton& chooser() { return *banner().chooser(); }
+  CWOPTabBar& bar() { return Find<CWOPTabBar>("bar1100"); }
+  CWOPScreen& content() { return Find<CWOPScreen>("content1100"); }
+  CAssessmentList& assessments() { return doc_.GetAssessmentList(); }
+
+  void Choose(const std::string& entry) {
+    menus_.Choose(entry);
+    chooser().DropMenu();
+    QApplication::processEvents();
+  }
+  std::vector<std::string> ChooserLines() {
+    std::vector<std::string> lines;
+    for (const MenuItem& item : chooser().BuildMenu().items) {
+      std::string line = item.separator ? "-" : item.text;
+      if (item.checked) line += " [x]";
+      if (!item.enabled) line += " (grey)";
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  void AddAssessments(int from, int to) {
+    for (int n = from; n <= to; ++n) assessments().NewAssessment(nullptr)->name = "Assessment " + std::to_string(n);
+  }
+  // The pane of the shown screen with that name.
+  CAssessmentPane& Pane(const char* screenName, const char* paneName) {
+    return *Find<QWidget>(screenName).findChild<CAssessmentPane*>(QString::fromLatin1(paneName));
+  }
+  GridDriver Grid(const char* screenName, const char* paneName) { return ScreenTest::Grid(Pane(screenName, paneName)); }
+  void Click(CPictureButton* button) {
+    button->click();
+    QApplication::processEvents();
+  }
+};
+
+}  // namespace velm::test
