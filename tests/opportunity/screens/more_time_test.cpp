@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "opportunity/assessment_rows.h"
 #include "opportunity/more_time_rows.h"
+#include "opportunity/screens/more_time_calculator_dlg.h"
 #include "opportunity/screens/more_time_screen.h"
 #include "tests/opportunity/screens/opportunity_fixture.h"
 #include "tests/support/pdf_text.h"
@@ -92,6 +97,51 @@ TEST_F(MoreTime, PrintScreenPrintsTheFourListsUnderTheirTitles) {
   }
   EXPECT_NE(pages[3].find("Total Net Hours:"), std::string::npos) << pages[3];
   EXPECT_NE(pages[3].find("5.00"), std::string::npos) << pages[3];
+}
+
+TEST_F(MoreTime, TheCalculatorCalculatesTheChosenActivityAndOkKeepsTheLastFigures) {
+  CAssessment& assessment = Assessment("Mine");
+  AddActivity(assessment, kEscape, "Television", 10);
+  AddActivity(assessment, kEscape, "", 1);
+  AddActivity(assessment, kFulfillment, "Walking", 3);
+  AddActivity(assessment, kFulfillment, "Reading", 4);
+  CMoreTimeCalculatorDlg dialog(&assessment);
+  EXPECT_EQ(dialog.windowTitle(), "More Time Calculator");
+  QComboBox& activity = *dialog.activityBox();
+  ASSERT_EQ(activity.count(), 3);
+  EXPECT_EQ(activity.itemText(2), "Reading");
+  EXPECT_EQ(activity.currentText(), "") << "nothing chosen at first";
+
+  dialog.okButton()->click();
+  EXPECT_EQ(ui_.messageTexts().back(), "Please enter a number between 0 and 168.") << "OK calculates first";
+  dialog.hoursBox()->setText("5");
+  dialog.okButton()->click();
+  EXPECT_EQ(ui_.messageTexts().back(), "Please enter an Activity.");
+  activity.setCurrentIndex(2);
+  EXPECT_EQ(activity.currentText(), "Reading");
+  dialog.okButton()->click();
+  EXPECT_EQ(ui_.messageTexts().back(),
+            "This equals 260.00 waking hours per year, 21.67 waking hours per month, and 5.00 waking hours per week");
+  EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the first OK only calculates";
+  dialog.hoursBox()->setText("7");
+  const std::size_t messages = ui_.messageTexts().size();
+  dialog.okButton()->click();
+  EXPECT_EQ(ui_.messageTexts().size(), messages) << "a second OK closes without a word";
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_TRUE(dialog.calculated());
+  EXPECT_EQ(dialog.calculated()->activity, "Reading");
+  EXPECT_EQ(dialog.calculated()->hours, 5) << "the figures of the last Calculate";
+
+  CMoreTimeCalculatorDlg again(&assessment);
+  again.activityBox()->setEditText("Reading");
+  again.hoursBox()->setText("5");
+  again.calculateButton()->click();
+  again.hoursBox()->setText("-2");
+  again.calculateButton()->click();
+  EXPECT_EQ(ui_.messageTexts().back(), "Please enter a number between 0 and 168.");
+  again.okButton()->click();
+  EXPECT_EQ(again.result(), QDialog::Rejected) << "a failed Calculate leaves nothing to hand back";
+  SaveScreenshot(again, "opportunity-more-time-calculator");
 }
 
 }  // namespace
