@@ -283,6 +283,9 @@ inline constexpr int kMoreAssessments = 2800;
 inline constexpr int kNewAssessment = 2801;
 inline constexpr int kModifyAssessment = 3006;
 inline constexpr int kDeleteAssessment = 2802;
+// The More Time report list's pop-up.
+inline constexpr int kMoreTimeCalculator = 1;
+inline constexpr int kDeleteReport = 2;
 
 // The journal bar's pages and the entry editor's pop-up.
 inline constexpr int kJournalContentsPage = 1038;

@@ -125,7 +125,7 @@ class ZoneActivities : public GridModel {
 // The Big Picture's list of a zone: each activity under its number on the chart.
 class ZonePictureList : public GridModel {
  public:
-  enum Column { kNumber, kActivity };
+  enum Column { kNumber, kActivity, kHours };
   ZonePictureList(CAssessment& assessment, int zone) : assessment_(assessment), zone_(zone) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -133,7 +133,7 @@ class ZonePictureList : public GridModel {
   bool Enabled(const GridCell&) const override { return false; }
   ColorRef Color(const GridCell& cell) const override;
 
- private:
+ protected:
   CAssessment& assessment_;
   int zone_;
 };

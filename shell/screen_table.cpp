@@ -35,6 +35,7 @@
 #include "opportunity/screens/assessment_screens.h"
 #include "opportunity/screens/big_picture_screen.h"
 #include "opportunity/screens/more_time_screen.h"
+#include "opportunity/screens/zone_summary_screen.h"
 #include "projects/screens/project_celebrate_screen.h"
 #include "projects/screens/project_create_screen.h"
 #include "projects/screens/project_schedule_screen.h"
@@ -108,7 +109,7 @@ const ScreenEntry kScreens[] = {
     {group::kOpportunity, screen::kBigPicture, 0, 0, kNoPrint, kNoPrint, "The Big Picture", "bigPictureScreen", Date::Daily, &MakeScreen<CBigPictureScreen>},
     {group::kOpportunity, screen::kOpportunityPlaceholder, 0, 0, kNoPrint, kNoPrint, "", "opportunityPlaceholderScreen"},
     {group::kOpportunity, screen::kMoreTime, 0, 41, kPrints, kNoPrint, "Time Opportunities", "moreTimeScreen", Date::Daily, &MakeScreen<CMoreTimeScreen>},
-    {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen"},
+    {group::kOpportunity, screen::kZoneSummary, 0, 0, kNoPrint, kNoPrint, "Optimization", "zoneSummaryScreen", Date::Daily, &MakeScreen<CZoneSummaryScreen>},
 
     {group::kDrivingForce, screen::kLifePlan, command::kGoDrivingForce, 49, kPrints, kNoPrint, "Life Plan", "lifePlanScreen", Date::Daily, &MakeScreen<CLifePlanScreen>},
     {group::kDrivingForce, screen::kIdentity, 0, 53, kPrints, kNoPrint, "My Identity & Code of Conduct", "identityScreen", Date::Daily, &MakeScreen<CIdentityConductScreen>},

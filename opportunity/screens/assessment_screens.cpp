@@ -1,8 +1,10 @@
 #include "opportunity/screens/assessment_screens.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include "core/screen_ids.h"
+#include "framework/colors.h"
 #include "opportunity/assessment.h"
 #include "opportunity/assessment_rows.h"
 #include "opportunity/assessment_texts.h"
@@ -50,6 +52,13 @@ CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::s
       parent);
   pane->SetLarge(true);
   return pane;
+}
+
+void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+  painter.fillRect(box, ToQColor(background));
+  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 CAssessmentPane::CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns,

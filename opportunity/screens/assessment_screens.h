@@ -10,6 +10,7 @@
 
 class CAssessment;
 class QLabel;
+class QPainter;
 
 // A screen of the Windows of Opportunity shows the current assessment.
 class AssessmentScreen : public ScreenView {
@@ -68,6 +69,9 @@ velm::GridColumn AssessmentColumn(int id, const char* title, velm::ColumnWidth w
 // A pane of one fixed text, at least `minLines` high, in twice the screen font.
 CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
                                QWidget* parent);
+
+// A chart's text with its top-left corner at x, y, on its own background.
+void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background);
 
 // What the screens of the group share: their panes told each address, the
 // assessment and the font.

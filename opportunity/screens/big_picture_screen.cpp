@@ -54,13 +54,6 @@ struct AxisLabel {
   int halfX, tenX, linesX, halfY, tenY;
 };
 
-void DrawText(QPainter& painter, int x, int y, const QString& text, ColorRef background) {
-  const QFontMetrics metrics = painter.fontMetrics();
-  const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-  painter.fillRect(box, ToQColor(background));
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-}
-
 }  // namespace
 
 CQuadrantChart::CQuadrantChart(ScreenContext& context, QWidget* parent)
@@ -95,7 +88,7 @@ void CQuadrantChart::DrawItem(QPainter& painter, const QRectF& rect, int, int, i
     painter.fillRect(QRect(left, top, width, height), ToQColor(color));
     painter.setPen(ToQColor(0x808080));
     for (int line = 0; line < 4; ++line) {
-      DrawText(painter, left + width / 4, top + height / 4 + line * l, QString::fromLatin1(quadrant.caption[line]),
+      DrawTextOn(painter, left + width / 4, top + height / 4 + line * l, QString::fromLatin1(quadrant.caption[line]),
                color);
     }
   }
@@ -110,12 +103,12 @@ void CQuadrantChart::DrawItem(QPainter& painter, const QRectF& rect, int, int, i
     };
     painter.setPen(Qt::white);
     for (const AxisLabel& label : labels) {
-      DrawText(painter, label.halfX * (w / 2) + label.tenX * ux + label.linesX * l,
+      DrawTextOn(painter, label.halfX * (w / 2) + label.tenX * ux + label.linesX * l,
                label.halfY * (h / 2) + label.tenY * uy, QString::fromLatin1(label.text), op::LookOf(label.zone).color);
     }
     painter.setPen(Qt::black);
     for (const op::QuadrantMark& mark : op::QuadrantMarks(*shown, size)) {
-      DrawText(painter, mark.x, mark.y, QString::fromStdString(mark.text), op::LookOf(mark.zone).color);
+      DrawTextOn(painter, mark.x, mark.y, QString::fromStdString(mark.text), op::LookOf(mark.zone).color);
     }
   }
   painter.restore();

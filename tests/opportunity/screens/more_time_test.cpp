@@ -5,14 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "framework/colors.h"
 #include "opportunity/assessment_rows.h"
+#include "opportunity/hours_chart.h"
 #include "opportunity/more_time_rows.h"
 #include "opportunity/screens/more_time_calculator_dlg.h"
 #include "opportunity/screens/more_time_screen.h"
+#include "opportunity/screens/zone_summary_screen.h"
+#include "opportunity/zone_summary_rows.h"
 #include "tests/opportunity/screens/opportunity_fixture.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/screenshot.h"
 
@@ -142,6 +149,72 @@ TEST_F(MoreTime, TheCalculatorCalculatesTheChosenActivityAndOkKeepsTheLastFigure
   again.okButton()->click();
   EXPECT_EQ(again.result(), QDialog::Rejected) << "a failed Calculate leaves nothing to hand back";
   SaveScreenshot(again, "opportunity-more-time-calculator");
+}
+
+TEST_F(MoreTime, TheSummaryChartsTheHoursAndKeepsTheCalculatorsReports) {
+  CAssessment& assessment = Assessment("Mine");
+  AddActivity(assessment, kEscape, "Television", 1);
+  AddActivity(assessment, kFulfillment, "Reading", 3);
+  AddActivity(assessment, kFulfillment, "Tapes", 2);
+  assessment.GetZoneItem(1, kFulfillment)->net = true;
+  RunCommand(command::kGoOpportunity);
+  Click(bar().StepButton(command::kOptimizationTab));
+  ASSERT_EQ(view_.screen(), 1110);
+  EXPECT_TRUE(Find<QWidget>("zoneSummaryScreen").isVisible());
+  GridDriver fulfillment = Grid("zoneSummaryScreen", "fulfillmentSummaryList");
+  EXPECT_THAT(fulfillment.Lines(), ElementsAre("1", "2"));
+  EXPECT_EQ(fulfillment.Text(0, op::ZoneSummaryList::kActivity, 1), "Tapes");
+  EXPECT_EQ(fulfillment.Color(0, op::ZoneSummaryList::kActivity, 1), op::kNetColor);
+  EXPECT_EQ(Grid("zoneSummaryScreen", "escapeSummaryList").Text(0, op::ZoneSummaryList::kHours, 0), "1.00");
+
+  // The Escape bar: one line high, its foot four lines above the cell's.
+  CZoneHoursChart& chart = *Find<CZoneSummaryScreen>("zoneSummaryScreen").chart();
+  QImage picture(400, 500, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    painter.setFont(chart.font());
+    chart.DrawItem(painter, QRectF(0, 0, 400, 500), 0, 0, 0, kPaletteWhite, false);
+  }
+  const int line = chart.GetLinesHeight(0, 0, 1);
+  const int e = 400 / 8;
+  const int base = 500 - 4 * line;
+  const QColor escape = ToQColor(op::ColorOf(op::kEscapeBar));
+  EXPECT_EQ(picture.pixelColor(e + 2, base - 2), escape) << "inside the bar";
+  EXPECT_EQ(picture.pixelColor(e + 2, base - line + 2), escape) << "just under its top";
+  EXPECT_EQ(picture.pixelColor(e + 2, base - line - 2), QColor(Qt::white)) << "above it";
+  EXPECT_EQ(picture.pixelColor(e + 2, base - line), QColor(Qt::black)) << "the line across its top";
+  const int net = e + 4 * (e + e / 4);
+  EXPECT_EQ(picture.pixelColor(net + 2, base - 2), ToQColor(op::kNetColor)) << "two NET hours";
+  EXPECT_EQ(picture.pixelColor(net + 2, base - 24 * line / 16 + 2), ToQColor(op::kNetColor));
+  SaveScreenshot(frame_, "opportunity-zone-summary-before");
+
+  GridDriver reports = Grid("zoneSummaryScreen", "moreTimeReportList");
+  WhenOpen<CMoreTimeCalculatorDlg>([](CMoreTimeCalculatorDlg& dialog) {
+    EXPECT_EQ(dialog.activityBox()->count(), 3);
+    dialog.activityBox()->setCurrentIndex(1);
+    dialog.hoursBox()->setText("5");
+    dialog.calculateButton()->click();
+    dialog.okButton()->click();
+  });
+  reports.Choose(0, op::MoreTimeReportList::kActivity, 0, "More Time Calculator...");
+  EXPECT_THAT(MenuLines(menus_.last().items), ElementsAre("More Time Calculator..."));
+  EXPECT_EQ(ui_.messageTexts().back(),
+            "This equals 260.00 waking hours per year, 21.67 waking hours per month, and 5.00 waking hours per week");
+  ASSERT_EQ(assessment.GetReportCount(), 1);
+  EXPECT_THAT(reports.Lines(), ElementsAre("Reading"));
+  EXPECT_EQ(reports.Text(0, op::MoreTimeReportList::kWeek, 0), "5.00");
+  EXPECT_EQ(reports.Text(0, op::MoreTimeReportList::kMonth, 0), "21.67");
+  EXPECT_EQ(reports.Text(0, op::MoreTimeReportList::kYear, 0), "260.00");
+  SaveScreenshot(frame_, "opportunity-zone-summary");
+
+  WhenOpen<CMoreTimeCalculatorDlg>([](CMoreTimeCalculatorDlg& dialog) { dialog.reject(); });
+  reports.Choose(0, op::MoreTimeReportList::kWeek, 0, "More Time Calculator...");
+  EXPECT_EQ(assessment.GetReportCount(), 1) << "Cancel adds nothing";
+  reports.Choose(0, op::MoreTimeReportList::kYear, 0, "Delete Report");
+  EXPECT_THAT(MenuLines(menus_.last().items), ElementsAre("More Time Calculator...", "-", "Delete Report"));
+  EXPECT_EQ(assessment.GetReportCount(), 0);
+  EXPECT_THAT(reports.Lines(), ElementsAre("<none>"));
 }
 
 }  // namespace
