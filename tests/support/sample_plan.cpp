@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "journal/plan_commitments.h"
+#include "opportunity/more_time_calculator.h"
 #include "projects/block_titles.h"
 #include "planners/roles_with_actions.h"
 #include "planners/weekly_master_plan.h"
@@ -587,7 +588,8 @@ void AddDecision(Plan& plan) {
   decision.finalChoice = "Join the start-up downtown, with two fixed evenings at home and six months saved.";
 }
 
-// A time assessment: desires, a few activities in every zone.
+// A time assessment: desires, a few activities in every zone, one of them
+// NET time, and the More Time Calculator's reports.
 void AddAssessment(Plan& plan) {
   CAssessment& assessment = *plan.assessments.NewAssessment(nullptr);
   assessment.name = "Spring time check";
@@ -622,6 +624,7 @@ void AddAssessment(Plan& plan) {
       {kFulfillment, "Dinner with the family", 7, 9, 9, "The best hour of the day"},
       {kFulfillment, "Sleep", 49, 5, 10, "Rest makes everything else possible"},
       {kFulfillment, "Reading to the children", 3, 8, 9, ""},
+      {kFulfillment, "Spanish lessons on tape in the car", 4, 7, 8, "Traffic time can teach me something"},
   };
   for (const auto& a : activities) {
     CZoneItem& item = *assessment.NewZoneItem(a.zone);
@@ -630,6 +633,12 @@ void AddAssessment(Plan& plan) {
     item.enjoyment = a.enjoyment;
     item.value = a.value;
     item.beliefs = a.beliefs;
+  }
+  assessment.GetZoneItem(3, kFulfillment)->net = true;
+  const std::pair<const char*, const char*> saved[] = {{"Television in the evening", "5"},
+                                                       {"Scrolling the news", "3.5"}};
+  for (const auto& [activity, hours] : saved) {
+    velm::opportunity::CalculateMoreTime(activity, hours).figures->CopyTo(*assessment.NewReport());
   }
 }
 
