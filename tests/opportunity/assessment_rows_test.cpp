@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "opportunity/quadrant_marks.h"
+#include "tests/opportunity/column_texts.h"
 
 namespace velm::opportunity {
 namespace {
@@ -18,14 +19,6 @@ CDesire& Desire(CAssessment& assessment, const char* name, double hours, bool ch
   desire.hours = hours;
   desire.checked = checked;
   return desire;
-}
-
-std::vector<std::string> Column(const GridModel& model, int column) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < model.ItemCount(0, column, false); ++i) {
-    texts.push_back(model.Text({0, column, i}, false).value_or("-"));
-  }
-  return texts;
 }
 
 TEST(DesireGrids, ANameTypedOrClearedReachesAllThreeQuestions) {

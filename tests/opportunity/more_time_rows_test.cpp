@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "opportunity/assessment_rows.h"
+#include "tests/opportunity/column_texts.h"
 
 namespace velm::opportunity {
 namespace {
@@ -18,14 +19,6 @@ CZoneItem& Activity(CAssessment& assessment, int zone, const char* name, double 
   item.activity = name;
   item.hours = hours;
   return item;
-}
-
-std::vector<std::string> Column(const GridModel& model, int column) {
-  std::vector<std::string> texts;
-  for (int i = 0; i < model.ItemCount(0, column, false); ++i) {
-    texts.push_back(model.Text({0, column, i}, false).value_or("-"));
-  }
-  return texts;
 }
 
 TEST(MoreTimeGrids, AnEmptyAssessmentHasTheWholeWeekAndZeroTotals) {

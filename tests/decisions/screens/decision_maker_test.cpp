@@ -23,6 +23,7 @@
 #include "framework/outcome_dlg.h"
 #include "framework/picture_button.h"
 #include "framework/velm_data_edit.h"
+#include "tests/support/chooser_menu.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/screen_fixture.h"
@@ -48,21 +49,8 @@ class DecisionMaker : public ScreenTest {
     frame_.RunCommand(command);
     QApplication::processEvents();
   }
-  void Choose(const std::string& entry) {
-    menus_.Choose(entry);
-    chooser().DropMenu();
-    QApplication::processEvents();
-  }
-  std::vector<std::string> ChooserLines() {
-    std::vector<std::string> lines;
-    for (const MenuItem& item : chooser().BuildMenu().items) {
-      std::string line = item.separator ? "-" : item.text;
-      if (item.checked) line += " [x]";
-      if (!item.enabled) line += " (grey)";
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  void Choose(const std::string& entry) { ChooseFromChooser(chooser(), menus_, entry); }
+  std::vector<std::string> ChooserLines() { return ChooserMenuLines(chooser()); }
   void AddDecisions(int count) {
     for (int n = 1; n <= count; ++n) decisions().NewDecision(nullptr)->name = "Decision " + std::to_string(n);
   }

@@ -149,6 +149,14 @@ TEST_F(MoreTime, TheCalculatorCalculatesTheChosenActivityAndOkKeepsTheLastFigure
   again.okButton()->click();
   EXPECT_EQ(again.result(), QDialog::Rejected) << "a failed Calculate leaves nothing to hand back";
   SaveScreenshot(again, "opportunity-more-time-calculator");
+
+  CMoreTimeCalculatorDlg named(&assessment);
+  named.activityBox()->setEditText("INVALID");
+  named.hoursBox()->setText("1");
+  named.calculateButton()->click();
+  named.okButton()->click();
+  EXPECT_EQ(named.result(), QDialog::Accepted) << "an activity of any name is calculated";
+  EXPECT_EQ(named.calculated()->activity, "INVALID");
 }
 
 TEST_F(MoreTime, TheSummaryChartsTheHoursAndKeepsTheCalculatorsReports) {

@@ -8,6 +8,7 @@
 #include "opportunity/screens/assessment_screens.h"
 #include "opportunity/screens/opportunity_bars.h"
 #include "opportunity/screens/wop_screen.h"
+#include "tests/support/chooser_menu.h"
 #include "tests/support/screen_fixture.h"
 
 namespace velm::test {
@@ -24,21 +25,8 @@ class WindowsOfOpportunity : public ScreenTest {
   CWOPScreen& content() { return Find<CWOPScreen>("content1100"); }
   CAssessmentList& assessments() { return doc_.GetAssessmentList(); }
 
-  void Choose(const std::string& entry) {
-    menus_.Choose(entry);
-    chooser().DropMenu();
-    QApplication::processEvents();
-  }
-  std::vector<std::string> ChooserLines() {
-    std::vector<std::string> lines;
-    for (const MenuItem& item : chooser().BuildMenu().items) {
-      std::string line = item.separator ? "-" : item.text;
-      if (item.checked) line += " [x]";
-      if (!item.enabled) line += " (grey)";
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  void Choose(const std::string& entry) { ChooseFromChooser(chooser(), menus_, entry); }
+  std::vector<std::string> ChooserLines() { return ChooserMenuLines(chooser()); }
   void AddAssessments(int from, int to) {
     for (int n = from; n <= to; ++n) assessments().NewAssessment(nullptr)->name = "Assessment " + std::to_string(n);
   }
