@@ -8,6 +8,7 @@
 #include "framework/picture_button.h"
 #include "projects/screens/select_project_dlg.h"
 #include "tests/categories/screens/enterprise_screen_test.h"
+#include "tests/support/screenshot.h"
 
 namespace velm::test {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(EnterpriseGroup, TheOverviewsPopUpSwitchesNickNames) {
   GridDriver grid = Grid(overview());
   EXPECT_EQ(grid.Text(0, 0, 0), "Lease signed");
   EXPECT_EQ(grid.pane().GetHeaderBar()->GetColumnCount(), 12);
+  SaveScreenshot(frame_, "enterprise-overview");
   menus_.Choose("View Outcome by Nick Name");
   grid.RightClick(0, 0, 0);
   EXPECT_EQ(grid.Text(0, 0, 0), "Lease");

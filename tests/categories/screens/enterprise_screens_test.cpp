@@ -17,6 +17,7 @@
 #include "framework/column_header_bar.h"
 #include "tests/categories/screens/enterprise_screen_test.h"
 #include "tests/support/modal_dialog.h"
+#include "tests/support/screenshot.h"
 
 namespace velm::test {
 namespace {
@@ -108,6 +109,7 @@ TEST_F(EnterpriseScreens, TheLeverageSearchFindsUntilTheScreenIsLeft) {
   EXPECT_EQ(grid.Text(0, LeverageMaster::kAction, 1), "call JD");
   EXPECT_EQ(grid.Text(0, LeverageMaster::kProject, 0), "Launch");
   EXPECT_FALSE(grid.Enabled(0, LeverageMaster::kAction, 1));
+  SaveScreenshot(frame_, "enterprise-leverage");
 
   RunCommand(command::kGoMasterCommit);
   RunCommand(command::kGoLeverageMaster);
@@ -158,6 +160,7 @@ TEST_F(EnterpriseScreens, KeyResultsShowWeekByWeekInRowsThatStandLevel) {
   EXPECT_GT(listPane.GetRowHeight(1, 0), listPane.GetRowHeight(0, 0)) << "the long title wraps";
   for (int s = 0; s < 4; ++s) EXPECT_EQ(gridPane.GetRowHeight(s, 0), listPane.GetRowHeight(s, 0)) << s;
   EXPECT_EQ(gridPane.GetGrid()->GetCellRect(1, 0, 0).top, listPane.GetGrid()->GetCellRect(1, 1, 0).top);
+  SaveScreenshot(frame_, "enterprise-tracking");
 }
 
 TEST_F(EnterpriseScreens, PrintScreenPrintsTheBoardTheSearchAndTheOverview) {
