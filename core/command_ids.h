@@ -287,6 +287,14 @@ inline constexpr int kDeleteAssessment = 2802;
 inline constexpr int kMoreTimeCalculator = 1;
 inline constexpr int kDeleteReport = 2;
 
+// The Enterprise banner's screen selector (to screens 901 to 904) and the
+// Leverage Master's pop-up.
+inline constexpr int kEnterpriseMasterCommit = 3073;
+inline constexpr int kEnterpriseKeyResultsTracking = 3074;
+inline constexpr int kEnterpriseLeverageMaster = 3075;
+inline constexpr int kEnterpriseKeyResultsOverview = 3076;
+inline constexpr int kNewLeverageSearch = 2034;
+
 // The journal bar's pages and the entry editor's pop-up.
 inline constexpr int kJournalContentsPage = 1038;
 inline constexpr int kJournalEntryPage = 1039;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "categories/zuvi_screens.h"
 #include "core/palm_user.h"
 #include "core/screen_ids.h"
@@ -41,6 +43,9 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   // The assessment chooser's current assessment (null for none), which the
   // Windows of Opportunity screens show.
   virtual void SetCurrentAssessment(CAssessment* /*assessment*/) {}
+  // The project chosen on the Enterprise banner for the monthly overview;
+  // the current project stays as it is.
+  virtual void SetEnterpriseProject(std::int32_t /*projectId*/) {}
 
   // The program-wide ZUVI screens, as other sections open a category there.
   virtual velm::ZuviChoice& Zuvi() = 0;

@@ -1,5 +1,7 @@
 #include "shell/module_windows.h"
 
+#include "categories/screens/enterprise_banner.h"
+#include "categories/screens/enterprise_frame.h"
 #include "categories/screens/zuvi_banner.h"
 #include "categories/screens/zuvi_frame.h"
 #include "decisions/screens/decision_bars.h"
@@ -37,6 +39,7 @@ QWidget* CreateBanner(int group, ScreenContext& context, QWidget* parent) {
     case group::kJournal: return new CJournalBanner(parent);
     case group::kCommunication: return new CCommunicationBanner(context, parent);
     case group::kZuvi: return new CZuviBanner(context, parent);
+    case group::kEnterprise: return new CEnterpriseBanner(context, parent);
     case group::kFulfillment: return new CFulfillmentBanner(context, parent);
     case group::kDrivingForce: return new CDrivingForceBanner(parent);
     case group::kDecisionMaker: return new CDecisionMakerBanner(context, parent);
@@ -51,6 +54,7 @@ QWidget* CreateContentWindow(int group, ScreenContext& context, QWidget* parent)
     case group::kJournal: return new CJournalScreen(context, parent);
     case group::kCommunication: return new CCommunicationScreen(context, parent);
     case group::kZuvi: return new CZuviFrame(context, parent);
+    case group::kEnterprise: return new CEnterpriseFrame(context, parent);
     case group::kFulfillment: return new CFulfillmentModuleWnd(context, parent);
     case group::kDrivingForce: return new CDrivingForceModuleWnd(context, parent);
     case group::kDecisionMaker: return new CDecisionMakerScreen(context, parent);

@@ -4,6 +4,10 @@
 
 #include "categories/screens/fulfillment_screen.h"
 #include "categories/screens/improvement_screen.h"
+#include "categories/screens/key_results_monthly_screen.h"
+#include "categories/screens/key_results_tracking_screen.h"
+#include "categories/screens/leverage_master_screen.h"
+#include "categories/screens/master_commit_screen.h"
 #include "core/command_ids.h"
 #include "core/screen_ids.h"
 #include "decisions/screens/decision_review_screens.h"
@@ -88,10 +92,11 @@ const ScreenEntry kScreens[] = {
     {group::kFulfillment, screen::kVisionForSuccess, command::kGoMoreFulfillment, 47, kPrints, kNoPrint, "Vision for Success", "visionForSuccessScreen", Date::Daily, &MakeScreen<CVisionForSuccessScreen>},
     {group::kFulfillment, screen::kQuarterlyGoals, 0, 48, kPrints, kNoPrint, "Quarterly Goals", "quarterlyGoalsScreen", Date::Daily, &MakeScreen<CQuarterlyGoalsScreen>},
 
-    {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen"},
-    {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen"},
-    {group::kEnterprise, screen::kLeverageMaster, command::kGoLeverageMaster, 26, kPrints, kNoPrint, "Leverage Master", "leverageMasterScreen"},
-    {group::kEnterprise, screen::kKeyResultsOverview, command::kGoKeyResultsOverview, 27, kPrints, kNoPrint, "Key Results Monthly Overview", "keyResultsOverviewScreen"},
+    // Told every address in this order.
+    {group::kEnterprise, screen::kMasterCommit, command::kGoMasterCommit, 24, kPrints, kNoPrint, "Master Commit Screen", "masterCommitScreen", Date::Daily, &MakeScreen<CMasterCommitScreen>},
+    {group::kEnterprise, screen::kKeyResultsOverview, command::kGoKeyResultsOverview, 27, kPrints, kNoPrint, "Key Results Monthly Overview", "keyResultsOverviewScreen", Date::Daily, &MakeScreen<CKeyResultsMonthlyScreen>},
+    {group::kEnterprise, screen::kKeyResultsTracking, command::kGoKeyResultsTracking, 25, kNoPrint, kNoPrint, "Key Results Tracking", "keyResultsTrackingScreen", Date::Daily, &MakeScreen<CKeyResultsTrackingScreen>},
+    {group::kEnterprise, screen::kLeverageMaster, command::kGoLeverageMaster, 26, kPrints, kNoPrint, "Leverage Master", "leverageMasterScreen", Date::Daily, &MakeScreen<CLeverageMasterScreen>},
 
     {group::kDecisionMaker, screen::kDecisionOutcomes, command::kGoDecisionMaker, 28, kPrints, kPrints, "Decision Outcomes", "decisionOutcomesScreen", Date::Daily, &MakeScreen<CDecisionOutcomesScreen>},
     {group::kDecisionMaker, screen::kDecisionOptions, 0, 29, kPrints, kPrints, "Decision Options", "decisionOptionsScreen", Date::Daily, &MakeScreen<CDecisionOptionsScreen>},

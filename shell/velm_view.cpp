@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 
+#include "categories/screens/enterprise_frame.h"
 #include "core/velm_doc.h"
 #include "decisions/screens/decision_maker_screen.h"
 #include "opportunity/screens/wop_screen.h"
@@ -121,6 +122,12 @@ void CVELMView::ProjectModified() {
 void CVELMView::SetCurrentDecision(CDecision* decision) {
   if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindow(group::kDecisionMaker))) {
     module->SetDecision(decision);
+  }
+}
+
+void CVELMView::SetEnterpriseProject(std::int32_t projectId) {
+  if (auto* frame = dynamic_cast<CEnterpriseFrame*>(workspace_->contentWindow(group::kEnterprise))) {
+    frame->SetProject(projectId);
   }
 }
 

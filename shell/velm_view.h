@@ -49,6 +49,7 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void ProjectModified() override;
   // The decision maker's steps show the decision.
   void SetCurrentDecision(CDecision* decision) override;
+  void SetEnterpriseProject(std::int32_t projectId) override;
   // The Windows of Opportunity screens show the assessment.
   void SetCurrentAssessment(CAssessment* assessment) override;
   velm::ZuviChoice& Zuvi() override { return zuviChoice_; }

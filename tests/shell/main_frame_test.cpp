@@ -316,23 +316,23 @@ TEST_F(MainFrame, GoCommandsPassTheirAddressWithTheDocumentsDates) {
 }
 
 // Screens whose grids refresh mark the plan modified again at once; the
-// Enterprise screens, not built yet, do not.
+// home screen does not.
 TEST_F(MainFrame, AutosavesOnlyAfterMoreThanFifteenMinutes) {
   OpenNewPlan("plan.kvx");
   const std::string plan = folder_.Path("plan.kvx");
   std::filesystem::remove(plan);
   now_ += 15 * 60;
-  view_.GoTo(group::kEnterprise, screen::kMasterCommit, velm::GetToday());
+  view_.GoTo(group::kHome, screen::kDefault, velm::GetToday());
   EXPECT_FALSE(std::filesystem::exists(plan));
 
   now_ += 1;
-  view_.GoTo(group::kEnterprise, screen::kKeyResultsTracking, velm::GetToday());
+  view_.GoTo(group::kHome, screen::kDefault, velm::GetToday());
   EXPECT_TRUE(std::filesystem::exists(plan));
   EXPECT_FALSE(doc_.IsModified());
 
   std::filesystem::remove(plan);
   now_ += 1;
-  view_.GoTo(group::kEnterprise, screen::kLeverageMaster, velm::GetToday());
+  view_.GoTo(group::kHome, screen::kDefault, velm::GetToday());
   EXPECT_FALSE(std::filesystem::exists(plan));
 }
 

@@ -244,6 +244,48 @@ CImprovementArea& AddCompanyArea(Plan& plan, const char* name, const char* compa
 // Must outcomes on every horizon tab, with the marks of a project and a
 // block made of them, a second key result area, and captured items waiting
 // to be sorted.
+// The Enterprise screens' records: the website relaunch's key results with
+// their leverage, dates and weekly time, and commitments on the Master
+// Commit board for the months ahead.
+void AddEnterprise(Plan& plan, Time today) {
+  CVELMProject& relaunch = *plan.projects.GetAt(1);
+  const struct {
+    const char* outcome;
+    const char* leverage;
+    int dueInDays;
+    bool accomplished;
+  } results[] = {{"New site live with the shop", "JD", 40, false},
+                 {"Hosting contract signed", "JD", -3, true},
+                 {"Search ranking in the top ten", "KL", 75, false}};
+  for (const auto& each : results) {
+    CVELMBlock& block = *relaunch.AddNewBlock(plan.blocks, true);
+    block.outcome = each.outcome;
+    block.nickName = std::string(each.outcome).substr(0, 20);
+    block.purpose = "More orders from the web";
+    block.leverage = each.leverage;
+    block.byWhen = AddDays(today, each.dueInDays);
+    block.hasDate = true;
+    block.accomplished = each.accomplished;
+    block.keyResult = true;
+    block.defaultDuration = 4 * 3600;
+    for (int week = 0; week < 3; ++week) {
+      block.schedule.SetDay(plan, AddDays(relaunch.start, 7 * week), true, (week + 1) * 3600, false);
+    }
+    CAction& action = *block.AddNewAction(plan.actions);
+    action.text = std::string("Brief the team on: ") + each.outcome;
+    action.leverage = "JD";
+    action.defaultDuration = 3600;
+  }
+  velm::ComposeProjectTitles(relaunch, plan.blocks);
+
+  const struct {
+    int month;
+    const char* text;
+  } commitments[] = {{0, "Close the Q2 books"},     {0, "Hire a web designer"}, {1, "Launch the new site"},
+                     {2, "Trade fair in Hamburg"},  {4, "Budget for next year"}, {11, "Annual review"}};
+  for (const auto& each : commitments) plan.monthlyMatrix.AddCell(each.month, kPalettePaleYellow)->text = each.text;
+}
+
 void AddZuviHorizons(Plan& plan, PlanLinks& links, CImprovementCategory& workspace, CImprovementCategory& service) {
   const auto add = [&links](auto& holder, const char* text, std::int32_t horizon) -> CMustOutcome& {
     CMustOutcome& mustOutcome = holder.NewMustOutcome(links);
@@ -779,6 +821,7 @@ Plan SamplePlan(Time today) {
   AddJournal(plan, today);
   AddProjectWork(plan, today);
   AddProjectCelebrations(plan);
+  AddEnterprise(plan, today);
   AddZuviAreas(plan);
   AddWeek(plan, today);
   AddWeekCaptures(plan, today);
