@@ -11,6 +11,7 @@
 
 #include "tests/support/modal_dialog.h"
 #include "tests/support/screen_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace velm::test {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(PalmUserDialog, ListsTheDesktopsUsersSortedAndRemembersTheOneChosen) {
     EXPECT_EQ(List(dialog).currentRow(), -1);
     List(dialog).setCurrentRow(1);
     EXPECT_EQ(Edit(dialog).text(), "Smith");
+    SaveScreenshot(dialog, "palm-user-dialog");
     Click(dialog, "ok");
   });
   EXPECT_EQ(Remembered(), Desktop() + "/Smith");
