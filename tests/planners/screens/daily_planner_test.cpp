@@ -167,16 +167,12 @@ TEST_F(DailyPlanner, DeleteEventRemovesTheEventOfTheRowInEitherHalf) {
 // A Palm user's date book: its events come into the days, the day's go out,
 // and a second run finds both sides alike.
 TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBookOnce) {
-  const std::string user = folder_.Path("Palm/Ann");
-  for (const char* kind : {"address", "datebook", "memopad"}) std::filesystem::create_directories(user + "/" + kind);
+  WritePalmUser({}, {});
   ByteBuilder datebook;
   palm::FileHeader(datebook, {}, 15, 15);
   palm::DatebookRecord(datebook, static_cast<std::int32_t>(MakeLocalTime(1999, 6, 16, 8, 0)),
                        static_cast<std::int32_t>(MakeLocalTime(1999, 6, 16, 9, 0)), "Breakfast with Ben");
   folder_.Write("Palm/Ann/datebook/datebook.dat", datebook.bytes());
-  folder_.Write("Palm/Ann/address/address.dat", {});
-  folder_.Write("Palm/Ann/memopad/memopad.dat", {});
-  profile_.WriteString(kSettingsSection, "Palm", user);
   const Time june17 = MakeLocalTime(1999, 6, 17);
   AddEvent(june17, 9, 0, 10, 0, "Dentist");
   GoTo(group::kDaily, screen::kDailyCalendar, june15_);

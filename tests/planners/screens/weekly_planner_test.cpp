@@ -367,16 +367,12 @@ TEST_F(WeeklySchedule, ANightEventHiddenBehindALongOneIsShownAndDeleted) {
 
 // Below "Delete Event" on an event; the 28 days begin with the week's Sunday.
 TEST_F(WeeklySchedule, TheScheduleSynchronisesTheWeeksWindowWithThePalmDateBook) {
-  const std::string user = folder_.Path("Palm/Ann");
-  for (const char* kind : {"address", "datebook", "memopad"}) std::filesystem::create_directories(user + "/" + kind);
+  WritePalmUser({}, {});
   ByteBuilder datebook;
   palm::FileHeader(datebook, {}, 15, 15);
   palm::DatebookRecord(datebook, static_cast<std::int32_t>(MakeLocalTime(1999, 6, 13, 7, 0)),
                        static_cast<std::int32_t>(MakeLocalTime(1999, 6, 13, 8, 0)), "Run");
   folder_.Write("Palm/Ann/datebook/datebook.dat", datebook.bytes());
-  folder_.Write("Palm/Ann/address/address.dat", {});
-  folder_.Write("Palm/Ann/memopad/memopad.dat", {});
-  profile_.WriteString(kSettingsSection, "Palm", user);
   Day(MakeLocalTime(1999, 6, 15)).AddEvent(EventTime(9, 0), EventTime(10, 0), "Dentist", nullptr);
   GoTo(group::kWeekly, screen::kWeeklySchedule, MakeLocalTime(1999, 6, 16));
 
