@@ -4,6 +4,7 @@
 
 #include "core/block_index.h"
 #include "core/command_run.h"
+#include "core/palm_category_menu.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
 
@@ -24,16 +25,6 @@ MenuItem Item(std::string text, int command) {
   item.text = std::move(text);
   item.command = command;
   return item;
-}
-
-MenuItem PalmSubmenu(PalmCaptureSource& palm) {
-  MenuItem submenu = Item("Import Captures from Palm III(TM) Organizer Category", 0);
-  submenu.submenu.push_back(Item("Unfiled", kPalmUnfiledCommand));
-  int k = 1;
-  for (const std::string& name : palm.ReadMemoCategoryNames()) {
-    submenu.submenu.push_back(Item(name, kPalmUnfiledCommand + k++));
-  }
-  return submenu;
 }
 
 void NewOutcome(Plan& plan, const CAction& item, IdList& blockIds, std::int32_t projectId) {
@@ -115,7 +106,8 @@ PopupMenu BuildCaptureMenu(const CBlockList& blocks, const IdList& blockIds, boo
   }
   if (palm && palm->IsPalmUserAvailable()) {
     menu.items.push_back(MenuItem::Separator());
-    menu.items.push_back(PalmSubmenu(*palm));
+    menu.items.push_back(
+        PalmCategoryMenu("Import Captures from Palm III(TM) Organizer Category", palm->ReadMemoCategoryNames()));
   }
   return menu;
 }

@@ -42,6 +42,8 @@ inline constexpr int kLargeJournalFonts = 4380;
 
 // Special and Help.
 inline constexpr int kPlaySounds = 2017;
+// Special > "Palm Desktop &Synchronization...": dialog 3624 chooses the Palm user.
+inline constexpr int kPalmDesktopUser = 3624;
 inline constexpr int kAbout = 57664;
 inline constexpr int kHelp = 57666;
 inline constexpr int kWeeklyProcess = 2024;

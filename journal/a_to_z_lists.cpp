@@ -1,14 +1,19 @@
 #include "journal/a_to_z_lists.h"
 
 #include "core/command_ids.h"
+#include "core/palm_category_menu.h"
 #include "core/plan.h"
+#include "journal/palm_contacts.h"
+#include "palm/address_sync.h"
+#include "palm/palm_messages.h"
 
 using velm::GridCell;
 using velm::GridResult;
 using velm::Refresh;
 
-ContactRows::ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date)
-    : contacts_(plan.contacts), planner_(&plan, byWhen), date_(date) {}
+ContactRows::ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date, const PalmUser& palm,
+                         velm::Ui& ui)
+    : contacts_(plan.contacts), planner_(&plan, byWhen), date_(date), palm_(palm), ui_(ui) {}
 
 int ContactRows::ItemCount(int, int, bool) const { return contacts_.GetCount() + 1; }
 
@@ -33,13 +38,34 @@ GridResult ContactRows::DoubleClick(const GridCell&) {
 }
 
 std::optional<velm::PopupMenu> ContactRows::ContextMenu(const GridCell&) const {
-  return velm::PopupMenu{{velm::MenuItem::Command("Delete", command::kDeleteContact)}};
+  velm::PopupMenu menu{{velm::MenuItem::Command("Delete", command::kDeleteContact)}};
+  if (!palm_.available) return menu;
+  menuCategories_ = velm::palm::ReadPalmAddressCategories(palm_.addressBook);
+  std::vector<std::string> names;
+  for (const auto& category : menuCategories_) names.push_back(category.longName);
+  // "Unfiled" is the address book's own first category.
+  if (!names.empty()) names.erase(names.begin());
+  menu.items.push_back(velm::MenuItem::Separator());
+  menu.items.push_back(velm::PalmCategoryMenu("Sync Address Book with Palm III(TM) Organizer Category", names));
+  return menu;
 }
 
 GridResult ContactRows::RunCommand(const GridCell&, int command) {
+  if (velm::IsPalmCategoryCommand(command)) return SyncWithPalmCategory(command);
   if (command != command::kDeleteContact) return {};
   contacts_.DeleteCurrent(planner_);
   return GridResult::Redraw(Refresh::All);
+}
+
+GridResult ContactRows::SyncWithPalmCategory(int command) {
+  const auto category = velm::palm::AddressCategoryForCommand(command, menuCategories_);
+  if (!palm_.available || !category) return {};
+  PlanContactDirectory contacts(contacts_);
+  if (!velm::palm::SyncContactsWithAddressBook(contacts, palm_.addressBook, *category, ui_)) return {};
+  contacts_.Sort();
+  GridResult result = GridResult::Redraw(Refresh::All);
+  result.message = velm::palm::kSynchronizationComplete;
+  return result;
 }
 
 ContactNotes::ContactNotes(Plan& plan, velm::ByWhenDialog& byWhen)

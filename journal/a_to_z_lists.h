@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/grid_model.h"
+#include "core/palm_user.h"
 #include "journal/contact_list.h"
 #include "journal/plan_commitments.h"
+#include "palm/palm_header.h"
 
 struct Plan;
 
@@ -14,11 +16,13 @@ struct Plan;
 // contact. A press on a row makes its contact current (the empty row: the
 // new-contact state); every answer that changes the current contact or the
 // list says so through `pageChanged`, so the form and the notes follow.
+// While a Palm user is known the menu synchronises the contacts with an
+// address-book category.
 class ContactRows : public velm::GridModel {
  public:
   enum Column { kHasCommitments, kLast, kFirst };
 
-  ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date);
+  ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date, const PalmUser& palm, velm::Ui& ui);
 
   int ItemCount(int s, int column, bool printing) const override;
   std::optional<std::string> Text(const velm::GridCell& cell, bool forEdit) const override;
@@ -28,9 +32,15 @@ class ContactRows : public velm::GridModel {
   velm::GridResult RunCommand(const velm::GridCell& cell, int command) override;
 
  private:
+  velm::GridResult SyncWithPalmCategory(int command);
+
   CContactList& contacts_;
   PlanCommitments planner_;
   velm::Time date_;
+  const PalmUser& palm_;
+  velm::Ui& ui_;
+  // The categories of the menu last opened, which its commands name.
+  mutable std::vector<velm::palm::CPalmCategory> menuCategories_;
 };
 
 // The current contact's notes and a row to add one. In the new-contact state

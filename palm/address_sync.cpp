@@ -130,10 +130,10 @@ bool SyncContactsWithAddressBook(ContactDirectory& contacts, const std::string& 
 
   for (const CPalmAddressRecord& record : records) {
     if (record.category != categoryIndex) continue;
-    const bool known = !record.lastName.empty() &&
-                       std::any_of(existing.begin(), existing.end(), [&](const PalmContact& contact) {
-                         return SameNames(contact.lastName, contact.firstName, record.lastName, record.firstName);
-                       });
+    // Empty names match empty names, so a nameless record comes in only once.
+    const bool known = std::any_of(existing.begin(), existing.end(), [&](const PalmContact& contact) {
+      return SameNames(contact.lastName, contact.firstName, record.lastName, record.firstName);
+    });
     if (!known) contacts.Add(ContactFromRecord(record));
   }
 

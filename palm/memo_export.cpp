@@ -59,4 +59,9 @@ bool ExportMemoToPalm(const std::string& memoPadPath, const std::string& text, i
   return true;
 }
 
+bool ExportMemoForCommand(const std::string& memoPadPath, int commandId, const std::string& text, Ui& ui) {
+  const auto category = MemoCategoryForCommand(commandId, ReadPalmMemoCategories(memoPadPath));
+  return category && ExportMemoToPalm(memoPadPath, text, *category, ui);
+}
+
 }  // namespace velm::palm

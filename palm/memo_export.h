@@ -22,5 +22,8 @@ std::vector<std::uint8_t> AppendMemoRecord(std::span<const std::uint8_t> bytes, 
 // as "memopadBU.dat". False after a failure has been shown; the memo pad is
 // then as it was.
 bool ExportMemoToPalm(const std::string& memoPadPath, const std::string& text, int category, Ui& ui);
+// The same into the category of a submenu's command, as the memo pad names
+// it now; false, with nothing shown, when the category is gone.
+bool ExportMemoForCommand(const std::string& memoPadPath, int commandId, const std::string& text, Ui& ui);
 
 }  // namespace velm::palm

@@ -89,6 +89,12 @@ std::vector<MemoCategory> ReadPalmMemoCategories(const std::string& memoPadPath)
   return ParseMemoCategories(read.bytes);
 }
 
+std::vector<std::string> ReadPalmMemoCategoryNames(const std::string& memoPadPath) {
+  std::vector<std::string> names;
+  for (const MemoCategory& category : ReadPalmMemoCategories(memoPadPath)) names.push_back(category.name);
+  return names;
+}
+
 std::optional<int> MemoCategoryForCommand(int commandId, const std::vector<MemoCategory>& categories) {
   if (commandId == kUnfiledCommand) return 0;
   const int position = commandId - kUnfiledCommand - 1;

@@ -42,6 +42,7 @@ MemoPadContents ParseMemoPad(std::span<const std::uint8_t> bytes);
 
 // The categories for a submenu: none when the file cannot be read.
 std::vector<MemoCategory> ReadPalmMemoCategories(const std::string& memoPadPath);
+std::vector<std::string> ReadPalmMemoCategoryNames(const std::string& memoPadPath);
 
 // 0 for "Unfiled" (3625), the number of category 3626 + n, nullopt outside the list.
 std::optional<int> MemoCategoryForCommand(int commandId, const std::vector<MemoCategory>& categories);

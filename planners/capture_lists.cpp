@@ -4,7 +4,7 @@
 #include "core/grid_services.h"
 #include "core/plan.h"
 #include "palm/memo_import.h"
-#include "palm/palm_commands.h"
+#include "core/palm_category_menu.h"
 #include "palm/palm_messages.h"
 #include "planners/palm_capture.h"
 #include "planners/roles_capture_menu.h"
@@ -20,10 +20,6 @@ std::vector<int> RowsOf(const std::vector<GridCell>& cells) {
   std::vector<int> rows;
   for (const GridCell& cell : cells) rows.push_back(cell.i);
   return rows;
-}
-
-bool IsPalmCaptureCommand(int command) {
-  return command >= palm::kUnfiledCommand && command <= palm::kLastCategoryCommand;
 }
 
 // After a command of the pop-up: the whole list and the open blocks afresh.
@@ -103,7 +99,7 @@ std::optional<PopupMenu> PageItemList::RowsMenu(const std::vector<GridCell>&) co
 }
 
 GridResult PageItemList::RunRowsCommand(const std::vector<GridCell>& rows, int command) {
-  if (IsPalmCaptureCommand(command)) return ImportPalmMemos(command);
+  if (IsPalmCategoryCommand(command)) return ImportPalmMemos(command);
   if (IsCaptures()) {
     page_.ApplyCaptureCommand(plan_, RowsOf(rows), command);
   } else {
@@ -131,7 +127,7 @@ std::optional<PopupMenu> RolesCaptureList::RowsMenu(const std::vector<GridCell>&
 // New blocks and roles show on every pane of the screen.
 GridResult RolesCaptureList::RunRowsCommand(const std::vector<GridCell>& rows, int command) {
   GridResult result = PageItemList::RunRowsCommand(rows, command);
-  if (!IsPalmCaptureCommand(command))
+  if (!IsPalmCategoryCommand(command))
     result.goTo = ScreenAddress{group::kWeekly, screen::kWeeklyRolesWithActions, shown_};
   return result;
 }

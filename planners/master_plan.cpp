@@ -4,11 +4,11 @@
 #include "core/command_ids.h"
 #include "core/grid_services.h"
 #include "core/numbering.h"
+#include "core/palm_category_menu.h"
 #include "core/plan.h"
 #include "core/text_prefix.h"
 #include "palm/memo_export.h"
 #include "palm/memo_pad.h"
-#include "palm/palm_commands.h"
 #include "palm/palm_messages.h"
 #include "planners/capture_lists.h"
 #include "planners/list_menus.h"
@@ -24,7 +24,6 @@ constexpr int kListedOutcomes = 10;
 
 PlanColumn ColumnOf(const GridCell& cell) { return static_cast<PlanColumn>(cell.column); }
 
-bool IsPalmCommand(int command) { return command >= palm::kUnfiledCommand && command <= palm::kLastCategoryCommand; }
 
 }  // namespace
 
@@ -340,12 +339,7 @@ std::optional<PopupMenu> MasterPlan::ContextMenu(const GridCell& cell) const {
   AddListEntries(items, ColumnOf(cell));
   if (services_.Palm().available) {
     items.push_back(MenuItem::Separator());
-    std::vector<MenuItem> categories{MenuItem::Command("Unfiled", palm::kUnfiledCommand)};
-    const auto read = palm::ReadPalmMemoCategories(services_.Palm().memoPad);
-    for (std::size_t n = 0; n < read.size(); ++n) {
-      categories.push_back(MenuItem::Command(read[n].name, palm::kUnfiledCommand + 1 + static_cast<int>(n)));
-    }
-    items.push_back(MenuItem::Popup(kSendToPalm, std::move(categories)));
+    items.push_back(PalmCategoryMenu(kSendToPalm, palm::ReadPalmMemoCategoryNames(services_.Palm().memoPad)));
   }
   return menu;
 }
@@ -401,7 +395,7 @@ GridResult MasterPlan::RunCommand(const GridCell& cell, int command) {
       display_.ToggleNickNames();
       break;
     default:
-      if (IsPalmCommand(command)) return SendBlocksToPalm(command);
+      if (IsPalmCategoryCommand(command)) return SendBlocksToPalm(command);
       return RunListCommand(s, command);
   }
   return GridResult::Redraw(Refresh::All);
@@ -453,9 +447,7 @@ GridResult MasterPlan::RunListCommand(int s, int command) {
 }
 
 GridResult MasterPlan::SendBlocksToPalm(int command) const {
-  const std::string& memoPad = services_.Palm().memoPad;
-  const auto category = palm::MemoCategoryForCommand(command, palm::ReadPalmMemoCategories(memoPad));
-  if (!category || !palm::ExportMemoToPalm(memoPad, MemoText(), *category, services_.Messages())) return {};
+  if (!palm::ExportMemoForCommand(services_.Palm().memoPad, command, MemoText(), services_.Messages())) return {};
   return GridResult{.message = palm::kBlockTransferComplete};
 }
 

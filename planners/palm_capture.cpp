@@ -5,10 +5,8 @@
 namespace velm {
 
 std::vector<std::string> UserPalmCapture::ReadMemoCategoryNames() {
-  std::vector<std::string> names;
-  if (!user_.available) return names;
-  for (const auto& category : palm::ReadPalmMemoCategories(user_.memoPad)) names.push_back(category.name);
-  return names;
+  if (!user_.available) return {};
+  return palm::ReadPalmMemoCategoryNames(user_.memoPad);
 }
 
 }  // namespace velm

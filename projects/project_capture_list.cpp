@@ -3,7 +3,7 @@
 #include "core/grid_services.h"
 #include "core/plan.h"
 #include "palm/memo_import.h"
-#include "palm/palm_commands.h"
+#include "core/palm_category_menu.h"
 #include "palm/palm_messages.h"
 #include "planners/palm_capture.h"
 #include "projects/project.h"
@@ -64,7 +64,7 @@ std::optional<PopupMenu> ProjectCaptureList::RowsMenu(const std::vector<GridCell
 }
 
 GridResult ProjectCaptureList::RunRowsCommand(const std::vector<GridCell>& rows, int command) {
-  if (command >= palm::kUnfiledCommand && command <= palm::kLastCategoryCommand) return ImportPalmMemos(command);
+  if (IsPalmCategoryCommand(command)) return ImportPalmMemos(command);
   std::vector<CaptureCell> selection;
   for (const GridCell& row : rows) selection.push_back({row.s, row.i, row.column});
   project_.DoCaptureCommand(plan_, selection, command);

@@ -21,6 +21,7 @@
 #include "shell/find_dlg.h"
 #include "shell/fixed_palette.h"
 #include "shell/menu_tree.h"
+#include "shell/palm_user_dlg.h"
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
 #include "shell/screen_address.h"
@@ -194,6 +195,7 @@ void CMainFrame::AddHandlers() {
   AddPrintHandlers();
   AddHandler(command::kPlaySounds,
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
+  AddHandler(command::kPalmDesktopUser, {Always, nullptr, [this] { view_->ChoosePalmUser(PalmUserChoosers()); }});
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
   AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
   AddHandler(command::kDecisionMakingModel, {Always, nullptr, [this] { ShowDecisionHelp(this, DecisionHelp::Model); }});

@@ -137,9 +137,21 @@ void CVELMView::SetCurrentAssessment(CAssessment* assessment) {
   }
 }
 
+namespace {
+
+PalmUser PalmUserOf(const velm::palm::CPalmFiles& files) {
+  return {files.HasPaths(), files.GetAddressPath(), files.GetDatebookPath(), files.GetMemopadPath()};
+}
+
+}  // namespace
+
 const PalmUser& CVELMView::ReadPalmUser() {
-  const velm::palm::CPalmFiles files(frame_.profile());
-  palm_ = {files.HasPaths(), files.GetAddressPath(), files.GetDatebookPath(), files.GetMemopadPath()};
+  palm_ = PalmUserOf(velm::palm::CPalmFiles(frame_.profile()));
+  return palm_;
+}
+
+const PalmUser& CVELMView::ChoosePalmUser(velm::palm::PalmUserChooser& chooser) {
+  palm_ = PalmUserOf(velm::palm::CPalmFiles(frame_.profile(), chooser));
   return palm_;
 }
 

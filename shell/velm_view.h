@@ -12,6 +12,9 @@ class CHeaderStripWnd;
 class CMainFrame;
 class CWorkspaceWnd;
 class PrintDialogs;
+namespace velm::palm {
+class PalmUserChooser;
+}
 class QPrinter;
 
 // The one view of the main window: the top bar above the screen container,
@@ -39,6 +42,9 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   void RefreshScreen() override { GoTo(group_, screen_, date_); }
   const PalmUser& Palm() const override { return palm_; }
   const PalmUser& ReadPalmUser() override;
+  // Command 3624: the user chosen now; none after Cancel, while the settings
+  // keep the user chosen before for the next Palm screen.
+  const PalmUser& ChoosePalmUser(velm::palm::PalmUserChooser& chooser);
   void PlaySound(int wave) override;
   bool LargeJournalFonts() const override;
   int CurrentProject() const override { return currentProject_; }

@@ -5,6 +5,7 @@
 #include "framework/by_when_dlg.h"
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
+#include "framework/screen_services.h"
 #include "framework/screen_context.h"
 #include "journal/a_to_z_lists.h"
 #include "journal/contact_card.h"
@@ -72,7 +73,8 @@ ContactRows* CContactListPane::rows() const { return static_cast<ContactRows*>(m
 void CContactListPane::SetView(int group, int screen, velm::Time date) {
   if (group != group::kCommunication || screen != screen::kAToZ) return;
   context().ReadPalmUser();
-  Bind(std::make_unique<ContactRows>(context().Document().plan(), ByWhenDialogs(), date));
+  Bind(std::make_unique<ContactRows>(context().Document().plan(), ByWhenDialogs(), date, context().Palm(),
+                                     velm::ScreenUi()));
   Renew();
 }
 

@@ -4,8 +4,11 @@
 
 #include "framework/date_navigator.h"
 #include "framework/screen_context.h"
+#include "framework/screen_services.h"
 #include "journal/journal_day.h"
 #include "journal/screens/journal_editors.h"
+#include "palm/memo_import.h"
+#include "palm/palm_messages.h"
 
 namespace {
 
@@ -26,10 +29,11 @@ CJournalEntryPane::CJournalEntryPane(ScreenContext& context, QWidget* parent) : 
 bool CJournalEntryPane::Create(QWidget* parent) {
   if (!CStatementPane::Create(QStringLiteral("Notes"), 100, parent)) return false;
   editor()->setObjectName(QStringLiteral("journalEditor"));
+  connect(journalEditor(), &CJournalRichEdit::importPalmCategory, this, &CJournalEntryPane::ImportPalmMemos);
   return true;
 }
 
-CStatementEdit* CJournalEntryPane::NewEditor() { return new CJournalRichEdit(this); }
+CStatementEdit* CJournalEntryPane::NewEditor() { return new CJournalRichEdit(context().Palm(), this); }
 
 CJournalRichEdit* CJournalEntryPane::journalEditor() const { return static_cast<CJournalRichEdit*>(editor()); }
 
@@ -58,6 +62,19 @@ void CJournalEntryPane::StoreText(const std::string& text) {
 }
 
 void CJournalEntryPane::OnPlanReplaced() { day_.reset(); }
+
+// Without a day shown there is no entry to add to, and nothing is said.
+void CJournalEntryPane::ImportPalmMemos(int command) {
+  if (!day_ || !editor()) return;
+  const std::string text = editor()->GetText(kMostCharacters + 1).toStdString();
+  StoreText(text);
+  const auto imported = velm::palm::ImportMemosIntoJournal(context().Palm().memoPad, command, text, velm::ScreenUi());
+  if (!imported) return;
+  StoreText(*imported);
+  ShowText(*imported);
+  context().Document().SetModifiedFlag();
+  velm::ScreenUi().Message(velm::palm::kJournalImportComplete);
+}
 
 CJournalEntryPage::CJournalEntryPage(ScreenContext& context, QWidget* parent)
     : CPlannerScreen(context, chooser::NavigatorMode::Day, parent),

@@ -23,6 +23,8 @@ class CJournalEntryPane : public CStatementPane {
   void SetView(int group, int screen, velm::Time date);
   CJournalRichEdit* journalEditor() const;
   void OnPlanReplaced() override;
+  // The memos of the command's category appended to the shown day's entry.
+  void ImportPalmMemos(int command);
 
  protected:
   void StoreText(const std::string& text) override;

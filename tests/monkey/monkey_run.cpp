@@ -23,6 +23,7 @@
 #include "tests/monkey/modal_answerer.h"
 #include "tests/monkey/random_answers.h"
 #include "tests/monkey/user_hand.h"
+#include "tests/palm/palm_fixtures.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_planner_dialogs.h"
 
@@ -57,6 +58,34 @@ std::optional<std::string> WriteStartPlan(const std::string& which, const std::s
   return path;
 }
 
+// A Palm Desktop user beside the plan, named in the settings, so the Palm
+// entries of the screens are offered and run: categories, addresses, a date
+// book event in the sample plan's days and memos to import.
+bool WritePalmUser(const std::string& folder, Time today, Profile& profile) {
+  namespace fixtures = test::palm;
+  const std::string user = folder + "/Palm/Ann";
+  const std::vector<fixtures::FixtureCategory> categories{{1, "Business", "Bus"}, {2, "Personal", "Pers"}};
+  test::ByteBuilder datebook;
+  fixtures::FileHeader(datebook, categories, 15, 15);
+  fixtures::DatebookRecord(datebook, static_cast<std::int32_t>(AddDays(today, 1) + 9 * 3600),
+                           static_cast<std::int32_t>(AddDays(today, 1) + 10 * 3600), "Call the bank");
+  const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
+      {"/address/address.dat",
+       fixtures::AddressFile(categories, {fixtures::Person("Corvans", "Ann", 1), fixtures::Person("", "Nameless", 1),
+                                          fixtures::Person("Field", "Sam", 2)})},
+      {"/datebook/datebook.dat", datebook.bytes()},
+      {"/memopad/memopad.dat",
+       fixtures::MemoFile(categories, {{"Buy stamps. Post the parcel.", 1, 0}, {"Rain all day", 2, 0}, {"Gone", 1, 0x81}})},
+  };
+  for (const auto& [name, bytes] : files) {
+    const std::string path = user + name;
+    if (!QDir().mkpath(QString::fromStdString(path.substr(0, path.rfind('/'))))) return false;
+    if (WriteFileAtomically(path, bytes)) return false;
+  }
+  profile.WriteString(kSettingsSection, "Palm", user);
+  return true;
+}
+
 std::string Replay(const RunSettings& settings, int events) {
   return "make monkey SEED=" + std::to_string(settings.seed) + " PLAN=" + settings.plan +
          " EVENTS=" + std::to_string(events);
@@ -88,6 +117,7 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
   RandomPrintDialogs printDialogs(dice, log);
   RandomPlannerDialogs plannerDialogs(dice, log);
   SettingsProfile profile(QString::fromStdString(settings.folder + "/settings.conf"));
+  if (!WritePalmUser(files, GetToday(), profile)) return {"cannot write the Palm user in " + files};
   RunStartup startup;
   WidgetActions actions(dice, log);
   ModalAnswerer answerer(dice, log, actions);

@@ -95,7 +95,7 @@ TEST(AddressSync, ImportsMissingRecordsAndAppendsMissingContactsOfTheCategory) {
 
   ASSERT_TRUE(SyncContactsWithAddressBook(contacts, folder.Path("address.dat"), 1, ui));
   EXPECT_TRUE(ui.messages().empty());
-  // The record without a last name always comes in; Jones exists only in another category.
+  // Jones exists only in another category.
   ASSERT_EQ(contacts.list.size(), 4u);
   EXPECT_EQ(contacts.list[3].firstName, "Nameless");
 
@@ -106,11 +106,12 @@ TEST(AddressSync, ImportsMissingRecordsAndAppendsMissingContactsOfTheCategory) {
   EXPECT_EQ(file.Records()[5].lastName, "smith");
   EXPECT_EQ(folder.Read("addressBU.dat").size() < folder.Read("address.dat").size(), true);
 
-  // A second run adds no records; the nameless record is taken in again.
+  // A second run adds nothing: the record without a last name is the
+  // contact made from it, whose last name is as empty.
   const auto before = folder.Read("address.dat");
   ASSERT_TRUE(SyncContactsWithAddressBook(contacts, folder.Path("address.dat"), 1, ui));
   EXPECT_EQ(folder.Read("address.dat"), before);
-  EXPECT_EQ(contacts.list.size(), 5u);
+  EXPECT_EQ(contacts.list.size(), 4u);
 }
 
 TEST(AddressSync, SubmenuCategoriesAndTheirCommands) {

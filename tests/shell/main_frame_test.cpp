@@ -131,6 +131,8 @@ TEST_F(MainFrame, MenuMatchesTheResource) {
             "  &Large Fonts  [4380] (checked)\n"
             "&Special\n"
             "  Play &Sounds [2017] (checked)\n"
+            "  -\n"
+            "  Palm Desktop &Synchronization... [3624]\n"
             "&Go\n"
             "  &Daily\n"
             "    &Capture [3686]\n"

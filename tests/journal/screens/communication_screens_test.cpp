@@ -17,6 +17,7 @@
 #include "journal/screens/communication_bars.h"
 #include "journal/screens/communication_log_screen.h"
 #include "journal/screens/contact_form.h"
+#include "palm/address_book.h"
 #include "tests/core/scripted_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
@@ -126,6 +127,45 @@ TEST_F(Communication, AContactTypedIntoTheFormIsSortedInRenamedAndRemovedWhenEmp
   EXPECT_EQ(menus_.last().items.size(), 1u) << "without a Palm user only Delete";
   EXPECT_EQ(contacts().GetCount(), 0);
   EXPECT_EQ(List().Items(0, ContactRows::kLast), 1);
+}
+
+// Both ways with one address-book category, twice: the second run finds
+// every name on both sides, the nameless record too. The categories are
+// read each time the menu opens.
+TEST_F(Communication, TheListSynchronisesWithAnAddressBookCategoryBothWays) {
+  WritePalmUser({}, {});
+  folder_.Write("Palm/Ann/address/address.dat",
+                palm::AddressFile({{1, "Business", "Bus"}}, {palm::Person("Smith", "Ann", 1), palm::Person("", "Nameless", 1),
+                                                             palm::Person("Other", "Olga", 0)}));
+  AddContact("Smith", "Ann");
+  CContact& jones = AddContact("Jones", "Bob");
+  jones.Text(ContactText::Address) = "1 Main St\r\nSpringfield,IL 62701 USA";
+  *jones.AddNote() = "Met at the fair";
+  RunCommand(command::kGoAToZ);
+  const std::string sync = "Sync Address Book with Palm III(TM) Organizer Category";
+
+  menus_.Choose("Business");
+  List().RightClick(0, ContactRows::kLast, 0);
+  EXPECT_EQ(MenuLines(menus_.last().items), (std::vector<std::string>{"Delete", "-", sync, "  Unfiled", "  Business"}));
+  EXPECT_THAT(Rows(), ElementsAre(" |  | Nameless", " | Jones | Bob", " | Smith | Ann"));
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Synchronization Complete."});
+  const auto records = ::velm::palm::CPalmAddressFile::Load(folder_.Path("Palm/Ann/address/address.dat")).Records();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[3].lastName, "Jones");
+  EXPECT_EQ(records[3].category, 1);
+  EXPECT_EQ(records[3].city, "Springfield");
+  EXPECT_EQ(records[3].note, "\r\n\r\nMet at the fair\r\n\r\n");
+
+  const auto synchronised = folder_.Read("Palm/Ann/address/address.dat");
+  menus_.Choose("Business");
+  List().RightClick(0, ContactRows::kLast, 1);
+  EXPECT_EQ(Rows().size(), 3u) << "the second run imports nothing";
+  EXPECT_EQ(folder_.Read("Palm/Ann/address/address.dat"), synchronised) << "and appends nothing";
+  EXPECT_EQ(ui_.messageTexts().size(), 2u);
+
+  folder_.Write("Palm/Ann/address/address.dat", palm::AddressFile({{1, "Business", "Bus"}, {2, "Family", "Fam"}}, {}));
+  List().RightClick(0, ContactRows::kLast, 1);
+  EXPECT_EQ(MenuLines(menus_.last().items).back(), "  Family");
 }
 
 TEST_F(Communication, TheAddressKeepsTheLineEndsOfThePlanFile) {

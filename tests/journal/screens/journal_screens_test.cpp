@@ -327,6 +327,32 @@ TEST_F(JournalPopUp, SelectedWordsAreAddedToTheKeywordsAndTheEntriesGreyAsTheySh
   EXPECT_THAT(Rows(), ElementsAre("03/15/99 | golf, tennis"));
 }
 
+// The memos of the chosen category appended whole after the typed notes;
+// the memo pad's categories are read each time the menu opens.
+TEST_F(JournalPopUp, APalmMemoCategoryIsAppendedToTheEntry) {
+  WritePalmUser({{4, "Diary", "Dia"}}, {{"Rain all day.", 4, 0}, {"Skipped", 4, 0x81}, {"Elsewhere", 0, 0},
+                                        {"Sun at last", 4, 0}});
+  GoTo(group::kJournal, screen::kJournalEntry, march15_);
+  Type("Quiet week");
+  EXPECT_THAT(RightClick("Diary"),
+              ElementsAre("&Undo", "-", "Cu&t~", "&Copy~", "&Paste~", "&Delete~", "-", "Select &All", "-",
+                          "Add to &Keywords~", "-", "Import from Palm III(TM) Organizer Category", "  Unfiled",
+                          "  Diary"));
+  EXPECT_EQ(Entry(march15_)->text, "Quiet week\r\nRain all day.\r\n\r\nSun at last\r\n\r\n");
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Import from Palm III(TM) Organizer complete."});
+  EXPECT_EQ(editor().GetText(CStatementPane::kMostCharacters + 1).toStdString(), Entry(march15_)->text);
+  EXPECT_TRUE(doc_.IsModified());
+
+  folder_.Write("Palm/Ann/memopad/memopad.dat", palm::MemoFile({{4, "Diary", "Dia"}, {5, "Work", "Wk"}}, {}));
+  EXPECT_EQ(RightClick().back(), "  Work");
+  RunCommand(command::kGoJournalContents);
+  page().pane()->ImportPalmMemos(command::kPalmUnfiled);
+  EXPECT_EQ(ui_.messageTexts().size(), 1u) << "no entry shown, nothing imported and nothing said";
+  profile_.WriteString(kSettingsSection, "Palm", "");
+  GoTo(group::kJournal, screen::kJournalEntry, march2_);
+  EXPECT_EQ(RightClick().back(), "Add to &Keywords~") << "no Palm user, no import";
+}
+
 // Printed with lines of known height: a printed page holds 82 lines.
 class JournalPrinting : public Journal {
  protected:

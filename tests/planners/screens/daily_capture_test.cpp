@@ -3,6 +3,8 @@
 // name, the Palm memo import and the printed pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/block_scheduler.h"
 #include "framework/cell_grid.h"
 #include "framework/picture_button.h"
@@ -245,7 +247,8 @@ TEST_F(DailyCapture, WithoutAPalmUserNeitherMenuOffersAnImport) {
   Grid(capture()).RightClick(0, 0, 0);
   Grid(communications()).RightClick(0, 0, 0);
   for (const PopupMenu& menu : menus_.shown) {
-    EXPECT_EQ(FindMenuItem(menu.items, "Import Captures from Palm III(TM) Organizer Category"), nullptr);
+    const Lines lines = MenuLines(menu.items);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Import Captures from Palm III(TM) Organizer Category"), 0);
   }
 }
 

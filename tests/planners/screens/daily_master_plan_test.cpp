@@ -10,6 +10,7 @@
 #include "core/numbering.h"
 #include "framework/cell_grid.h"
 #include "framework/velm_data_edit.h"
+#include "palm/memo_pad.h"
 #include "planners/screens/daily_create_screen.h"
 #include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
@@ -162,6 +163,27 @@ TEST_F(DailyMasterPlanScreen, AScheduledActionGoesOnTheCalendarAndIsMarked) {
   menus_.Choose("View Outcome by Nick Name");
   grid().RightClick(0, Col::Outcome, 0);
   EXPECT_EQ(doc_.showNickNames, 1);
+}
+
+// The day's blocks become one memo of the chosen category; the memo pad as
+// it was stays beside it.
+TEST_F(DailyMasterPlanScreen, TheDaysBlocksGoToThePalmMemoPad) {
+  WritePalmUser({{7, "Ideas", "Id"}}, {{"Older memo", 0, 0}});
+  const std::vector<std::uint8_t> before = folder_.Read("Palm/Ann/memopad/memopad.dat");
+  GoTo(group::kDaily, screen::kDailyCreate, june15_);
+  TypeBlock("Ship v2", {"Write notes", "Print"});
+  menus_.Choose("Ideas");
+  grid().RightClick(0, Col::Action, 1);
+  const std::vector<std::string> lines = MenuLines(menus_.last().items);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+            (std::vector<std::string>{"-", "Send All VELM Blocks to Palm III(TM) Organizer", "  Unfiled", "  Ideas"}));
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"VELM Block Transfer Complete."});
+  const auto memos = ::velm::palm::ParseMemoPad(folder_.Read("Palm/Ann/memopad/memopad.dat")).memos;
+  ASSERT_EQ(memos.size(), 2u);
+  EXPECT_EQ(memos[0].text, "Older memo");
+  EXPECT_EQ(memos[1].category, 7);
+  EXPECT_EQ(memos[1].text, "June 15 VELMs\r\n1. O-Ship v2\r\nP-\r\nA -Write notes\r\n  -Print\r\n\r\n");
+  EXPECT_EQ(folder_.Read("Palm/Ann/memopad/memopadBU.dat"), before);
 }
 
 TEST_F(DailyMasterPlanScreen, PrintScreenGivesTheMasterPlanWithItsTotals) {

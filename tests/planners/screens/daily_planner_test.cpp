@@ -19,6 +19,7 @@
 #include "planners/screens/day_button.h"
 #include "planners/screens/month_button.h"
 #include "planners/screens/schedule_event_dlg.h"
+#include "palm/datebook.h"
 #include "tests/palm/palm_fixtures.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/screen_fixture.h"
@@ -163,19 +164,17 @@ TEST_F(DailyPlanner, DeleteEventRemovesTheEventOfTheRowInEitherHalf) {
   EXPECT_EQ(menus_.shown.size(), shown) << "free time without a Palm user has no menu";
 }
 
-// A Palm user's date book: its events come into the days, the day's go out.
-TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBook) {
-  const std::string user = folder_.Path("Palm/Ann");
-  for (const char* kind : {"address", "datebook", "memopad"}) std::filesystem::create_directories(user + "/" + kind);
+// A Palm user's date book: its events come into the days, the day's go out,
+// and a second run finds both sides alike.
+TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBookOnce) {
+  WritePalmUser({}, {});
   ByteBuilder datebook;
   palm::FileHeader(datebook, {}, 15, 15);
   palm::DatebookRecord(datebook, static_cast<std::int32_t>(MakeLocalTime(1999, 6, 16, 8, 0)),
                        static_cast<std::int32_t>(MakeLocalTime(1999, 6, 16, 9, 0)), "Breakfast with Ben");
   folder_.Write("Palm/Ann/datebook/datebook.dat", datebook.bytes());
-  folder_.Write("Palm/Ann/address/address.dat", {});
-  folder_.Write("Palm/Ann/memopad/memopad.dat", {});
-  profile_.WriteString(kSettingsSection, "Palm", user);
-  AddEvent(june15_, 9, 30, 10, 15, "Stand-up");
+  const Time june17 = MakeLocalTime(1999, 6, 17);
+  AddEvent(june17, 9, 0, 10, 0, "Dentist");
   GoTo(group::kDaily, screen::kDailyCalendar, june15_);
   ASSERT_TRUE(view_.Palm().available);
 
@@ -187,6 +186,19 @@ TEST_F(DailyPlanner, TheScheduleSynchronisesWithThePalmDateBook) {
   ASSERT_EQ(june16.GetEventCount(), 1);
   EXPECT_EQ(june16.GetEvent(0)->text, "Breakfast with Ben");
   EXPECT_EQ(june16.GetEvent(0)->start, EventTime(8, 0));
+  const std::vector<std::uint8_t> synchronised = folder_.Read("Palm/Ann/datebook/datebook.dat");
+  const auto records = ::velm::palm::ParseDatebook(synchronised).records;
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].event, (::velm::palm::DatebookEvent{MakeLocalTime(1999, 6, 17, 9, 0), MakeLocalTime(1999, 6, 17, 10, 0),
+                                                   "Dentist"}));
+  EXPECT_EQ(folder_.Read("Palm/Ann/datebook/datebookBU.dat"), datebook.bytes());
+
+  menus_.Choose("Sync Schedule with Palm III(TM) Organizer");
+  RightClick(*grid().GetGrid(), 0, 0, 0);
+  EXPECT_EQ(ui_.messageTexts().size(), 2u);
+  EXPECT_EQ(folder_.Read("Palm/Ann/datebook/datebook.dat"), synchronised) << "a rerun adds nothing";
+  EXPECT_EQ(june16.GetEventCount(), 1);
+  EXPECT_EQ(Day(june17).GetEventCount(), 1);
 }
 
 TEST_F(DailyPlanner, PrintScreenGivesDailyCalendarPagesAndPrintSectionPutsThemLast) {

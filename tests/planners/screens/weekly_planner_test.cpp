@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <deque>
+#include <filesystem>
 
 #include "categories/screens/accomplishments_dlg.h"
 #include "core/command_ids.h"
@@ -13,6 +14,7 @@
 #include "framework/duration_dlg.h"
 #include "framework/picture_button.h"
 #include "framework/year_button.h"
+#include "palm/datebook.h"
 #include "planners/screens/month_button.h"
 #include "planners/screens/week_button.h"
 #include "planners/screens/weekly_banner.h"
@@ -361,6 +363,30 @@ TEST_F(WeeklySchedule, ANightEventHiddenBehindALongOneIsShownAndDeleted) {
   RightClick(*schedule().GetGrid(), 0, 1, flight);
   ASSERT_EQ(tuesday.GetEventCount(), 1);
   EXPECT_EQ(tuesday.GetEvent(0)->text, "Night shift");
+}
+
+// Below "Delete Event" on an event; the 28 days begin with the week's Sunday.
+TEST_F(WeeklySchedule, TheScheduleSynchronisesTheWeeksWindowWithThePalmDateBook) {
+  WritePalmUser({}, {});
+  ByteBuilder datebook;
+  palm::FileHeader(datebook, {}, 15, 15);
+  palm::DatebookRecord(datebook, static_cast<std::int32_t>(MakeLocalTime(1999, 6, 13, 7, 0)),
+                       static_cast<std::int32_t>(MakeLocalTime(1999, 6, 13, 8, 0)), "Run");
+  folder_.Write("Palm/Ann/datebook/datebook.dat", datebook.bytes());
+  Day(MakeLocalTime(1999, 6, 15)).AddEvent(EventTime(9, 0), EventTime(10, 0), "Dentist", nullptr);
+  GoTo(group::kWeekly, screen::kWeeklySchedule, MakeLocalTime(1999, 6, 16));
+
+  menus_.Choose("Sync Schedule with Palm III(TM) Organizer");
+  RightClick(*schedule().GetGrid(), 0, 2, RowOf(2, "9:00AM 10:00AM"));
+  EXPECT_EQ(MenuLines(menus_.last().items),
+            (std::vector<std::string>{"Delete Event", "-", "Sync Schedule with Palm III(TM) Organizer"}));
+  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Synchronization Complete."});
+  ASSERT_EQ(Day(june13_).GetEventCount(), 1);
+  EXPECT_EQ(Day(june13_).GetEvent(0)->text, "Run");
+  const auto records = ::velm::palm::ParseDatebook(folder_.Read("Palm/Ann/datebook/datebook.dat")).records;
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].event.description, "Dentist");
+  EXPECT_EQ(records[1].event.start, MakeLocalTime(1999, 6, 15, 9, 0));
 }
 
 // A night row's event is the next day's: edited there, and the next day

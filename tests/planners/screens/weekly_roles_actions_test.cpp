@@ -184,6 +184,20 @@ TEST_F(WeeklyRolesActions, CapturesBecomeRolesOrActionsAndTheScreenShowsThem) {
   SaveScreenshot(frame_, "weekly-roles-actions");
 }
 
+// The roles capture list takes a memo category into the week's captures.
+TEST_F(WeeklyRolesActions, APalmMemoCategoryImportsIntoTheWeeksCaptures) {
+  WritePalmUser({{4, "Errands", "Err"}}, {{"Buy stamps.\r\nPost the parcel.", 4, 0}});
+  Show();
+  ASSERT_TRUE(view_.Palm().available);
+  const GridDriver capture = Grid(*screen().capturePane());
+  capture.Type(0, 0, 0, "Call Ann");
+  capture.Choose(0, 0, 0, "Errands");
+  EXPECT_EQ(MenuLines(menus_.last().items).back(), "  Errands");
+  EXPECT_EQ(capture.Lines(), (Lines{"Call Ann", "Buy stamps", "Post the parcel", "<none>"}));
+  EXPECT_EQ(ui_.messageTexts(), Lines{"Capture from Palm III(TM) Organizer complete."});
+  EXPECT_EQ(view_.screen(), screen::kWeeklyRolesWithActions);
+}
+
 TEST_F(WeeklyRolesActions, TheOutcomeMenuCopiesToTheCreatePlanAndGoesThere) {
   Show();
   grid().RightClick(0, Col::Outcome, 0);
