@@ -98,11 +98,9 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
     const int height = screenHeights_.Height(width, text, [&] {
       return measurer.TextHeight(font_, PlainCellText(text), TextWidth(width));
     });
-    if (lines.gridScreenLine == 0) {
-      lines.gridScreenLine = measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure);
-      if (lines.gridScreenLine == 0) lines.gridScreenLine = 1;
-    }
-    return height + height / lines.gridScreenLine - 1;
+    int& line = lines.gridScreenLines[font_.key()];
+    if (line == 0) line = std::max(1, measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure));
+    return height + height / line - 1;
   }
   const QFont& font = printContext_->cellFont();
   const int height = -printerHeights_.Height(width, text, [&] {
@@ -116,7 +114,6 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
 void CCellGrid::SetFont(const QFont& font) {
   font_ = font;
   screenHeights_.Clear();
-  LineHeights().paneScreenLine = 0;
 }
 
 void CCellGrid::SetMinWidth(int width) {

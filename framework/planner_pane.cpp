@@ -53,7 +53,6 @@ void CPlannerPane::RefreshAll() { grid_->Refresh(-1, -1, -1); }
 
 void CPlannerPane::SetFont(const QFont& font) {
   grid_->SetFont(font);
-  LineHeights().paneScreenLine = 0;
 }
 
 void CPlannerPane::resizeEvent(QResizeEvent*) { LayOutChildren(); }
@@ -81,8 +80,9 @@ int CPlannerPane::GetLinesHeight(int, int, int n) {
     if (lines.panePrinterLine == 0) lines.panePrinterLine = grid_->MeasureTextHeight(kWideMeasure, QStringLiteral("Ay"), -1);
     return n * lines.panePrinterLine - 10 * n + 10;
   }
-  if (lines.paneScreenLine == 0) lines.paneScreenLine = grid_->MeasureTextHeight(kWideMeasure, QStringLiteral("Ay"), -1);
-  return n * lines.paneScreenLine + n - 1;
+  int& line = lines.paneScreenLines[grid_->cellFont().key()];
+  if (line == 0) line = grid_->MeasureTextHeight(kWideMeasure, QStringLiteral("Ay"), -1);
+  return n * line + n - 1;
 }
 
 int CPlannerPane::GetItemHeight(int s, int c, int i) {

@@ -29,11 +29,13 @@ class ScopedTextMeasurer {
   const TextMeasurer* previous_;
 };
 
-// Program-wide line heights, measured on first use.
+// Program-wide line heights, measured on first use. Screen lines are kept by
+// font: panes in the large explanation font sit beside panes in the cell font,
+// and one pane's line must not set the other's row heights.
 struct LineHeightCache {
-  int paneScreenLine = 0;    // forgotten whenever a pane's font is set
-  int panePrinterLine = 0;   // once per run
-  int gridScreenLine = 0;    // the grid's one-line height for its measuring
+  QHash<QString, int> paneScreenLines;  // by QFont::key()
+  int panePrinterLine = 0;              // once per run
+  QHash<QString, int> gridScreenLines;  // the grid's one-line height for its measuring
   int gridPrinterLine = 0;
 };
 LineHeightCache& LineHeights();

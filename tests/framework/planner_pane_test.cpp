@@ -74,6 +74,21 @@ TEST_F(PlannerPaneTest, LineAndItemHeightsFollowTheLineArithmetic) {
   pane.EndPrinting(&ctx);
 }
 
+TEST_F(PlannerPaneTest, APaneInALargerFontLeavesTheOtherPanesLinesAsTheyAre) {
+  BarePane explanation;
+  QFont large;
+  large.setPixelSize(100);
+  explanation.SetFont(large);
+  BarePane list;
+  // The large pane measures first, as an explanation pane above a list does.
+  EXPECT_EQ(explanation.GetLinesHeight(0, 0, 1), 100);
+  EXPECT_EQ(list.GetLinesHeight(0, 0, 1), 10);
+  EXPECT_EQ(list.GetItemHeight(0, 0, 0), 10);
+  explanation.SetFont(large);  // setting a font again changes no other pane
+  EXPECT_EQ(list.GetLinesHeight(0, 0, 1), 10);
+  EXPECT_EQ(explanation.GetLinesHeight(0, 0, 1), 100);
+}
+
 TEST_F(PlannerPaneTest, ItemsHeightOnScreenAddsOnePixelPerItem) {
   class TwentyHigh : public BarePane {
     int GetItemHeight(int, int, int) override { return 20; }
