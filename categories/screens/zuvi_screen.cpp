@@ -43,6 +43,7 @@ CZuviScreen::CZuviScreen(ScreenContext& context, CategoryFamily family, const ch
                          QWidget* parent)
     : QWidget(parent),
       context_(context),
+      document_(context.Document()),
       family_(family),
       projectDialog_(std::make_unique<OpeningProjectDialog>(context.Document())),
       categoryPane_(new CZuviListPane(context, NumberedColumns(categoriesTitle, velm::CellClick::RichEdit), {}, this)),
@@ -91,9 +92,7 @@ CZuviScreen::CZuviScreen(ScreenContext& context, CategoryFamily family, const ch
 
 CZuviScreen::~CZuviScreen() { document().RemoveRecordHolder(this); }
 
-CAreaOfManagementList& CZuviScreen::areas() const { return context_.Document().GetAreaList(); }
-
-CVELMDoc& CZuviScreen::document() const { return context_.Document(); }
+CAreaOfManagementList& CZuviScreen::areas() const { return document_.GetAreaList(); }
 
 void CZuviScreen::SetView(int group, int screen, velm::Time date) {
   const bool fromDrivingForce = group_ == group::kDrivingForce;

@@ -47,7 +47,7 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   CZuviScreen(ScreenContext& context, CategoryFamily family, const char* categoriesTitle, QWidget* parent);
   ScreenContext& context() const { return context_; }
   CAreaOfManagementList& areas() const;
-  CVELMDoc& document() const;
+  CVELMDoc& document() const { return document_; }
   // The kind of area the screen shows on a screen of the group; none when
   // the screen is not one of its own.
   virtual std::optional<AreaKind> KindOf(int screen) const = 0;
@@ -86,6 +86,8 @@ class CZuviScreen : public QWidget, public ScreenView, public PlanRecordHolder {
   void CapturesConverted();
 
   ScreenContext& context_;
+  // Kept apart from the context: the screen is destroyed while its view is.
+  CVELMDoc& document_;
   CategoryFamily family_;
   int group_ = 0;
   int screen_ = 0;
