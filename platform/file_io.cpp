@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -176,8 +177,8 @@ std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::op
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::string& path) {
-  ReadResult result;
+FileBytesResult ReadFileBytes(const std::string& path) {
+  FileBytesResult result;
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (!file.valid() || ::fstat(file.get(), &status) != 0) {
@@ -190,22 +191,33 @@ ReadResult ReadWholeFile(const std::string& path) {
   }
   // One buffer of the file's size, read into at once; a file that grows
   // meanwhile is still read to its end.
-  result.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == result.bytes.size()) result.bytes.resize(2 * filled);
-    const ssize_t got = ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      result.bytes.clear();
-      result.error = FileError{errno, path};
-      return result;
+  FileBytes& bytes = result.bytes;
+  try {
+    bytes = FileBytes(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+      if (filled == bytes.capacity()) bytes.Grow(2 * filled);
+      const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.capacity() - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        result.error = FileError{errno, path};
+        bytes = {};
+        return result;
+      }
+      if (got == 0) break;
+      filled += static_cast<std::size_t>(got);
     }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    bytes.SetSize(filled);
+  } catch (const std::bad_alloc&) {
+    result.error = FileError{ENOMEM, path};
+    bytes = {};
   }
-  result.bytes.resize(filled);
   return result;
+}
+
+ReadResult ReadWholeFile(const std::string& path) {
+  FileBytesResult read = ReadFileBytes(path);
+  return {{read.bytes.data(), read.bytes.data() + read.bytes.size()}, read.error};
 }
 
 bool IsWritableFile(const std::string& path) {
