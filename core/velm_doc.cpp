@@ -89,7 +89,7 @@ bool CVELMDoc::OnNewDocument() {
 bool CVELMDoc::OnOpenDocument(const std::string& path) {
   FinishBackup();
   loadedPath_ = path;
-  velm::FileBytesResult file = velm::ReadFileBytes(path);
+  velm::ReadResult file = velm::ReadWholeFile(path);
   if (file.error) {
     ui_.Message(velm::ReadFailureMessage(*file.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
@@ -112,7 +112,8 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
     lastFileSize_ = file.bytes.size();
-    WriteBackupCopy();
+    // The bytes read are not needed any more: the backup's take their memory.
+    WriteBackupCopy(std::move(file.bytes));
   }
   velm::RemoveSaveLeftovers(path);
   printOption = 0;

@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <new>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -16,6 +16,17 @@
 
 namespace velm {
 namespace {
+
+// A large buffer's pages are made present in one step instead of one fault
+// for each as it is first written; without the system's support they come
+// page by page as before.
+void MakePresent(std::vector<std::uint8_t>& bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t last = (start + bytes.capacity()) / page * page;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
 
 class FileDescriptor {
  public:
@@ -177,8 +188,8 @@ std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::op
 
 }  // namespace
 
-FileBytesResult ReadFileBytes(const std::string& path) {
-  FileBytesResult result;
+ReadResult ReadWholeFile(const std::string& path) {
+  ReadResult result;
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (!file.valid() || ::fstat(file.get(), &status) != 0) {
@@ -191,33 +202,24 @@ FileBytesResult ReadFileBytes(const std::string& path) {
   }
   // One buffer of the file's size, read into at once; a file that grows
   // meanwhile is still read to its end.
-  FileBytes& bytes = result.bytes;
-  try {
-    bytes = FileBytes(static_cast<std::size_t>(status.st_size) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-      if (filled == bytes.capacity()) bytes.Grow(2 * filled);
-      const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.capacity() - filled);
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) {
-        result.error = FileError{errno, path};
-        bytes = {};
-        return result;
-      }
-      if (got == 0) break;
-      filled += static_cast<std::size_t>(got);
+  result.bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  MakePresent(result.bytes);
+  result.bytes.resize(result.bytes.capacity());
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == result.bytes.size()) result.bytes.resize(2 * filled);
+    const ssize_t got = ::read(file.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      result.bytes.clear();
+      result.error = FileError{errno, path};
+      return result;
     }
-    bytes.SetSize(filled);
-  } catch (const std::bad_alloc&) {
-    result.error = FileError{ENOMEM, path};
-    bytes = {};
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
   }
+  result.bytes.resize(filled);
   return result;
-}
-
-ReadResult ReadWholeFile(const std::string& path) {
-  FileBytesResult read = ReadFileBytes(path);
-  return {{read.bytes.data(), read.bytes.data() + read.bytes.size()}, read.error};
 }
 
 bool IsWritableFile(const std::string& path) {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_bytes.h"
-
 namespace velm {
 
 struct FileError {
@@ -21,14 +19,6 @@ struct ReadResult {
 };
 
 ReadResult ReadWholeFile(const std::string& path);
-
-struct FileBytesResult {
-  FileBytes bytes;
-  std::optional<FileError> error;
-};
-
-// The same into memory that is never zero-filled first, for large files.
-FileBytesResult ReadFileBytes(const std::string& path);
 
 // The file exists and may be replaced. A file without any write bit is
 // read-only for every user, root included, as the platform treats it.

@@ -180,7 +180,7 @@ TEST(ReadWholeFile, ReadsEverythingOrTellsWhy) {
   folder.Write("empty", {});
   EXPECT_TRUE(ReadWholeFile(folder.Path("empty")).bytes.empty());
   // A file whose size the system does not know beforehand is read to its
-  // end, past the first page its memory was made for.
+  // end, its buffer growing as it goes.
   EXPECT_GT(ReadWholeFile("/proc/self/smaps").bytes.size(), 8192u);
   EXPECT_EQ(ReadWholeFile(folder.Path("none")).error->code, ENOENT);
   EXPECT_TRUE(ReadWholeFile(folder.Path("")).error);
