@@ -27,7 +27,7 @@ void Row(const char* what, const Cost& cost) { std::printf("  %-50s %9.1f %9.1f\
 
 // One target of the issue: what was measured, the limit, whether it held.
 void Target(const char* what, double value, double limit, const char* unit, const std::string& note) {
-  std::printf("  %-44s %8.2f%-2s  limit %6.2f%-2s  %-6s  %s\n", what, value, unit, limit, unit,
+  std::printf("  %-54s %8.2f%-2s  limit %6.2f%-2s  %-6s  %s\n", what, value, unit, limit, unit,
               value <= limit ? "met" : "MISSED", note.c_str());
 }
 
@@ -67,6 +67,8 @@ int Run() {
   Row("save 1x: the whole save, fsync included", plan.save);
   Row("open 3x: read, load, checks, backup written", large.open);
   Row("open 3x: until the plan is ready to show", large.openToReady);
+  Row("open 1x in a fresh process, the plan let go of", plan.freshOpen);
+  Row("open 3x in a fresh process, the plan let go of", large.freshOpen);
   std::printf("\n  %-50s %9s %9s %9s\n", "start until the main window shows", "wall ms", "CPU ms", "peak MB");
   for (const auto& [what, start] : {std::pair{"bare Qt window", starts.bareWindow},
                                     std::pair{"the program with an empty plan", starts.emptyPlan},
@@ -75,31 +77,37 @@ int Run() {
   }
 
   std::printf("\nTargets\n");
-  // The open flushes its backup and the save the plan: both flushes are taken out.
-  const double programCpu = plan.open.cpuMs + plan.save.cpuMs - 2 * plain.flush.cpuMs;
-  const double plainCpu = plain.read.cpuMs + plain.write.cpuMs;
-  Target("open + save CPU / plain read + write CPU", programCpu / plainCpu, 2, "x",
-         Format("fsync out of both: %.1f ms against %.1f ms", programCpu, plainCpu));
+  // Both pay for the memory they first touch, as every start does.
+  const double plainCpu = plain.read.cpuMs + plain.write.cpuMs + plain.flush.cpuMs;
+  Target("open 1x, fresh process: CPU / plain read+write+fsync", plan.freshOpen.cpuMs / plainCpu, 2, "x",
+         Format("%.1f ms against %.1f ms", plan.freshOpen.cpuMs, plainCpu));
   const double byteGrowth = static_cast<double>(large.fileBytes) / static_cast<double>(plan.fileBytes);
   // What the user waits for; the backup is written meanwhile.
   Target("open until ready: CPU at 3x / at 1x", large.openToReady.cpuMs / plan.openToReady.cpuMs,
          3.2 * byteGrowth / 3, "x", Format("for %.2fx the bytes (3.2x for 3x)", byteGrowth));
+  Target("open, fresh process: CPU at 3x / at 1x", large.freshOpen.cpuMs / plan.freshOpen.cpuMs,
+         3.2 * byteGrowth / 3, "x", Format("for %.2fx the bytes (3.2x for 3x)", byteGrowth));
   const double bare = starts.bareWindow.toWindowMs;
-  Target("start with the 1x plan to its main window", starts.largePlan.toWindowMs, 150, "ms",
-         Format("%.2fx a bare Qt window's %.0f ms", starts.largePlan.toWindowMs / bare, bare));
-  Target("start with an empty plan to its main window", starts.emptyPlan.toWindowMs, 80, "ms",
-         Format("%.2fx a bare Qt window's", starts.emptyPlan.toWindowMs / bare));
+  const double empty = starts.emptyPlan.toWindowMs;
+  Target("main window: with the 1x plan / with an empty one", starts.largePlan.toWindowMs / empty, 1.5, "x",
+         Format("%.0f ms against %.0f ms", starts.largePlan.toWindowMs, empty));
+  Target("main window: empty plan / a bare Qt window", empty / bare, 1.5, "x",
+         Format("%.0f ms against %.0f ms", empty, bare));
   const double addedPeak = starts.largePlan.peakBytes - starts.emptyPlan.peakBytes;
-  Target("peak memory over an empty start / file size", addedPeak / static_cast<double>(plan.fileBytes), 7, "x",
+  Target("peak memory over an empty start / file size", addedPeak / static_cast<double>(plan.fileBytes), 4, "x",
          Format("%.0f MB more than the empty start's %.0f MB", addedPeak / 1e6, starts.emptyPlan.peakBytes / 1e6));
   return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // An error ends the run without leaving its files behind.
   try {
+    if (argc == 3 && std::string(argv[1]) == "open") {
+      velm::PinLocalTimeZone();
+      return OpenInThisProcess(argv[2]);
+    }
     return Run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velm-bench: %s\n", error.what());

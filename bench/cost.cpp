@@ -15,6 +15,7 @@ double ClockMs(clockid_t clock) {
 }  // namespace
 
 double MonotonicMs() { return ClockMs(CLOCK_MONOTONIC); }
+double ProcessCpuMs() { return ClockMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -29,12 +30,12 @@ Cost MedianCost(int runs, const std::function<void()>& work, const std::function
   // The first run warms the caches and the heap and counts for nothing.
   for (int run = 0; run <= runs; ++run) {
     if (prepare) prepare();
-    const double cpuStart = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double cpuStart = ProcessCpuMs();
     const double wallStart = MonotonicMs();
     work();
     if (run > 0) {
       walls.push_back(MonotonicMs() - wallStart);
-      cpus.push_back(ClockMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+      cpus.push_back(ProcessCpuMs() - cpuStart);
     }
     if (tidy) tidy();
   }

@@ -19,3 +19,5 @@ Cost MedianCost(int runs, const std::function<void()>& work, const std::function
 double Median(std::vector<double> values);
 // Milliseconds on the monotonic clock, which every process of the machine shares.
 double MonotonicMs();
+// Milliseconds of processor time of every thread of this process.
+double ProcessCpuMs();

@@ -30,7 +30,7 @@ namespace {
 
 using velm::test::DemoPane;
 
-constexpr double kInteractionTargetMs = 16.0;
+constexpr double kInteractionTargetMs = 8.0;
 constexpr int kRuns = 15;
 
 // The median wall time of several runs of step, each after its own set-up.
@@ -57,8 +57,8 @@ double BareWindowRepaintMs() {
 }
 
 void Row(const char* what, int rows, double ms, double bare) {
-  std::printf("  %-40s %6d rows  %8.2f ms  %7.1fx bare repaint  target < %.0f ms%s\n", what, rows, ms, ms / bare,
-              kInteractionTargetMs, ms < kInteractionTargetMs ? "" : "  MISSED");
+  std::printf("  %-40s %6d rows  %8.2f ms  %7.1fx bare repaint  target < %.0f ms  %s\n", what, rows, ms, ms / bare,
+              kInteractionTargetMs, ms < kInteractionTargetMs ? "met" : "MISSED");
 }
 
 void Interactions(int rows, double bare) {
@@ -109,6 +109,11 @@ void Interactions(int rows, double bare) {
         Paint(grid);
       }),
       bare);
+  Row("full refresh", rows, MedianMs([&] { scrollTo(middle); }, [&] {
+        pane.RefreshAll();
+        Paint(grid);
+      }),
+      bare);
   Row("scroll a page", rows, MedianMs([&] { scrollTo(middle); }, [&] {
         grid.VScroll(CCellGrid::ScrollCode::PageDown);
         Paint(grid);
@@ -139,7 +144,8 @@ void Printing() {
   const auto [large, largePages] = PrintAll(20000, path);
   std::printf("  print %6d rows: %5d pages  %8.1f ms  %6.2f ms a page\n", 1000, smallPages, small, small / smallPages);
   std::printf("  print %6d rows: %5d pages  %8.1f ms  %6.2f ms a page\n", 20000, largePages, large, large / largePages);
-  std::printf("  growth: 20x the rows take %.1fx the time (target: linear, about 20x)\n", large / small);
+  std::printf("  growth: 20x the rows take %.1fx the time  target: linear, about 20x  %s\n", large / small,
+              large / small < 25 ? "met" : "MISSED");
 }
 
 // Find's list holds every hit of a common word; showing them and the first
@@ -165,8 +171,8 @@ void FindInTenYears() {
     QApplication::sendEvent(list.viewport(), &press);
     list.viewport()->repaint();
   });
-  std::printf("  find \"the\": %d hits listed in %.1f ms; with a click in the middle %.1f ms (target < 250 ms)%s\n",
-              list.topLevelItemCount(), find, findAndClick, findAndClick < 250 ? "" : "  MISSED");
+  std::printf("  find \"the\": %d hits listed in %.1f ms; with a click in the middle %.1f ms target < 250 ms  %s\n",
+              list.topLevelItemCount(), find, findAndClick, findAndClick < 250 ? "met" : "MISSED");
   CVELMDoc::SetMainWindowDocument(nullptr);
 }
 

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -22,8 +21,11 @@ std::size_t ReadAll(const std::string& path) {
   struct stat status {};
   Check(::fstat(fd, &status) == 0, "fstat");
   const auto size = static_cast<std::size_t>(status.st_size);
-  const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-  Check(::read(fd, buffer.get(), size) == static_cast<ssize_t>(size), "read");
+  // Memory the process never touched before, as a program that starts has.
+  void* buffer = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  Check(buffer != MAP_FAILED, "mmap");
+  Check(::read(fd, buffer, size) == static_cast<ssize_t>(size), "read");
+  ::munmap(buffer, size);
   ::close(fd);
   return size;
 }

@@ -1,7 +1,13 @@
 #include "bench/plan_file_bench.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/child_process.h"
 
 #include "bench/large_plan.h"
 #include "core/velm_doc.h"
@@ -44,6 +50,31 @@ PlanFileCosts MeasurePlanFile(const std::string& path, int scale, int runs) {
         doc->FinishBackup();
       },
       close);
+  std::vector<double> walls, cpus;
+  for (int run = 0; run <= runs; ++run) {
+    const ChildRun child = RunChild({SiblingPath("velm-bench"), "open", path}, OwnEnvironment());
+    char* wall = nullptr;
+    const double cpu = std::strtod(child.said.c_str(), &wall);
+    if (run > 0) {
+      cpus.push_back(cpu);
+      walls.push_back(std::strtod(wall, nullptr));
+    }
+  }
+  costs.freshOpen = {Median(walls), Median(cpus)};
   if (!ui.messages().empty()) throw std::runtime_error("the program said: " + ui.messages().front().text);
   return costs;
+}
+
+int OpenInThisProcess(const std::string& path) {
+  velm::ScriptedUi ui;
+  velm::MemoryProfile profile;
+  const double cpuStart = ProcessCpuMs();
+  const double wallStart = MonotonicMs();
+  {
+    CVELMDoc doc(ui, profile);
+    if (!doc.OpenFile(path)) return 1;
+    doc.FinishBackup();
+  }
+  std::printf("%.3f %.3f\n", ProcessCpuMs() - cpuStart, MonotonicMs() - wallStart);
+  return ui.messages().empty() ? 0 : 1;
 }

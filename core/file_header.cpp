@@ -56,7 +56,8 @@ void WriteTimeZoneOffset(ArchiveWriter& archive) { archive.WriteInt(TimeZoneOffs
 
 std::string ReadText(ArchiveReader& archive, int version) {
   std::string text = archive.ReadString();
-  return version >= kFirstVersionWithRichText && IsRichText(text) ? RtfToPlainText(text) : text;
+  if (version >= kFirstVersionWithRichText && IsRichText(text)) return RtfToPlainText(text);
+  return text;
 }
 
 }  // namespace velm

@@ -59,6 +59,7 @@ void CCellLayout::LayOut(int fromSection, int fromItem) {
       if (table) count = std::min(count, rows);
       Column& column = section.columns[c];
       column.resize(resumed ? std::min({fromItem, count, static_cast<int>(column.size())}) : 0);
+      column.reserve(static_cast<std::size_t>(std::max(count, 0)));
       int top = column.empty() ? section.itemsTop : column.back().rect.bottom + gap;
       for (int i = static_cast<int>(column.size()); i < count; ++i) {
         const int height = table ? pane_.GetRowHeight(s, i) : pane_.GetItemHeight(s, c, i);

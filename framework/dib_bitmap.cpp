@@ -8,13 +8,19 @@
 
 bool CDibBitmap::LoadBitmap(int id) {
   id_ = id;
-  pixmap_ = LoadPicture(id);
-  size_ = pixmap_.isNull() ? QSize(0, 0) : pixmap_.size();
+  pixmap_.reset();
   return true;
 }
 
+const QPixmap& CDibBitmap::pixmap() const {
+  if (!pixmap_) pixmap_ = id_ != 0 ? LoadPicture(id_) : QPixmap();
+  return *pixmap_;
+}
+
+QSize CDibBitmap::GetSize() const { return pixmap().isNull() ? QSize(0, 0) : pixmap().size(); }
+
 bool CDibBitmap::Draw(QPainter& painter, int x, int y) const {
-  if (!pixmap_.isNull()) painter.drawPixmap(x, y, pixmap_);
+  if (!pixmap().isNull()) painter.drawPixmap(x, y, pixmap());
   return true;
 }
 
@@ -27,11 +33,12 @@ QSize TileCount(const QSize& picture, const QRect& rect) {
 }
 
 bool CDibBitmap::DrawTiled(QPainter& painter, const QRect& rect) const {
-  const QSize count = TileCount(size_, rect);
+  const QSize size = GetSize();
+  const QSize count = TileCount(size, rect);
   if (count.isEmpty()) return false;
   for (int row = 0; row < count.height(); ++row) {
     for (int column = 0; column < count.width(); ++column) {
-      painter.drawPixmap(column * size_.width(), row * size_.height(), pixmap_);
+      painter.drawPixmap(column * size.width(), row * size.height(), pixmap());
     }
   }
   return true;

@@ -57,23 +57,18 @@ int TextHeightCache::Height(int width, const QString& text, const std::function<
     measurerGeneration_ = measurerGeneration;
   }
   Key key{width, text};
-  if (const auto found = current_.constFind(key); found != current_.constEnd()) return *found;
-  int height = 0;
-  if (const auto found = previous_.constFind(key); found != previous_.constEnd()) {
-    height = *found;
-  } else {
-    height = measure();
+  if (const auto found = heights_.find(key); found != heights_.end()) {
+    found->round = round_;
+    return found->height;
   }
-  current_.insert(std::move(key), height);
+  const int height = measure();
+  heights_.insert(std::move(key), {height, round_});
   return height;
 }
 
 void TextHeightCache::NewRound() {
-  previous_ = std::move(current_);
-  current_.clear();
+  heights_.removeIf([this](const QHash<Key, Entry>::iterator& entry) { return entry.value().round < round_; });
+  ++round_;
 }
 
-void TextHeightCache::Clear() {
-  current_.clear();
-  previous_.clear();
-}
+void TextHeightCache::Clear() { heights_.clear(); }

@@ -43,7 +43,9 @@ void ForgetLineHeights();
 
 // Measured heights by width and text, so a layout measures only texts it has
 // not seen. Heights not asked for during a whole round (a full layout) are
-// forgotten at the end of the next, which bounds the cache by the texts shown.
+// forgotten at the end of the next, which bounds the cache by the texts shown;
+// the others stay where they are, so a full layout of unchanged texts finds
+// each at its first look.
 class TextHeightCache {
  public:
   int Height(int width, const QString& text, const std::function<int()>& measure);
@@ -52,8 +54,12 @@ class TextHeightCache {
 
  private:
   using Key = std::pair<int, QString>;
-  QHash<Key, int> current_;
-  QHash<Key, int> previous_;
+  struct Entry {
+    int height = 0;
+    int round = 0;  // the last round that asked for it
+  };
+  QHash<Key, Entry> heights_;
+  int round_ = 0;
   int measurerGeneration_ = -1;
 };
 

@@ -104,7 +104,7 @@ std::optional<std::string> MasterPlan::Text(const GridCell& cell, bool forEdit) 
   const bool blockRow = i == 0;
   if (!block && ColumnOf(cell) != PlanColumn::Number) return std::nullopt;
   const auto marked = [&](int j, const std::string& text) {
-    return display_.indicators && !forEdit && IsLinked(s, j) ? LinkMark() + text : text;
+    return display_.indicators && !forEdit && IsLinked(cell.s, j) ? LinkMark() + text : text;
   };
   switch (ColumnOf(cell)) {
     case PlanColumn::Leverage:

@@ -30,21 +30,58 @@ std::u16string ToUtf16(std::string_view utf8) {
   return out;
 }
 
-std::string FromUtf16(std::u16string_view units) {
-  std::string out;
-  // Each unit takes at least a byte; such texts are mostly ASCII with a few others.
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t c = units[i];
+// Each code point of UTF-16 units stored little-endian; an unpaired
+// surrogate stands for U+FFFD.
+template <typename Take>
+void ForEachUtf16CodePoint(std::span<const std::uint8_t> raw, Take take) {
+  const std::size_t units = raw.size() / sizeof(char16_t);
+  const auto unit = [&](std::size_t i) {
+    char16_t value;
+    std::memcpy(&value, raw.data() + i * sizeof value, sizeof value);
+    return value;
+  };
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t c = unit(i);
     const bool highSurrogate = c >= 0xD800 && c < 0xDC00;
-    if (highSurrogate && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+    if (highSurrogate && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
     } else if (c >= 0xD800 && c < 0xE000) {
       c = 0xFFFD;
     }
-    AppendUtf8(out, c);
+    take(c);
   }
+}
+
+std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+std::string FromUtf16(std::span<const std::uint8_t> raw) {
+  std::size_t size = 0;
+  ForEachUtf16CodePoint(raw, [&](char32_t c) { size += Utf8Length(c); });
+  std::string out(size, '\0');
+  char* to = out.data();
+  ForEachUtf16CodePoint(raw, [&](char32_t c) { to = PutUtf8(c, to); });
   return out;
+}
+
+std::size_t LengthPrefixSize(std::size_t length) {
+  if (length < kLongLength) return 1;
+  return length < kUtf16Marker ? 3 : 7;
+}
+
+void PutLengthPrefix(std::size_t length, std::uint8_t* to) {
+  if (length < kLongLength) {
+    *to = static_cast<std::uint8_t>(length);
+    return;
+  }
+  *to++ = kLongLength;
+  if (length < kUtf16Marker) {
+    const auto shortLength = static_cast<std::uint16_t>(length);
+    std::memcpy(to, &shortLength, sizeof shortLength);
+    return;
+  }
+  std::memcpy(to, &kVeryLongLength, sizeof kVeryLongLength);
+  const auto longLength = static_cast<std::uint32_t>(length);
+  std::memcpy(to + sizeof kVeryLongLength, &longLength, sizeof longLength);
 }
 
 }  // namespace
@@ -68,37 +105,37 @@ void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
 }
 
 void ArchiveWriter::WriteLengthPrefix(std::size_t length) {
-  if (length < kLongLength) {
-    bytes_.push_back(static_cast<std::uint8_t>(length));
-    return;
-  }
-  bytes_.push_back(kLongLength);
-  if (length < kUtf16Marker) {
-    const auto shortLength = static_cast<std::uint16_t>(length);
-    WriteRaw(&shortLength, sizeof shortLength);
-    return;
-  }
-  WriteRaw(&kVeryLongLength, sizeof kVeryLongLength);
-  const auto longLength = static_cast<std::uint32_t>(length);
-  WriteRaw(&longLength, sizeof longLength);
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + LengthPrefixSize(length));
+  PutLengthPrefix(length, bytes_.data() + at);
 }
 
+// The text goes in once, behind room for the prefix its UTF-8 length would
+// take; Windows-1252 is never longer, and a shorter prefix moves it back.
 void ArchiveWriter::WriteString(std::string_view utf8) {
-  if (IsAscii(utf8)) {
-    WriteLengthPrefix(utf8.size());
-    WriteRaw(utf8.data(), utf8.size());
+  const std::size_t start = bytes_.size();
+  const std::size_t room = LengthPrefixSize(utf8.size());
+  bytes_.resize(start + room + utf8.size());
+  auto* const text = bytes_.data() + start + room;
+  const std::optional<std::size_t> length = EncodeCp1252To(utf8, reinterpret_cast<char*>(text));
+  if (!length) {
+    bytes_.resize(start);
+    WriteUtf16(utf8);
     return;
   }
-  if (EncodeCp1252Into(utf8, encoded_)) {
-    WriteLengthPrefix(encoded_.size());
-    WriteRaw(encoded_.data(), encoded_.size());
-    return;
-  }
+  const std::size_t prefix = LengthPrefixSize(*length);
+  if (prefix != room) std::memmove(bytes_.data() + start + prefix, text, *length);
+  bytes_.resize(start + prefix + *length);
+  PutLengthPrefix(*length, bytes_.data() + start);
+}
+
+// Text that Windows-1252 cannot hold.
+void ArchiveWriter::WriteUtf16(std::string_view utf8) {
   const std::u16string units = ToUtf16(utf8);
   bytes_.push_back(kLongLength);
   WriteRaw(&kUtf16Marker, sizeof kUtf16Marker);
   WriteLengthPrefix(units.size());
-  for (const char16_t unit : units) WriteRaw(&unit, sizeof unit);
+  WriteRaw(units.data(), units.size() * sizeof(char16_t));
 }
 
 void ArchiveWriter::WriteIdList(const IdList& ids) {
@@ -161,10 +198,7 @@ std::string ArchiveReader::ReadString() {
   const std::size_t mark = position_;
   if (ReadUInt8() == kLongLength && ReadUInt16() == kUtf16Marker) {
     const std::size_t units = ReadLengthPrefix();
-    const auto raw = Take(units * sizeof(char16_t));
-    std::u16string text(units, u'\0');
-    std::memcpy(text.data(), raw.data(), raw.size());
-    return FromUtf16(text);
+    return FromUtf16(Take(units * sizeof(char16_t)));
   }
   position_ = mark;
   const std::size_t length = ReadLengthPrefix();

@@ -54,9 +54,9 @@ class ArchiveWriter {
  private:
   void WriteRaw(const void* data, std::size_t size);
   void WriteLengthPrefix(std::size_t length);
+  void WriteUtf16(std::string_view utf8);
 
   std::vector<std::uint8_t> bytes_;
-  std::string encoded_;  // kept so that each text's conversion needs no new memory
 };
 
 // Reads the stored forms from a byte buffer it does not own. Every count and

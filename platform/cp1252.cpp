@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -36,10 +37,10 @@ constexpr Utf8Form Utf8Of(char32_t c) {
            byte(0x80 | (c & 0x3F))}};
 }
 
-// The UTF-8 form of each byte from 0x80 up, worked out once.
-constexpr std::array<Utf8Form, 128> kHighBytes = [] {
-  std::array<Utf8Form, 128> forms{};
-  for (int b = 0x80; b <= 0xFF; ++b) forms[b - 0x80] = Utf8Of(ByteToCodePoint(static_cast<unsigned char>(b)));
+// The UTF-8 form of every byte, worked out once.
+constexpr std::array<Utf8Form, 256> kUtf8OfByte = [] {
+  std::array<Utf8Form, 256> forms{};
+  for (int b = 0; b <= 0xFF; ++b) forms[b] = Utf8Of(ByteToCodePoint(static_cast<unsigned char>(b)));
   return forms;
 }();
 
@@ -50,10 +51,21 @@ std::optional<unsigned char> CodePointToByte(char32_t c) {
   return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
 }
 
+// Where the run of ASCII that begins at `from` ends, eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + from, sizeof word);
+    if (const std::uint64_t high = word & kHighBits) return from + std::countr_zero(high) / 8;
+  }
+  while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
+  return from;
+}
+
 // Copies the run of ASCII that begins at `from` and returns where it ends.
 std::size_t CopyAsciiRun(std::string_view text, std::size_t from, char*& to) {
-  std::size_t end = from;
-  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  const std::size_t end = AsciiRunEnd(text, from);
   std::memcpy(to, text.data() + from, end - from);
   to += end - from;
   return end;
@@ -61,16 +73,15 @@ std::size_t CopyAsciiRun(std::string_view text, std::size_t from, char*& to) {
 
 }  // namespace
 
-bool IsAscii(std::string_view text) {
-  // No early exit, so the loop runs over whole vectors.
-  unsigned char seen = 0;
-  for (const char c : text) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
   const Utf8Form form = Utf8Of(c);
   out.append(form.bytes.data(), form.length);
+}
+
+char* PutUtf8(char32_t c, char* to) {
+  const Utf8Form form = Utf8Of(c);
+  std::memcpy(to, form.bytes.data(), form.length);
+  return to + form.length;
 }
 
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
@@ -109,37 +120,35 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 }
 
 std::string DecodeCp1252(std::string_view bytes) {
-  std::size_t size = bytes.size();
-  for (const char b : bytes) {
-    if (static_cast<unsigned char>(b) >= 0x80) size += kHighBytes[static_cast<unsigned char>(b) - 0x80].length - 1;
-  }
-  if (size == bytes.size()) return std::string(bytes);
+  const std::size_t firstHigh = AsciiRunEnd(bytes, 0);
+  if (firstHigh == bytes.size()) return std::string(bytes);
+  std::size_t size = firstHigh;
+  for (std::size_t i = firstHigh; i < bytes.size(); ++i) size += kUtf8OfByte[static_cast<unsigned char>(bytes[i])].length;
   std::string out(size, '\0');
   char* to = out.data();
   for (std::size_t i = CopyAsciiRun(bytes, 0, to); i < bytes.size(); i = CopyAsciiRun(bytes, i + 1, to)) {
-    const Utf8Form& form = kHighBytes[static_cast<unsigned char>(bytes[i]) - 0x80];
+    const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(bytes[i])];
     std::memcpy(to, form.bytes.data(), form.length);
     to += form.length;
   }
   return out;
 }
 
-bool EncodeCp1252Into(std::string_view utf8, std::string& out) {
-  // Each character takes one byte here and at least one in UTF-8.
-  out.resize(utf8.size());
-  char* to = out.data();
+std::optional<std::size_t> EncodeCp1252To(std::string_view utf8, char* out) {
+  char* to = out;
   for (std::size_t i = CopyAsciiRun(utf8, 0, to); i < utf8.size(); i = CopyAsciiRun(utf8, i, to)) {
     const auto byte = CodePointToByte(NextCodePoint(utf8, i));
-    if (!byte) return false;
+    if (!byte) return std::nullopt;
     *to++ = static_cast<char>(*byte);
   }
-  out.resize(static_cast<std::size_t>(to - out.data()));
-  return true;
+  return static_cast<std::size_t>(to - out);
 }
 
 std::optional<std::string> EncodeCp1252(std::string_view utf8) {
-  std::string out;
-  if (!EncodeCp1252Into(utf8, out)) return std::nullopt;
+  std::string out(utf8.size(), '\0');
+  const std::optional<std::size_t> length = EncodeCp1252To(utf8, out.data());
+  if (!length) return std::nullopt;
+  out.resize(*length);
   return out;
 }
 

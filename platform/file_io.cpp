@@ -1,6 +1,7 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,17 @@
 
 namespace velm {
 namespace {
+
+// A large buffer's pages are made present in one step instead of one fault
+// for each as it is first written; without the system's support they come
+// page by page as before.
+void MakePresent(std::vector<std::uint8_t>& bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (start + page - 1) / page * page;
+  const std::uintptr_t last = (start + bytes.capacity()) / page * page;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+}
 
 class FileDescriptor {
  public:
@@ -190,7 +202,9 @@ ReadResult ReadWholeFile(const std::string& path) {
   }
   // One buffer of the file's size, read into at once; a file that grows
   // meanwhile is still read to its end.
-  result.bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+  result.bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+  MakePresent(result.bytes);
+  result.bytes.resize(result.bytes.capacity());
   std::size_t filled = 0;
   for (;;) {
     if (filled == result.bytes.size()) result.bytes.resize(2 * filled);

@@ -82,10 +82,10 @@ void DrawCentredText(QPainter& painter, const QRect& rect, const QString& text, 
 }
 
 QPixmap Splash() {
-  QPixmap pixmap = Filled(480, 300, kIndigo);
+  QPixmap pixmap = Filled(picture::kSplashSize.width(), picture::kSplashSize.height(), kIndigo);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient shade(0, 0, 0, 300);
+  QLinearGradient shade(0, 0, 0, picture::kSplashSize.height());
   shade.setColorAt(0, kIndigo.lighter(160));
   shade.setColorAt(1, kDeepIndigo);
   painter.fillRect(pixmap.rect(), shade);

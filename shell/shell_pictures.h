@@ -13,6 +13,7 @@ inline constexpr int kHomePressed = 315;
 inline constexpr int kHomeNormal = 316;
 inline constexpr int kCredits = 411;
 inline constexpr int kMasterSteps = 418;
+inline constexpr QSize kSplashSize(480, 300);
 }  // namespace picture
 
 QPixmap ShellPicture(int id);

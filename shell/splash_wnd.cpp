@@ -32,9 +32,7 @@ CSplashWnd* CSplashWnd::Current() { return splash; }
 
 void CSplashWnd::ShowSplashScreen(QWidget* parent) {
   if (!splashEnabled || splash) return;
-  const QPixmap picture = ShellPicture(picture::kSplash);
-  if (picture.isNull()) return;
-  splash = new CSplashWnd(picture, parent);
+  splash = new CSplashWnd(parent);
   splash->show();
   splash->repaint();
 }
@@ -50,10 +48,10 @@ void CSplashWnd::HideSplashScreen() {
   }
 }
 
-CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), picture_(picture) {
+CSplashWnd::CSplashWnd(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName("splash");
-  setFixedSize(picture_.size());
+  setFixedSize(picture::kSplashSize);
   setCursor(Qt::ArrowCursor);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
@@ -68,6 +66,7 @@ CSplashWnd::~CSplashWnd() {
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) picture_ = ShellPicture(picture::kSplash);
   QPainter painter(this);
   painter.drawPixmap(0, 0, picture_);
 }

@@ -22,8 +22,9 @@ class CSplashWnd : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  CSplashWnd(const QPixmap& picture, QWidget* parent);
+  explicit CSplashWnd(QWidget* parent);
   ~CSplashWnd() override;
 
+  // Drawn when the window is first painted.
   QPixmap picture_;
 };

@@ -40,7 +40,9 @@ bool CVELMApp::InitInstance(const std::vector<std::string>& arguments) {
   CommandLineInfo info = ParseCommandLine(arguments);
   const bool locating = info.command == ShellCommand::New;
   if (locating && !LocatePlan(info)) return false;
-  services_.ShowSplash(info.showSplash);
+  // A print ends the start before any window would be seen: no splash.
+  const bool printing = info.command == ShellCommand::Print || info.command == ShellCommand::PrintTo;
+  services_.ShowSplash(info.showSplash && !printing);
   const bool planFromProfile = locating && info.command == ShellCommand::Open;
   if (!ProcessShellCommand(info, planFromProfile)) return false;
   services_.RegisterFileType();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/byte_builder.h"
@@ -79,6 +80,26 @@ TEST(ArchiveStrings, EachTextIsWrittenWholeWhateverCameBefore) {
   out.WriteString("\u00E9");
   out.WriteString("plain");
   EXPECT_EQ(Bytes(out.bytes().begin() + first, out.bytes().end()), (Bytes{1, 0xE9, 5, 'p', 'l', 'a', 'i', 'n'}));
+}
+
+// The prefix follows the length on disk, not the longer UTF-8 length.
+TEST(ArchiveStrings, AccentsThatShortenTheTextBelowALengthStepTakeTheShorterPrefix) {
+  for (const auto& [name, text, prefix] :
+       {std::tuple{"BelowTheOneByteStep", std::string(250, 'x') + "\u00E9\u00E9\u00E9", Bytes{0xFD}},
+        std::tuple{"BelowTheThreeByteStep", std::string(65531, 'x') + "\u00E9\u00E9", Bytes{0xFF, 0xFD, 0xFF}}}) {
+    ArchiveWriter out;
+    out.WriteString("first");
+    const std::size_t first = out.bytes().size();
+    out.WriteString(text);
+    out.WriteInt(7);
+    const Bytes written(out.bytes().begin() + first, out.bytes().end());
+    ASSERT_GT(written.size(), prefix.size()) << name;
+    EXPECT_EQ(Prefix(written, prefix.size()), prefix) << name;
+    ArchiveReader in(out.bytes());
+    EXPECT_EQ(in.ReadString(), "first") << name;
+    EXPECT_EQ(in.ReadString(), text) << name;
+    EXPECT_EQ(in.ReadInt(), 7) << name;
+  }
 }
 
 TEST(ArchiveStrings, TextBeyondWindows1252IsWrittenAsUtf16AndReadBack) {

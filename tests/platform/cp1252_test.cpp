@@ -59,18 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"EuroLast", "Pay 1,200 \x80", "Pay 1,200 \u20AC"},
                     TextCase{"QuotesAround", "\x93Q3\x94 figures", "\u201CQ3\u201D figures"},
                     TextCase{"HighBytesTogether", "\x85\x96\xA0\xFF", "\u2026\u2013\u00A0\u00FF"},
+                    TextCase{"HighAfterWholeWords", "Sixteen letters!\xE9 and seven\xFC",
+                             "Sixteen letters!\u00E9 and seven\u00FC"},
                     TextCase{"Long", Repeated("Caf\xE9 \x80 and a longer run of plain text. ", 3000),
                              Repeated("Caf\u00E9 \u20AC and a longer run of plain text. ", 3000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Cp1252, EncodingIntoAKeptStringLeavesNothingOfTheTextBefore) {
-  std::string kept;
-  ASSERT_TRUE(EncodeCp1252Into("A long text first, with an \u00E9 in it", kept));
-  ASSERT_TRUE(EncodeCp1252Into("\u00E9", kept));
-  EXPECT_EQ(kept, "\xE9");
-  EXPECT_FALSE(EncodeCp1252Into("ends with \u0100", kept));
-  ASSERT_TRUE(EncodeCp1252Into("", kept));
-  EXPECT_EQ(kept, "");
+TEST(Cp1252, EncodingInPlaceWritesOnlyItsOwnBytesAndTellsTheirLength) {
+  std::string room(40, '#');
+  EXPECT_EQ(EncodeCp1252To("A run of plain text, then \u00E9\u20AC", room.data()), 28u);
+  EXPECT_EQ(room, std::string("A run of plain text, then \xE9\x80") + std::string(12, '#'));
+  EXPECT_EQ(EncodeCp1252To("", room.data()), 0u);
+  EXPECT_EQ(EncodeCp1252To("ends with \u0100", room.data()), std::nullopt);
 }
 
 TEST(Utf8, MalformedSequencesBecomeReplacementCharacters) {

@@ -179,9 +179,9 @@ TEST(ReadWholeFile, ReadsEverythingOrTellsWhy) {
   EXPECT_EQ(ReadWholeFile(folder.Path("big")).bytes, big);
   folder.Write("empty", {});
   EXPECT_TRUE(ReadWholeFile(folder.Path("empty")).bytes.empty());
-  // A file whose size the system does not know beforehand is read to its end.
-  const std::string status = "/proc/self/status";
-  EXPECT_GT(ReadWholeFile(status).bytes.size(), 100u);
+  // A file whose size the system does not know beforehand is read to its
+  // end, its buffer growing as it goes.
+  EXPECT_GT(ReadWholeFile("/proc/self/smaps").bytes.size(), 8192u);
   EXPECT_EQ(ReadWholeFile(folder.Path("none")).error->code, ENOENT);
   EXPECT_TRUE(ReadWholeFile(folder.Path("")).error);
 }

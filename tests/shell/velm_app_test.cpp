@@ -154,6 +154,8 @@ TEST_F(Startup, ASwitchInAnyCaseIsFollowedByThePlan) {
     // Printing ends the start once the plan has opened; an unknown switch opens it.
     EXPECT_EQ(app.InitInstance({print, named}), std::string(print) == "/P") << print;
     EXPECT_EQ(app.doc().path(), named) << print;
+    // A print ends before its window is seen: no splash is drawn for it.
+    EXPECT_EQ(startup.splashEnabled, std::string(print) == "/P") << print;
   }
   EXPECT_TRUE(ui_.messages().empty());
 }
