@@ -82,7 +82,8 @@ TEST_F(MasterCategoryChooser, ChoosingKeepsTheWholePlainNameAndTheCaptionFollows
 TEST_F(MasterCategoryChooser, EveryListedCategoryCanBeChosenHoweverMany) {
   CFulfillmentArea& home = *areas_.NewPersonal();
   for (int n = 0; n < 150; ++n) AddCategory(home, "Category " + std::to_string(n));
-  const std::vector<MenuItem>& listed = MasterCategoryMenu(areas_).items.at(0).submenu;
+  const PopupMenu menu = MasterCategoryMenu(areas_);
+  const std::vector<MenuItem>& listed = menu.items.at(0).submenu;
   ASSERT_EQ(listed.size(), 150u);
   ASSERT_TRUE(ChooseMasterCategory(doc_, listed[140].command));
   EXPECT_EQ(selection().categoryName, "Category 140");
