@@ -1,7 +1,6 @@
 #include "categories/enterprise_choosers.h"
 
 #include "core/command_ids.h"
-#include "core/record_chooser_menu.h"
 #include "core/screen_ids.h"
 #include "core/text_prefix.h"
 
@@ -54,15 +53,7 @@ std::string EnterpriseProjectCaption(const std::string& name) {
 }
 
 PopupMenu BuildEnterpriseProjectMenu(const CProjectList& projects, int chosenIndex) {
-  std::vector<RecordChooserEntry> records;
-  for (int i = 0; i < projects.GetCount(); ++i) {
-    records.push_back({projects.GetNameAt(i), command::kFirstListedProject + i, i == chosenIndex});
-  }
-  RecordChooserCommands commands;
-  commands.noneText = "<No Projects>";
-  commands.fullListText = "&More Projects...";
-  commands.fullListId = command::kMoreProjects;
-  return {ListedRecordItems(records, commands)};
+  return {ListedProjectItems(projects, chosenIndex)};
 }
 
 std::optional<int> ChosenProjectIndex(const CProjectList& projects, int commandId, SelectProjectDialog& select) {

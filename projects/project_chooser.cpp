@@ -16,17 +16,24 @@ std::string ProjectChooserCaption(const CProjectList& projects) {
   return current ? current->name : kNoProjects;
 }
 
-PopupMenu BuildProjectChooserMenu(const CProjectList& projects) {
-  const std::int32_t currentId = projects.GetCurrentId();
+std::vector<MenuItem> ListedProjectItems(const CProjectList& projects, int checkedIndex) {
   std::vector<RecordChooserEntry> records;
   for (int i = 0; i < projects.GetCount(); ++i) {
-    records.push_back({projects.GetNameAt(i), command::kFirstListedProject + i, projects.GetIdAt(i) == currentId});
+    records.push_back({projects.GetNameAt(i), command::kFirstListedProject + i, i == checkedIndex});
   }
   RecordChooserCommands commands;
   commands.noneText = kNoProjects;
   commands.fullListText = "&More Projects...";
   commands.fullListId = command::kMoreProjects;
-  PopupMenu menu{ListedRecordItems(records, commands)};
+  return ListedRecordItems(records, commands);
+}
+
+PopupMenu BuildProjectChooserMenu(const CProjectList& projects) {
+  int currentIndex = -1;
+  for (int i = 0; i < projects.GetCount(); ++i) {
+    if (projects.GetIdAt(i) == projects.GetCurrentId()) currentIndex = i;
+  }
+  PopupMenu menu{ListedProjectItems(projects, currentIndex)};
   const bool hasCurrent = projects.GetCurrentProject() != nullptr;
   menu.items.push_back(MenuItem::Separator());
   menu.items.push_back(MenuItem::Command("Modify Project...", command::kModifyProject, false, hasCurrent));

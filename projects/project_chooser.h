@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/popup_menu.h"
 #include "platform/ui.h"
@@ -26,6 +27,11 @@ struct ProjectChooserDialogs {
 
 // The chooser's caption: the current project's name, or "<No Projects>".
 std::string ProjectChooserCaption(const CProjectList& projects);
+
+// The listed part of every project chooser: the first ten projects (2500 + i)
+// with the one at `checkedIndex` checked, "&More Projects..." beyond ten,
+// "<No Projects>" greyed without any.
+std::vector<MenuItem> ListedProjectItems(const CProjectList& projects, int checkedIndex);
 
 // The chooser's menu: the first ten projects with the current one checked,
 // "&More Projects..." beyond ten, Modify and Delete (greyed while no project
