@@ -56,7 +56,6 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       profile_(profile),
       ui_(ui),
       view_(new CVELMView(doc, *this)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       qtPrintDialogs_(std::make_unique<QtPrintDialogs>()),
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
@@ -257,9 +256,9 @@ void CMainFrame::AddPrintHandlers() {
   AddHandler(command::kPrintSection, {[this] { return CanPrintSection(view_->group(), view_->screen()); }, nullptr,
                                       [this] { PrintWith(PrintSectionKind(view_->group())); }});
   AddHandler(command::kPrint, {[this] { return view_->group() != group::kHome; }, nullptr,
-                               [this] { view_->Print(*printer_, printDialogs_, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(*printer_, nullptr, printVelmJr_ != 0); }});
-  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(*printer_); }});
+                               [this] { view_->Print(printer(), printDialogs_, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintDirect, {Always, nullptr, [this] { view_->Print(printer(), nullptr, printVelmJr_ != 0); }});
+  AddHandler(command::kPrintSetup, {Always, nullptr, [this] { printDialogs_->SetUpPrinter(printer()); }});
   AddHandler(command::kPrintVelmJr, {Always, [this] { return printVelmJr_ != 0; }, [this] { TogglePrintVelmJr(); }});
 }
 
@@ -336,6 +335,12 @@ void CMainFrame::ShowAsPlaced() {
   } else {
     show();
   }
+}
+
+QPrinter& CMainFrame::printer() const {
+  // A printer loads the print system, which most runs never use.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
 }
 
 void CMainFrame::WatchBackup() { backupWatch_->start(); }

@@ -54,7 +54,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
 
   CVELMView* view() const { return view_; }
   // The printer every print uses, as Print Setup last left it.
-  QPrinter& printer() const { return *printer_; }
+  QPrinter& printer() const;
   // Shows the window as the saved placement says.
   void ShowAsPlaced();
   // The backup of a plan just opened is being written meanwhile: its
@@ -125,7 +125,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::map<int, Handler> handlers_;
   std::map<int, QAction*> actions_;
   std::function<void(const std::string&)> fileDropHandler_;
-  std::unique_ptr<QPrinter> printer_;
+  mutable std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
   QTimer* backupWatch_;

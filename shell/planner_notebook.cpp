@@ -23,28 +23,31 @@ const QColor kTabStripColour(42, 31, 85);
 // The caption keeps this far from the tab's edges.
 constexpr int kCaptionInset = 6;
 
+const std::vector<int> kModuleGroups{group::kDaily,   group::kWeekly,  group::kMonthly,
+                                     group::kProject, group::kJournal, group::kCommunication};
+
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
 }  // namespace
 
-CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      modules_(kModuleGroups, [this, &context](int group) { return CreateContentWindow(group, context, this); }) {
   setObjectName("plannerNotebook");
-  for (int i = 0; i < kTabCount; ++i) {
-    modules_[i] = CreateContentWindow(i + 1, context, this);
-    modules_[i]->hide();
-  }
 }
 
-QWidget* CPlannerNotebook::moduleWindow(int group) const {
-  return IsNotebookGroup(group) ? modules_[group - 1] : nullptr;
-}
+QWidget* CPlannerNotebook::moduleWindow(int group) { return modules_.Get(group); }
+
+QWidget* CPlannerNotebook::moduleWindowIfMade(int group) const { return modules_.Made(group); }
 
 void CPlannerNotebook::SetView(int group, int screen, velm::Time date) {
-  for (QWidget* module : modules_) AsScreenView(module)->SetView(group, screen, date);
+  // The module to show is made first, so that it is told the address with the others.
+  modules_.Get(group);
+  modules_.SetView(group, screen, date);
   if (group != group_) {
-    if (IsNotebookGroup(group_)) modules_[group_ - 1]->hide();
+    modules_.ShowOnly(group);
     if (IsNotebookGroup(group)) {
-      modules_[group - 1]->show();
       selectedTab_ = group - 1;
       repaint();
     }
@@ -54,21 +57,20 @@ void CPlannerNotebook::SetView(int group, int screen, velm::Time date) {
   date_ = date;
 }
 
-void CPlannerNotebook::SetScreenFont(const QFont& font) {
-  for (QWidget* module : modules_) AsScreenView(module)->SetScreenFont(font);
-}
+void CPlannerNotebook::SetScreenFont(const QFont& font) { modules_.SetScreenFont(font); }
 
 int CPlannerNotebook::GetPageCount(CPrintContext& context) {
-  return IsNotebookGroup(group_) ? AsScreenView(modules_[group_ - 1])->GetPageCount(context) : 0;
+  QWidget* shown = modules_.Made(group_);
+  return shown ? AsScreenView(shown)->GetPageCount(context) : 0;
 }
 
 void CPlannerNotebook::PrintPage(CPrintContext& context) {
-  if (IsNotebookGroup(group_)) AsScreenView(modules_[group_ - 1])->PrintPage(context);
+  if (QWidget* shown = modules_.Made(group_)) AsScreenView(shown)->PrintPage(context);
 }
 
 void CPlannerNotebook::SetCurrentProject(int projectId) {
   currentProject_ = projectId;
-  for (QWidget* module : modules_) AsScreenView(module)->SetCurrentProject(projectId);
+  modules_.SetCurrentProject(projectId);
 }
 
 QRect CPlannerNotebook::TabRect(int index) const {
@@ -85,7 +87,7 @@ QRect CPlannerNotebook::TabRect(int index) const {
 QRect CPlannerNotebook::PageRect() const { return rect().adjusted(26, 3, -4, -4); }
 
 void CPlannerNotebook::resizeEvent(QResizeEvent*) {
-  for (QWidget* module : modules_) module->setGeometry(PageRect());
+  modules_.SetGeometry(PageRect());
   for (int i = 0; i < kTabCount; ++i) {
     const QSize caption(kTabStripWidth - kCaptionInset, TabRect(i).height() - kCaptionInset);
     selectedPictures_[i] = TabPicture(i + 1, true, caption);

@@ -4,10 +4,12 @@
 #include <QWidget>
 #include <array>
 
+#include "shell/lazy_group_windows.h"
 #include "shell/screen_address.h"
 
 // The content window of the daily, weekly, monthly, project, journal and
-// communication groups: their module windows beside a strip of six tabs.
+// communication groups: their module windows beside a strip of six tabs,
+// each module made when first shown.
 class ScreenContext;
 
 class CPlannerNotebook : public QWidget, public ScreenView {
@@ -26,7 +28,10 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   void SetCurrentProject(int projectId) override;
 
   int selectedTab() const { return selectedTab_; }
-  QWidget* moduleWindow(int group) const;
+  // The group's module window, made now if it was not; the other only finds
+  // a window already made.
+  QWidget* moduleWindow(int group);
+  QWidget* moduleWindowIfMade(int group) const;
   // Tab i's strip area, in client coordinates.
   QRect TabRect(int index) const;
   QRect PageRect() const;
@@ -48,5 +53,5 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   std::array<QPixmap, kTabCount> selectedPictures_;
   std::array<QPixmap, kTabCount> otherPictures_;
   int selectedTab_ = 0;
-  std::array<QWidget*, kTabCount> modules_{};
+  LazyGroupWindows modules_;
 };

@@ -114,25 +114,25 @@ void CVELMView::SetCurrentProject(int projectId) {
 
 void CVELMView::ProjectModified() {
   if (auto* bar = dynamic_cast<CProjectToolbar*>(headerStrip_->bar(group::kProject))) bar->UpdateChooserCaption();
-  if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindow(group::kProject))) {
+  if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindowIfMade(group::kProject))) {
     module->RefreshProjectScreens();
   }
 }
 
 void CVELMView::SetCurrentDecision(CDecision* decision) {
-  if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindow(group::kDecisionMaker))) {
+  if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindowIfMade(group::kDecisionMaker))) {
     module->SetDecision(decision);
   }
 }
 
 void CVELMView::SetEnterpriseProject(std::int32_t projectId) {
-  if (auto* frame = dynamic_cast<CEnterpriseFrame*>(workspace_->contentWindow(group::kEnterprise))) {
+  if (auto* frame = dynamic_cast<CEnterpriseFrame*>(workspace_->contentWindowIfMade(group::kEnterprise))) {
     frame->SetProject(projectId);
   }
 }
 
 void CVELMView::SetCurrentAssessment(CAssessment* assessment) {
-  if (auto* module = dynamic_cast<CWOPScreen*>(workspace_->contentWindow(group::kOpportunity))) {
+  if (auto* module = dynamic_cast<CWOPScreen*>(workspace_->contentWindowIfMade(group::kOpportunity))) {
     module->SetAssessment(assessment);
   }
 }

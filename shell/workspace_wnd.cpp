@@ -9,10 +9,12 @@
 
 namespace {
 
-// The groups with a content window of their own, in the order they are told
-// the address (the notebook comes between the enterprise and decision maker).
-constexpr std::array kOwnContentGroups{group::kZuvi,        group::kEnterprise,  group::kDecisionMaker,
-                                       group::kOpportunity, group::kFulfillment, group::kDrivingForce};
+// The groups with a content window, in the order they are told the address;
+// the notebook, under the daily group, holds groups 1 to 6.
+constexpr int kNotebook = group::kDaily;
+const std::vector<int> kContentOrder{group::kZuvi,        group::kEnterprise,  kNotebook,
+                                     group::kDecisionMaker, group::kOpportunity, group::kFulfillment,
+                                     group::kDrivingForce};
 
 constexpr std::array kBannerGroups{group::kDaily,      group::kWeekly,        group::kMonthly,
                                    group::kProject,    group::kJournal,       group::kCommunication,
@@ -20,6 +22,8 @@ constexpr std::array kBannerGroups{group::kDaily,      group::kWeekly,        gr
                                    group::kOpportunity, group::kFulfillment,  group::kDrivingForce};
 
 bool IsNotebookGroup(int group) { return group >= group::kDaily && group <= group::kCommunication; }
+
+int ContentKey(int group) { return IsNotebookGroup(group) ? kNotebook : group; }
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
@@ -29,15 +33,14 @@ CWorkspaceWnd::CWorkspaceWnd(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
       homeScreen_(CreateHomeScreen(this)),
       notebook_(new CPlannerNotebook(context, this)),
+      contents_(kContentOrder,
+                [this, &context](int group) {
+                  return group == kNotebook ? notebook_ : CreateContentWindow(group, context, this);
+                }),
       background_(ShellPicture(picture::kWorkspaceBackground)) {
   setObjectName("workspace");
   homeScreen_->hide();
-  notebook_->hide();
-  for (const int group : kOwnContentGroups) {
-    QWidget* content = CreateContentWindow(group, context, this);
-    content->hide();
-    contents_.emplace(group, content);
-  }
+  contents_.Get(kNotebook);
   for (const int group : kBannerGroups) {
     QWidget* banner = CreateBanner(group, context, this);
     banner->hide();
@@ -45,11 +48,9 @@ CWorkspaceWnd::CWorkspaceWnd(ScreenContext& context, QWidget* parent)
   }
 }
 
-QWidget* CWorkspaceWnd::contentWindow(int group) const {
-  if (IsNotebookGroup(group)) return notebook_;
-  const auto found = contents_.find(group);
-  return found == contents_.end() ? nullptr : found->second;
-}
+QWidget* CWorkspaceWnd::contentWindow(int group) { return contents_.Get(ContentKey(group)); }
+
+QWidget* CWorkspaceWnd::contentWindowIfMade(int group) const { return contents_.Made(ContentKey(group)); }
 
 QWidget* CWorkspaceWnd::banner(int group) const {
   const auto found = banners_.find(group);
@@ -62,13 +63,7 @@ void CWorkspaceWnd::SetView(int group, int screen, velm::Time date) {
   screen_ = screen;
   date_ = date;
   for (const int bannerGroup : kBannerGroups) AsScreenView(banners_.at(bannerGroup))->SetView(group, screen, date);
-  AsScreenView(contents_.at(group::kZuvi))->SetView(group, screen, date);
-  AsScreenView(contents_.at(group::kEnterprise))->SetView(group, screen, date);
-  notebook_->SetView(group, screen, date);
-  for (const int contentGroup : {group::kDecisionMaker, group::kOpportunity, group::kFulfillment,
-                                 group::kDrivingForce}) {
-    AsScreenView(contents_.at(contentGroup))->SetView(group, screen, date);
-  }
+  contents_.SetView(group, screen, date);
 }
 
 void CWorkspaceWnd::ShowGroup(int group) {
@@ -77,10 +72,9 @@ void CWorkspaceWnd::ShowGroup(int group) {
     homeScreen_->hide();
     banners_.at(group::kMonthly)->hide();
   }
-  const bool known = group == group::kHome || IsNotebookGroup(group) || contents_.count(group) > 0;
+  const bool known = group == group::kHome || contents_.Holds(ContentKey(group));
   if (!known) return;
-  notebook_->setVisible(IsNotebookGroup(group));
-  for (const auto& [contentGroup, content] : contents_) content->setVisible(contentGroup == group);
+  contents_.ShowOnly(ContentKey(group));
   if (group == group::kHome) {
     homeScreen_->show();
   } else {
@@ -93,14 +87,11 @@ void CWorkspaceWnd::SetCurrentProject(int projectId) {
   notebook_->SetCurrentProject(projectId);
 }
 
-void CWorkspaceWnd::SetScreenFont(const QFont& font) {
-  notebook_->SetScreenFont(font);
-  for (const int group : kOwnContentGroups) AsScreenView(contents_.at(group))->SetScreenFont(font);
-}
+void CWorkspaceWnd::SetScreenFont(const QFont& font) { contents_.SetScreenFont(font); }
 
 ScreenView* CWorkspaceWnd::PrintingWindow() const {
-  const auto found = contents_.find(group_);
-  return found == contents_.end() ? notebook_ : AsScreenView(found->second);
+  QWidget* shown = contents_.Made(ContentKey(group_));
+  return shown ? AsScreenView(shown) : notebook_;
 }
 
 int CWorkspaceWnd::GetPageCount(CPrintContext& context) { return PrintingWindow()->GetPageCount(context); }
@@ -110,8 +101,7 @@ void CWorkspaceWnd::PrintPage(CPrintContext& context) { PrintingWindow()->PrintP
 void CWorkspaceWnd::resizeEvent(QResizeEvent*) {
   homeScreen_->setGeometry(0, 0, width(), height());
   const QRect page(kInset, kBannerHeight, width() - 2 * kInset, height() - kBannerHeight - kInset);
-  notebook_->setGeometry(page);
-  for (const auto& [group, content] : contents_) content->setGeometry(page);
+  contents_.SetGeometry(page);
   for (const auto& [group, banner] : banners_) banner->setGeometry(0, 0, width(), kBannerHeight);
 }
 

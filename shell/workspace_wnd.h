@@ -4,13 +4,14 @@
 #include <QWidget>
 #include <map>
 
+#include "shell/lazy_group_windows.h"
 #include "shell/screen_address.h"
 
 class CPlannerNotebook;
 class ScreenContext;
 
 // The screen container: every group's content window and banner, of which it
-// shows the current group's.
+// shows the current group's. A content window is made when first shown.
 class CWorkspaceWnd : public QWidget {
   Q_OBJECT
 
@@ -28,8 +29,10 @@ class CWorkspaceWnd : public QWidget {
 
   QWidget* homeScreen() const { return homeScreen_; }
   CPlannerNotebook* notebook() const { return notebook_; }
-  // The group's content window: the notebook for groups 1 to 6.
-  QWidget* contentWindow(int group) const;
+  // The group's content window, the notebook for groups 1 to 6, made now if
+  // it was not; the other only finds a window already made.
+  QWidget* contentWindow(int group);
+  QWidget* contentWindowIfMade(int group) const;
   QWidget* banner(int group) const;
 
  protected:
@@ -46,7 +49,7 @@ class CWorkspaceWnd : public QWidget {
   int currentProject_ = -1;
   QWidget* homeScreen_;
   CPlannerNotebook* notebook_;
-  std::map<int, QWidget*> contents_;
+  LazyGroupWindows contents_;
   QPixmap background_;
   std::map<int, QWidget*> banners_;
 };

@@ -186,8 +186,8 @@ TEST_F(WeeklyPlanner, AChosenWeekShowsTheSameScreen) {
 }
 
 TEST_F(WeeklyPlanner, EnteringCelebratePlaysTheSoundOnceWhileSoundsAreOn) {
-  CWeeklyCelebrateScreen& celebrate = Find<CWeeklyCelebrateScreen>("weeklyCelebrateScreen");
   GoTo(group::kWeekly, screen::kWeeklyCommit, june13_);
+  CWeeklyCelebrateScreen& celebrate = Find<CWeeklyCelebrateScreen>("weeklyCelebrateScreen");
   GoTo(group::kWeekly, screen::kWeeklyCelebrate, june13_);
   celebrate.OnTimer();
   celebrate.OnTimer();

@@ -8,6 +8,8 @@
 #include "projects/screens/project_chooser_button.h"
 #include "projects/screens/project_module_wnd.h"
 #include "projects/screens/project_toolbar.h"
+#include "shell/planner_notebook.h"
+#include "shell/workspace_wnd.h"
 #include "tests/support/screen_fixture.h"
 
 namespace velm::test {
@@ -19,7 +21,10 @@ class ProjectScreenTest : public ScreenTest {
   CProjectToolbar& bar() { return Find<CProjectToolbar>("bar4"); }
   CProjectBanner& banner() { return Find<CProjectBanner>("banner4"); }
   CProjectChooserButton& chooser() { return Find<CProjectChooserButton>("projectChooser"); }
-  CProjectModuleWnd& module() { return Find<CProjectModuleWnd>("content4"); }
+  // Made now if the group has not been shown yet.
+  CProjectModuleWnd& module() {
+    return dynamic_cast<CProjectModuleWnd&>(*view_.workspace()->notebook()->moduleWindow(group::kProject));
+  }
   CProjectList& projects() { return doc_.GetProjectList(); }
 
   CVELMProject& AddProject(const std::string& name, int weeks = 4) {

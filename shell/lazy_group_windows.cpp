@@ -1,0 +1,79 @@
+#include "shell/lazy_group_windows.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "framework/screen_view.h"
+
+namespace {
+
+ScreenView& AsScreenView(QWidget& window) { return dynamic_cast<ScreenView&>(window); }
+
+}  // namespace
+
+LazyGroupWindows::LazyGroupWindows(std::vector<int> groups, Maker make) : make_(std::move(make)) {
+  for (const int group : groups) entries_.push_back({group});
+}
+
+bool LazyGroupWindows::Holds(int group) const {
+  return std::any_of(entries_.begin(), entries_.end(), [group](const Entry& entry) { return entry.group == group; });
+}
+
+QWidget* LazyGroupWindows::Made(int group) const {
+  for (const Entry& entry : entries_) {
+    if (entry.group == group) return entry.window;
+  }
+  return nullptr;
+}
+
+QWidget* LazyGroupWindows::Get(int group) {
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(), [group](const Entry& entry) { return entry.group == group; });
+  if (found == entries_.end()) return nullptr;
+  if (found->window) return found->window;
+  QWidget* window = make_(group);
+  // Kept before it is told anything: what it is told may ask for it.
+  found->window = window;
+  window->hide();
+  window->setGeometry(geometry_);
+  ScreenView& view = AsScreenView(*window);
+  if (font_) view.SetScreenFont(*font_);
+  if (project_) view.SetCurrentProject(*project_);
+  if (address_) view.SetView(address_->group, address_->screen, address_->date);
+  return window;
+}
+
+void LazyGroupWindows::SetView(int group, int screen, velm::Time date) {
+  address_ = ScreenAddress{group, screen, date};
+  for (const Entry& entry : entries_) {
+    if (entry.window) AsScreenView(*entry.window).SetView(group, screen, date);
+  }
+}
+
+void LazyGroupWindows::SetScreenFont(const QFont& font) {
+  font_ = font;
+  for (const Entry& entry : entries_) {
+    if (entry.window) AsScreenView(*entry.window).SetScreenFont(font);
+  }
+}
+
+void LazyGroupWindows::SetCurrentProject(int projectId) {
+  project_ = projectId;
+  for (const Entry& entry : entries_) {
+    if (entry.window) AsScreenView(*entry.window).SetCurrentProject(projectId);
+  }
+}
+
+void LazyGroupWindows::SetGeometry(const QRect& rect) {
+  geometry_ = rect;
+  for (const Entry& entry : entries_) {
+    if (entry.window) entry.window->setGeometry(rect);
+  }
+}
+
+void LazyGroupWindows::ShowOnly(int group) {
+  QWidget* shown = Get(group);
+  for (const Entry& entry : entries_) {
+    if (entry.window) entry.window->setVisible(entry.window == shown);
+  }
+}
