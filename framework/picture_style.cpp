@@ -17,15 +17,33 @@ QFont PictureFont(int pixelSize, bool bold) {
 
 QFont FittingFont(const QString& text, qreal width, int largest, int smallest, qreal height) {
   const QStringList lines = text.split('\n');
-  const auto fits = [&](const QFont& font) {
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest <= width && (height <= 0 || lines.size() * metrics.height() <= height);
+  struct Extent {
+    int width = 0;
+    int height = 0;
   };
-  QFont font = PictureFont(largest);
-  while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
-  return font;
+  const auto extent = [&](int size) {
+    const QFontMetrics metrics(PictureFont(size));
+    Extent measured{0, static_cast<int>(lines.size()) * metrics.height()};
+    for (const QString& line : lines) measured.width = std::max(measured.width, metrics.horizontalAdvance(line));
+    return measured;
+  };
+  const auto fits = [&](const Extent& measured) {
+    return measured.width <= width && (height <= 0 || measured.height <= height);
+  };
+  const Extent full = extent(largest);
+  if (largest <= smallest || fits(full)) return PictureFont(largest);
+  // Every size tried loads a font, and text grows about in step with the
+  // size: begin at the size the largest one's overrun points to, then step
+  // to the largest that fits, as stepping down from the top would find.
+  qreal scale = full.width > 0 ? width / full.width : 1;
+  if (height > 0 && full.height > 0) scale = std::min(scale, height / full.height);
+  int size = std::clamp(static_cast<int>(largest * scale), smallest, largest - 1);
+  if (fits(extent(size))) {
+    while (size + 1 < largest && fits(extent(size + 1))) ++size;
+  } else {
+    while (size > smallest && !fits(extent(size))) --size;
+  }
+  return PictureFont(size);
 }
 
 void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal rim, qreal radius) {
