@@ -12,6 +12,11 @@ namespace {
 
 QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
+bool Holds(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 bool WriteText(const QString& path, const QString& text) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QSaveFile file(path);
@@ -74,13 +79,13 @@ QString DesktopRegistration::DesktopEntryPath() { return DataHome() + "/applicat
 QString DesktopRegistration::MimePackagePath() { return DataHome() + "/mime/packages/velm-wendrel.xml"; }
 
 bool DesktopRegistration::Register(const QString& executablePath) {
-  QFile existing(MimePackagePath());
-  const bool mimeUnchanged = existing.open(QIODevice::ReadOnly) && existing.readAll() == MimePackage().toUtf8();
-  if (!mimeUnchanged) {
+  if (!Holds(MimePackagePath(), MimePackage().toUtf8())) {
     if (!WriteText(MimePackagePath(), MimePackage())) return false;
     RefreshMimeDatabase();
   }
-  return WriteText(DesktopEntryPath(), DesktopEntry(executablePath));
+  // A write waits for the disk, and the start waits for the write.
+  const QString entry = DesktopEntry(executablePath);
+  return Holds(DesktopEntryPath(), entry.toUtf8()) || WriteText(DesktopEntryPath(), entry);
 }
 
 bool DesktopRegistration::Unregister(const QString& settingsFile) {
