@@ -21,7 +21,12 @@ std::vector<CCellGrid*>& LiveGrids() {
 }  // namespace
 
 CCellGrid::CCellGrid(CPlannerPane& owner, bool vScroll)
-    : QAbstractScrollArea(&owner), pane_(owner), screenLayout_(owner), printLayout_(owner), font_(owner.font()) {
+    : QAbstractScrollArea(&owner),
+      pane_(owner),
+      screenLayout_(owner),
+      printLayout_(owner),
+      font_(owner.font()),
+      fontLines_(font_) {
   setObjectName(QStringLiteral("cellGrid"));
   setFrameShape(QFrame::NoFrame);
   // A list takes the keyboard focus when clicked or tabbed to, as desktop lists do.
@@ -98,7 +103,7 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
     const int height = screenHeights_.Height(width, text, [&] {
       return measurer.TextHeight(font_, PlainCellText(text), TextWidth(width));
     });
-    int& line = lines.gridScreenLines[font_.key()];
+    int& line = fontLines_.Get().grid;
     if (line == 0) line = std::max(1, measurer.TextHeight(font_, QStringLiteral("Ay"), kWideMeasure));
     return height + height / line - 1;
   }
@@ -113,6 +118,7 @@ int CCellGrid::MeasureTextHeight(int width, const QString& text, int item) {
 
 void CCellGrid::SetFont(const QFont& font) {
   font_ = font;
+  fontLines_.Resolve(font_);
   screenHeights_.Clear();
 }
 

@@ -38,6 +38,8 @@ class CCellGrid : public QAbstractScrollArea {
   int MeasureTextHeight(int width, const QString& text, int item);
   void SetFont(const QFont& font);
   const QFont& cellFont() const { return font_; }
+  // The line heights of the grid's screen font.
+  FontLines& fontLines() { return fontLines_.Get(); }
   void SetMinWidth(int width);
   WinRect GetCellRect(int s, int c, int i) const;
   // The cell where it shows in the viewport, as panes are handed it.
@@ -153,6 +155,7 @@ class CCellGrid : public QAbstractScrollArea {
   TextHeightCache screenHeights_;
   TextHeightCache printerHeights_;
   QFont font_;
+  FontLinesRef fontLines_;
   bool printing_ = false;
   CPrintContext* printContext_ = nullptr;
   int scrollX_ = 0;

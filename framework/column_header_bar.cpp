@@ -46,6 +46,7 @@ bool CColumnHeaderBar::AddColumn(const QString& title, velm::ColumnWidth width, 
   button->SetCellType(cellType);
   button->SetClickAction(clickAction);
   buttons_.push_back(button);
+  widths_.clear();
   LayOut();
   return true;
 }
@@ -53,6 +54,7 @@ bool CColumnHeaderBar::AddColumn(const QString& title, velm::ColumnWidth width, 
 void CColumnHeaderBar::RemoveAllColumns() {
   for (CHeaderButton* button : buttons_) delete button;
   buttons_.clear();
+  widths_.clear();
 }
 
 std::vector<velm::ColumnWidth> CColumnHeaderBar::Rules() const {
@@ -61,10 +63,16 @@ std::vector<velm::ColumnWidth> CColumnHeaderBar::Rules() const {
   return rules;
 }
 
-int CColumnHeaderBar::GetColumnWidth(int c) const {
-  if (!IsColumn(c)) return 0;
-  return ComputeColumnWidths(Rules(), width(), minWidth_)[c];
+const std::vector<int>& CColumnHeaderBar::Widths() const {
+  if (widths_.size() != buttons_.size() || widthsFor_ != width() || widthsMin_ != minWidth_) {
+    widths_ = ComputeColumnWidths(Rules(), width(), minWidth_);
+    widthsFor_ = width();
+    widthsMin_ = minWidth_;
+  }
+  return widths_;
 }
+
+int CColumnHeaderBar::GetColumnWidth(int c) const { return IsColumn(c) ? Widths()[c] : 0; }
 
 velm::CellKind CColumnHeaderBar::GetColumnType(int c) const {
   return IsColumn(c) ? buttons_[c]->GetCellType() : velm::CellKind::None;
@@ -101,7 +109,7 @@ int CColumnHeaderBar::GetFixedWidth() const {
 }
 
 void CColumnHeaderBar::LayOut() {
-  const std::vector<int> widths = ComputeColumnWidths(Rules(), width(), minWidth_);
+  const std::vector<int>& widths = Widths();
   int x = -scrollOffset_;
   for (std::size_t c = 0; c < buttons_.size(); ++c) {
     buttons_[c]->setGeometry(x, 0, widths[c], height());

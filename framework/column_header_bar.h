@@ -43,10 +43,17 @@ class CColumnHeaderBar : public QWidget {
 
  private:
   std::vector<velm::ColumnWidth> Rules() const;
+  // The columns' widths at the bar's width; a grid asks for them at every cell.
+  const std::vector<int>& Widths() const;
   void LayOut();
   bool IsColumn(int c) const { return c >= 0 && c < GetColumnCount(); }
 
   std::vector<CHeaderButton*> buttons_;  // children of the bar
   int minWidth_ = 0;
   int scrollOffset_ = 0;
+  // What Widths() computed last, for the columns since added and the bar's
+  // width and minimum width then.
+  mutable std::vector<int> widths_;
+  mutable int widthsFor_ = -1;
+  mutable int widthsMin_ = -1;
 };

@@ -80,7 +80,7 @@ int CPlannerPane::GetLinesHeight(int, int, int n) {
     if (lines.panePrinterLine == 0) lines.panePrinterLine = grid_->MeasureTextHeight(kWideMeasure, QStringLiteral("Ay"), -1);
     return n * lines.panePrinterLine - 10 * n + 10;
   }
-  int& line = lines.paneScreenLines[grid_->cellFont().key()];
+  int& line = grid_->fontLines().pane;
   if (line == 0) line = grid_->MeasureTextHeight(kWideMeasure, QStringLiteral("Ay"), -1);
   return n * line + n - 1;
 }

@@ -18,6 +18,8 @@ class CellLayoutMeasurer : public TextMeasurer {
 const CellLayoutMeasurer cellLayoutMeasurer;
 const TextMeasurer* measurer = &cellLayoutMeasurer;
 LineHeightCache lineHeights;
+// Changes whenever the line heights are forgotten.
+int lineHeightsGeneration = 0;
 // Changes with the measurer, so no cache keeps heights of another one.
 int measurerGeneration = 0;
 
@@ -38,7 +40,23 @@ ScopedTextMeasurer::~ScopedTextMeasurer() {
 }
 
 LineHeightCache& LineHeights() { return lineHeights; }
-void ForgetLineHeights() { lineHeights = LineHeightCache{}; }
+void ForgetLineHeights() {
+  lineHeights = LineHeightCache{};
+  ++lineHeightsGeneration;
+}
+
+void FontLinesRef::Resolve(const QFont& font) {
+  key_ = font.key();
+  generation_ = -1;
+}
+
+FontLines& FontLinesRef::Get() {
+  if (generation_ != lineHeightsGeneration) {
+    lines_ = &lineHeights.screenLines[key_];
+    generation_ = lineHeightsGeneration;
+  }
+  return *lines_;
+}
 
 QString ToDisplayText(const QString& text) {
   QString shown = text;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 
 // The height of a word-wrapped text in a font at a width, in the font's own
 // units (pixels on screen, 1/1000 inch for the printer fonts). Layout and
@@ -29,17 +30,36 @@ class ScopedTextMeasurer {
   const TextMeasurer* previous_;
 };
 
-// Program-wide line heights, measured on first use. Screen lines are kept by
-// font: panes in the large explanation font sit beside panes in the cell font,
-// and one pane's line must not set the other's row heights.
+// The line heights of one screen font, measured on first use.
+struct FontLines {
+  int pane = 0;
+  int grid = 0;  // the grid's one-line height for its measuring
+};
+
+// Program-wide line heights. Screen lines are kept by font: panes in the
+// large explanation font sit beside panes in the cell font, and one pane's
+// line must not set the other's row heights.
 struct LineHeightCache {
-  QHash<QString, int> paneScreenLines;  // by QFont::key()
-  int panePrinterLine = 0;              // once per run
-  QHash<QString, int> gridScreenLines;  // the grid's one-line height for its measuring
+  std::map<QString, FontLines> screenLines;  // by QFont::key(); entries never move
+  int panePrinterLine = 0;                   // once per run
   int gridPrinterLine = 0;
 };
 LineHeightCache& LineHeights();
 void ForgetLineHeights();
+
+// A font's entry in the line heights, found once rather than by a key built
+// at every height asked; found again after the heights are forgotten.
+class FontLinesRef {
+ public:
+  explicit FontLinesRef(const QFont& font) { Resolve(font); }
+  void Resolve(const QFont& font);
+  FontLines& Get();
+
+ private:
+  QString key_;
+  FontLines* lines_ = nullptr;
+  int generation_ = -1;
+};
 
 // Measured heights by width and text, so a layout measures only texts it has
 // not seen. Heights not asked for during a whole round (a full layout) are

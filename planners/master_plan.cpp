@@ -185,6 +185,9 @@ CVELMBlock& MasterPlan::EnsureBlock(int s) {
   return block ? *block : *AddBlock();
 }
 
+// A block made in the empty section, the last, leaves the sections before it
+// as they were. An action made in the empty row adds a row below the others;
+// one removed renumbers its block's others, which may stand above it.
 GridResult MasterPlan::EndEdit(const GridCell& cell, const std::string& text) {
   const auto [s, column, i] = cell;
   CVELMBlock* block = Block(s);
@@ -210,18 +213,18 @@ GridResult MasterPlan::EndEdit(const GridCell& cell, const std::string& text) {
     default:
       break;
   }
-  return GridResult::Redraw(blockMade ? Refresh::All : Refresh::Cell);
+  return GridResult::Redraw(blockMade ? Refresh::Section : Refresh::Cell);
 }
 
 GridResult MasterPlan::EditAction(int s, PlanColumn column, int i, const std::string& text, bool blockMade) {
   CVELMBlock& block = *Block(s);
-  Refresh refresh = blockMade ? Refresh::All : Refresh::Cell;
+  Refresh refresh = blockMade ? Refresh::Section : Refresh::Cell;
   CAction* action = Action(s, i);
   if (!action) {
-    if (text.empty()) return blockMade ? GridResult::Redraw(Refresh::All) : GridResult::Nothing();
+    if (text.empty()) return blockMade ? GridResult::Redraw(Refresh::Section) : GridResult::Nothing();
     action = page_.AddNewAction(plan_, s);
     ActionAdded(block);
-    refresh = Refresh::All;
+    if (!blockMade) refresh = Refresh::FromCell;
   }
   if (!action) return GridResult::Redraw(refresh);
   const int position = page_.GetActionPos(s, i - 1);
@@ -230,7 +233,7 @@ GridResult MasterPlan::EditAction(int s, PlanColumn column, int i, const std::st
   } else if (column == PlanColumn::Action && text.empty()) {
     page_.RemoveAction(plan_, s, i - 1);
     ActionRemoved(block, position);
-    return GridResult::Redraw(Refresh::All);
+    return GridResult::Redraw(Refresh::Section);
   } else if (column == PlanColumn::Action) {
     action->text = text;
     ActionChanged(block, position);

@@ -160,80 +160,74 @@ bool RolesWithActions::Enabled(const GridCell& cell) const {
   return color != kPaletteDarkGrey && color != kPaletteGrey;
 }
 
+// Rows of one column stand level with rows of others, so any edit lays the
+// section out again; a role made in the empty section, the last, or one that
+// goes leaves the sections before it as they were.
 GridResult RolesWithActions::EndEdit(const GridCell& cell, const std::string& text) {
   const auto [s, column, i] = cell;
-  bool whole = false;
-  CWeekRole* role = RoleToEdit(week(), s, text, whole);
+  bool roleMade = false;
+  CWeekRole* role = RoleToEdit(week(), s, text, roleMade);
   if (!role) return {};
   switch (ColumnOf(cell)) {
     case RolesColumn::Role:
       if (i == 0) role->title = text;
       break;
     case RolesColumn::Outcome:
-      if (i % 2 == 0) whole = EditOutcome(*role, s, i / 2, text) || whole;
+      if (i % 2 == 0) EditOutcome(*role, s, i / 2, text);
       break;
     case RolesColumn::Purpose:
-      if (i % 2 == 0) whole = EditPurpose(*role, i / 2, text) || whole;
+      if (i % 2 == 0) EditPurpose(*role, i / 2, text);
       break;
     case RolesColumn::Action:
-      whole = EditAction(*role, LocateActionRow(s, i), text) || whole;
+      EditAction(*role, LocateActionRow(s, i), text);
       break;
     default:
       break;
   }
-  return GridResult::Redraw(whole ? Refresh::All : Refresh::Section);
+  return GridResult::Redraw(Refresh::Section);
 }
 
-// True when outcomes came or went.
-bool RolesWithActions::EditOutcome(CWeekRole& role, int s, int k, const std::string& text) {
-  bool whole = false;
-  CRoleOutcome* outcome = OutcomeToEdit(role, k, text, whole);
-  if (!outcome) return false;
+void RolesWithActions::EditOutcome(CWeekRole& role, int s, int k, const std::string& text) {
+  bool made = false;
+  CRoleOutcome* outcome = OutcomeToEdit(role, k, text, made);
+  if (!outcome) return;
   const bool nickNames = display().ShowNickNames();
   const std::string& other = nickNames ? outcome->text : outcome->nickName;
   if (text.empty() && outcome->purpose.empty() && other.empty()) {
     DeleteRoleOutcome(plan(), week(), s, k);
-    return true;
+    return;
   }
   TypeRoleOutcome(plan(), *outcome, text, nickNames);
-  return whole;
 }
 
-bool RolesWithActions::EditPurpose(CWeekRole& role, int k, const std::string& text) {
-  bool whole = false;
-  CRoleOutcome* outcome = OutcomeToEdit(role, k, text, whole);
-  if (!outcome) return false;
-  SetRolePurpose(plan(), *outcome, text);
-  return whole;
+void RolesWithActions::EditPurpose(CWeekRole& role, int k, const std::string& text) {
+  bool made = false;
+  if (CRoleOutcome* outcome = OutcomeToEdit(role, k, text, made)) SetRolePurpose(plan(), *outcome, text);
 }
 
 // Actions pair with the block's by position, whatever their numbers.
-bool RolesWithActions::EditAction(CWeekRole& role, const ActionRow& row, const std::string& text) {
+void RolesWithActions::EditAction(CWeekRole& role, const ActionRow& row, const std::string& text) {
   if (row.kind == ActionRow::Kind::Closing) {
-    if (text.empty()) return false;
-    role.AddOutcome().AddAction().text = text;
-    return true;
+    if (!text.empty()) role.AddOutcome().AddAction().text = text;
+    return;
   }
-  if (row.kind != ActionRow::Kind::Action && row.kind != ActionRow::Kind::NewAction) return false;
+  if (row.kind != ActionRow::Kind::Action && row.kind != ActionRow::Kind::NewAction) return;
   CRoleOutcome& outcome = *role.GetOutcomeAt(row.outcome);
   auto link = LinkedOutcome::OfOutcome(outcome, plan());
-  bool whole = false;
   CRoleAction* action = outcome.GetActionAt(row.position);
   if (!action) {
-    if (text.empty()) return false;
+    if (text.empty()) return;
     action = &outcome.AddAction();
     if (link) link->AddAction(kFromOutcome);
-    whole = true;
   }
   const int position = row.position;
   if (text.empty()) {
     outcome.RemoveActionAt(position);
     if (link) link->RemoveActionAt(kFromOutcome, position);
-    return true;
+    return;
   }
   action->text = text;
   if (link) link->CopyAction(kFromOutcome, position);
-  return whole;
 }
 
 RolesWithActions::NumberClick RolesWithActions::ClickOnNumber(const GridCell& cell) const {

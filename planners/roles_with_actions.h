@@ -65,9 +65,9 @@ class RolesWithActions : public RolesGrid {
   // row's record is missing, or nothing.
   enum class NumberClick { Menu, NeedsOutcome, NeedsAction, Ignored };
   NumberClick ClickOnNumber(const GridCell& cell) const;
-  bool EditOutcome(CWeekRole& role, int s, int k, const std::string& text);
-  bool EditPurpose(CWeekRole& role, int k, const std::string& text);
-  bool EditAction(CWeekRole& role, const ActionRow& row, const std::string& text);
+  void EditOutcome(CWeekRole& role, int s, int k, const std::string& text);
+  void EditPurpose(CWeekRole& role, int k, const std::string& text);
+  void EditAction(CWeekRole& role, const ActionRow& row, const std::string& text);
 };
 
 }  // namespace velm

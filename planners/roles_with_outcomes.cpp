@@ -45,17 +45,21 @@ ColorRef RolesWithOutcomes::Color(const GridCell& cell) const {
 
 bool RolesWithOutcomes::Enabled(const GridCell& cell) const { return Color(cell) != kPaletteGrey; }
 
+// A role made in the empty section, the last, leaves the sections before it
+// as they were; an outcome made in the row for a new one adds a row below it.
 GridResult RolesWithOutcomes::EndEdit(const GridCell& cell, const std::string& text) {
-  bool whole = false;
-  CWeekRole* role = RoleToEdit(week(), cell.s, text, whole);
+  bool roleMade = false;
+  CWeekRole* role = RoleToEdit(week(), cell.s, text, roleMade);
   if (!role) return {};
+  bool outcomeMade = false;
   if (cell.column == kRole) role->title = text;
   if (cell.column == kOutcome) {
-    if (CRoleOutcome* outcome = OutcomeToEdit(*role, cell.i, text, whole)) {
+    if (CRoleOutcome* outcome = OutcomeToEdit(*role, cell.i, text, outcomeMade)) {
       TypeRoleOutcome(plan(), *outcome, text, display().ShowNickNames());
     }
   }
-  return GridResult{whole ? Refresh::All : Refresh::Cell};
+  if (roleMade) return GridResult{Refresh::Section};
+  return GridResult{outcomeMade ? Refresh::FromCell : Refresh::Cell};
 }
 
 RolesGrid::MenuTarget RolesWithOutcomes::MenuAt(const GridCell& cell) const {

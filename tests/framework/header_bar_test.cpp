@@ -36,6 +36,24 @@ TEST(ColumnHeaderBarTest, AMinimumWidthAndAScrollOffsetMoveTheButtons) {
   EXPECT_EQ(bar.GetFixedWidth(), 30);
 }
 
+// A hidden bar is resized without a resize event; its columns may be made anew.
+TEST(ColumnHeaderBarTest, WidthsFollowTheBarsWidthAndColumnsWhileHidden) {
+  CColumnHeaderBar bar;
+  bar.resize(400, 18);
+  bar.AddColumn("Fixed", Fixed(30), &bar, CellKind::Text, CellClick::Select, true, true);
+  bar.AddColumn("Rest", Share(100), &bar, CellKind::Text, CellClick::Select, true, true);
+  EXPECT_EQ(bar.GetColumnWidth(1), 370);
+  bar.resize(200, 18);
+  EXPECT_EQ(bar.GetColumnWidth(1), 170);
+  bar.SetMinWidth(300);
+  EXPECT_EQ(bar.GetColumnWidth(1), 270);
+  bar.RemoveAllColumns();
+  bar.AddColumn("Wide", Fixed(50), &bar, CellKind::Text, CellClick::Select, true, true);
+  bar.AddColumn("Rest", Share(100), &bar, CellKind::Text, CellClick::Select, true, true);
+  EXPECT_EQ(bar.GetColumnWidth(0), 50);
+  EXPECT_EQ(bar.GetColumnWidth(1), 250);
+}
+
 TEST(ColumnHeaderBarTest, KeepsEachColumnsTitleTypeAndAction) {
   CColumnHeaderBar bar;
   bar.resize(300, 18);

@@ -89,6 +89,25 @@ TEST_F(PlannerPaneTest, APaneInALargerFontLeavesTheOtherPanesLinesAsTheyAre) {
   EXPECT_EQ(explanation.GetLinesHeight(0, 0, 1), 100);
 }
 
+TEST_F(PlannerPaneTest, AnotherMeasurerMeasuresTheLinesOfAPaneMadeBeforeIt) {
+  BarePane pane;
+  EXPECT_EQ(pane.GetLinesHeight(0, 0, 1), 10);
+  class Doubled : public TextMeasurer {
+   public:
+    int TextHeight(const QFont& font, const QString& text, int width) const override {
+      return 2 * fixed_.TextHeight(font, text, width);
+    }
+
+   private:
+    FixedMeasurer fixed_;
+  } doubled;
+  {
+    ScopedTextMeasurer scope(doubled);
+    EXPECT_EQ(pane.GetLinesHeight(0, 0, 1), 20);
+  }
+  EXPECT_EQ(pane.GetLinesHeight(0, 0, 1), 10);
+}
+
 TEST_F(PlannerPaneTest, ItemsHeightOnScreenAddsOnePixelPerItem) {
   class TwentyHigh : public BarePane {
     int GetItemHeight(int, int, int) override { return 20; }

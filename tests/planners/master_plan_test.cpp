@@ -94,10 +94,43 @@ TEST_F(DailyMasterPlanTest, ActionsAreTypedIntoTheEmptyRowAndGoWhenCleared) {
   EXPECT_EQ(Model().ItemCount(0, action, false), 4);
   EXPECT_EQ(Text(0, PlanColumn::Action, 2), "Test");
   EXPECT_EQ(Text(0, PlanColumn::Number, 2), "2");
-  EXPECT_EQ(Typed(0, PlanColumn::Action, 1, ""), Refresh::All);
+  EXPECT_EQ(Typed(0, PlanColumn::Action, 1, ""), Refresh::Section);
   EXPECT_EQ(Text(0, PlanColumn::Action, 1), "Test");
   EXPECT_EQ(Model().ItemCount(0, action, false), 3);
   EXPECT_EQ(Model().RefuseMenu(Cell(0, PlanColumn::Number, 2)).message, kNeedsAction);
+}
+
+// Each edit asks the grid to show afresh only what it changed, one after the
+// other over the same day.
+TEST_F(DailyMasterPlanTest, AnEndedEditRefreshesOnlyWhatItChanged) {
+  TypeBlock("Ship v2", {"Write the notes", "Test"});
+  TypeBlock("Hire", {"Post the ad"});
+  struct Edit {
+    const char* name;
+    int s;
+    PlanColumn column;
+    int i;
+    const char* text;
+    Refresh refresh;
+  };
+  const Edit edits[] = {
+      {"a block's outcome", 0, PlanColumn::Outcome, 0, "Ship v3", Refresh::Cell},
+      {"a block's purpose", 0, PlanColumn::Purpose, 0, "Growth", Refresh::Cell},
+      {"a block's leverage", 0, PlanColumn::Leverage, 0, "L", Refresh::Cell},
+      {"an action's text", 0, PlanColumn::Action, 1, "Write all the notes", Refresh::Cell},
+      {"an action's leverage", 0, PlanColumn::Leverage, 2, "x", Refresh::Cell},
+      {"an action typed into the empty row", 0, PlanColumn::Action, 3, "Release", Refresh::FromCell},
+      {"an action cleared", 0, PlanColumn::Action, 1, "", Refresh::Section},
+      {"nothing typed into the empty row", 0, PlanColumn::Action, 3, "", Refresh::None},
+      {"an outcome typed into the empty section", 2, PlanColumn::Outcome, 0, "Plan Q3", Refresh::Section},
+      {"an action typed into the empty section", 3, PlanColumn::Action, 1, "Call", Refresh::Section},
+      {"nothing typed into the empty section", 4, PlanColumn::Purpose, 0, "", Refresh::None},
+  };
+  for (const Edit& edit : edits) {
+    EXPECT_EQ(Typed(edit.s, edit.column, edit.i, edit.text), edit.refresh) << edit.name;
+  }
+  EXPECT_EQ(day().GetBlockCount(), 4);
+  EXPECT_EQ(Text(0, PlanColumn::Action, 2), "Release");
 }
 
 TEST_F(DailyMasterPlanTest, TotalsCountTheActionsShownAndFootersEveryActionsDefault) {

@@ -164,7 +164,7 @@ TEST_F(RolesWithActionsTest, EachOutcomeHasItsBlockOfActionRows) {
 TEST_F(RolesWithActionsTest, AnActionTypedIntoTheEmptySectionMakesARoleAndAnOutcome) {
   EXPECT_EQ(Type(0, Column::Action, 0, ""), Refresh::None);
   EXPECT_EQ(week_.GetRoleCount(), 0);
-  EXPECT_EQ(Type(0, Column::Action, 0, "Call"), Refresh::All);
+  EXPECT_EQ(Type(0, Column::Action, 0, "Call"), Refresh::Section);
   ASSERT_EQ(week_.GetRoleCount(), 1);
   const CWeekRole& role = *week_.GetRoleAt(0);
   EXPECT_EQ(role.title, "");
@@ -177,7 +177,7 @@ TEST_F(RolesWithActionsTest, AnActionTypedIntoTheEmptySectionMakesARoleAndAnOutc
   Type(0, Column::Action, 4, "Write");
   ASSERT_EQ(role.GetOutcomeCount(), 2) << "the closing row starts another outcome";
   EXPECT_THAT(Actions(*role.GetOutcomeAt(1)), ElementsAre(Pair("Write", "1")));
-  EXPECT_EQ(Type(1, Column::Role, 0, "Home"), Refresh::All);
+  EXPECT_EQ(Type(1, Column::Role, 0, "Home"), Refresh::Section);
   EXPECT_EQ(week_.GetRoleAt(1)->title, "Home");
   EXPECT_EQ(Type(1, Column::Role, 0, "House"), Refresh::Section);
   EXPECT_EQ(week_.GetRoleAt(1)->title, "House");
@@ -187,7 +187,7 @@ TEST_F(RolesWithActionsTest, ClearingAnOutcomeDeletesItOnlyWhenNothingElseIsLeft
   CWeekRole& role = week_.AddRole();
   for (const char* text : {"A", "B", "C"}) AddOutcome(role, text, 0);
   role.GetOutcomeAt(1)->nickName.clear();
-  EXPECT_EQ(Type(0, Column::Outcome, 2, ""), Refresh::All);
+  EXPECT_EQ(Type(0, Column::Outcome, 2, ""), Refresh::Section);
   ASSERT_EQ(role.GetOutcomeCount(), 2);
   EXPECT_EQ(role.GetOutcomeAt(1)->text, "C");
   EXPECT_EQ(role.GetOutcomeAt(1)->FormatNumber(), "2") << "the outcomes after it are renumbered";

@@ -59,11 +59,11 @@ TEST_F(RolesWithOutcomesTest, AnEmptyWeekShowsOneEmptySectionOnScreenAndNoneInPr
 
 TEST_F(RolesWithOutcomesTest, TypedOutcomesStayWhenCleared) {
   EXPECT_EQ(Type(0, kOutcome, 0, "", false), Refresh::None);
-  EXPECT_EQ(Type(0, kOutcome, 0, "Call Mum every Sunday", false), Refresh::All);
+  EXPECT_EQ(Type(0, kOutcome, 0, "Call Mum every Sunday", false), Refresh::Section);
   ASSERT_EQ(week_.GetRoleCount(), 1);
   CWeekRole& role = *week_.GetRoleAt(0);
   EXPECT_EQ(role.GetOutcomeAt(0)->nickName, "Call Mum every Sunday");
-  EXPECT_EQ(Type(0, kOutcome, 1, "Fix the bike", true), Refresh::All);
+  EXPECT_EQ(Type(0, kOutcome, 1, "Fix the bike", true), Refresh::FromCell);
   EXPECT_EQ(role.GetOutcomeAt(1)->text, "Fix the bike") << "a nick name fills an empty outcome text";
   EXPECT_EQ(model_.ItemCount(0, kOutcome, false), 3);
   EXPECT_EQ(model_.ItemCount(0, kOutcome, true), 2);
@@ -77,6 +77,31 @@ TEST_F(RolesWithOutcomesTest, TypedOutcomesStayWhenCleared) {
   EXPECT_EQ(Shown(0, kRole, 0), "Family");
   Type(0, kRole, 0, "", false);
   EXPECT_EQ(week_.GetRoleCount(), 1) << "a cleared title keeps the role";
+}
+
+// Each edit asks the grid to show afresh only what it changed, one after the
+// other over the same week.
+TEST_F(RolesWithOutcomesTest, AnEndedEditRefreshesOnlyWhatItChanged) {
+  struct Edit {
+    const char* name;
+    int s;
+    int column;
+    int i;
+    const char* text;
+    Refresh refresh;
+  };
+  const Edit edits[] = {
+      {"a title typed into the empty section", 0, kRole, 0, "Family", Refresh::Section},
+      {"an outcome typed into the row for a new one", 0, kOutcome, 0, "Call Mum", Refresh::FromCell},
+      {"an outcome's text", 0, kOutcome, 0, "Call Mum on Sundays", Refresh::Cell},
+      {"a title", 0, kRole, 0, "Home", Refresh::Cell},
+      {"an outcome typed into the empty section", 1, kOutcome, 0, "Ship v2", Refresh::Section},
+      {"nothing typed into the empty section", 2, kRole, 0, "", Refresh::None},
+  };
+  for (const Edit& edit : edits) {
+    EXPECT_EQ(Type(edit.s, edit.column, edit.i, edit.text, false), edit.refresh) << edit.name;
+  }
+  EXPECT_EQ(week_.GetRoleCount(), 2);
 }
 
 TEST_F(RolesWithOutcomesTest, ALinkedOutcomeIsMarkedButEditedByItsStoredText) {

@@ -57,7 +57,7 @@ TEST_F(WeeklyMasterPlanTest, AnEmptyTextInTheEmptySectionMakesNothing) {
 }
 
 TEST_F(WeeklyMasterPlanTest, EveryEditOfABlockMadeHereReachesItsRoleOutcome) {
-  EXPECT_EQ(Type(0, PlanColumn::Leverage, 0, "lever"), Refresh::All);
+  EXPECT_EQ(Type(0, PlanColumn::Leverage, 0, "lever"), Refresh::Section);
   CVELMBlock& block = *week_.GetBlock(0);
   CRoleOutcome& outcome = OnlyOutcome();
   EXPECT_EQ(week_.GetRoleAt(0)->title, "");
@@ -78,7 +78,7 @@ TEST_F(WeeklyMasterPlanTest, EveryEditOfABlockMadeHereReachesItsRoleOutcome) {
               ElementsAre(Pair("Write notes", "1"), Pair("Test twice", "2"), Pair("Release", "3")));
   EXPECT_TRUE(outcome.GetActionAt(0)->done);
 
-  EXPECT_EQ(Type(0, PlanColumn::Action, 2, ""), Refresh::All);
+  EXPECT_EQ(Type(0, PlanColumn::Action, 2, ""), Refresh::Section);
   EXPECT_THAT(RoleActions(outcome), ElementsAre(Pair("Write notes", "1"), Pair("Release", "2")));
 
   model_.RunCommand(Cell(0, PlanColumn::Number, 2), velm::kMustNumberBase + 1);

@@ -60,7 +60,7 @@ TEST_F(ProjectMasterPlanTest, ASectionPerBlockWithItsActionsAndAnEmptyOneOnScree
 }
 
 TEST_F(ProjectMasterPlanTest, ActionsTypedIntoTheEmptySectionMakeABlockAndClearedOnesRenumber) {
-  EXPECT_EQ(Model().EndEdit(Cell(0, PlanColumn::Action, 1), "Call the bank").refresh, Refresh::All);
+  EXPECT_EQ(Model().EndEdit(Cell(0, PlanColumn::Action, 1), "Call the bank").refresh, Refresh::Section);
   ASSERT_EQ(project_.GetBlockCount(plan_.blocks, false), 1);
   CVELMBlock& block = *project_.GetBlock(plan_.blocks, 0, false);
   EXPECT_FALSE(block.must) << "made here it is no must outcome";

@@ -14,6 +14,16 @@
 
 namespace velm::test {
 
+// Text typed into a cell, named for a failed expectation.
+template <class Id>
+struct TypedEdit {
+  const char* name;
+  int s;
+  Id column;
+  int i;
+  std::string text;
+};
+
 // A grid as a user drives it, its cells addressed by what their columns
 // mean (the view model's column ids) and its pop-ups answered by command
 // or by entry text through the test's scripted menus.
@@ -84,6 +94,46 @@ class GridDriver {
   void Choose(int s, Id column, int i, ScriptedMenus::Choice choice) const {
     menus_.Choose(std::move(choice));
     RightClick(s, column, i);
+  }
+  // Every laid-out cell, section by section: where it stands, its colour and text.
+  std::vector<std::string> LaidOut() const {
+    std::vector<std::string> laidOut;
+    const CCellLayout& layout = cells().screenLayout();
+    for (int s = 0; s < layout.GetSectionCount(); ++s) {
+      for (int c = 0; c < layout.GetColumnCount(); ++c) {
+        for (int i = 0; i < layout.GetItemCount(s, c); ++i) {
+          const WinRect rect = layout.GetItemRect(s, c, i);
+          const QString* text = layout.GetItemText(s, c, i);
+          laidOut.push_back(QString("%1/%2/%3 (%4,%5)-(%6,%7) %8 %9")
+                                .arg(s)
+                                .arg(c)
+                                .arg(i)
+                                .arg(rect.left)
+                                .arg(rect.top)
+                                .arg(rect.right)
+                                .arg(rect.bottom)
+                                .arg(layout.GetItemBkColor(s, c, i))
+                                .arg(text ? *text : QStringLiteral("(none)"))
+                                .toStdString());
+        }
+      }
+    }
+    return laidOut;
+  }
+  // What the grid shows after a refresh is what a full layout of the same
+  // plan shows: every row's place, height, colour and text.
+  void ExpectAsLaidOutAfresh(const std::string& after) const {
+    const std::vector<std::string> refreshed = LaidOut();
+    pane_.RefreshAll();
+    EXPECT_EQ(refreshed, LaidOut()) << "after " << after;
+  }
+  // Types each edit in turn, each leaving the grid as a full layout would.
+  template <class Id>
+  void TypeEachAsLaidOutAfresh(const std::vector<TypedEdit<Id>>& edits) const {
+    for (const TypedEdit<Id>& edit : edits) {
+      Type(edit.s, edit.column, edit.i, edit.text);
+      ExpectAsLaidOutAfresh(edit.name);
+    }
   }
   // Types into a cell as the user does: a click opens the editor, the text
   // replaces what it holds and the edit ends.

@@ -62,6 +62,28 @@ TEST_F(DailyMasterPlanScreen, TypingMakesBlocksAndActionsAndEnterMovesDown) {
   EXPECT_EQ(grid().Text(0, Col::Action, 1), "Test") << "a cleared action goes";
 }
 
+TEST_F(DailyMasterPlanScreen, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
+  TypeBlock("Ship v2", {"Write the notes", "Test"});
+  TypeBlock("Hire", {"Post the ad"});
+  const std::string several = "Write the release notes for every customer who asked about the new reports";
+  const int action = grid().Column(Col::Action);
+  const int belowTop = cells().GetCellRect(1, action, 1).top;
+  grid().Type(0, Col::Action, 1, several);
+  EXPECT_GT(cells().GetCellRect(0, action, 1).Height(), cells().GetCellRect(0, action, 2).Height());
+  EXPECT_GT(cells().GetCellRect(1, action, 1).top, belowTop) << "the rows below moved down";
+  grid().ExpectAsLaidOutAfresh("an action grown to several lines");
+  grid().TypeEachAsLaidOutAfresh<Col>({
+      {"an action shrunk to one line", 0, Col::Action, 1, "Write"},
+      {"a purpose grown to several lines", 0, Col::Purpose, 0, several},
+      {"an action's leverage", 0, Col::Leverage, 2, "x"},
+      {"an action typed into the empty row", 0, Col::Action, 3, several},
+      {"an action cleared", 0, Col::Action, 1, ""},
+      {"a block typed into the empty section", 2, Col::Outcome, 0, "Plan Q3"},
+      {"an action typed into the new block", 2, Col::Action, 1, "Call"},
+  });
+  EXPECT_EQ(day().GetBlockCount(), 3);
+}
+
 TEST_F(DailyMasterPlanScreen, RowsWithoutTheirRecordRefuseClicks) {
   grid().Click(0, Col::Done, 0);
   EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"You must enter an outcome first."});

@@ -100,6 +100,23 @@ TEST_F(WeeklyRolesActions, TypedRolesOutcomesAndActionsStayLevel) {
   EXPECT_EQ(Rect(0, Col::LeftEdge, 0).bottom, Rect(0, Col::Action, 4).bottom);
 }
 
+TEST_F(WeeklyRolesActions, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
+  Show();
+  const std::string several = "Ship version two of the product to every customer on the list before the summer";
+  grid().TypeEachAsLaidOutAfresh<Col>({
+      {"an action typed into the empty section", 0, Col::Action, 0, "Call"},
+      {"a second role typed into the empty section", 1, Col::Role, 0, "Home"},
+      {"an action grown to several lines", 1, Col::Action, 0, several},
+      {"an action typed into the new-action row", 1, Col::Action, 1, "Write"},
+      {"an outcome grown to several lines", 1, Col::Outcome, 0, several},
+      {"a purpose", 1, Col::Purpose, 0, "Keep them"},
+      {"an action shrunk to one line", 1, Col::Action, 0, "Call"},
+      {"an action cleared", 1, Col::Action, 1, ""},
+      {"a title grown to several lines", 0, Col::Role, 0, several},
+  });
+  EXPECT_EQ(ThisWeek().GetRoleCount(), 2);
+}
+
 TEST_F(WeeklyRolesActions, NumberPopupsRenumberAndRefuseOnEmptyRows) {
   CRoleOutcome& outcome = LinkedPair("Ship v2", {"Notes", "Test", "Release"});
   Show();

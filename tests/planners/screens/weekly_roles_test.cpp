@@ -64,6 +64,20 @@ TEST_F(WeeklyRoles, AnEmptyWeekShowsOneEmptySectionAndTypedOutcomesStay) {
   EXPECT_EQ(grid().pane().geometry().bottom() + 1, bottom);
 }
 
+TEST_F(WeeklyRoles, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
+  Show();
+  const std::string several = "Call Mum every Sunday evening and ask about the garden, the neighbours and the cat";
+  grid().TypeEachAsLaidOutAfresh<Col>({
+      {"an outcome typed into the empty section", 0, Col::Outcome, 0, "Fix the bike"},
+      {"a title typed into the empty section", 1, Col::Role, 0, "Family"},
+      {"an outcome typed into the row for a new one", 1, Col::Outcome, 0, several},
+      {"another outcome", 1, Col::Outcome, 1, "Visit Ann"},
+      {"an outcome shrunk to one line", 1, Col::Outcome, 0, "Call Mum"},
+      {"a title grown to several lines", 0, Col::Role, 0, several},
+  });
+  EXPECT_EQ(ThisWeek().GetRoleCount(), 2);
+}
+
 TEST_F(WeeklyRoles, ItsNickNameViewIsItsOwn) {
   CWeekRole& role = ThisWeek().AddRole();
   role.title = "Work";
