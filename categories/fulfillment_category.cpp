@@ -1,14 +1,12 @@
 #include "categories/fulfillment_category.h"
 
 #include "categories/numbered_list.h"
-#include "platform/rtf_to_plain.h"
+#include "core/file_header.h"
 
 namespace {
 
 constexpr std::size_t kMinStoredRoleBytes = 5;
 constexpr std::size_t kMinStoredItemBytes = 1;
-
-void ToPlain(std::string& text) { text = velm::RtfToPlainText(text); }
 
 }  // namespace
 
@@ -80,20 +78,20 @@ void CFulfillmentCategory::Load(velm::ArchiveReader& archive, int version) {
       item.text = archive.ReadString();
       if (hasNumbers) item.number = archive.ReadInt();
     }
-    numbered::NumberUnplaced(role.items);
+    if (numbered::NumberUnplaced(role.items)) archive.NoteChanged();
   }
-  numbered::NumberUnplaced(roles);
+  if (numbered::NumberUnplaced(roles)) archive.NoteChanged();
   LoadMustOutcomes(archive, version);
   reservedValue = archive.ReadInt();
   if (version >= 146) LoadPlanningTail(archive, version);
-  NumberUnplacedEntries();
-  if (version >= 147) ConvertRichTexts();
+  NumberUnplacedEntries(archive);
+  if (version >= 147) ConvertRichTexts(archive);
 }
 
-void CFulfillmentCategory::ConvertRichTexts() {
-  for (std::string* text : {&name, &description, &thriveText, &purpose, &vision}) ToPlain(*text);
+void CFulfillmentCategory::ConvertRichTexts(velm::ArchiveReader& archive) {
+  for (std::string* text : {&name, &description, &thriveText, &purpose, &vision}) velm::MakePlainText(archive, *text);
   for (const auto& role : roles) {
-    ToPlain(role->name);
-    for (const auto& item : role->items) ToPlain(item->text);
+    velm::MakePlainText(archive, role->name);
+    for (const auto& item : role->items) velm::MakePlainText(archive, item->text);
   }
 }

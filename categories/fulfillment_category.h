@@ -56,7 +56,7 @@ class CFulfillmentCategory : public CMasterCategory {
   static constexpr std::size_t kMinStoredBytes = 22;
 
  private:
-  void ConvertRichTexts();
+  void ConvertRichTexts(velm::ArchiveReader& archive);
 
   int roleMenuIndex_ = -1;
 };

@@ -1,6 +1,6 @@
 #include "categories/improvement_category.h"
 
-#include "platform/rtf_to_plain.h"
+#include "core/file_header.h"
 
 namespace {
 
@@ -9,6 +9,7 @@ constexpr std::size_t kMinStoredLegacyItemBytes = 13;
 // Items of an older layout: read past and never kept.
 void SkipLegacyItems(velm::ArchiveReader& archive) {
   const std::size_t count = archive.ReadCount(kMinStoredLegacyItemBytes);
+  if (count > 0) archive.NoteChanged();
   for (std::size_t i = 0; i < count; ++i) {
     archive.ReadInt();
     archive.ReadString();
@@ -50,10 +51,10 @@ void CImprovementCategory::Load(velm::ArchiveReader& archive, int version) {
   } else {
     purpose = legacyPurpose;
   }
-  NumberUnplacedEntries();
+  NumberUnplacedEntries(archive);
   if (version >= 147) {
     for (std::string* text : {&name, &owner, &legacyPurpose, &thriveText, &purpose, &vision}) {
-      *text = velm::RtfToPlainText(*text);
+      velm::MakePlainText(archive, *text);
     }
   }
 }

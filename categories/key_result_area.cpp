@@ -90,5 +90,5 @@ void CKeyResultArea::Load(velm::ArchiveReader& archive, int version) {
     entry->Load(archive, version);
     mustOutcomes.push_back(std::move(entry));
   }
-  numbered::NumberUnplaced(mustOutcomes);
+  if (numbered::NumberUnplaced(mustOutcomes)) archive.NoteChanged();
 }

@@ -83,7 +83,7 @@ void ManagementArea<Category>::LoadCategories(velm::ArchiveReader& archive, int 
     category->Load(archive, version);
     categories.push_back(std::move(category));
   }
-  numbered::NumberUnplaced(categories);
+  if (numbered::NumberUnplaced(categories)) archive.NoteChanged();
   nextCategoryId = archive.ReadInt();
 }
 

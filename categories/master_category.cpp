@@ -236,7 +236,7 @@ void CMasterCategory::LoadPlanningTail(velm::ArchiveReader& archive, int version
   for (velm::IdList& ids : goalLists) ids = archive.ReadIdList();
 }
 
-void CMasterCategory::NumberUnplacedEntries() {
-  numbered::NumberUnplaced(mustOutcomes);
-  numbered::NumberUnplaced(kras);
+void CMasterCategory::NumberUnplacedEntries(velm::ArchiveReader& archive) {
+  const bool mustOutcomesNumbered = numbered::NumberUnplaced(mustOutcomes);
+  if (numbered::NumberUnplaced(kras) || mustOutcomesNumbered) archive.NoteChanged();
 }

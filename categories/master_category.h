@@ -118,7 +118,7 @@ class CMasterCategory {
   void SaveMustOutcomes(velm::ArchiveWriter& archive) const;
   void LoadMustOutcomes(velm::ArchiveReader& archive, int version);
   // Entries of older files without numbers take their places.
-  void NumberUnplacedEntries();
+  void NumberUnplacedEntries(velm::ArchiveReader& archive);
 
  private:
   // From the key result area `from`, or from the unassigned ones when it is null.

@@ -59,6 +59,8 @@ void CMonthlyMatrix::Load(velm::ArchiveReader& archive, int version) {
   if (version < 142) return;
   const std::int32_t savedIndex = archive.ReadInt();
   const int current = CurrentMonth() - 1;
+  // A matrix saved in another month is rotated and saved with this one.
+  if (savedIndex != current) archive.NoteChanged();
   // Months that have passed since the file was saved fall off the front.
   const int passed = static_cast<int>(((current - static_cast<std::int64_t>(savedIndex)) % kColumnCount +
                                        kColumnCount) % kColumnCount);

@@ -82,11 +82,16 @@ int ApplyNumber(List<T>& list, int index, int chosen) {
 }
 
 // Lists of older files may carry no numbers: such entries take their place.
+// True when one had none.
 template <class T>
-void NumberUnplaced(List<T>& list) {
+bool NumberUnplaced(List<T>& list) {
+  bool numbered = false;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (list[i]->number == -1) list[i]->number = static_cast<std::int32_t>(i) + 1;
+    if (list[i]->number != -1) continue;
+    list[i]->number = static_cast<std::int32_t>(i) + 1;
+    numbered = true;
   }
+  return numbered;
 }
 
 // "1".."n" with command ids 1..n, the entry's own number checked.

@@ -46,7 +46,7 @@ void CBlockList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan 
   for (std::size_t i = 0; i < count; ++i) {
     auto block = std::make_unique<CVELMBlock>();
     block->Load(archive, version, shift);
-    block->SetActionOwners(actions);
+    if (block->SetActionOwners(actions)) archive.NoteChanged();
     blocks_.Add(std::move(block));
   }
   nextId_ = archive.ReadInt();

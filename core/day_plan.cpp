@@ -75,8 +75,8 @@ int CDayPlan::SortEvents(int i) {
   return followed && found != events_.end() ? static_cast<int>(found - events_.begin()) : 0;
 }
 
-void CDayPlan::RemoveEmptyEvents() {
-  std::erase_if(events_, [](const auto& event) { return event->text.empty(); });
+std::size_t CDayPlan::RemoveEmptyEvents() {
+  return std::erase_if(events_, [](const auto& event) { return event->text.empty(); });
 }
 
 void CDayPlan::AddLink(int i, int j) {
@@ -137,7 +137,7 @@ void CDayPlan::Load(ArchiveReader& archive, int version, velm::TimeSpan shift) {
     event->text = archive.ReadString();
     events_.push_back(std::move(event));
   }
-  RemoveEmptyEvents();
+  if (RemoveEmptyEvents() > 0) archive.NoteChanged();
   if (version >= 140) {
     const std::size_t linkCount = archive.ReadCount(kLinkBytes);
     for (std::size_t k = 0; k < linkCount; ++k) {
@@ -147,7 +147,9 @@ void CDayPlan::Load(ArchiveReader& archive, int version, velm::TimeSpan shift) {
     }
   }
   ReadBlockOrder(archive);
-  SetDate(velm::NormalizeDayKey(GetDate() + shift));
+  const velm::Time stored = GetDate();
+  SetDate(velm::NormalizeDayKey(stored + shift));
+  if (GetDate() != stored) archive.NoteChanged();
 }
 
 void CDayPlan::TakeOver(CDayPlan& other) {

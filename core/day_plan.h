@@ -62,7 +62,8 @@ class CDayPlan : public CPlannerPage {
   // By start, then end, keeping the order of equal events; returns the new
   // position of the event that was at i (0 when there is none).
   int SortEvents(int i);
-  void RemoveEmptyEvents();
+  // Returns how many it dropped.
+  std::size_t RemoveEmptyEvents();
 
   void AddLink(int i, int j);
   bool IsLinked(int i, int j) const;

@@ -67,6 +67,7 @@ void CDayPlanList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpa
     // Days are stored in date order, so a second record of a day follows the first.
     if (!days_.empty() && days_.back()->GetDate() == day->GetDate()) {
       days_.back()->TakeOver(*day);
+      archive.NoteChanged();
     } else {
       days_.push_back(std::move(day));
     }

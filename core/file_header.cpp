@@ -49,15 +49,23 @@ void WriteFileHeader(ArchiveWriter& archive) {
 TimeSpan ReadTimeZoneShift(ArchiveReader& archive, int version) {
   if (version < kFirstVersionWithTimeZone) return 0;
   const std::int32_t writerOffset = archive.ReadInt();
-  return static_cast<TimeSpan>(TimeZoneOffset()) - writerOffset;
+  const TimeSpan shift = static_cast<TimeSpan>(TimeZoneOffset()) - writerOffset;
+  if (shift != 0) archive.NoteChanged();
+  return shift;
 }
 
 void WriteTimeZoneOffset(ArchiveWriter& archive) { archive.WriteInt(TimeZoneOffset()); }
 
 std::string ReadText(ArchiveReader& archive, int version) {
   std::string text = archive.ReadString();
-  if (version >= kFirstVersionWithRichText && IsRichText(text)) return RtfToPlainText(text);
+  if (version >= kFirstVersionWithRichText) MakePlainText(archive, text);
   return text;
+}
+
+void MakePlainText(ArchiveReader& archive, std::string& text) {
+  if (!IsRichText(text)) return;
+  text = RtfToPlainText(text);
+  archive.NoteChanged();
 }
 
 }  // namespace velm

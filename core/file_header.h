@@ -28,5 +28,7 @@ void WriteTimeZoneOffset(ArchiveWriter& archive);
 
 // A text of a record: rich text of files from 147 on becomes plain text.
 std::string ReadText(ArchiveReader& archive, int version);
+// A text already read becomes plain text the same way.
+void MakePlainText(ArchiveReader& archive, std::string& text);
 
 }  // namespace velm

@@ -88,10 +88,13 @@ void CMonthStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan
   for (std::size_t k = 0; k < count; ++k) {
     auto record = std::make_unique<CMonthRecord>();
     record->Load(archive, version);
-    record->month = velm::NormalizeMonthKey(record->month + shift);
+    const velm::Time stored = record->month;
+    record->month = velm::NormalizeMonthKey(stored + shift);
+    if (record->month != stored) archive.NoteChanged();
     // Months are stored in order, so a second record of a month follows the first.
     if (!months_.empty() && months_.back()->month == record->month) {
       months_.back()->TakeOver(*record);
+      archive.NoteChanged();
     } else {
       months_.push_back(std::move(record));
     }

@@ -27,14 +27,14 @@ bool CVELMDoc::WriteCopy(const std::string& path, PlanCopy copy) {
 
 // The backup is as private as the plan it copies; it stays writable for us,
 // so the next open can renew it.
-void CVELMDoc::WriteBackupCopy(std::vector<std::uint8_t> room) {
+void CVELMDoc::WriteBackupCopy(std::vector<std::uint8_t> fileBytes, bool readAsWritten) {
   FinishBackup();
-  if (room.capacity() == 0) room = Room();
   constexpr unsigned kOwnerWrite = 0200;
   std::optional<unsigned> permissions = velm::FilePermissions(loadedPath_);
   if (permissions) *permissions |= kOwnerWrite;
-  backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(room)),
-                permissions);
+  std::vector<std::uint8_t> backup =
+      readAsWritten ? std::move(fileBytes) : WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(fileBytes));
+  backup_.Start(BackupPath(loadedPath_), std::move(backup), permissions);
 }
 
 void CVELMDoc::FinishBackup() {

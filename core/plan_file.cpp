@@ -92,5 +92,7 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
     plan.goalsWhy = archive.ReadString();
   }
   if (v >= 147) plan.outcomeLists.Load(archive, v);
+  // Bytes after the last record are never written again.
+  loaded.readAsWritten = v == velm::kCurrentVersion && archive.remaining() == 0 && archive.readAsWritten();
   return loaded;
 }

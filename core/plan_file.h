@@ -27,6 +27,9 @@ struct LoadedPlan {
   std::optional<std::int32_t> nextMustOutcomeId;
   std::int32_t showNickNames = 0;
   std::int32_t actionView = 3008;
+  // The file is in the current layout and the load kept every value as it
+  // stood: writing the plan with nextMustOutcomeId gives the bytes read.
+  bool readAsWritten = false;
 };
 
 // Throws velm::ArchiveError when the bytes are not a plan this program reads.

@@ -210,11 +210,14 @@ void CSchedule::Load(ArchiveReader& archive, int version, TimeSpan shift) {
   for (std::size_t i = 0; i < count; ++i) {
     auto week = std::make_unique<CScheduleWeek>();
     week->Load(archive, version);
-    week->weekKey = archive.weekKeys()(week->weekKey + shift);
+    const velm::Time stored = week->weekKey;
+    week->weekKey = archive.weekKeys()(stored + shift);
+    if (week->weekKey != stored) archive.NoteChanged();
     const auto same =
         std::find_if(weeks_.begin(), weeks_.end(), [&week](const auto& w) { return w->weekKey == week->weekKey; });
     if (same != weeks_.end()) {
       MergeInto(**same, *week);
+      archive.NoteChanged();
     } else {
       weeks_.push_back(std::move(week));
     }

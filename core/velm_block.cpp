@@ -49,10 +49,15 @@ void CVELMBlock::RemoveAction(CActionStore& actions, int i) {
   }
 }
 
-void CVELMBlock::SetActionOwners(CActionStore& actions) const {
+bool CVELMBlock::SetActionOwners(CActionStore& actions) const {
+  bool changed = false;
   for (const std::int32_t each : actionIds) {
-    if (CAction* action = actions.FindById(each)) action->ownerBlockId = id;
+    CAction* action = actions.FindById(each);
+    if (!action) continue;
+    changed = changed || action->ownerBlockId != id;
+    action->ownerBlockId = id;
   }
+  return changed;
 }
 
 std::optional<velm::PopupMenu> CVELMBlock::ActionNumberMenu(const CActionStore& actions, int i) const {

@@ -60,7 +60,9 @@ class CVELMBlock : public PlannedItem<CVELMBlock> {
   void InsertAction(CAction* action);
   // Drops entry i and closes the gap in the numbers; the action stays in the store.
   void RemoveAction(CActionStore& actions, int i);
-  void SetActionOwners(CActionStore& actions) const;
+  // The actions listed take this block as their owner; true when one of
+  // them named another.
+  bool SetActionOwners(CActionStore& actions) const;
   // Action i's number pop-up; none without the action.
   std::optional<velm::PopupMenu> ActionNumberMenu(const CActionStore& actions, int i) const;
   // Action i takes the number its pop-up's command chose.

@@ -112,8 +112,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
     lastFileSize_ = file.bytes.size();
-    // The bytes read are not needed any more: the backup's take their memory.
-    WriteBackupCopy(std::move(file.bytes));
+    WriteBackupCopy(std::move(file.bytes), loaded.readAsWritten && nextMustOutcomeId == loaded.nextMustOutcomeId);
   }
   velm::RemoveSaveLeftovers(path);
   printOption = 0;

@@ -62,6 +62,7 @@ void CWeekList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan s
                                    [&week](const auto& page) { return page->GetDate() == week->GetDate(); });
     if (same != weeks_.end()) {
       (*same)->TakeOver(*week);
+      archive.NoteChanged();
     } else {
       weeks_.push_back(std::move(week));
     }

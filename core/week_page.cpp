@@ -94,4 +94,5 @@ void CWeekPage::Load(ArchiveReader& archive, int version, velm::TimeSpan shift) 
   // Weeks are kept by their calendar Sunday, whatever daylight saving did
   // to the key the file's writer computed.
   SetDate(archive.weekKeys()(stored + shift));
+  if (GetDate() != stored) archive.NoteChanged();
 }

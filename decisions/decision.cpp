@@ -162,6 +162,7 @@ void CMitigation::Load(ArchiveReader& archive, int version) {
   downsideTexts = LoadTexts(archive, version);
   // The Mitigate rows show five texts of each; a file holding fewer gets
   // empty ones, and any more are kept as they were.
+  if (upsideTexts.size() < kTextCount || downsideTexts.size() < kTextCount) archive.NoteChanged();
   if (upsideTexts.size() < kTextCount) upsideTexts.resize(kTextCount);
   if (downsideTexts.size() < kTextCount) downsideTexts.resize(kTextCount);
 }

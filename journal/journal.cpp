@@ -67,6 +67,7 @@ void CJournal::Save(ArchiveWriter& archive) const {
 void CJournal::Load(ArchiveReader& archive, int, velm::TimeSpan shift) {
   // Stored signed: a count of zero or less holds no entry.
   const std::int32_t stored = archive.ReadInt();
+  if (stored < 0) archive.NoteChanged();
   const auto count = static_cast<std::size_t>(std::max<std::int32_t>(stored, 0));
   if (count > archive.remaining() / kMinEntryBytes) {
     throw velm::ArchiveError(velm::ArchiveError::Kind::EndOfFile, "a journal count larger than the file");
@@ -74,11 +75,17 @@ void CJournal::Load(ArchiveReader& archive, int, velm::TimeSpan shift) {
   for (std::size_t i = 0; i < count; ++i) {
     auto entry = std::make_unique<CJournalEntry>();
     // A plan from a zone with other summer-time dates can put a day an hour off its midnight.
-    entry->date = velm::NormalizeDayKey(archive.ReadTime() + shift);
+    const velm::Time storedDate = archive.ReadTime();
+    entry->date = velm::NormalizeDayKey(storedDate + shift);
     entry->text = archive.ReadString();
     entry->keywords = archive.ReadString();
+    // The date moved, or the entry is one a save leaves out.
+    if (entry->date != storedDate || entry->IsEmpty()) archive.NoteChanged();
     entries_.push_back(std::move(entry));
   }
+  const auto notBefore = [](const auto& a, const auto& b) { return a->date >= b->date; };
+  if (std::adjacent_find(entries_.begin(), entries_.end(), notBefore) == entries_.end()) return;
+  archive.NoteChanged();
   SortAndMergeSameDates();
 }
 

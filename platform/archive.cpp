@@ -63,6 +63,14 @@ std::string FromUtf16(std::span<const std::uint8_t> raw) {
   return out;
 }
 
+// The writer keeps the UTF-16 form for text Windows-1252 cannot hold, and
+// an unpaired surrogate read comes back as U+FFFD.
+bool WrittenAsUtf16(std::string_view text, std::span<const std::uint8_t> raw) {
+  if (EncodeCp1252(text)) return false;
+  const std::u16string units = ToUtf16(text);
+  return units.size() * sizeof(char16_t) == raw.size() && std::memcmp(units.data(), raw.data(), raw.size()) == 0;
+}
+
 std::size_t LengthPrefixSize(std::size_t length) {
   if (length < kLongLength) return 1;
   return length < kUtf16Marker ? 3 : 7;
@@ -168,6 +176,12 @@ std::uint32_t ArchiveReader::ReadUInt32() {
 
 std::int32_t ArchiveReader::ReadInt() { return static_cast<std::int32_t>(ReadUInt32()); }
 
+bool ArchiveReader::ReadBool() {
+  const std::int32_t value = ReadInt();
+  if (value != 0 && value != 1) NoteChanged();
+  return value != 0;
+}
+
 float ArchiveReader::ReadFloat() {
   float value;
   std::memcpy(&value, Take(sizeof value).data(), sizeof value);
@@ -184,21 +198,26 @@ Time ArchiveReader::ReadTime() { return ReadInt(); }
 TimeSpan ArchiveReader::ReadSpan() { return ReadInt(); }
 
 std::size_t ArchiveReader::ReadLengthPrefix() {
-  const std::uint8_t shortLength = ReadUInt8();
-  if (shortLength < kLongLength) return shortLength;
-  const std::uint16_t mediumLength = ReadUInt16();
-  if (mediumLength < kUtf16Marker) return mediumLength;
-  if (mediumLength == kUtf16Marker) {
-    throw ArchiveError(ArchiveError::Kind::Generic, "a UTF-16 marker inside a length");
+  const std::size_t start = position_;
+  std::size_t length = ReadUInt8();
+  if (length == kLongLength) {
+    length = ReadUInt16();
+    if (length == kUtf16Marker) throw ArchiveError(ArchiveError::Kind::Generic, "a UTF-16 marker inside a length");
+    if (length == kVeryLongLength) length = ReadUInt32();
   }
-  return ReadUInt32();
+  // A longer prefix than the length needs reads well but is written shorter.
+  if (position_ - start != LengthPrefixSize(length)) NoteChanged();
+  return length;
 }
 
 std::string ArchiveReader::ReadString() {
   const std::size_t mark = position_;
   if (ReadUInt8() == kLongLength && ReadUInt16() == kUtf16Marker) {
     const std::size_t units = ReadLengthPrefix();
-    return FromUtf16(Take(units * sizeof(char16_t)));
+    const auto raw = Take(units * sizeof(char16_t));
+    std::string text = FromUtf16(raw);
+    if (!WrittenAsUtf16(text, raw)) NoteChanged();
+    return text;
   }
   position_ = mark;
   const std::size_t length = ReadLengthPrefix();

@@ -69,7 +69,7 @@ class ArchiveReader {
   explicit ArchiveReader(std::vector<std::uint8_t>&&) = delete;
 
   std::int32_t ReadInt();
-  bool ReadBool() { return ReadInt() != 0; }
+  bool ReadBool();
   float ReadFloat();
   double ReadDouble();
   Time ReadTime();
@@ -81,6 +81,12 @@ class ArchiveReader {
 
   std::size_t remaining() const { return bytes_.size() - position_; }
   std::size_t position() const { return position_; }
+
+  // Whether every value read so far stood in the one form the writer gives
+  // it and was kept as read, so that writing the records again yields the
+  // very bytes read. A loader that changes what it read says so.
+  bool readAsWritten() const { return readAsWritten_; }
+  void NoteChanged() { readAsWritten_ = false; }
 
   // Shared by the loaders of one file.
   WeekKeyNormalizer& weekKeys() { return weekKeys_; }
@@ -94,6 +100,7 @@ class ArchiveReader {
 
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
+  bool readAsWritten_ = true;
   WeekKeyNormalizer weekKeys_;
 };
 

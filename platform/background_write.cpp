@@ -8,8 +8,10 @@ BackgroundWrite::~BackgroundWrite() { Finish(); }
 
 void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes, std::optional<unsigned> permissions) {
   Finish();
-  outcome_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes), permissions] {
-    return WriteFileAtomically(path, bytes, permissions);
+  outcome_ = std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes), permissions]() mutable {
+    // The bytes go once they are on disk, not when the outcome is taken.
+    const std::vector<std::uint8_t> written = std::move(bytes);
+    return WriteFileAtomically(path, written, permissions);
   });
 }
 

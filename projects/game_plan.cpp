@@ -142,7 +142,12 @@ void CGamePlan::Load(velm::ArchiveReader& archive, int version) {
   weekDate = archive.ReadTime();
   for (std::string& text : dayTexts_) text = archive.ReadString();
   const std::size_t mustCount = archive.ReadCount(kMinStringBytes);
-  for (std::size_t i = 0; i < mustCount; ++i) SetMust(static_cast<int>(i), archive.ReadString());
+  for (std::size_t i = 0; i < mustCount; ++i) {
+    std::string line = archive.ReadString();
+    // An empty line is no line.
+    if (line.empty()) archive.NoteChanged();
+    SetMust(static_cast<int>(i), line);
+  }
   const std::size_t sectionCount = archive.ReadCount(kMinSectionBytes);
   for (std::size_t i = 0; i < sectionCount; ++i) AddSection()->Load(archive, version);
   if (version > 160) fullWeek = archive.ReadBool();

@@ -147,6 +147,12 @@ void CVELMProject::Load(velm::ArchiveReader& archive, int version) {
   if (version >= kFirstVersionWithGamePlans) {
     currentGamePlan_ = archive.ReadInt();
     const std::size_t count = archive.ReadCount(kMinGamePlanBytes);
-    for (std::size_t i = 0; i < count; ++i) AddGamePlan(archive.ReadTime())->Load(archive, version);
+    for (std::size_t i = 0; i < count; ++i) {
+      const velm::Time listed = archive.ReadTime();
+      CGamePlan& plan = *AddGamePlan(listed);
+      plan.Load(archive, version);
+      // The game plan's own copy of its date is the one kept.
+      if (plan.weekDate != listed) archive.NoteChanged();
+    }
   }
 }

@@ -131,6 +131,60 @@ TEST(ArchiveLists, IdListIsCountThenIds) {
   EXPECT_EQ(in.ReadIdList(), (IdList{7, -1}));
 }
 
+// Values the writer would write otherwise: reading one tells the reader
+// that writing the records again will not give the bytes read.
+struct FormCase {
+  const char* name;
+  Bytes bytes;
+  bool (*read)(ArchiveReader&);
+  bool asWritten;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredForm : public testing::TestWithParam<FormCase> {};
+
+TEST_P(StoredForm, TellsWhetherItIsTheWritersOwn) {
+  ArchiveReader in(GetParam().bytes);
+  GetParam().read(in);
+  EXPECT_EQ(in.remaining(), 0u);
+  EXPECT_EQ(in.readAsWritten(), GetParam().asWritten);
+}
+
+bool ReadText(ArchiveReader& in) { return !in.ReadString().empty(); }
+bool ReadFlag(ArchiveReader& in) { return in.ReadBool(); }
+
+Bytes Utf16Text(std::initializer_list<std::uint16_t> units) {
+  ByteBuilder out;
+  out.Byte(0xFF).U16(0xFFFE).Byte(static_cast<std::uint8_t>(units.size()));
+  for (const std::uint16_t unit : units) out.U16(unit);
+  return out.bytes();
+}
+
+Bytes Repeated(Bytes prefix, std::size_t count) {
+  prefix.resize(prefix.size() + count, 'x');
+  return prefix;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredForm,
+    testing::Values(
+        FormCase{"ShortText", {2, 'h', 0xE9}, ReadText, true},
+        FormCase{"MediumText", Repeated({0xFF, 0x2C, 0x01}, 300), ReadText, true},
+        FormCase{"LongText", Repeated({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0, 0}, 0xFFFE), ReadText, true},
+        FormCase{"ShortTextWithMediumPrefix", {0xFF, 2, 0, 'h', 'i'}, ReadText, false},
+        FormCase{"MediumTextWithLongPrefix", Repeated({0xFF, 0xFF, 0xFF, 0x2C, 0x01, 0, 0}, 300), ReadText, false},
+        FormCase{"Utf16Text", Utf16Text({0x41C, 0x438}), ReadText, true},
+        FormCase{"Utf16TextWithMediumPrefix", {0xFF, 0xFE, 0xFF, 0xFF, 1, 0, 0x1C, 0x04}, ReadText, false},
+        FormCase{"Utf16TextThatFitsWindows1252", Utf16Text({'c', 0xE9}), ReadText, false},
+        FormCase{"EmptyUtf16Text", Utf16Text({}), ReadText, false},
+        FormCase{"UnpairedSurrogate", Utf16Text({0x41C, 0xDC00}), ReadText, false},
+        FormCase{"FlagZero", {0, 0, 0, 0}, ReadFlag, true},
+        FormCase{"FlagOne", {1, 0, 0, 0}, ReadFlag, true},
+        FormCase{"FlagTwo", {2, 0, 0, 0}, ReadFlag, false},
+        FormCase{"FlagMinusOne", {0xFF, 0xFF, 0xFF, 0xFF}, ReadFlag, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct DamagedCase {
   const char* name;
   Bytes bytes;
