@@ -5,9 +5,7 @@
 #include "core/numbering.h"
 
 CAction* CActionStore::NewAction() {
-  auto action = std::make_unique<CAction>();
-  action->id = nextId_++;
-  return actions_.Add(std::move(action));
+  return actions_.Add([this](CAction& action) { action.id = nextId_++; });
 }
 
 CAction* CActionStore::FindById(std::int32_t id) { return actions_.Find(id); }
@@ -34,7 +32,7 @@ void CActionStore::SortIdsByNumber(velm::IdList& ids) {
 
 void CActionStore::Save(velm::ArchiveWriter& archive) const {
   archive.WriteCount(actions_.size());
-  for (const auto& action : actions_) action->Save(archive);
+  actions_.ForEach([&archive](const CAction& action) { action.Save(archive); });
   archive.WriteInt(nextId_);
 }
 
@@ -44,9 +42,7 @@ void CActionStore::Load(velm::ArchiveReader& archive, int version, velm::TimeSpa
   const std::size_t count = archive.ReadCount(kSmallestAction);
   actions_.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    auto action = std::make_unique<CAction>();
-    action->Load(archive, version, shift);
-    actions_.Add(std::move(action));
+    actions_.Add([&](CAction& action) { action.Load(archive, version, shift); });
   }
   nextId_ = archive.ReadInt();
 }

@@ -5,9 +5,7 @@
 #include "core/numbering.h"
 
 CVELMBlock* CBlockList::NewBlock() {
-  auto block = std::make_unique<CVELMBlock>();
-  block->id = nextId_++;
-  return blocks_.Add(std::move(block));
+  return blocks_.Add([this](CVELMBlock& block) { block.id = nextId_++; });
 }
 
 CVELMBlock* CBlockList::FindBlock(std::int32_t id) { return blocks_.Find(id); }
@@ -34,7 +32,7 @@ void CBlockList::SortIdsByNumber(velm::IdList& ids) {
 
 void CBlockList::Save(velm::ArchiveWriter& archive) const {
   archive.WriteCount(blocks_.size());
-  for (const auto& block : blocks_) block->Save(archive);
+  blocks_.ForEach([&archive](const CVELMBlock& block) { block.Save(archive); });
   archive.WriteInt(nextId_);
 }
 
@@ -44,10 +42,10 @@ void CBlockList::Load(velm::ArchiveReader& archive, int version, velm::TimeSpan 
   const std::size_t count = archive.ReadCount(kSmallestBlock);
   blocks_.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    auto block = std::make_unique<CVELMBlock>();
-    block->Load(archive, version, shift);
-    if (block->SetActionOwners(actions)) archive.NoteChanged();
-    blocks_.Add(std::move(block));
+    blocks_.Add([&](CVELMBlock& block) {
+      block.Load(archive, version, shift);
+      if (block.SetActionOwners(actions)) archive.NoteChanged();
+    });
   }
   nextId_ = archive.ReadInt();
 }

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "core/record_chunks.h"
 
 // Owns a store's records in the order they came and finds them by id in
 // constant time: plans hold tens of thousands of actions, and loading looks
@@ -16,10 +17,19 @@
 template <class Record>
 class RecordsById {
  public:
-  Record* Add(std::unique_ptr<Record> record) {
-    Record* added = records_.emplace_back(std::move(record)).get();
-    Index(added);
-    return added;
+  // Makes a record in place and lets fill give it its id and fields; a fill
+  // that throws leaves nothing behind.
+  template <class Fill>
+  Record* Add(Fill&& fill) {
+    Record& added = records_.Emplace();
+    try {
+      fill(added);
+    } catch (...) {
+      records_.PopBack();
+      throw;
+    }
+    Index(&added);
+    return &added;
   }
 
   Record* Find(std::int32_t id) const {
@@ -30,19 +40,21 @@ class RecordsById {
 
   // Room for as many records as a file says it holds.
   void Reserve(std::size_t count) {
-    records_.reserve(count);
+    records_.Reserve(count);
     byId_.reserve(count + 1);
   }
 
   void Clear() {
-    records_.clear();
+    records_.Clear();
     byId_.clear();
     farIds_.clear();
   }
 
   std::size_t size() const { return records_.size(); }
-  auto begin() const { return records_.begin(); }
-  auto end() const { return records_.end(); }
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    records_.ForEach(visit);
+  }
 
  private:
   // The table grows with the records, never far ahead of them.
@@ -59,7 +71,7 @@ class RecordsById {
     if (byId_[id] == nullptr) byId_[id] = record;
   }
 
-  std::vector<std::unique_ptr<Record>> records_;
+  RecordChunks<Record> records_;
   std::vector<Record*> byId_;
   std::unordered_map<std::int32_t, Record*> farIds_;
 };

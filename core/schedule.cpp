@@ -70,12 +70,12 @@ void CScheduleWeek::Load(ArchiveReader& archive, int version) {
 
 CScheduleWeek* CSchedule::FindWeek(Time date, bool create) {
   const Time key = velm::WeekKey(date);
-  const auto found = std::find_if(weeks_.begin(), weeks_.end(), [key](const auto& w) { return w->weekKey == key; });
-  if (found != weeks_.end()) return found->get();
+  const auto found = std::find_if(weeks_.begin(), weeks_.end(), [key](const auto& w) { return w.weekKey == key; });
+  if (found != weeks_.end()) return &*found;
   if (!create) return nullptr;
-  auto week = std::make_unique<CScheduleWeek>();
-  week->weekKey = key;
-  return weeks_.emplace_back(std::move(week)).get();
+  CScheduleWeek& week = weeks_.emplace_back();
+  week.weekKey = key;
+  return &week;
 }
 
 const CScheduleWeek* CSchedule::FindWeek(Time date) const {
@@ -193,30 +193,31 @@ void CSchedule::UpdateLists(Plan& plan, Time date) const {
 }
 
 void CSchedule::UpdateAllLists(Plan& plan) const {
-  for (const auto& week : weeks_) {
-    for (int j = 0; j < 7; ++j) UpdateLists(plan, AddDays(week->weekKey, j));
+  for (const CScheduleWeek& week : weeks_) {
+    for (int j = 0; j < 7; ++j) UpdateLists(plan, AddDays(week.weekKey, j));
   }
 }
 
 void CSchedule::Save(ArchiveWriter& archive) const {
   archive.WriteCount(weeks_.size());
-  for (const auto& week : weeks_) week->Save(archive);
+  for (const CScheduleWeek& week : weeks_) week.Save(archive);
 }
 
 void CSchedule::Load(ArchiveReader& archive, int version, TimeSpan shift) {
   if (version < 120) return;
   constexpr std::size_t kWeekBytes = 4 + 7 * 12 + 4;
   const std::size_t count = archive.ReadCount(kWeekBytes);
+  weeks_.reserve(weeks_.size() + count);
   for (std::size_t i = 0; i < count; ++i) {
-    auto week = std::make_unique<CScheduleWeek>();
-    week->Load(archive, version);
-    const velm::Time stored = week->weekKey;
-    week->weekKey = archive.weekKeys()(stored + shift);
-    if (week->weekKey != stored) archive.NoteChanged();
+    CScheduleWeek week;
+    week.Load(archive, version);
+    const velm::Time stored = week.weekKey;
+    week.weekKey = archive.weekKeys()(stored + shift);
+    if (week.weekKey != stored) archive.NoteChanged();
     const auto same =
-        std::find_if(weeks_.begin(), weeks_.end(), [&week](const auto& w) { return w->weekKey == week->weekKey; });
+        std::find_if(weeks_.begin(), weeks_.end(), [&week](const auto& w) { return w.weekKey == week.weekKey; });
     if (same != weeks_.end()) {
-      MergeInto(**same, *week);
+      MergeInto(*same, week);
       archive.NoteChanged();
     } else {
       weeks_.push_back(std::move(week));

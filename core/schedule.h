@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,7 +72,7 @@ class CSchedule {
   void UpdateLists(Plan& plan, velm::Time date) const;
   void UpdateAllLists(Plan& plan) const;
 
-  const std::vector<std::unique_ptr<CScheduleWeek>>& weeks() const { return weeks_; }
+  const std::vector<CScheduleWeek>& weeks() const { return weeks_; }
 
   void Save(velm::ArchiveWriter& archive) const;
   // Week keys move by the time-zone shift like the record's other dates.
@@ -82,5 +81,6 @@ class CSchedule {
  private:
   const CAction* ownerAction_ = nullptr;
   const CVELMBlock* ownerBlock_ = nullptr;
-  std::vector<std::unique_ptr<CScheduleWeek>> weeks_;
+  // By value: pointers FindWeek and FindDay give last only until the next week is added.
+  std::vector<CScheduleWeek> weeks_;
 };

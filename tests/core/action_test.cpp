@@ -101,8 +101,8 @@ TEST_F(Action, ReadsLayoutsWithoutPFlagOrWeekPlan) {
   Read(action, v145, 145);
   EXPECT_EQ(action.ownerBlockId, 2);
   EXPECT_TRUE(action.schedule.IsScheduledOn(tuesday_));
-  EXPECT_EQ(action.schedule.weeks().front()->weekDuration, 0);
-  EXPECT_FALSE(action.schedule.weeks().front()->planned);
+  EXPECT_EQ(action.schedule.weeks().front().weekDuration, 0);
+  EXPECT_FALSE(action.schedule.weeks().front().planned);
   EXPECT_TRUE(action.pFlag);  // untouched: the field is not in this layout
 }
 

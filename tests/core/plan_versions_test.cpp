@@ -53,7 +53,7 @@ void ExpectPlannerRecords(Plan& plan, int v, TimeSpan shift) {
   EXPECT_EQ(action.pFlag, v >= 146);
   ASSERT_EQ(action.schedule.weeks().size(), v >= 120 ? 1u : 0u);
   if (v >= 120) {
-    const CScheduleWeek& week = *action.schedule.weeks()[0];
+    const CScheduleWeek& week = action.schedule.weeks()[0];
     EXPECT_EQ(week.weekKey, NormalizeWeekKey(FixtureWeek() + shift)) << "schedule keys move with the weeks they name";
     EXPECT_TRUE(week.days[1].committed);
     EXPECT_EQ(week.weekDuration, v >= 146 ? 3600 : 0);

@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 struct Record {
-  std::int32_t id;
-  int order;
+  std::int32_t id = 0;
+  int order = 0;
 };
 
 class Records : public testing::Test {
  protected:
-  void Add(std::int32_t id) { records_.Add(std::make_unique<Record>(Record{id, added_++})); }
+  void Add(std::int32_t id) {
+    records_.Add([&](Record& record) { record = {id, added_++}; });
+  }
   int OrderOf(std::int32_t id) const {
     const Record* found = records_.Find(id);
     return found ? found->order : -1;
@@ -43,6 +47,20 @@ TEST_F(Records, FindsIdsNearAndFarAndTheFirstOfTwins) {
   records_.Clear();
   EXPECT_EQ(OrderOf(3000), -1);
   EXPECT_EQ(OrderOf(1), -1);
+}
+
+// A record whose reading fails is neither kept nor found, and its id stays free.
+TEST_F(Records, AFillThatThrowsLeavesNothingBehind) {
+  Add(1);
+  EXPECT_THROW(records_.Add([](Record& record) {
+    record.id = 2;
+    throw std::runtime_error("damaged");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(records_.size(), 1u);
+  EXPECT_EQ(OrderOf(2), -1);
+  Add(2);
+  EXPECT_EQ(OrderOf(2), 1);
 }
 
 }  // namespace

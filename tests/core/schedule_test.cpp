@@ -91,7 +91,7 @@ TEST_F(Schedule, CommittingAnUnplannedWeekSchedulesItsSevenCalendarDays) {
 TEST_F(Schedule, CommittingAPlannedWeekOnlySetsItsFlag) {
   block_.schedule.SetDay(plan_, tuesday_, true, 600, false);
   block_.schedule.CommitWeek(plan_, sunday_);
-  EXPECT_TRUE(block_.schedule.weeks().front()->committed);
+  EXPECT_TRUE(block_.schedule.weeks().front().committed);
   EXPECT_FALSE(block_.schedule.IsScheduledOn(sunday_));
 }
 
@@ -156,7 +156,7 @@ TEST_F(Schedule, OldHourOffWeekKeysJoinTheirCalendarWeek) {
   ASSERT_EQ(schedule.weeks().size(), 1u);
   EXPECT_TRUE(schedule.IsScheduledOn(springSunday));
   EXPECT_TRUE(schedule.IsCommittedOn(tuesday));
-  EXPECT_TRUE(schedule.weeks().front()->committed);
+  EXPECT_TRUE(schedule.weeks().front().committed);
 }
 
 TEST_F(Schedule, OldLayoutsReadNoEntriesOrNoWeekPlan) {
@@ -174,8 +174,8 @@ TEST_F(Schedule, OldLayoutsReadNoEntriesOrNoWeekPlan) {
   ArchiveReader archive(v145.bytes());
   old.Load(archive, 145, 0);
   EXPECT_EQ(archive.remaining(), 0u);
-  EXPECT_FALSE(old.weeks().front()->planned);
-  EXPECT_EQ(old.weeks().front()->weekDuration, 0);
+  EXPECT_FALSE(old.weeks().front().planned);
+  EXPECT_EQ(old.weeks().front().weekDuration, 0);
 }
 
 TEST_F(Schedule, ALoadedPlanInAnotherZoneKeepsItsSchedules) {

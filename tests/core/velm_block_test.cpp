@@ -154,7 +154,7 @@ TEST_F(Block, DeepTestsLookAtTheActionsCommittedTestsOnlyAtTheBlock) {
   action.done = true;
   EXPECT_FALSE(block.HasUncommittedOnDay(plan_.actions, tuesday_));
   // The week test counts done actions too: the week holds no committed plan.
-  action.schedule.weeks().front()->days[2].scheduled = false;
+  action.schedule.FindDay(tuesday_, false)->scheduled = false;
   action.schedule.SetWeek(plan_, tuesday_, true, 60, false);
   EXPECT_TRUE(block.HasUncommittedInWeek(plan_.actions, tuesday_));
 
