@@ -1,8 +1,6 @@
 #include "shell/workspace_wnd.h"
 
-#include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <array>
 
 #include "shell/module_windows.h"
@@ -107,14 +105,7 @@ void CWorkspaceWnd::resizeEvent(QResizeEvent*) {
   for (const auto& [group, banner] : banners_) banner->setGeometry(0, 0, width(), kBannerHeight);
 }
 
-void CWorkspaceWnd::paintEvent(QPaintEvent* event) {
+void CWorkspaceWnd::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // Qt blends a fill of more than about 64 rows on a pool of threads it
-  // starts for it, which costs the first paint more than the fill.
-  constexpr int rows = 32;
-  const QRect exposed = event->rect();
-  for (int top = exposed.top(); top <= exposed.bottom(); top += rows) {
-    const QRect strip(exposed.left(), top, exposed.width(), std::min(rows, exposed.bottom() + 1 - top));
-    painter.drawTiledPixmap(strip, background_, strip.topLeft());
-  }
+  painter.drawTiledPixmap(rect(), background_);
 }

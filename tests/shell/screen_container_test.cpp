@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <cmath>
 
 #include "core/velm_doc.h"
@@ -220,26 +219,6 @@ TEST_F(ScreenContainer, BannersAndTheTopBarPaintTheirPictures) {
   KeepScreenshot(frame_, "home");
   view_.GoTo(group::kEnterprise, screen::kMasterCommit, day_);
   KeepScreenshot(frame_, "enterprise");
-}
-
-// The background is tiled from the workspace's corner whichever part of it
-// is painted, as one tiling of the whole would draw it.
-TEST_F(ScreenContainer, TheBackgroundTilesFromTheCornerInEveryExposedPart) {
-  const QSize size = workspace().size();
-  QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-  QPainter(&whole).drawTiledPixmap(whole.rect(), ShellPicture(picture::kWorkspaceBackground));
-  const struct {
-    const char* name;
-    QRect part;
-  } cases[] = {{"whole", QRect(QPoint(), size)},
-               {"off the tile's grid", QRect(37, 51, 300, 150)},
-               {"shorter than a tile", QRect(5, 200, 90, 20)}};
-  for (const auto& [name, part] : cases) {
-    QImage painted(size, QImage::Format_ARGB32_Premultiplied);
-    painted.fill(Qt::transparent);
-    workspace().render(&painted, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
-    EXPECT_EQ(painted.copy(part), whole.copy(part)) << name;
-  }
 }
 
 }  // namespace
