@@ -15,21 +15,16 @@ LazyGroupWindows::LazyGroupWindows(std::vector<int> groups, Maker make) : make_(
   for (const int group : groups) entries_.push_back({group});
 }
 
-bool LazyGroupWindows::Holds(int group) const {
-  return std::any_of(entries_.begin(), entries_.end(), [group](const Entry& entry) { return entry.group == group; });
-}
+bool LazyGroupWindows::Holds(int group) const { return Find(entries_, group) != nullptr; }
 
 QWidget* LazyGroupWindows::Made(int group) const {
-  for (const Entry& entry : entries_) {
-    if (entry.group == group) return entry.window;
-  }
-  return nullptr;
+  const Entry* entry = Find(entries_, group);
+  return entry ? entry->window : nullptr;
 }
 
 QWidget* LazyGroupWindows::Get(int group) {
-  const auto found =
-      std::find_if(entries_.begin(), entries_.end(), [group](const Entry& entry) { return entry.group == group; });
-  if (found == entries_.end()) return nullptr;
+  Entry* const found = Find(entries_, group);
+  if (!found) return nullptr;
   if (found->window) return found->window;
   QWidget* window = make_(group);
   // Kept before it is told anything: what it is told may ask for it.
@@ -45,30 +40,22 @@ QWidget* LazyGroupWindows::Get(int group) {
 
 void LazyGroupWindows::SetView(int group, int screen, velm::Time date) {
   address_ = ScreenAddress{group, screen, date};
-  for (const Entry& entry : entries_) {
-    if (entry.window) AsScreenView(*entry.window).SetView(group, screen, date);
-  }
+  ForEachMade([&](QWidget& window) { AsScreenView(window).SetView(group, screen, date); });
 }
 
 void LazyGroupWindows::SetScreenFont(const QFont& font) {
   font_ = font;
-  for (const Entry& entry : entries_) {
-    if (entry.window) AsScreenView(*entry.window).SetScreenFont(font);
-  }
+  ForEachMade([&](QWidget& window) { AsScreenView(window).SetScreenFont(font); });
 }
 
 void LazyGroupWindows::SetCurrentProject(int projectId) {
   project_ = projectId;
-  for (const Entry& entry : entries_) {
-    if (entry.window) AsScreenView(*entry.window).SetCurrentProject(projectId);
-  }
+  ForEachMade([&](QWidget& window) { AsScreenView(window).SetCurrentProject(projectId); });
 }
 
 void LazyGroupWindows::SetGeometry(const QRect& rect) {
   geometry_ = rect;
-  for (const Entry& entry : entries_) {
-    if (entry.window) entry.window->setGeometry(rect);
-  }
+  ForEachMade([&](QWidget& window) { window.setGeometry(rect); });
 }
 
 void LazyGroupWindows::ShowOnly(int group) {
@@ -77,3 +64,4 @@ void LazyGroupWindows::ShowOnly(int group) {
     if (entry.window) entry.window->setVisible(entry.window == shown);
   }
 }
+

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -43,6 +44,20 @@ class LazyGroupWindows {
     int group;
     QWidget* window = nullptr;
   };
+
+  // The group's entry in entries, const or not; nullptr for another group.
+  template <class Entries>
+  static auto* Find(Entries& entries, int group) {
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [group](const Entry& entry) { return entry.group == group; });
+    return found == entries.end() ? nullptr : &*found;
+  }
+  template <class Tell>
+  void ForEachMade(Tell tell) {
+    for (const Entry& entry : entries_) {
+      if (entry.window) tell(*entry.window);
+    }
+  }
 
   Maker make_;
   std::vector<Entry> entries_;
