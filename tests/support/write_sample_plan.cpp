@@ -7,7 +7,7 @@
 #include "tests/support/sample_plan.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
+  if (argc != 2 || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: %s PLAN.kvx\n", argv[0]);
     return 2;
   }
