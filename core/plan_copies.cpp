@@ -27,14 +27,16 @@ bool CVELMDoc::WriteCopy(const std::string& path, PlanCopy copy) {
 
 // The backup is as private as the plan it copies; it stays writable for us,
 // so the next open can renew it.
-void CVELMDoc::WriteBackupCopy(std::vector<std::uint8_t> fileBytes, bool readAsWritten) {
+void CVELMDoc::WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten) {
   FinishBackup();
   constexpr unsigned kOwnerWrite = 0200;
   std::optional<unsigned> permissions = velm::FilePermissions(loadedPath_);
   if (permissions) *permissions |= kOwnerWrite;
-  std::vector<std::uint8_t> backup =
-      readAsWritten ? std::move(fileBytes) : WritePlanFile(plan_, Settings(), PlanCopy::Full, std::move(fileBytes));
-  backup_.Start(BackupPath(loadedPath_), std::move(backup), permissions);
+  if (readAsWritten && file.Unchanged()) {
+    backup_.Start(BackupPath(loadedPath_), std::move(file), permissions);
+  } else {
+    backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, Room()), permissions);
+  }
 }
 
 void CVELMDoc::FinishBackup() {

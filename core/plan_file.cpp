@@ -1,5 +1,7 @@
 #include "core/plan_file.h"
 
+#include <utility>
+
 #include "core/file_header.h"
 
 using velm::ArchiveReader;
@@ -51,8 +53,9 @@ std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings
   return archive.TakeBytes();
 }
 
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress) {
   ArchiveReader archive(bytes);
+  if (progress.passed) archive.TellProgress(std::move(progress.passed), progress.step);
   LoadedPlan loaded;
   const int v = velm::ReadFileHeader(archive, velm::FileKind::Plan);
   loaded.version = v;

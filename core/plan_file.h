@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,5 +34,12 @@ struct LoadedPlan {
   bool readAsWritten = false;
 };
 
+// Told, every `step` bytes or so, how far the load has read (see
+// velm::ArchiveReader::TellProgress).
+struct LoadProgress {
+  std::function<void(std::size_t position)> passed;
+  std::size_t step = 0;
+};
+
 // Throws velm::ArchiveError when the bytes are not a plan this program reads.
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes);
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress = {});

@@ -4,11 +4,15 @@
 
 #include "core/file_messages.h"
 #include "platform/file_io.h"
+#include "platform/file_snapshot.h"
 
 namespace {
 
 CVELMDoc* mainWindowDocument = nullptr;
 CVELMDoc* currentDocument = nullptr;
+
+// The load gives back the file's memory behind it in steps of this size.
+constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
 
 const velm::FileDialogRequest& PlanFileDialog() {
   static const velm::FileDialogRequest request{"Velm Wendrel Files (*.kvx)|*.KVX||", ".KVX", "", "", true};
@@ -89,21 +93,25 @@ bool CVELMDoc::OnNewDocument() {
 bool CVELMDoc::OnOpenDocument(const std::string& path) {
   FinishBackup();
   loadedPath_ = path;
-  velm::ReadResult file = velm::ReadWholeFile(path);
-  if (file.error) {
-    ui_.Message(velm::ReadFailureMessage(*file.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+  velm::SnapshotRead read = velm::ReadSnapshot(path);
+  if (read.error) {
+    ui_.Message(velm::ReadFailureMessage(*read.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
   }
-  if (file.bytes.empty()) {
+  velm::FileSnapshot& file = read.file;
+  if (file.size() == 0) {
     DeleteContents();
   } else {
     LoadedPlan loaded;
     try {
-      loaded = ReadPlanFile(file.bytes);
+      loaded = ReadPlanFile(file.bytes(), LoadProgress{[&file](std::size_t at) { file.ReleaseBefore(at); }, kReleaseStep});
     } catch (const velm::ArchiveError&) {
       ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
       return false;
     }
+    // The plan holds all it needs: the file's bytes go before the screens fill.
+    lastFileSize_ = file.size();
+    file.ReleaseBytes();
     plan_ = std::move(loaded.plan);
     TellPlanReplaced();
     if (loaded.nextMustOutcomeId) nextMustOutcomeId = *loaded.nextMustOutcomeId;
@@ -111,8 +119,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     nextMustOutcomeId = std::max(nextMustOutcomeId, plan_.areas.HighestMustOutcomeId() + 1);
     showNickNames = loaded.showNickNames;
     actionView = loaded.actionView;
-    lastFileSize_ = file.bytes.size();
-    WriteBackupCopy(std::move(file.bytes), loaded.readAsWritten && nextMustOutcomeId == loaded.nextMustOutcomeId);
+    WriteBackupCopy(std::move(file), loaded.readAsWritten && nextMustOutcomeId == loaded.nextMustOutcomeId);
   }
   velm::RemoveSaveLeftovers(path);
   printOption = 0;

@@ -78,12 +78,12 @@ class CVELMDoc {
   void DeleteContents();
 
   std::vector<std::uint8_t> SavePlan(PlanCopy copy = PlanCopy::Full) const;
-  // The plan as just read, in the current layout, beside it as name.bak:
-  // the file's own bytes when the plan was read as written, else the plan
-  // written again into their memory. They are written on a thread of their
-  // own, so the window need not wait for the disk; every step that saves,
-  // replaces or closes the plan waits for them first.
-  void WriteBackupCopy(std::vector<std::uint8_t> fileBytes, bool readAsWritten);
+  // The plan as just read, in the current layout, beside it as name.bak: a
+  // copy of the file itself when the plan was read as written and the file
+  // is still as read, else the plan written again. It is written on a
+  // thread of its own, so the window need not wait for the disk; every step
+  // that saves, replaces or closes the plan waits for it first.
+  void WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten);
   // Waits for the backup to be written; reports it when it could not be.
   void FinishBackup();
   // Reports the backup's outcome once it is written, without waiting;

@@ -151,7 +151,17 @@ void ArchiveWriter::WriteIdList(const IdList& ids) {
   for (const std::int32_t id : ids) WriteInt(id);
 }
 
+void ArchiveReader::TellProgress(std::function<void(std::size_t)> passed, std::size_t step) {
+  passed_ = std::move(passed);
+  progressStep_ = step;
+  nextProgress_ = passed_ ? position_ + step : static_cast<std::size_t>(-1);
+}
+
 std::span<const std::uint8_t> ArchiveReader::Take(std::size_t size) {
+  if (position_ >= nextProgress_) {
+    nextProgress_ = position_ + progressStep_;
+    passed_(position_);
+  }
   if (size > remaining()) {
     throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends before a value is complete");
   }

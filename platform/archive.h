@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,11 @@ class ArchiveReader {
   // Shared by the loaders of one file.
   WeekKeyNormalizer& weekKeys() { return weekKeys_; }
 
+  // Tells `passed` how far the reading has come, each time it has gone on by
+  // `step` bytes or more. The bytes before a told position are read again,
+  // if at all, only by the value being read, at most 16 bytes back.
+  void TellProgress(std::function<void(std::size_t position)> passed, std::size_t step);
+
  private:
   std::span<const std::uint8_t> Take(std::size_t size);
   std::uint8_t ReadUInt8();
@@ -100,6 +106,9 @@ class ArchiveReader {
 
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
+  std::function<void(std::size_t)> passed_;
+  std::size_t progressStep_ = 0;
+  std::size_t nextProgress_ = static_cast<std::size_t>(-1);
   bool readAsWritten_ = true;
   WeekKeyNormalizer weekKeys_;
 };

@@ -15,6 +15,14 @@ void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes, s
   });
 }
 
+void BackgroundWrite::Start(std::string path, FileSnapshot file, std::optional<unsigned> permissions) {
+  Finish();
+  outcome_ = std::async(std::launch::async, [path = std::move(path), file = std::move(file), permissions]() mutable {
+    const FileSnapshot copied = std::move(file);
+    return copied.CopyTo(path, permissions);
+  });
+}
+
 bool BackgroundWrite::done() const {
   return pending() && outcome_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/file_snapshot.h"
 
 namespace velm {
 
@@ -22,6 +23,8 @@ class BackgroundWrite {
 
   // A write still under way is waited for first; take its outcome before.
   void Start(std::string path, std::vector<std::uint8_t> bytes, std::optional<unsigned> permissions = std::nullopt);
+  // Writes a copy of the file read, made by the kernel (FileSnapshot::CopyTo).
+  void Start(std::string path, FileSnapshot file, std::optional<unsigned> permissions = std::nullopt);
   // Started and its outcome not yet taken.
   bool pending() const { return outcome_.valid(); }
   bool done() const;

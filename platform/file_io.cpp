@@ -50,18 +50,6 @@ class FileDescriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -141,8 +129,8 @@ std::string RandomSuffix() {
 constexpr mode_t kNewFileMode = 0666;
 
 // A new file keeps the mode it was made with; nullopt asks for that.
-bool Fill(int fd, std::optional<mode_t> mode, std::span<const std::uint8_t> bytes) {
-  return (!mode || ::fchmod(fd, *mode) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+bool Fill(int fd, std::optional<mode_t> mode, const FileFiller& fill) {
+  return (!mode || ::fchmod(fd, *mode) == 0) && fill(fd) && ::fsync(fd) == 0;
 }
 
 // A temporary made under a fresh name with the prefix, as mkostemp would,
@@ -157,15 +145,15 @@ FileDescriptor CreateNamedTemporary(const std::string& prefix, std::string& name
   return FileDescriptor(-1);
 }
 
-// A complete copy of the bytes under a temporary name starting with the
-// prefix, or the errno of what failed.
+// A complete file under a temporary name starting with the prefix, or the
+// errno of what failed.
 std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::optional<mode_t> mode,
-                                              std::span<const std::uint8_t> bytes) {
+                                              const FileFiller& fill) {
   // An unnamed file vanishes with a process that dies while writing it; it
   // is given a name only once it is complete.
   FileDescriptor unnamed(::open(FolderOf(prefix).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
   if (unnamed.valid()) {
-    if (!Fill(unnamed.get(), mode, bytes)) return errno;
+    if (!Fill(unnamed.get(), mode, fill)) return errno;
     const std::string self = "/proc/self/fd/" + std::to_string(unnamed.get());
     constexpr int kNameAttempts = 16;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -178,7 +166,7 @@ std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::op
   std::string name;
   FileDescriptor named = CreateNamedTemporary(prefix, name);
   if (!named.valid()) return errno;
-  if (!Fill(named.get(), mode, bytes) || named.Close() != 0) {
+  if (!Fill(named.get(), mode, fill) || named.Close() != 0) {
     const int code = errno;
     ::unlink(name.c_str());
     return code;
@@ -187,6 +175,18 @@ std::variant<std::string, int> WriteTemporary(const std::string& prefix, std::op
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 ReadResult ReadWholeFile(const std::string& path) {
   ReadResult result;
@@ -229,6 +229,11 @@ bool IsWritableFile(const std::string& path) {
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                              std::optional<unsigned> permissions) {
+  return WriteFileAtomicallyBy(path, [bytes](int fd) { return WriteAll(fd, bytes); }, permissions);
+}
+
+std::optional<FileError> WriteFileAtomicallyBy(const std::string& path, const FileFiller& fill,
+                                               std::optional<unsigned> permissions) {
   const std::optional<std::string> target = LinkTarget(path);
   if (!target) return FileError{ELOOP, path};
   std::optional<mode_t> mode = permissions;
@@ -242,7 +247,7 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<
 
   const std::string prefix = TemporaryPrefix(*target);
   RemoveLeftovers(prefix);
-  const auto temporary = WriteTemporary(prefix, mode, bytes);
+  const auto temporary = WriteTemporary(prefix, mode, fill);
   if (const int* code = std::get_if<int>(&temporary)) return FileError{*code, path};
   const std::string& name = std::get<std::string>(temporary);
   if (::rename(name.c_str(), target->c_str()) != 0) {

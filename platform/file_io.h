@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,18 @@ bool IsWritableFile(const std::string& path);
 // written through to the file it names and stays a link.
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                              std::optional<unsigned> permissions = std::nullopt);
+
+// Writes every byte, going on after interruptions; false, with errno set,
+// when it cannot.
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
+
+// Writes a file's contents into its descriptor; false, with errno set, when
+// it cannot.
+using FileFiller = std::function<bool(int fd)>;
+
+// As WriteFileAtomically, with the contents written by `fill`.
+std::optional<FileError> WriteFileAtomicallyBy(const std::string& path, const FileFiller& fill,
+                                               std::optional<unsigned> permissions = std::nullopt);
 
 // Creates the file empty, as the user's umask allows, when it does not
 // exist; an existing file is left as it is.

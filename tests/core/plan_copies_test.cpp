@@ -11,9 +11,11 @@
 #include "core/plan_file.h"
 #include "core/velm_doc.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scoped_umask.h"
 #include "tests/support/temp_folder.h"
@@ -399,6 +401,58 @@ TEST_F(PlanBackup, APlanReadAsWrittenIsBackedUpAsItsOwnBytes) {
   EXPECT_EQ(backup, file);
   EXPECT_EQ(encoded, file) << "the same bytes as writing the plan again";
 }
+
+// The memory of the file goes back to the system as the load passes it.
+TEST_F(PlanBackup, APlanLargerThanTheStepsItsMemoryGoesBackInIsReadWhole) {
+  Plan plan = test::SamplePlan(GetToday());
+  plan.quickCapturePad = std::string(std::size_t{3} << 20, 'x');
+  const Bytes file = WritePlanFile(plan, {.nextMustOutcomeId = plan.areas.HighestMustOutcomeId() + 1});
+  const auto [backup, encoded] = OpenAndBackUp(file);
+  EXPECT_EQ(encoded, file);
+  EXPECT_EQ(backup, file);
+}
+
+// Another program changes the plan's file while it loads: the backup is
+// still the plan that was loaded.
+struct FileChange {
+  const char* name;
+  void (*change)(const test::TempFolder& folder, const Bytes& other);
+};
+
+void PrintTo(const FileChange& change, std::ostream* out) { *out << change.name; }
+
+class ChangedWhileLoading : public PlanCopies, public testing::WithParamInterface<FileChange>, public PlanRecordHolder {
+ protected:
+  void PlanReplaced() override {
+    Plan other;
+    other.vision = "Changed by another program";
+    GetParam().change(folder_, WritePlanFile(other, {}));
+  }
+};
+
+TEST_P(ChangedWhileLoading, IsBackedUpAsLoaded) {
+  const Bytes file = folder_.Read("mine.kvx");
+  doc_.AddRecordHolder(this);
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
+  doc_.RemoveRecordHolder(this);
+  doc_.FinishBackup();
+  EXPECT_EQ(doc_.plan().vision, "See far");
+  EXPECT_EQ(folder_.Read("mine.bak"), file);
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedWhileLoading,
+                         testing::Values(FileChange{"RewrittenInPlace",
+                                                    [](const test::TempFolder& folder, const Bytes& other) {
+                                                      folder.Write("mine.kvx", other);
+                                                      folder.Backdate("mine.kvx");
+                                                    }},
+                                         FileChange{"ReplacedUnderItsName",
+                                                    [](const test::TempFolder& folder, const Bytes& other) {
+                                                      ASSERT_EQ(WriteFileAtomically(folder.Path("mine.kvx"), other),
+                                                                std::nullopt);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LoadChange {
   const char* name;

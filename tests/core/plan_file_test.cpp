@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 
 namespace velm {
@@ -87,6 +88,21 @@ TEST_F(PlanFile, SavingTwiceWritesTheSameBytes) {
   Plan plan;
   plan.vision = "Same";
   EXPECT_EQ(WritePlanFile(plan, {}), WritePlanFile(plan, {}));
+}
+
+// The load may give back what lies behind the progress it tells: spoiling
+// those bytes at every step leaves the plan it reads as it was.
+TEST_F(PlanFile, BytesBehindTheToldProgressAreNeverReadAgain) {
+  const std::vector<std::uint8_t> file = WritePlanFile(test::SamplePlan(GetToday()), {});
+  std::vector<std::uint8_t> spoilt = file;
+  std::size_t spoiltUpTo = 0;
+  const auto spoil = [&](std::size_t position) {
+    for (; spoiltUpTo + 16 < position; ++spoiltUpTo) spoilt[spoiltUpTo] = 0xA5;
+  };
+  const LoadedPlan loaded = ReadPlanFile(spoilt, LoadProgress{spoil, 1});
+  EXPECT_TRUE(loaded.readAsWritten);
+  EXPECT_EQ(WritePlanFile(loaded.plan, {}), file);
+  EXPECT_GT(spoiltUpTo, file.size() - 64) << "told up to the end";
 }
 
 // Hand-built old layouts: each version reads exactly the items it holds.

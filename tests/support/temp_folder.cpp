@@ -1,6 +1,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,11 @@ TempFolder::~TempFolder() {
 void TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   std::ofstream out(Path(name), std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TempFolder::Backdate(const std::string& name) const {
+  const std::filesystem::file_time_type longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365 * 20);
+  std::filesystem::last_write_time(Path(name), longAgo);
 }
 
 std::vector<std::uint8_t> TempFolder::Read(const std::string& name) const {

@@ -15,7 +15,11 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   std::string Path(const std::string& name) const { return path_ + "/" + name; }
+  // Writes into the file in place: an existing file keeps its inode.
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  // Dates the file long ago, so that a change to it shows in its times
+  // whatever the granularity of the clock.
+  void Backdate(const std::string& name) const;
   std::vector<std::uint8_t> Read(const std::string& name) const;
   std::vector<std::string> Names() const;
 
