@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/archive.h"
+#include "platform/heap_pages.h"
 
 PlanFileRead ReadAndLoadPlan(const std::string& path) {
   PlanFileRead read;
@@ -17,4 +18,8 @@ PlanFileRead ReadAndLoadPlan(const std::string& path) {
 }
 
 PlanReadAhead::PlanReadAhead(std::string path)
-    : path_(std::move(path)), read_(std::async(std::launch::async, ReadAndLoadPlan, path_)) {}
+    : path_(std::move(path)), read_(std::async(std::launch::async, [path = path_] {
+        // The plan's records are made on this thread's heap.
+        velm::UseLargePagesForThisThread();
+        return ReadAndLoadPlan(path);
+      })) {}

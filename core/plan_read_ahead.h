@@ -9,7 +9,7 @@
 // A plan file as read from disk and loaded, or why it could not be.
 struct PlanFileRead {
   velm::ReadResult file;
-  // Set only when the file was read and holds bytes.
+  // Filled only when the file held a plan.
   LoadedPlan loaded;
   bool unexpectedFormat = false;
 };
