@@ -1,6 +1,8 @@
 #include "core/velm_doc.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "core/file_messages.h"
 #include "platform/file_io.h"
@@ -56,6 +58,22 @@ bool CVELMDoc::OpenFile(const std::string& path) {
   return true;
 }
 
+void CVELMDoc::ReadAhead(const std::string& path) {
+  readAhead_.reset();
+  // Without a thread of its own the plan is read when it is opened.
+  try {
+    readAhead_.emplace(path);
+  } catch (const std::system_error&) {
+  }
+}
+
+PlanFileRead CVELMDoc::ReadPlan(const std::string& path) {
+  std::optional<PlanReadAhead> ahead = std::exchange(readAhead_, std::nullopt);
+  if (ahead && ahead->path() == path) return ahead->Take();
+  ahead.reset();
+  return ReadAndLoadPlan(path);
+}
+
 bool CVELMDoc::FileSave() {
   // A plan file that is read-only or gone is saved where the user says,
   // instead of failing or quietly making the file again.
@@ -89,7 +107,7 @@ bool CVELMDoc::OnNewDocument() {
 bool CVELMDoc::OnOpenDocument(const std::string& path) {
   FinishBackup();
   loadedPath_ = path;
-  velm::ReadResult file = velm::ReadWholeFile(path);
+  auto [file, loaded, unexpectedFormat] = ReadPlan(path);
   if (file.error) {
     ui_.Message(velm::ReadFailureMessage(*file.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
@@ -97,10 +115,7 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
   if (file.bytes.empty()) {
     DeleteContents();
   } else {
-    LoadedPlan loaded;
-    try {
-      loaded = ReadPlanFile(file.bytes);
-    } catch (const velm::ArchiveError&) {
+    if (unexpectedFormat) {
       ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
       return false;
     }

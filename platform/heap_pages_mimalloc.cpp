@@ -63,9 +63,14 @@ void UseLargePagesForHeap() {
 }
 
 // A thread's first memory is mapped small and lazily, and takes large pages
-// only when advised.
+// only when advised. The heap commits it page by page unless told otherwise
+// while the thread maps it: told so, a thread loads a plan about three times
+// as fast. The setting holds for every thread, so it is back at once.
 void UseLargePagesForThisThread() {
+  const long delay = mi_option_get(mi_option_eager_commit_delay);
+  mi_option_set(mi_option_eager_commit_delay, 0);
   void* const block = mi_malloc(1);
+  mi_option_set(mi_option_eager_commit_delay, delay);
   AdviseLargePagesAround(block);
   mi_free(block);
 }

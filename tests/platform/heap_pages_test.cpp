@@ -38,6 +38,21 @@ bool MayTakeLargePages(const void* address) {
   return false;
 }
 
+// The size of the mapping that holds address: memory committed piece by
+// piece is mapped in pieces too small for a large page.
+std::uintptr_t MappingSize(const void* address) {
+  const auto target = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> start >> dash >> end && start <= target && target < end) return end - start;
+  }
+  return 0;
+}
+
 TEST(HeapPages, BlocksOfEverySizeMayTakeLargePages) {
   if (!SystemOffersLargePages()) GTEST_SKIP() << "the system gives no large pages";
   velm::UseLargePagesForHeap();
@@ -54,6 +69,8 @@ TEST(HeapPages, AThreadsRecordsMayTakeLargePages) {
   velm::UseLargePagesForHeap();
   std::thread([] {
     velm::UseLargePagesForThisThread();
+    const auto first = std::make_unique<char[]>(24);
+    EXPECT_GE(MappingSize(first.get()), std::uintptr_t{2} << 20) << "the thread's first memory is committed whole";
     std::vector<std::unique_ptr<char[]>> records;
     for (std::size_t made = 0; made < (std::size_t{8} << 20); made += 700) {
       records.push_back(std::make_unique<char[]>(700));
