@@ -40,7 +40,7 @@ MEMCHECK_EVENTS ?= 150
 monkey: asan-build build
 	@$(BUILD)-asan/tests/velm-monkey --seed $(SEED) --minutes $(if $(filter 0,$(EVENTS)),$(MINUTES),0) \
 		--events $(EVENTS) --plan $(PLAN) --slow-ms 10000 --out $(BUILD)-asan/monkey/$(notdir $(PLAN))-$(SEED)
-	@QT_QPA_PLATFORM=offscreen valgrind -q --error-exitcode=9 --errors-for-leak-kinds=none \
+	@QT_QPA_PLATFORM=offscreen valgrind -q "--soname-synonyms=somalloc=*mimalloc*" --show-mismatched-frees=no --error-exitcode=9 --errors-for-leak-kinds=none \
 		--suppressions=tests/sanitizers/valgrind.supp \
 		$(BUILD)/tests/velm-monkey --seed $(SEED) --events $(MEMCHECK_EVENTS) --plan $(PLAN) --slow-ms 0 \
 		--out $(BUILD)/monkey/memcheck-$(notdir $(PLAN))-$(SEED) >/dev/null

@@ -15,6 +15,7 @@
 #include "core/plan_file.h"
 #include "platform/dates.h"
 #include "platform/file_io.h"
+#include "platform/heap_pages.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -102,6 +103,8 @@ int Run() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as the program sets it up.
+  velm::UseLargePagesForHeap();
   // An error ends the run without leaving its files behind.
   try {
     if (argc == 3 && std::string(argv[1]) == "open") {

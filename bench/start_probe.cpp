@@ -14,6 +14,7 @@
 
 #include "bench/cost.h"
 #include "platform/dates.h"
+#include "platform/heap_pages.h"
 #include "shell/program.h"
 
 namespace {
@@ -71,7 +72,11 @@ int Run(bool bare, QApplication& application) {
 
 int main(int argc, char* argv[]) {
   const bool bare = argc >= 2 && std::strcmp(argv[1], "bare") == 0;
-  if (!bare) velm::PinLocalTimeZone();
+  // The program's own start; the bare window is Qt's as it comes.
+  if (!bare) {
+    velm::UseLargePagesForHeap();
+    velm::PinLocalTimeZone();
+  }
   // The program reads its plan from the arguments after the mode.
   std::vector<char*> arguments{argv[0]};
   for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);

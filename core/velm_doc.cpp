@@ -1,18 +1,16 @@
 #include "core/velm_doc.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "core/file_messages.h"
 #include "platform/file_io.h"
-#include "platform/file_snapshot.h"
 
 namespace {
 
 CVELMDoc* mainWindowDocument = nullptr;
 CVELMDoc* currentDocument = nullptr;
-
-// The load gives back the file's memory behind it in steps of this size.
-constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
 
 const velm::FileDialogRequest& PlanFileDialog() {
   static const velm::FileDialogRequest request{"Velm Wendrel Files (*.kvx)|*.KVX||", ".KVX", "", "", true};
@@ -60,6 +58,22 @@ bool CVELMDoc::OpenFile(const std::string& path) {
   return true;
 }
 
+void CVELMDoc::ReadAhead(const std::string& path) {
+  readAhead_.reset();
+  // Without a thread of its own the plan is read when it is opened.
+  try {
+    readAhead_.emplace(path);
+  } catch (const std::system_error&) {
+  }
+}
+
+PlanFileRead CVELMDoc::ReadPlan(const std::string& path) {
+  std::optional<PlanReadAhead> ahead = std::exchange(readAhead_, std::nullopt);
+  if (ahead && ahead->path() == path) return ahead->Take();
+  ahead.reset();
+  return ReadAndLoadPlan(path);
+}
+
 bool CVELMDoc::FileSave() {
   // A plan file that is read-only or gone is saved where the user says,
   // instead of failing or quietly making the file again.
@@ -93,7 +107,7 @@ bool CVELMDoc::OnNewDocument() {
 bool CVELMDoc::OnOpenDocument(const std::string& path) {
   FinishBackup();
   loadedPath_ = path;
-  velm::SnapshotRead read = velm::ReadSnapshot(path);
+  auto [read, loaded, unexpectedFormat] = ReadPlan(path);
   if (read.error) {
     ui_.Message(velm::ReadFailureMessage(*read.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
@@ -102,16 +116,11 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
   if (file.size() == 0) {
     DeleteContents();
   } else {
-    LoadedPlan loaded;
-    try {
-      loaded = ReadPlanFile(file.bytes(), LoadProgress{[&file](std::size_t at) { file.ReleaseBefore(at); }, kReleaseStep});
-    } catch (const velm::ArchiveError&) {
+    if (unexpectedFormat) {
       ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
       return false;
     }
-    // The plan holds all it needs: the file's bytes go before the screens fill.
     lastFileSize_ = file.size();
-    file.ReleaseBytes();
     plan_ = std::move(loaded.plan);
     TellPlanReplaced();
     if (loaded.nextMustOutcomeId) nextMustOutcomeId = *loaded.nextMustOutcomeId;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/plan.h"
 #include "core/plan_file.h"
+#include "core/plan_read_ahead.h"
 #include "platform/background_write.h"
 #include "platform/dates.h"
 #include "platform/profile.h"
@@ -67,6 +69,10 @@ class CVELMDoc {
   bool FileNew();
   bool FileOpen();
   bool OpenFile(const std::string& path);
+  // The start is about to open the plan at path: it is read from now on,
+  // on a thread of its own. The next open takes it when it is of the same
+  // path, and drops it otherwise.
+  void ReadAhead(const std::string& path);
   // The platform's document save (Ctrl+S): to the plan's path, or to a
   // chosen path when it has none or its file is read-only or missing.
   bool FileSave();
@@ -157,6 +163,8 @@ class CVELMDoc {
   void ExportCopy(PlanCopy copy);
   bool WriteCopy(const std::string& path, PlanCopy copy);
 
+  // The read-ahead when it is of path, else the file read now.
+  PlanFileRead ReadPlan(const std::string& path);
   void TellPlanReplaced();
   // What is typed on the screens, the pad's text among it, before a save.
   void TakeTypedText();
@@ -172,5 +180,6 @@ class CVELMDoc {
   std::string loadedPath_;
   std::size_t lastFileSize_ = 0;
   velm::BackgroundWrite backup_;
+  std::optional<PlanReadAhead> readAhead_;
   bool modified_ = false;
 };

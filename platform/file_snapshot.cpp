@@ -92,7 +92,6 @@ void FileSnapshot::Swap(FileSnapshot& other) noexcept {
 void FileSnapshot::Unmap() {
   if (data_) ::munmap(data_, mapped_);
   data_ = nullptr;
-  size_ = 0;
   mapped_ = 0;
   released_ = 0;
 }

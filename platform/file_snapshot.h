@@ -24,13 +24,15 @@ class FileSnapshot {
   FileSnapshot(const FileSnapshot&) = delete;
   FileSnapshot& operator=(const FileSnapshot&) = delete;
 
-  std::span<const std::uint8_t> bytes() const { return {data_, size_}; }
+  // Empty once given back.
+  std::span<const std::uint8_t> bytes() const { return data_ ? std::span<const std::uint8_t>(data_, size_) : std::span<const std::uint8_t>(); }
+  // How many bytes were read, also once they are given back.
   std::size_t size() const { return size_; }
 
   // The bytes before `position` are read for the last time: their memory
   // goes back to the system, page by page, a little behind.
   void ReleaseBefore(std::size_t position);
-  // All the bytes go; bytes() is empty afterwards.
+  // All the bytes go.
   void ReleaseBytes();
 
   // Same device, inode, size and modification and change times as while it

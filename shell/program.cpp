@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QStyle>
 #include <string>
 #include <vector>
 
 #include "framework/screen_services.h"
 #include "platform/qt/qt_ui.h"
 #include "platform/qt/settings_profile.h"
+#include "shell/deferred_icon_style.h"
 #include "shell/desktop_startup.h"
 #include "shell/main_frame.h"
 #include "shell/velm_app.h"
@@ -27,6 +29,7 @@ std::vector<std::string> Arguments(const QStringList& all) {
 }  // namespace
 
 int RunVelmWendrel(QApplication& application) {
+  QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
   QApplication::setApplicationName("Velm Wendrel");
   QApplication::setOrganizationName("Velm Wendrel");
 

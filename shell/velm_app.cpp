@@ -42,6 +42,8 @@ bool CVELMApp::InitInstance(const std::vector<std::string>& arguments) {
   if (locating && !LocatePlan(info)) return false;
   // A print ends the start before any window would be seen: no splash.
   const bool printing = info.command == ShellCommand::Print || info.command == ShellCommand::PrintTo;
+  // The plan is read while the splash and the main window are made.
+  if ((info.command == ShellCommand::Open || printing) && !info.fileName.empty()) doc_->ReadAhead(info.fileName);
   services_.ShowSplash(info.showSplash && !printing);
   const bool planFromProfile = locating && info.command == ShellCommand::Open;
   if (!ProcessShellCommand(info, planFromProfile)) return false;

@@ -53,6 +53,7 @@ TEST(FileSnapshot, GivingBytesBackKeepsThoseAheadAndTheCopy) {
 
   read.file.ReleaseBytes();
   EXPECT_TRUE(read.file.bytes().empty());
+  EXPECT_EQ(read.file.size(), file.size());
   EXPECT_TRUE(read.file.Unchanged());
   EXPECT_EQ(read.file.CopyTo(folder.Path("plan.bak"), 0640u), std::nullopt);
   EXPECT_EQ(folder.Read("plan.bak"), file);

@@ -182,10 +182,20 @@ TEST_F(Startup, AnUnreadableRememberedPlanIsReportedOnceAndTheWelcomeFollows) {
 
 TEST_F(Startup, AnUnreadablePlanOnTheCommandLineEndsTheStart) {
   folder_.Write("damaged.kvx", {0x01, 0x02});
-  EXPECT_FALSE(app_.InitInstance({folder_.Path("damaged.kvx")}));
-  EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"Unexpected file format."});
-  EXPECT_EQ(startup_.dialogsShown, 0);
-  EXPECT_EQ(app_.mainFrame(), nullptr);
+  const std::string missing = folder_.Path("missing.kvx");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder_.Path("damaged.kvx"), "Unexpected file format."},
+      {missing, missing + "\nCannot find this file.\nPlease verify that the correct path and file name are given."},
+  };
+  for (const auto& [path, told] : cases) {
+    velm::ScriptedUi ui;
+    ScriptedStartup startup;
+    CVELMApp app(ui, profile_, startup);
+    EXPECT_FALSE(app.InitInstance({path})) << path;
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{told});
+    EXPECT_EQ(startup.dialogsShown, 0) << path;
+    EXPECT_EQ(app.mainFrame(), nullptr) << path;
+  }
 }
 
 // Runs the message loop, as the program does once started, until `done`.
