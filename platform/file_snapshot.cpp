@@ -15,6 +15,10 @@ namespace {
 
 std::size_t PageSize() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
 
+// The buffer lives in large pages where the system grants them: touching a
+// file's worth of small pages for the first time costs more than reading it.
+constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+
 FileSnapshot::Identity IdentityOf(const struct stat& status) {
   return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
 }
@@ -97,11 +101,14 @@ void FileSnapshot::Unmap() {
 }
 
 void FileSnapshot::ReleaseBefore(std::size_t position) {
-  // The value being read may look a few bytes back.
+  // The value being read may look a few bytes back; memory goes in whole
+  // large pages.
   const std::size_t page = PageSize();
   if (!data_ || position > size_ || position < page) return;
-  const std::size_t end = (position - page) / page * page;
-  if (end <= released_) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(data_);
+  const std::uintptr_t boundary = (start + position - page) / kLargePage * kLargePage;
+  if (boundary <= start + released_) return;
+  const std::size_t end = boundary - start;
   ::madvise(data_ + released_, end - released_, MADV_DONTNEED);
   released_ = end;
 }
@@ -144,9 +151,12 @@ SnapshotRead ReadSnapshot(const std::string& path) {
   // meanwhile is still read to its end.
   const std::size_t page = PageSize();
   file.mapped_ = (static_cast<std::size_t>(before.st_size) + page) / page * page;
-  void* memory = ::mmap(nullptr, file.mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  void* memory = ::mmap(nullptr, file.mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return fail(errno);
   file.data_ = static_cast<std::uint8_t*>(memory);
+  // Without the system's support the pages come one by one as read fills them.
+  ::madvise(memory, file.mapped_, MADV_HUGEPAGE);
+  ::madvise(memory, file.mapped_, MADV_POPULATE_WRITE);
   for (;;) {
     if (file.size_ == file.mapped_) {
       memory = ::mremap(file.data_, file.mapped_, 2 * file.mapped_, MREMAP_MAYMOVE);
