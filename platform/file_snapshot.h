@@ -30,7 +30,7 @@ class FileSnapshot {
   std::size_t size() const { return size_; }
 
   // The bytes before `position` are read for the last time: their memory
-  // goes back to the system, page by page, a little behind.
+  // goes back to the system, in whole large pages, a little behind.
   void ReleaseBefore(std::size_t position);
   // All the bytes go.
   void ReleaseBytes();
