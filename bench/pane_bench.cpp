@@ -20,6 +20,7 @@
 #include "framework/cell_grid.h"
 #include "framework/print_context.h"
 #include "framework/velm_data_edit.h"
+#include "platform/heap_pages.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 #include "shell/find_dlg.h"
@@ -179,6 +180,8 @@ void FindInTenYears() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as the program sets it up.
+  velm::UseLargePagesForHeap();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
