@@ -11,6 +11,7 @@
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_grid_services.h"
 #include "tests/support/scripted_menus.h"
+#include "tests/support/typed_edit.h"
 
 namespace velm {
 namespace {
@@ -105,15 +106,7 @@ TEST_F(DailyMasterPlanTest, ActionsAreTypedIntoTheEmptyRowAndGoWhenCleared) {
 TEST_F(DailyMasterPlanTest, AnEndedEditRefreshesOnlyWhatItChanged) {
   TypeBlock("Ship v2", {"Write the notes", "Test"});
   TypeBlock("Hire", {"Post the ad"});
-  struct Edit {
-    const char* name;
-    int s;
-    PlanColumn column;
-    int i;
-    const char* text;
-    Refresh refresh;
-  };
-  const Edit edits[] = {
+  const test::RefreshingEdit<PlanColumn> edits[] = {
       {"a block's outcome", 0, PlanColumn::Outcome, 0, "Ship v3", Refresh::Cell},
       {"a block's purpose", 0, PlanColumn::Purpose, 0, "Growth", Refresh::Cell},
       {"a block's leverage", 0, PlanColumn::Leverage, 0, "L", Refresh::Cell},
@@ -126,7 +119,7 @@ TEST_F(DailyMasterPlanTest, AnEndedEditRefreshesOnlyWhatItChanged) {
       {"an action typed into the empty section", 3, PlanColumn::Action, 1, "Call", Refresh::Section},
       {"nothing typed into the empty section", 4, PlanColumn::Purpose, 0, "", Refresh::None},
   };
-  for (const Edit& edit : edits) {
+  for (const auto& edit : edits) {
     EXPECT_EQ(Typed(edit.s, edit.column, edit.i, edit.text), edit.refresh) << edit.name;
   }
   EXPECT_EQ(day().GetBlockCount(), 4);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scripted_grid_services.h"
+#include "tests/support/typed_edit.h"
 
 namespace velm {
 namespace {
@@ -82,15 +83,7 @@ TEST_F(RolesWithOutcomesTest, TypedOutcomesStayWhenCleared) {
 // Each edit asks the grid to show afresh only what it changed, one after the
 // other over the same week.
 TEST_F(RolesWithOutcomesTest, AnEndedEditRefreshesOnlyWhatItChanged) {
-  struct Edit {
-    const char* name;
-    int s;
-    int column;
-    int i;
-    const char* text;
-    Refresh refresh;
-  };
-  const Edit edits[] = {
+  const test::RefreshingEdit<int> edits[] = {
       {"a title typed into the empty section", 0, kRole, 0, "Family", Refresh::Section},
       {"an outcome typed into the row for a new one", 0, kOutcome, 0, "Call Mum", Refresh::FromCell},
       {"an outcome's text", 0, kOutcome, 0, "Call Mum on Sundays", Refresh::Cell},
@@ -98,7 +91,7 @@ TEST_F(RolesWithOutcomesTest, AnEndedEditRefreshesOnlyWhatItChanged) {
       {"an outcome typed into the empty section", 1, kOutcome, 0, "Ship v2", Refresh::Section},
       {"nothing typed into the empty section", 2, kRole, 0, "", Refresh::None},
   };
-  for (const Edit& edit : edits) {
+  for (const auto& edit : edits) {
     EXPECT_EQ(Type(edit.s, edit.column, edit.i, edit.text, false), edit.refresh) << edit.name;
   }
   EXPECT_EQ(week_.GetRoleCount(), 2);

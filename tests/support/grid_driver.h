@@ -11,18 +11,9 @@
 #include "framework/velm_data_edit.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/scripted_menus.h"
+#include "tests/support/typed_edit.h"
 
 namespace velm::test {
-
-// Text typed into a cell, named for a failed expectation.
-template <class Id>
-struct TypedEdit {
-  const char* name;
-  int s;
-  Id column;
-  int i;
-  std::string text;
-};
 
 // A grid as a user drives it, its cells addressed by what their columns
 // mean (the view model's column ids) and its pop-ups answered by command
