@@ -76,12 +76,14 @@ class CModelPane : public CPlannerPane {
   // Printed lines kept free at the foot of each page (for totals).
   virtual int LinesAtPageFoot() const { return 0; }
 
+  // c is one of the pane's columns (the scroll bar asks with none).
+  bool IsColumn(int c) const { return c >= 0 && c < static_cast<int>(columns_.size()); }
+
  private:
   bool AddModelColumns();
   int TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell);
   // A cell's own height: measured, at least its lines.
   int CellHeight(int s, int c, int i);
-  bool IsColumn(int c) const { return c >= 0 && c < static_cast<int>(columns_.size()); }
 
   ScreenContext& context_;
   std::vector<velm::GridColumn> columns_;

@@ -77,6 +77,8 @@ int CWeeklyRolesActionsGrid::SectionHeight(const velm::RolesWithActions& model, 
 
 int CWeeklyRolesActionsGrid::GetItemHeight(int s, int c, int i) {
   if (!model()) return 0;
+  // No cell, as the scroll bar's line step asks.
+  if (!IsColumn(c)) return CModelPane::GetItemHeight(s, c, i);
   const velm::RolesWithActions& roles = *roles_;
   switch (static_cast<velm::RolesColumn>(columns()[c].id)) {
     case velm::RolesColumn::LeftEdge:

@@ -19,7 +19,7 @@ void CGamePlanPane::Reload() { Bind(make_(context().Document().GetProjectList(),
 
 int CGamePlanPane::GetItemHeight(int s, int c, int i) {
   // A column left off the paper is given no width there to measure against.
-  if (IsPrinting() && c < static_cast<int>(columns().size()) && !columns()[c].printed) return GetLinesHeight(s, c, 1);
+  if (IsPrinting() && IsColumn(c) && !columns()[c].printed) return GetLinesHeight(s, c, 1);
   const auto* grid = dynamic_cast<const GamePlanCellModel*>(model());
   if (!grid) return CModelPane::GetItemHeight(s, c, i);
   const velm::GridCell cell = CellAt(s, c, i);

@@ -100,6 +100,13 @@ TEST_F(WeeklyRolesActions, TypedRolesOutcomesAndActionsStayLevel) {
   EXPECT_EQ(Rect(0, Col::LeftEdge, 0).bottom, Rect(0, Col::Action, 4).bottom);
 }
 
+// The scroll bar's arrows step by a line of the grid, asking for no cell.
+TEST_F(WeeklyRolesActions, TheScrollBarsLineStepIsOneLine) {
+  Show();
+  CPlannerPane& pane = *screen().grid();
+  EXPECT_EQ(pane.GetItemHeight(-1, -1, -1), pane.GetLinesHeight(-1, -1, 1));
+}
+
 TEST_F(WeeklyRolesActions, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
   Show();
   const std::string several = "Ship version two of the product to every customer on the list before the summer";
