@@ -30,10 +30,13 @@ std::u16string ToUtf16(std::string_view utf8) {
   return out;
 }
 
-// Each code point of UTF-16 units stored little-endian; an unpaired
-// surrogate stands for U+FFFD.
-template <typename Take>
-void ForEachUtf16CodePoint(std::span<const std::uint8_t> raw, Take take) {
+// Walks UTF-16 units stored little-endian: `ascii` takes each four ASCII
+// units in a row as the eight bytes that hold them, `other` every other code
+// point and whether it stood as written; an unpaired surrogate stands for
+// U+FFFD and did not.
+template <typename Ascii, typename Other>
+void ForEachUtf16CodePoint(std::span<const std::uint8_t> raw, Ascii ascii, Other other) {
+  constexpr std::uint64_t kBeyondAscii = 0xFF80FF80FF80FF80;
   const std::size_t units = raw.size() / sizeof(char16_t);
   const auto unit = [&](std::size_t i) {
     char16_t value;
@@ -41,34 +44,56 @@ void ForEachUtf16CodePoint(std::span<const std::uint8_t> raw, Take take) {
     return value;
   };
   for (std::size_t i = 0; i < units; ++i) {
+    if (i + 4 <= units) {
+      std::uint64_t four;
+      std::memcpy(&four, raw.data() + i * sizeof(char16_t), sizeof four);
+      if ((four & kBeyondAscii) == 0) {
+        ascii(four);
+        i += 3;
+        continue;
+      }
+    }
     char32_t c = unit(i);
     const bool highSurrogate = c >= 0xD800 && c < 0xDC00;
     if (highSurrogate && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
       c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
     } else if (c >= 0xD800 && c < 0xE000) {
-      c = 0xFFFD;
+      other(char32_t{0xFFFD}, false);
+      continue;
     }
-    take(c);
+    other(c, true);
   }
 }
 
 std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
-std::string FromUtf16(std::span<const std::uint8_t> raw) {
-  std::size_t size = 0;
-  ForEachUtf16CodePoint(raw, [&](char32_t c) { size += Utf8Length(c); });
-  std::string out(size, '\0');
-  char* to = out.data();
-  ForEachUtf16CodePoint(raw, [&](char32_t c) { to = PutUtf8(c, to); });
-  return out;
-}
+struct Utf16Text {
+  std::string utf8;
+  // Whether writing the text gives these very units: the writer keeps the
+  // UTF-16 form only for text Windows-1252 cannot hold.
+  bool asWritten = false;
+};
 
-// The writer keeps the UTF-16 form for text Windows-1252 cannot hold, and
-// an unpaired surrogate read comes back as U+FFFD.
-bool WrittenAsUtf16(std::string_view text, std::span<const std::uint8_t> raw) {
-  if (EncodeCp1252(text)) return false;
-  const std::u16string units = ToUtf16(text);
-  return units.size() * sizeof(char16_t) == raw.size() && std::memcmp(units.data(), raw.data(), raw.size()) == 0;
+Utf16Text FromUtf16(std::span<const std::uint8_t> raw) {
+  std::size_t size = 0;
+  bool wellFormed = true;
+  bool beyondCp1252 = false;
+  ForEachUtf16CodePoint(
+      raw, [&](std::uint64_t) { size += 4; },
+      [&](char32_t c, bool asRead) {
+        size += Utf8Length(c);
+        wellFormed = wellFormed && asRead;
+        beyondCp1252 = beyondCp1252 || !HasCp1252Byte(c);
+      });
+  Utf16Text text{std::string(size, '\0'), wellFormed && beyondCp1252};
+  char* to = text.utf8.data();
+  ForEachUtf16CodePoint(
+      raw,
+      [&](std::uint64_t four) {
+        for (int shift = 0; shift < 64; shift += 16) *to++ = static_cast<char>(four >> shift);
+      },
+      [&](char32_t c, bool) { to = PutUtf8(c, to); });
+  return text;
 }
 
 std::size_t LengthPrefixSize(std::size_t length) {
@@ -157,63 +182,22 @@ void ArchiveReader::TellProgress(std::function<void(std::size_t)> passed, std::s
   nextProgress_ = passed_ ? position_ + step : static_cast<std::size_t>(-1);
 }
 
-std::span<const std::uint8_t> ArchiveReader::Take(std::size_t size) {
-  if (position_ >= nextProgress_) {
-    nextProgress_ = position_ + progressStep_;
-    passed_(position_);
-  }
-  if (size > remaining()) {
-    throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends before a value is complete");
-  }
-  const auto taken = bytes_.subspan(position_, size);
-  position_ += size;
-  return taken;
+void ArchiveReader::TellPassed() {
+  nextProgress_ = position_ + progressStep_;
+  passed_(position_);
 }
 
-std::uint8_t ArchiveReader::ReadUInt8() { return Take(1)[0]; }
-
-std::uint16_t ArchiveReader::ReadUInt16() {
-  std::uint16_t value;
-  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-  return value;
+void ArchiveReader::ThrowEndOfFile() {
+  throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends before a value is complete");
 }
-
-std::uint32_t ArchiveReader::ReadUInt32() {
-  std::uint32_t value;
-  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-  return value;
-}
-
-std::int32_t ArchiveReader::ReadInt() { return static_cast<std::int32_t>(ReadUInt32()); }
-
-bool ArchiveReader::ReadBool() {
-  const std::int32_t value = ReadInt();
-  if (value != 0 && value != 1) NoteChanged();
-  return value != 0;
-}
-
-float ArchiveReader::ReadFloat() {
-  float value;
-  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-  return value;
-}
-
-double ArchiveReader::ReadDouble() {
-  double value;
-  std::memcpy(&value, Take(sizeof value).data(), sizeof value);
-  return value;
-}
-
-Time ArchiveReader::ReadTime() { return ReadInt(); }
-TimeSpan ArchiveReader::ReadSpan() { return ReadInt(); }
 
 std::size_t ArchiveReader::ReadLengthPrefix() {
   const std::size_t start = position_;
-  std::size_t length = ReadUInt8();
+  std::size_t length = Read<std::uint8_t>();
   if (length == kLongLength) {
-    length = ReadUInt16();
+    length = Read<std::uint16_t>();
     if (length == kUtf16Marker) throw ArchiveError(ArchiveError::Kind::Generic, "a UTF-16 marker inside a length");
-    if (length == kVeryLongLength) length = ReadUInt32();
+    if (length == kVeryLongLength) length = Read<std::uint32_t>();
   }
   // A longer prefix than the length needs reads well but is written shorter.
   if (position_ - start != LengthPrefixSize(length)) NoteChanged();
@@ -222,12 +206,12 @@ std::size_t ArchiveReader::ReadLengthPrefix() {
 
 std::string ArchiveReader::ReadString() {
   const std::size_t mark = position_;
-  if (ReadUInt8() == kLongLength && ReadUInt16() == kUtf16Marker) {
+  if (Read<std::uint8_t>() == kLongLength && Read<std::uint16_t>() == kUtf16Marker) {
     const std::size_t units = ReadLengthPrefix();
     const auto raw = Take(units * sizeof(char16_t));
-    std::string text = FromUtf16(raw);
-    if (!WrittenAsUtf16(text, raw)) NoteChanged();
-    return text;
+    Utf16Text text = FromUtf16(raw);
+    if (!text.asWritten) NoteChanged();
+    return std::move(text.utf8);
   }
   position_ = mark;
   const std::size_t length = ReadLengthPrefix();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -69,12 +70,17 @@ class ArchiveReader {
   // The reader keeps no copy: its bytes must outlive it.
   explicit ArchiveReader(std::vector<std::uint8_t>&&) = delete;
 
-  std::int32_t ReadInt();
-  bool ReadBool();
-  float ReadFloat();
-  double ReadDouble();
-  Time ReadTime();
-  TimeSpan ReadSpan();
+  // The fixed-size readers are inline: a plan holds millions of values.
+  std::int32_t ReadInt() { return Read<std::int32_t>(); }
+  bool ReadBool() {
+    const std::int32_t value = ReadInt();
+    if (value != 0 && value != 1) NoteChanged();
+    return value != 0;
+  }
+  float ReadFloat() { return Read<float>(); }
+  double ReadDouble() { return Read<double>(); }
+  Time ReadTime() { return ReadInt(); }
+  TimeSpan ReadSpan() { return ReadInt(); }
   std::string ReadString();
   IdList ReadIdList();
   // A list's count; each item takes at least minItemBytes on disk.
@@ -98,10 +104,21 @@ class ArchiveReader {
   void TellProgress(std::function<void(std::size_t position)> passed, std::size_t step);
 
  private:
-  std::span<const std::uint8_t> Take(std::size_t size);
-  std::uint8_t ReadUInt8();
-  std::uint16_t ReadUInt16();
-  std::uint32_t ReadUInt32();
+  std::span<const std::uint8_t> Take(std::size_t size) {
+    if (position_ >= nextProgress_) TellPassed();
+    if (size > remaining()) ThrowEndOfFile();
+    const auto taken = bytes_.subspan(position_, size);
+    position_ += size;
+    return taken;
+  }
+  template <typename Value>
+  Value Read() {
+    Value value;
+    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return value;
+  }
+  void TellPassed();
+  [[noreturn]] static void ThrowEndOfFile();
   std::size_t ReadLengthPrefix();
 
   std::span<const std::uint8_t> bytes_;

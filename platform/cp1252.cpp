@@ -51,6 +51,12 @@ std::optional<unsigned char> CodePointToByte(char32_t c) {
   return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
 }
 
+}  // namespace
+
+bool HasCp1252Byte(char32_t c) { return CodePointToByte(c).has_value(); }
+
+namespace {
+
 // Where the run of ASCII that begins at `from` ends, eight bytes at a time.
 std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080;
@@ -61,6 +67,21 @@ std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
   }
   while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
   return from;
+}
+
+// The UTF-8 length of Windows-1252 bytes, eight at a time.
+std::size_t Utf8LengthOf(std::string_view bytes) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  const auto extra = [&](std::size_t at) { return kUtf8OfByte[static_cast<unsigned char>(bytes[at])].length - 1u; };
+  std::size_t size = bytes.size();
+  std::size_t from = 0;
+  for (; from + sizeof(std::uint64_t) <= bytes.size(); from += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + from, sizeof word);
+    for (std::uint64_t high = word & kHighBits; high != 0; high &= high - 1) size += extra(from + std::countr_zero(high) / 8);
+  }
+  for (; from < bytes.size(); ++from) size += extra(from);
+  return size;
 }
 
 // Copies the run of ASCII that begins at `from` and returns where it ends.
@@ -120,10 +141,8 @@ std::u32string DecodeUtf8(std::string_view utf8) {
 }
 
 std::string DecodeCp1252(std::string_view bytes) {
-  const std::size_t firstHigh = AsciiRunEnd(bytes, 0);
-  if (firstHigh == bytes.size()) return std::string(bytes);
-  std::size_t size = firstHigh;
-  for (std::size_t i = firstHigh; i < bytes.size(); ++i) size += kUtf8OfByte[static_cast<unsigned char>(bytes[i])].length;
+  const std::size_t size = Utf8LengthOf(bytes);
+  if (size == bytes.size()) return std::string(bytes);
   std::string out(size, '\0');
   char* to = out.data();
   for (std::size_t i = CopyAsciiRun(bytes, 0, to); i < bytes.size(); i = CopyAsciiRun(bytes, i + 1, to)) {

@@ -12,6 +12,8 @@ namespace velm {
 // C1 controls of the same value), so decoding loses nothing.
 std::string DecodeCp1252(std::string_view bytes);
 
+// Whether Windows-1252 has a byte for the code point.
+bool HasCp1252Byte(char32_t codePoint);
 // nullopt when the text holds a character Windows-1252 cannot hold.
 std::optional<std::string> EncodeCp1252(std::string_view utf8);
 // The same into `out`, which has room for utf8.size() bytes (each

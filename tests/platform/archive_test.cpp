@@ -113,6 +113,40 @@ TEST(ArchiveStrings, TextBeyondWindows1252IsWrittenAsUtf16AndReadBack) {
   EXPECT_EQ(in.ReadString(), text);
 }
 
+// Letters beyond ASCII, read among runs of ASCII at every place: the reader
+// takes ASCII four units at a time.
+struct Utf16Letter {
+  const char* name;
+  std::vector<std::uint16_t> units;
+  std::string utf8;
+  bool asWritten;
+};
+
+TEST(ArchiveStrings, Utf16LettersReadTheSameWhereverTheyFallAmongAscii) {
+  const std::string ascii = "nine more";
+  const Utf16Letter letters[] = {
+      {"Cyrillic", {0x41C}, "\u041C", true},
+      {"Chinese", {0x4E2D}, "\u4E2D", true},
+      {"Emoji", {0xD83D, 0xDE00}, "\U0001F600", true},
+      {"LoneHighSurrogate", {0xD83D}, "\uFFFD", false},
+      {"LoneLowSurrogate", {0xDE00}, "\uFFFD", false},
+      {"AccentWindows1252Holds", {0xE9}, "\u00E9", false},
+  };
+  for (const Utf16Letter& letter : letters) {
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+      SCOPED_TRACE(testing::Message() << letter.name << " at " << at);
+      ByteBuilder file;
+      file.Byte(0xFF).U16(0xFFFE).Byte(static_cast<std::uint8_t>(ascii.size() + letter.units.size()));
+      for (std::size_t i = 0; i < at; ++i) file.U16(static_cast<std::uint16_t>(ascii[i]));
+      for (const std::uint16_t unit : letter.units) file.U16(unit);
+      for (std::size_t i = at; i < ascii.size(); ++i) file.U16(static_cast<std::uint16_t>(ascii[i]));
+      ArchiveReader in(file.bytes());
+      EXPECT_EQ(in.ReadString(), ascii.substr(0, at) + letter.utf8 + ascii.substr(at));
+      EXPECT_EQ(in.readAsWritten(), letter.asWritten);
+    }
+  }
+}
+
 TEST(ArchiveStrings, ReadsUtf16FormWithLongPrefix) {
   ByteBuilder file;
   file.Byte(0xFF).U16(0xFFFE).Byte(0xFF).U16(300);

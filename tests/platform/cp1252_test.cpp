@@ -65,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                              Repeated("Caf\u00E9 \u20AC and a longer run of plain text. ", 3000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Cp1252, DecodesAHighByteWhereverItFallsInTheWordsOfARun) {
+  const std::string ascii = "seventeen letters";
+  for (std::size_t at = 0; at <= ascii.size(); ++at) {
+    SCOPED_TRACE(at);
+    const auto around = [&](const std::string& inner) { return ascii.substr(0, at) + inner + ascii.substr(at); };
+    EXPECT_EQ(DecodeCp1252(around("\x80")), around("\u20AC"));
+    EXPECT_EQ(DecodeCp1252(around("\xE9\x85")), around("\u00E9\u2026"));
+  }
+}
+
 TEST(Cp1252, EncodingInPlaceWritesOnlyItsOwnBytesAndTellsTheirLength) {
   std::string room(40, '#');
   EXPECT_EQ(EncodeCp1252To("A run of plain text, then \u00E9\u20AC", room.data()), 28u);
