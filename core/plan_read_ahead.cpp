@@ -27,9 +27,16 @@ PlanFileRead ReadAndLoadPlan(const std::string& path) {
   return read;
 }
 
-PlanReadAhead::PlanReadAhead(std::string path)
-    : path_(std::move(path)), read_(std::async(std::launch::async, [path = path_] {
-        // The plan's records are made on this thread's heap.
-        velm::UseLargePagesForThisThread();
-        return ReadAndLoadPlan(path);
-      })) {}
+PlanReadAhead::PlanReadAhead(std::string path) : path_(std::move(path)) {
+  std::promise<PlanFileRead> promise;
+  read_ = promise.get_future();
+  thread_ = std::jthread([path = path_, promise = std::move(promise)]() mutable {
+    // The plan's records are made on this thread's heap.
+    velm::UseLargePagesForThisThread();
+    try {
+      promise.set_value(ReadAndLoadPlan(path));
+    } catch (...) {
+      promise.set_exception(std::current_exception());
+    }
+  });
+}

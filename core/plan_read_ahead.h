@@ -2,6 +2,7 @@
 
 #include <future>
 #include <string>
+#include <thread>
 
 #include "core/plan_file.h"
 #include "platform/file_snapshot.h"
@@ -37,6 +38,8 @@ class PlanReadAhead {
 
  private:
   std::string path_;
-  // A future of std::async joins its thread when it goes.
   std::future<PlanFileRead> read_;
+  // The result is ready before the thread has ended: its heap is put away
+  // after the plan is handed over.
+  std::jthread thread_;
 };
