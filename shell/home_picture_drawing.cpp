@@ -17,6 +17,7 @@ using picture_style::DrawButtonFace;
 using picture_style::FittingFont;
 using picture_style::kParchment;
 using picture_style::PictureFont;
+using picture_style::StepButton;
 
 enum class Emblem { Day, Week, Month, Project, Journal, Talk };
 
@@ -97,20 +98,6 @@ QPixmap NavigationButton(const char* caption, Emblem emblem, bool pressed) {
   painter.setFont(FittingFont(caption, text.width(), 17, 9));
   painter.setPen(pressed ? kDeepIndigo : kPaleGold);
   painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, caption);
-  return pixmap;
-}
-
-QPixmap ZuviButton(bool pressed) {
-  QPixmap pixmap = Transparent(84, 49);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  DrawButtonFace(painter, QRectF(1.5, 1.5, 81, 46), pressed, 1.5, 8);
-  painter.setFont(PictureFont(20));
-  painter.setPen(pressed ? kDeepIndigo : kGold);
-  painter.drawText(QRectF(0, 2, 84, 30), Qt::AlignCenter, "ZUVI");
-  painter.setFont(PictureFont(10, false));
-  painter.setPen(pressed ? kDeepIndigo : kPaleGold);
-  painter.drawText(QRectF(0, 28, 84, 16), Qt::AlignCenter, "Categories");
   return pixmap;
 }
 
@@ -232,8 +219,9 @@ QPixmap DrawHomePicture(int id) {
     case kJournalPressed: return NavigationButton("Journal", Emblem::Journal, true);
     case kCommunicationNormal: return NavigationButton("Communication", Emblem::Talk, false);
     case kCommunicationPressed: return NavigationButton("Communication", Emblem::Talk, true);
-    case kZuviNormal: return ZuviButton(false);
-    case kZuviPressed: return ZuviButton(true);
+    // One picture with the project banner's way to the ZUVI categories.
+    case kZuviNormal: return StepButton("ZUVI!", false, 84, 49);
+    case kZuviPressed: return StepButton("ZUVI!", true, 84, 49);
     case kCapturePicture: return CapturePicture();
     case kBannerA: return Banner("Outcomes  \u2022  Purposes  \u2022  Actions");
     case kBannerB: return Banner("Capture  \u2022  Create  \u2022  Commit  \u2022  Schedule  \u2022  Celebrate");

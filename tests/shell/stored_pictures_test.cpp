@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "framework/pictures.h"
+#include "projects/screens/project_pictures.h"
 #include "shell/fixed_picture_drawing.h"
 #include "shell/home_pictures.h"
 #include "shell/picture_store.h"
@@ -47,6 +48,21 @@ TEST(StoredPictures, AnyOtherNumberIsNoShellPicture) {
     EXPECT_TRUE(DrawFixedPicture(id).isNull());
   }
   EXPECT_TRUE(ShellPicture(home_picture::kDailyNormal).isNull());
+}
+
+// The home screen and the project banner share one resource for their ZUVI
+// buttons: whichever registers last, both show the same picture.
+TEST(StoredPictures, TheZuviButtonIsOnePictureWhicheverScreenRegistersLast) {
+  using home_picture::kZuviNormal;
+  using home_picture::kZuviPressed;
+  for (const bool projectLast : {false, true}) {
+    SCOPED_TRACE(projectLast ? "project last" : "home last");
+    RegisterProjectPictures();
+    RegisterHomePictures();
+    if (projectLast) RegisterProjectPictures();
+    EXPECT_TRUE(Pixels(LoadPicture(kZuviNormal)) == Pixels(DrawFixedPicture(kZuviNormal)));
+    EXPECT_TRUE(Pixels(LoadPicture(kZuviPressed)) == Pixels(DrawFixedPicture(kZuviPressed)));
+  }
 }
 
 TEST(StoredPictures, TheFrameworksOwnPicturesStillDraw) {
