@@ -1,8 +1,8 @@
 #pragma once
 
 // The home screen's pictures and button faces, and the home title bar's,
-// drawn by code and registered under their resource numbers; once is
-// enough, more is harmless.
+// drawn when the program is built and registered under their resource
+// numbers; once is enough, more is harmless.
 namespace home_picture {
 inline constexpr int kWeeklyPressed = 317;
 inline constexpr int kCommunicationNormal = 318;
@@ -24,6 +24,12 @@ inline constexpr int kCentreB = 409;
 inline constexpr int kCentreA = 410;
 inline constexpr int kZuviPressed = 422;
 inline constexpr int kZuviNormal = 423;
+// Every picture above.
+inline constexpr int kFixed[] = {kDailyNormal,   kDailyPressed,   kWeeklyNormal,        kWeeklyPressed,
+                                 kMonthlyNormal, kMonthlyPressed, kProjectNormal,       kProjectPressed,
+                                 kJournalNormal, kJournalPressed, kCommunicationNormal, kCommunicationPressed,
+                                 kZuviNormal,    kZuviPressed,    kCapturePicture,      kTitle,
+                                 kBannerA,       kBannerB,        kCentreA,             kCentreB};
 }  // namespace home_picture
 
 void RegisterHomePictures();

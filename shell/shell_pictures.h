@@ -2,7 +2,8 @@
 
 #include <QPixmap>
 
-// The shell's pictures, drawn by code, by their resource numbers.
+// The shell's pictures by their resource numbers. Those that never change are
+// drawn when the program is built and shown from the stored pixels.
 namespace picture {
 inline constexpr int kSplash = 300;
 inline constexpr int kBarMiddle = 301;
@@ -14,6 +15,9 @@ inline constexpr int kHomeNormal = 316;
 inline constexpr int kCredits = 411;
 inline constexpr int kMasterSteps = 418;
 inline constexpr QSize kSplashSize(480, 300);
+// Every picture above.
+inline constexpr int kFixed[] = {kSplash,     kBarMiddle,   kWorkspaceBackground, kBarLeftEnd, kBarRightEnd,
+                                 kHomeNormal, kHomePressed, kCredits,             kMasterSteps};
 }  // namespace picture
 
 QPixmap ShellPicture(int id);

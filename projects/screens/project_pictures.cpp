@@ -5,6 +5,8 @@
 #include "framework/picture_style.h"
 #include "framework/pictures.h"
 #include "planners/screens/planner_pictures.h"
+#include "shell/home_pictures.h"
+#include "shell/stored_pictures.h"
 
 namespace {
 
@@ -76,9 +78,10 @@ void RegisterProjectPictures() {
       {355, Banner("Schedule")},
       {351, Banner("Celebrate")},
       {482, Banner("Game Plan")},
-      // The banner's way to the ZUVI categories, up and pressed.
-      {423, Button("ZUVI!", false, 84, 49)},
-      {422, Button("ZUVI!", true, 84, 49)},
+      // The banner's way to the ZUVI categories, up and pressed: the home
+      // screen's ZUVI button, one picture kept with the home screen's.
+      {home_picture::kZuviNormal, [] { return StoredPicture(home_picture::kZuviNormal); }},
+      {home_picture::kZuviPressed, [] { return StoredPicture(home_picture::kZuviPressed); }},
       {372, [] { return ChooserFace(195); }},
       {389, ScheduleIt},
   });
