@@ -1,12 +1,15 @@
 #include <mimalloc.h>
 #include <sys/mman.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/heap_pages.h"
@@ -20,19 +23,51 @@ struct Mapping {
   bool anonymous = false;
 };
 
+std::string ReadMapsFile() {
+  std::string text;
+  const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  char chunk[16384];
+  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) != 0;) {
+    if (got < 0) break;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+// The text after `count` fields separated by spaces.
+std::string_view SkipFields(std::string_view text, int count) {
+  for (int i = 0; i < count; ++i) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+    text.remove_prefix(std::min(text.size(), text.find(' ')));
+  }
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+  return text;
+}
+
+// One line of /proc/self/maps: "start-end perms offset device inode [path]".
+// A process maps hundreds of files by now: the lines are parsed by hand.
+Mapping ParseMapping(std::string_view line) {
+  Mapping mapping;
+  const char* const end = line.data() + line.size();
+  const auto dash = std::from_chars(line.data(), end, mapping.start, 16);
+  std::from_chars(dash.ptr + 1, end, mapping.end, 16);
+  const std::string_view rest = SkipFields(line, 4);
+  unsigned long inode = 0;
+  const auto afterInode = std::from_chars(rest.data(), rest.data() + rest.size(), inode);
+  const std::string_view path = SkipFields(std::string_view(afterInode.ptr, end), 0);
+  mapping.anonymous = inode == 0 && path.empty();
+  return mapping;
+}
+
 std::vector<Mapping> ReadMappings() {
   std::vector<Mapping> mappings;
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    Mapping mapping;
-    char dash = 0;
-    std::string permissions, offset, device, path;
-    unsigned long inode = 0;
-    std::istringstream fields(line);
-    fields >> std::hex >> mapping.start >> dash >> mapping.end >> permissions >> offset >> device >> std::dec >> inode;
-    fields >> path;
-    mapping.anonymous = inode == 0 && path.empty();
-    mappings.push_back(mapping);
+  const std::string text = ReadMapsFile();
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t newline = std::min(rest.size(), rest.find('\n'));
+    if (newline > 0) mappings.push_back(ParseMapping(rest.substr(0, newline)));
+    rest.remove_prefix(std::min(rest.size(), newline + 1));
   }
   return mappings;
 }
