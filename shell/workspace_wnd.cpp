@@ -1,5 +1,6 @@
 #include "shell/workspace_wnd.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <array>
 
@@ -105,7 +106,15 @@ void CWorkspaceWnd::resizeEvent(QResizeEvent*) {
   for (const auto& [group, banner] : banners_) banner->setGeometry(0, 0, width(), kBannerHeight);
 }
 
-void CWorkspaceWnd::paintEvent(QPaintEvent*) {
+void CWorkspaceWnd::paintEvent(QPaintEvent* event) {
+  // Tile by tile: Qt hands a large tiled fill to worker threads, which the
+  // first paint would have to start.
   QPainter painter(this);
-  painter.drawTiledPixmap(rect(), background_);
+  const QRect dirty = event->rect();
+  const int width = background_.width();
+  const int height = background_.height();
+  if (width <= 0 || height <= 0) return;
+  for (int y = dirty.top() / height * height; y <= dirty.bottom(); y += height) {
+    for (int x = dirty.left() / width * width; x <= dirty.right(); x += width) painter.drawPixmap(x, y, background_);
+  }
 }

@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 
+#include "shell/shell_pictures.h"
 #include "shell/workspace_wnd.h"
 
 #include "core/block_file.h"
@@ -422,6 +424,23 @@ TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {
   frame_.RunCommand(command::kLargeJournalFonts);
   EXPECT_FALSE(frame_.largeJournalFonts());
   EXPECT_EQ(view_.screen(), screen::kJournalEntry);
+}
+
+// The workspace is papered with its background tile from its top left
+// corner, whatever part of it is painted again.
+TEST_F(MainFrame, TheWorkspaceIsPaperedWithItsTileWhereverItIsPainted) {
+  CWorkspaceWnd& workspace = *view_.workspace();
+  workspace.resize(333, 211);
+  QImage expected(workspace.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter(&expected).drawTiledPixmap(expected.rect(), ShellPicture(picture::kWorkspaceBackground));
+  for (const QRect& part : {workspace.rect(), QRect(70, 45, 150, 100), QRect(300, 190, 33, 21)}) {
+    SCOPED_TRACE(testing::Message() << part.x() << "," << part.y());
+    QImage painted(workspace.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::magenta);
+    workspace.render(&painted, part.topLeft(), QRegion(part), QWidget::DrawWindowBackground);
+    EXPECT_EQ(painted.copy(part), expected.copy(part));
+    EXPECT_EQ(painted.pixelColor(0, 0) == QColor(Qt::magenta), part.topLeft() != QPoint(0, 0));
+  }
 }
 
 TEST_F(MainFrame, EditCommandsWorkOnTheFocusedField) {
