@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr int kLargeRuns = 5;
-constexpr int kStarts = 7;
+// Starts swing with how fast the machine backs fresh memory: more of them
+// steady the medians.
+constexpr int kStarts = 15;
 
 void Row(const char* what, const Cost& cost) { std::printf("  %-50s %9.1f %9.1f\n", what, cost.cpuMs, cost.wallMs); }
 
