@@ -18,6 +18,7 @@ void BackgroundWrite::Start(std::string path, std::vector<std::uint8_t> bytes, s
 void BackgroundWrite::Start(std::string path, FileSnapshot file, std::optional<unsigned> permissions) {
   Finish();
   outcome_ = std::async(std::launch::async, [path = std::move(path), file = std::move(file), permissions]() mutable {
+    // The file is closed here, once copied, not when the outcome is taken.
     const FileSnapshot copied = std::move(file);
     return copied.CopyTo(path, permissions);
   });

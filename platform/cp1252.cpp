@@ -57,9 +57,11 @@ bool HasCp1252Byte(char32_t c) { return CodePointToByte(c).has_value(); }
 
 namespace {
 
+// The high bit of each byte of a word.
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
 // Where the run of ASCII that begins at `from` ends, eight bytes at a time.
 std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + from, sizeof word);
@@ -71,7 +73,6 @@ std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
 
 // The UTF-8 length of Windows-1252 bytes, eight at a time.
 std::size_t Utf8LengthOf(std::string_view bytes) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   const auto extra = [&](std::size_t at) { return kUtf8OfByte[static_cast<unsigned char>(bytes[at])].length - 1u; };
   std::size_t size = bytes.size();
   std::size_t from = 0;

@@ -1,9 +1,6 @@
 #include <mimalloc.h>
 #include <sys/mman.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -12,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/heap_pages.h"
 
 namespace velm {
@@ -22,19 +20,6 @@ struct Mapping {
   std::uintptr_t end = 0;
   bool anonymous = false;
 };
-
-std::string ReadMapsFile() {
-  std::string text;
-  const int fd = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return text;
-  char chunk[16384];
-  for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) != 0;) {
-    if (got < 0) break;
-    text.append(chunk, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return text;
-}
 
 // The text after `count` fields separated by spaces.
 std::string_view SkipFields(std::string_view text, int count) {
@@ -63,7 +48,8 @@ Mapping ParseMapping(std::string_view line) {
 
 std::vector<Mapping> ReadMappings() {
   std::vector<Mapping> mappings;
-  const std::string text = ReadMapsFile();
+  const ReadResult maps = ReadWholeFile("/proc/self/maps");
+  const std::string_view text(reinterpret_cast<const char*>(maps.bytes.data()), maps.bytes.size());
   for (std::string_view rest = text; !rest.empty();) {
     const std::size_t newline = std::min(rest.size(), rest.find('\n'));
     if (newline > 0) mappings.push_back(ParseMapping(rest.substr(0, newline)));
