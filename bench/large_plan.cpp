@@ -137,7 +137,7 @@ void AddPeopleAndThoughts(Plan& plan, velm::Time first, int scale) {
     log.item = Text(c + 1);
   }
   for (int d = 0; d < kDecisionsPerScale * scale; ++d) {
-    CDecision& decision = *plan.decisions.NewDecision(nullptr);
+    CDecision& decision = *plan.decisions.New(nullptr);
     decision.name = Text(d);
     decision.NewOutcome()->fullText = Text(d + 1);
     CDecisionOption& option = *decision.NewOption();
@@ -146,7 +146,7 @@ void AddPeopleAndThoughts(Plan& plan, velm::Time first, int scale) {
     option.NewDownside()->NewMitigation()->text = "Mitigation – ask for help";
   }
   for (int a = 0; a < kAssessmentsPerScale * scale; ++a) {
-    CAssessment& assessment = *plan.assessments.NewAssessment(nullptr);
+    CAssessment& assessment = *plan.assessments.New(nullptr);
     assessment.name = "Assessment " + std::to_string(a);
     for (int zone = 0; zone < 4; ++zone) {
       for (int i = 0; i < 5; ++i) assessment.NewZoneItem(zone)->activity = Text(i + zone);

@@ -15,17 +15,15 @@ namespace {
 bool Matches(const std::string& leverage, const std::string& initials) { return RtfToPlainText(leverage) == initials; }
 
 // Block lines and action lines share the "Action" column's height.
-constexpr std::optional<int> kActionHeight = LeverageMaster::kAction;
-
 GridColumn MakeColumn(int id, std::string title, ColumnWidth width, float printShare,
-                      std::optional<int> heightOf = kActionHeight) {
+                      std::vector<int> heightOf = {LeverageMaster::kAction}) {
   GridColumn column;
   column.id = id;
   column.title = std::move(title);
   column.width = width;
   column.click = CellClick::None;
   column.printShare = printShare;
-  column.heightOf = heightOf;
+  column.heightOf = std::move(heightOf);
   return column;
 }
 
@@ -59,10 +57,10 @@ std::vector<GridColumn> LeverageMaster::Columns() {
           MakeColumn(kCompleted, "Cmp", ColumnWidth::Fixed(60), 0.1f),
           MakeColumn(kDuration, "Dur", ColumnWidth::Fixed(30), 0.1f),
           MakeColumn(kNumber, "Pri", ColumnWidth::Fixed(30), 0.05f),
-          MakeColumn(kAction, "Action", ColumnWidth::Share(30), 0.2f, std::nullopt),
-          MakeColumn(kOutcome, "Outcome", ColumnWidth::Share(30), 0.2f, std::nullopt),
-          MakeColumn(kPurpose, "Purpose", ColumnWidth::Share(25), 0.16f, std::nullopt),
-          MakeColumn(kProject, "Project", ColumnWidth::Share(15), 0.12f, std::nullopt),
+          MakeColumn(kAction, "Action", ColumnWidth::Share(30), 0.2f, {}),
+          MakeColumn(kOutcome, "Outcome", ColumnWidth::Share(30), 0.2f, {}),
+          MakeColumn(kPurpose, "Purpose", ColumnWidth::Share(25), 0.16f, {}),
+          MakeColumn(kProject, "Project", ColumnWidth::Share(15), 0.12f, {}),
           MakeColumn(kRightEdge, "", ColumnWidth::Fixed(4), 0.01f)};
 }
 

@@ -41,9 +41,22 @@ struct GridColumn {
   bool printed = true;
   // A cell is at least this many lines high.
   int minLines = 1;
-  // The column (by id) whose cell in the same row gives this cell its
-  // height, so that a row's cells stand level; none: the cell's own.
-  std::optional<int> heightOf{};
+  // The columns (by id) whose cells in the same row give this cell its
+  // height, the tallest of them, so that a row's cells stand level; none:
+  // the cell's own.
+  std::vector<int> heightOf{};
+
+  // The column as most grids describe one.
+  static GridColumn Of(int id, std::string title, ColumnWidth width, CellClick click = CellClick::Select,
+                       float printShare = 0) {
+    GridColumn column;
+    column.id = id;
+    column.title = std::move(title);
+    column.width = width;
+    column.click = click;
+    column.printShare = printShare;
+    return column;
+  }
 };
 
 // How a grid shows outcomes: by nick name or by full text, and whether

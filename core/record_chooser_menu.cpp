@@ -27,16 +27,4 @@ std::vector<MenuItem> ListedRecordItems(const std::vector<RecordChooserEntry>& r
   return items;
 }
 
-PopupMenu BuildRecordChooserMenu(const std::vector<RecordChooserEntry>& records,
-                                 const RecordChooserCommands& commands) {
-  PopupMenu menu{ListedRecordItems(records, commands)};
-  auto& items = menu.items;
-  const bool anyCurrent = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.current; });
-  items.push_back(MenuItem::Separator());
-  items.push_back(MenuItem::Command(commands.newText, commands.newId));
-  items.push_back(MenuItem::Command(commands.modifyText, commands.modifyId, false, anyCurrent));
-  items.push_back(MenuItem::Command(commands.deleteText, commands.deleteId, false, anyCurrent));
-  return menu;
-}
-
 }  // namespace velm

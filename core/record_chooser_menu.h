@@ -8,10 +8,8 @@
 
 namespace velm {
 
-// The menu that the project, decision and assessment choosers drop: the
-// first ten records with the current one checked, the full list beyond ten,
-// then New..., Modify... and Delete. Each chooser's texts and ids come from
-// its own screen.
+// What the record choosers list (see core/record_chooser.h): an entry of
+// a record, and the texts and ids of a chooser's own commands.
 struct RecordChooserEntry {
   std::string text;
   int commandId = 0;
@@ -30,11 +28,9 @@ struct RecordChooserCommands {
   int deleteId = 0;
 };
 
-PopupMenu BuildRecordChooserMenu(const std::vector<RecordChooserEntry>& records, const RecordChooserCommands& commands);
-
-// The records' part of such a menu, for choosers whose commands differ: the
-// greyed none text for no records, else the first ten and, beyond ten, the
-// full list (checked when the current record is not among the ten).
+// The records' part of a chooser's menu: the greyed none text for no
+// records, else the first ten and, beyond ten, the full list (checked when
+// the current record is not among the ten).
 std::vector<MenuItem> ListedRecordItems(const std::vector<RecordChooserEntry>& records,
                                         const RecordChooserCommands& commands);
 
@@ -48,8 +44,5 @@ std::int32_t CurrentRecordOn(const List& list, int group, int ownGroup, std::int
   const auto* first = list.GetAt(0);
   return first ? first->id : -1;
 }
-
-// A chooser's caption: the record's name, `none` for no record or an empty name.
-inline std::string ChooserCaption(const std::string& name, const char* none) { return name.empty() ? none : name; }
 
 }  // namespace velm

@@ -6,10 +6,12 @@
 #include "core/typed_score.h"
 #include "decisions/consequence_rows.h"
 #include "decisions/decision.h"
+#include "decisions/step_columns.h"
 
 using velm::GridResult;
 using velm::Refresh;
 namespace steps = velm::decision_steps;
+namespace sc = velm::step_columns;
 using steps::ConsequenceField;
 
 namespace {
@@ -165,4 +167,30 @@ std::optional<velm::PopupMenu> AffectedOutcomes::ContextMenu(const velm::GridCel
 
 GridResult AffectedOutcomes::RunCommand(const velm::GridCell&, int command) {
   return command == command::kDecisionNickNames ? ToggleNickNames() : GridResult{};
+}
+
+std::vector<velm::GridColumn> Evaluate::Columns() {
+  using velm::CellClick;
+  const std::vector<int> option{kOption, kSummary};
+  const std::vector<int> item{kItem};
+  return sc::Levelled({sc::Rank(kRank, 0.05f), sc::Text(kOption, "Options", 27, 0.20f, CellClick::Select),
+                       sc::Text(kItem, "Upsides/Downsides", 32, 0.30f, CellClick::Select),
+                       sc::Text(kAffected, "O's Affected", 12, 0.10f, CellClick::Dialog),
+                       sc::Column(kImportance, "Imp", velm::ColumnWidth::Fixed(30), CellClick::Edit, 0.05f),
+                       sc::Text(kProbability, "%", 6, 0.05f, CellClick::Edit),
+                       sc::Text(kEmotionalBenefit, "EB/C", 6, 0.05f, CellClick::Edit),
+                       sc::Text(kSummary, "Summaries", 15, 0.20f, CellClick::None)},
+                      {option, option, item, item, item, item, item, option});
+}
+
+// Every cell of a row stands as tall as the outcome's text.
+std::vector<velm::GridColumn> AffectedOutcomes::Columns() {
+  using velm::CellClick;
+  using velm::ColumnWidth;
+  velm::GridColumn check = sc::Column(kCheck, "A", ColumnWidth::Fixed(20), CellClick::Toggle, 0);
+  check.kind = velm::CellKind::CheckBox;
+  check.widest.clear();
+  return sc::Levelled({check, sc::Column(kRank, "#", ColumnWidth::Fixed(30), CellClick::None, 0),
+                       sc::Column(kOutcome, "Outcome", ColumnWidth::Share(50), CellClick::None, 0)},
+                      {{kOutcome}, {kOutcome}, {kOutcome}});
 }

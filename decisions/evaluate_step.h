@@ -26,6 +26,7 @@ class AffectedOutcomesDialog {
 class Evaluate : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kRank, kOption, kItem, kAffected, kImportance, kProbability, kEmotionalBenefit, kSummary };
+  static std::vector<velm::GridColumn> Columns();
 
   Evaluate(CVELMDoc& doc, CDecision& decision, velm::AffectedOutcomesDialog& dialog)
       : DecisionStepModel(doc, decision), dialog_(dialog) {}
@@ -54,6 +55,7 @@ class Evaluate : public velm::decision_steps::DecisionStepModel {
 class AffectedOutcomes : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kCheck, kRank, kOutcome };
+  static std::vector<velm::GridColumn> Columns();
 
   AffectedOutcomes(CVELMDoc& doc, CDecision& decision, const velm::AffectedFlags& stored);
 

@@ -3,10 +3,12 @@
 #include "core/command_ids.h"
 #include "decisions/consequence_rows.h"
 #include "decisions/decision.h"
+#include "decisions/step_columns.h"
 
 using velm::GridResult;
 using velm::Refresh;
 namespace steps = velm::decision_steps;
+namespace sc = velm::step_columns;
 using steps::ConsequenceField;
 
 namespace {
@@ -132,4 +134,19 @@ GridResult Mitigate::RunCommand(const velm::GridCell& cell, int command) {
   aos->downside->TrackMitigationRankMenu(aos->position);
   aos->downside->ApplyMitigationRank(*rank);
   return GridResult::Redraw(Refresh::All);
+}
+
+std::vector<velm::GridColumn> Mitigate::Columns() {
+  using velm::CellClick;
+  const std::vector<int> option{kOption, kSummary};
+  return sc::Levelled({sc::Rank(kRank, 0.04f), sc::Text(kOption, "Options", 10, 0.12f, CellClick::Select),
+                       sc::Text(kSummary, "Summaries", 10, 0.12f, CellClick::Select),
+                       sc::Text(kDownside, "Downsides", 10, 0.12f, CellClick::Select),
+                       sc::Text(kAffected, "O's Affected", 9, 0.08f, CellClick::Select),
+                       sc::Column(kImportance, "Imp", velm::ColumnWidth::Fixed(30), CellClick::Select, 0.04f),
+                       sc::Text(kProbability, "%", 6, 0.04f, CellClick::Select),
+                       sc::Text(kEmotionalBenefit, "E/BC", 8, 0.04f, CellClick::Select), sc::Rank(kAosRank, 0.04f),
+                       sc::Text(kAos, "AOS", 16, 0.12f), sc::Text(kAosUpside, "Upsides", 18, 0.12f),
+                       sc::Text(kAosDownside, "Downsides", 10, 0.12f)},
+                      {option, option, option});
 }

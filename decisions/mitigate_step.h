@@ -21,6 +21,7 @@ class Mitigate : public velm::decision_steps::AosStepModel {
     kAosUpside,
     kAosDownside
   };
+  static std::vector<velm::GridColumn> Columns();
   // The rows of the upside and downside texts beside each AOS row.
   static constexpr int kTextRows = 5;
   static constexpr int kAosLines = 10;

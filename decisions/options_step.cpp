@@ -2,10 +2,12 @@
 
 #include "core/command_ids.h"
 #include "decisions/decision.h"
+#include "decisions/step_columns.h"
 
 using velm::GridResult;
 using velm::Refresh;
 namespace steps = velm::decision_steps;
+namespace sc = velm::step_columns;
 
 namespace {
 
@@ -182,4 +184,17 @@ GridResult Consequences::RunCommand(const velm::GridCell& cell, int command) {
       return GridResult::Redraw(Refresh::All);
     default: return {};
   }
+}
+
+std::vector<velm::GridColumn> DecisionOptions::Columns() {
+  return sc::Levelled({sc::Rank(kRank, 0.05f), sc::Text(kOption, "Options", 93, 0.95f)}, {{kOption}, {kOption}});
+}
+
+std::vector<velm::GridColumn> Consequences::Columns() {
+  return sc::Levelled(
+      {sc::Rank(kOptionRank, 0.05f), sc::Text(kOption, "Options", 20, 0.20f, velm::CellClick::Select),
+       sc::Rank(kUpsideRank, 0.05f), sc::Text(kUpside, "Upsides: What could I gain?", 29, 0.25f),
+       sc::Rank(kDownsideRank, 0.05f), sc::Text(kDownside, "Downsides: What could it cost me?", 29, 0.25f),
+       sc::Text(kSummary, "Summaries", 23, 0.15f)},
+      {{kOption}, {kOption}, {kUpside}, {kUpside}, {kDownside}, {kDownside}, {kSummary}});
 }

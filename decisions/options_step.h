@@ -7,6 +7,7 @@
 class DecisionOptions : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kRank, kOption };
+  static std::vector<velm::GridColumn> Columns();
 
   DecisionOptions(CVELMDoc& doc, CDecision& decision, velm::OutcomeDialog& dialog)
       : DecisionStepModel(doc, decision), dialog_(dialog) {}
@@ -28,6 +29,7 @@ class DecisionOptions : public velm::decision_steps::DecisionStepModel {
 class Consequences : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kOptionRank, kOption, kUpsideRank, kUpside, kDownsideRank, kDownside, kSummary };
+  static std::vector<velm::GridColumn> Columns();
 
   Consequences(CVELMDoc& doc, CDecision& decision) : DecisionStepModel(doc, decision) {}
 

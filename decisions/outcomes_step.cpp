@@ -4,11 +4,13 @@
 
 #include "core/command_ids.h"
 #include "decisions/decision.h"
+#include "decisions/step_columns.h"
 #include "resources/string_table.h"
 
 using velm::GridResult;
 using velm::Refresh;
 namespace steps = velm::decision_steps;
+namespace sc = velm::step_columns;
 
 namespace {
 
@@ -146,4 +148,24 @@ std::optional<velm::PopupMenu> OutcomeRanks::ContextMenu(const velm::GridCell& c
 GridResult OutcomeRanks::RunCommand(const velm::GridCell& cell, int command) {
   if (command == command::kDecisionNickNames) return ToggleNickNames();
   return RunOutcomeCommand(*decision_, cell, command).value_or(GridResult::Nothing());
+}
+
+std::vector<velm::GridColumn> DecisionOutcomes::Columns() {
+  const std::vector<int> texts{kOutcome, kPurpose, kEvidence};
+  return sc::Levelled(
+      {sc::Rank(kRank, 0.05f), sc::Text(kOutcome, "Outcomes", 31, 0.3167f), sc::Text(kPurpose, "Purpose", 31, 0.3167f),
+       sc::Text(kEvidence, "Evidence Procedure", 31, 0.3167f)},
+      {texts, texts, texts, texts});
+}
+
+std::vector<velm::GridColumn> ProblemSolver::Columns() {
+  const std::vector<int> both{kQuestion, kAnswer};
+  return sc::Levelled(
+      {sc::Text(kQuestion, "Problem Solver", 43, 0.5f, velm::CellClick::Select), sc::Text(kAnswer, "", 56, 0.5f)},
+      {both, both});
+}
+
+std::vector<velm::GridColumn> OutcomeRanks::Columns() {
+  return sc::Levelled({sc::Rank(kRank, 0.05f), sc::Text(kOutcome, "Outcomes", 93, 0.95f, velm::CellClick::Select)},
+                      {{kOutcome}, {kOutcome}});
 }

@@ -7,6 +7,7 @@
 class DecisionOutcomes : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kRank, kOutcome, kPurpose, kEvidence };
+  static std::vector<velm::GridColumn> Columns();
 
   DecisionOutcomes(CVELMDoc& doc, CDecision& decision) : DecisionStepModel(doc, decision) {}
 
@@ -23,6 +24,7 @@ class DecisionOutcomes : public velm::decision_steps::DecisionStepModel {
 class ProblemSolver : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kQuestion, kAnswer };
+  static std::vector<velm::GridColumn> Columns();
   static const char* Question(int row);
 
   ProblemSolver(CVELMDoc& doc, CDecision& decision) : DecisionStepModel(doc, decision) {}
@@ -37,6 +39,7 @@ class ProblemSolver : public velm::decision_steps::DecisionStepModel {
 class OutcomeRanks : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kRank, kOutcome };
+  static std::vector<velm::GridColumn> Columns();
 
   OutcomeRanks(CVELMDoc& doc, CDecision& decision) : DecisionStepModel(doc, decision) {}
 

@@ -3,10 +3,12 @@
 #include "core/command_ids.h"
 #include "decisions/consequence_rows.h"
 #include "decisions/decision.h"
+#include "decisions/step_columns.h"
 
 using velm::GridResult;
 using velm::Refresh;
 namespace steps = velm::decision_steps;
+namespace sc = velm::step_columns;
 using steps::ConsequenceField;
 
 namespace {
@@ -100,4 +102,25 @@ GridResult DecisionResult::EndEdit(const velm::GridCell& cell, const std::string
   if (cell.column != kChoice) return {};
   decision_->finalChoice = text;
   return GridResult::Redraw(Refresh::Cell);
+}
+
+std::vector<velm::GridColumn> Resolve::Columns() {
+  using velm::CellClick;
+  const std::vector<int> option{kOption, kSummary};
+  const std::vector<int> item{kItem};
+  return sc::Levelled({sc::Rank(kRank, 0.05f), sc::Text(kOption, "Options", 17, 0.15f, CellClick::None),
+                       sc::Text(kSummary, "Summaries", 17, 0.15f, CellClick::None),
+                       sc::Text(kItem, "Upsides/Downsides", 27, 0.20f, CellClick::None),
+                       sc::Text(kAffected, "O's Affected", 12, 0.10f, CellClick::None),
+                       sc::Column(kImportance, "Imp", velm::ColumnWidth::Fixed(30), CellClick::None, 0.05f),
+                       sc::Text(kProbability, "%", 6, 0.05f, CellClick::None),
+                       sc::Text(kEmotionalBenefit, "EB/C", 6, 0.05f, CellClick::None),
+                       sc::Text(kAos, "AOS", 17, 0.20f, CellClick::None)},
+                      {option, option, option, item, item, item, item, item, item});
+}
+
+std::vector<velm::GridColumn> DecisionResult::Columns() {
+  const std::vector<int> both{kPrompt, kChoice};
+  return sc::Levelled({sc::Text(kPrompt, "", 40, 0.5f, velm::CellClick::None), sc::Text(kChoice, "", 60, 0.5f)},
+                      {both, both});
 }

@@ -7,6 +7,7 @@
 class Resolve : public velm::decision_steps::AosStepModel {
  public:
   enum Column { kRank, kOption, kSummary, kItem, kAffected, kImportance, kProbability, kEmotionalBenefit, kAos };
+  static std::vector<velm::GridColumn> Columns();
   static constexpr int kAosLines = 3;
 
   Resolve(CVELMDoc& doc, CDecision& decision) : AosStepModel(doc, decision) {}
@@ -26,6 +27,7 @@ class Resolve : public velm::decision_steps::AosStepModel {
 class DecisionResult : public velm::decision_steps::DecisionStepModel {
  public:
   enum Column { kPrompt, kChoice };
+  static std::vector<velm::GridColumn> Columns();
   static const char* const kPromptText;
 
   DecisionResult(CVELMDoc& doc, CDecision& decision) : DecisionStepModel(doc, decision) {}

@@ -74,24 +74,18 @@ int CModelPane::GetItemCount(int s, int c) {
 
 int CModelPane::GetItemHeight(int s, int c, int i) {
   if (!model_ || !IsColumn(c)) return GetLinesHeight(s, c, 1);
-  if (const std::optional<int> of = columns_[c].heightOf) {
-    const int level = ColumnOf(*of);
-    if (level >= 0) return CellHeight(s, level, i);
-  }
-  return CellHeight(s, c, i);
-}
-
-int CModelPane::TallestOf(int s, const std::vector<int>& ids, int i) {
   int height = 0;
   // Printed heights run downwards, as negative numbers: the tallest is the largest in size.
-  for (const int id : ids) {
-    const int candidate = CModelPane::GetItemHeight(s, ColumnOf(id), i);
+  for (const int id : columns_[c].heightOf) {
+    const int level = ColumnOf(id);
+    if (level < 0) continue;
+    const int candidate = OwnHeight(s, level, i);
     if (std::abs(candidate) > std::abs(height)) height = candidate;
   }
-  return height;
+  return height != 0 ? height : OwnHeight(s, c, i);
 }
 
-int CModelPane::CellHeight(int s, int c, int i) {
+int CModelPane::OwnHeight(int s, int c, int i) {
   const int lines = std::max(columns_[c].minLines, model_->MinLines(CellAt(s, c, i)));
   return lines > 1 ? CalcItemHeight(s, c, i, lines) : CPlannerPane::GetItemHeight(s, c, i);
 }

@@ -65,9 +65,8 @@ class CModelPane : public CPlannerPane {
   // Ends an open edit, which belongs to the model shown until now, and
   // takes the model (or none); Renew shows it.
   void Bind(std::unique_ptr<velm::GridModel> model);
-  // The height of the tallest of the row's cells in the columns `ids` name,
-  // so that the row's cells stand level.
-  int TallestOf(int s, const std::vector<int>& ids, int i);
+  // A cell's own height, whatever its column's rule: measured, at least its lines.
+  int OwnHeight(int s, int c, int i);
   // Carries out a model's answer for a cell.
   void Apply(const velm::GridResult& result, const velm::GridCell& cell);
   // After an answer that changed the page: the totals around the grid and
@@ -82,8 +81,6 @@ class CModelPane : public CPlannerPane {
  private:
   bool AddModelColumns();
   int TrackMenu(const std::optional<velm::PopupMenu>& menu, const QRect& cell);
-  // A cell's own height: measured, at least its lines.
-  int CellHeight(int s, int c, int i);
 
   ScreenContext& context_;
   std::vector<velm::GridColumn> columns_;

@@ -2,12 +2,13 @@
 
 #include <map>
 
-CModuleWnd::CModuleWnd(int group, const std::vector<ScreenEntry>& screens, const SectionPrinting& section,
-                       ScreenContext& context, QWidget* parent)
-    : QWidget(parent), ownGroup_(group) {
-  setObjectName(QStringLiteral("content%1").arg(group));
+#include "framework/group_record.h"
+
+CModuleWnd::CModuleWnd(const ModuleSetup& setup, ScreenContext& context, QWidget* parent)
+    : QWidget(parent), ownGroup_(setup.group) {
+  setObjectName(QStringLiteral("content%1").arg(setup.group));
   std::map<int, std::vector<int>> markersOfKind;
-  for (const ScreenEntry& entry : screens) {
+  for (const ScreenEntry& entry : setup.screens) {
     QWidget* window = entry.make ? entry.make(context, this) : MakeEmptyScreen(entry.objectName);
     window->setObjectName(QString::fromLatin1(entry.objectName));
     window->hide();
@@ -23,14 +24,17 @@ CModuleWnd::CModuleWnd(int group, const std::vector<ScreenEntry>& screens, const
     printing_.AddKind(entry.printKind, markers);
     markersOfKind[entry.printKind] = std::move(markers);
   }
-  if (section.kind == 0) return;
+  if (setup.record) record_ = setup.record(context, *this);
+  if (setup.section.kind == 0) return;
   std::vector<int> sectionMarkers;
-  for (const int kind : section.screenKinds) {
+  for (const int kind : setup.section.screenKinds) {
     const std::vector<int>& markers = markersOfKind[kind];
     sectionMarkers.insert(sectionMarkers.end(), markers.begin(), markers.end());
   }
-  printing_.AddKind(section.kind, std::move(sectionMarkers));
+  printing_.AddKind(setup.section.kind, std::move(sectionMarkers));
 }
+
+CModuleWnd::~CModuleWnd() = default;
 
 QWidget* CModuleWnd::MakeEmptyScreen(const char* name) {
   auto* window = new QWidget(this);
@@ -53,6 +57,8 @@ void CModuleWnd::SetView(int group, int screen, velm::Time date) {
   for (const auto& [number, window] : screens_) {
     if (auto* view = dynamic_cast<ScreenView*>(window)) view->SetView(group, screen, date);
   }
+  // Once the screens know the address, so each lays a new record out where it shows.
+  if (record_) record_->SetView(group, screen);
   if (group == ownGroup_ && screen != screen_) {
     for (const auto& [number, window] : screens_) window->setVisible(number == WindowOf(screen));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <vector>
 
 #include "categories/zuvi_screens.h"
 #include "core/palm_user.h"
@@ -8,15 +8,16 @@
 #include "framework/screen_services.h"
 #include "projects/project_view.h"
 
-class CAssessment;
-class CDecision;
 class CVELMDoc;
+class GroupRecord;
+class QWidget;
 
 // What a screen needs of the program around it: the open plan's document,
-// the way to other screens, the Palm user's files, the sounds, the current
-// project, which the project commands tell it of, and the ZUVI screens. The
-// main view answers it; the module windows hand it to every screen and pane
-// they make, so none reaches for the main window.
+// the way to other screens, the Palm user's files, the sounds, the record
+// each group shows, and the ZUVI screens. The main view answers it; the
+// module windows hand it to every screen and pane they make, so none
+// reaches for the main window. The project list's operations tell it of
+// the current project (ProjectView), which the project group shows.
 class ScreenContext : public velm::Navigator, public velm::ProjectView {
  public:
   virtual CVELMDoc& Document() = 0;
@@ -35,17 +36,12 @@ class ScreenContext : public velm::Navigator, public velm::ProjectView {
   // Edit > Large Fonts: the journal entry is written in the large text font.
   virtual bool LargeJournalFonts() const = 0;
 
-  virtual int CurrentProject() const = 0;
-
-  // The decision chooser's current decision (null for none), which the
-  // decision maker's steps show.
-  virtual void SetCurrentDecision(CDecision* /*decision*/) {}
-  // The assessment chooser's current assessment (null for none), which the
-  // Windows of Opportunity screens show.
-  virtual void SetCurrentAssessment(CAssessment* /*assessment*/) {}
-  // The project chosen on the Enterprise banner for the monthly overview;
-  // the current project stays as it is.
-  virtual void SetEnterpriseProject(std::int32_t /*projectId*/) {}
+  // The record a group's screens show, which the group's module window
+  // keeps (made now if it was not); only for a group that keeps one.
+  virtual GroupRecord& RecordOf(int group) = 0;
+  // The group's banner and bar, which hear of its record beside its
+  // module window.
+  virtual std::vector<QWidget*> GroupWindows(int group) = 0;
 
   // The program-wide ZUVI screens, as other sections open a category there.
   virtual velm::ZuviChoice& Zuvi() = 0;

@@ -19,8 +19,6 @@ class ScreenView {
  public:
   virtual ~ScreenView() = default;
   virtual void SetView(int group, int screen, velm::Time date) = 0;
-  // The current project changed: the project bar and screens show it.
-  virtual void SetCurrentProject(int /*projectId*/) {}
   virtual void SetScreenFont(const QFont& /*font*/) {}
   virtual int GetPageCount(CPrintContext& /*context*/) { return 0; }
   virtual void PrintPage(CPrintContext& /*context*/) {}

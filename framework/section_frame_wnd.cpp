@@ -3,10 +3,15 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-CSectionFrameWnd::CSectionFrameWnd(int group, const std::vector<ScreenEntry>& screens,
-                                   const SectionPrinting& section, ScreenContext& context, QWidget* parent)
-    : CModuleWnd(group, screens, section, context, parent) {
+#include "framework/group_record.h"
+
+CSectionFrameWnd::CSectionFrameWnd(const ModuleSetup& setup, ScreenContext& context, QWidget* parent)
+    : CModuleWnd(setup, context, parent) {
   setContentsMargins(kInset, kInset, kInset, kInset);
+}
+
+void CSectionFrameWnd::PrintPage(CPrintContext& context) {
+  if (!record() || record()->id() != -1) CModuleWnd::PrintPage(context);
 }
 
 void CSectionFrameWnd::paintEvent(QPaintEvent*) {

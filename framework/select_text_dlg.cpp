@@ -34,6 +34,16 @@ int CSelectTextDlg::DoModal() {
   return exec();
 }
 
+CSelectRecordDlg::CSelectRecordDlg(const QString& title, std::vector<std::string> names, QWidget* parent)
+    : CSelectTextDlg(parent), names_(std::move(names)) {
+  setWindowTitle(title);
+}
+
+void CSelectRecordDlg::InitDialog() {
+  FillList(names_);
+  list()->setCurrentRow(0);
+}
+
 void CSelectTextDlg::FillList(const std::vector<std::string>& lines) {
   list_->clear();
   for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));

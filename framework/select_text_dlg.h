@@ -34,6 +34,19 @@ class CSelectTextDlg : public QDialog {
   QListWidget* list_;
 };
 
+// Dialogs 213 and 265: the records of a chooser's list by name, the first
+// selected.
+class CSelectRecordDlg : public CSelectTextDlg {
+  Q_OBJECT
+
+ public:
+  CSelectRecordDlg(const QString& title, std::vector<std::string> names, QWidget* parent = nullptr);
+  void InitDialog() override;
+
+ private:
+  std::vector<std::string> names_;
+};
+
 // "Select a Role Specific Outcome": the entries of the outcome lists that
 // the key pair sees (a negative key: every entry).
 class CSelectOutcomeDlg : public CSelectTextDlg {

@@ -57,3 +57,12 @@ velm::GridResult CategoryListRows::EndEdit(const velm::GridCell& cell, const std
   }
   return velm::GridResult::Redraw(velm::Refresh::All);
 }
+
+std::vector<velm::GridColumn> CategoryListRows::Columns(const char* title) {
+  velm::GridColumn entry;
+  entry.id = kEntry;
+  entry.title = title;
+  entry.width = velm::ColumnWidth::Share(99);
+  entry.click = velm::CellClick::RichEdit;
+  return {entry};
+}

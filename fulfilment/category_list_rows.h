@@ -19,6 +19,8 @@ class CVELMDoc;
 class CategoryListRows : public velm::GridModel {
  public:
   enum Column { kEntry };
+  // The list's one column under its title, in a box.
+  static std::vector<velm::GridColumn> Columns(const char* title);
 
   // The roles when no goal list is given.
   CategoryListRows(CVELMDoc& doc, std::optional<GoalList> goals) : doc_(doc), goals_(goals) {}

@@ -82,3 +82,26 @@ int QuarterlyGoalsPrint::ItemCount(int, int column, bool) const {
 std::optional<std::string> QuarterlyGoalsPrint::Text(const velm::GridCell& cell, bool) const {
   return Copy(doc_.GetFulfillmentContext().GetSelection().GetGoalText(&doc_, Quarter(cell.column), cell.i));
 }
+
+namespace {
+
+// A printed column, `share` of the page's width, as wide on screen.
+velm::GridColumn PrintedColumn(int id, const char* title, float share) {
+  velm::GridColumn column;
+  column.id = id;
+  column.title = title;
+  column.width = velm::ColumnWidth::Share(static_cast<int>(share * 100));
+  column.printShare = share;
+  return column;
+}
+
+}  // namespace
+
+std::vector<velm::GridColumn> VisionForSuccessPrint::Columns() {
+  return {PrintedColumn(kHeading, "", 0.25f), PrintedColumn(kContent, "My Vision For Success", 0.75f)};
+}
+
+std::vector<velm::GridColumn> QuarterlyGoalsPrint::Columns() {
+  return {PrintedColumn(0, "Q1 Goals", 0.25f), PrintedColumn(1, "Q2 Goals", 0.25f), PrintedColumn(2, "Q3 Goals", 0.25f),
+          PrintedColumn(3, "Q4 Goals", 0.25f)};
+}

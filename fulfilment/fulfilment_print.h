@@ -19,6 +19,7 @@ class VisionForSuccessPrint : public velm::GridModel {
  public:
   enum Column { kHeading, kContent };
   static constexpr int kHeadingCount = 6;
+  static std::vector<velm::GridColumn> Columns();
 
   explicit VisionForSuccessPrint(CVELMDoc& doc) : doc_(doc) {}
 
@@ -41,6 +42,7 @@ class VisionForSuccessPrint : public velm::GridModel {
 class QuarterlyGoalsPrint : public velm::GridModel {
  public:
   // Columns 0 to 3: quarters 1 to 4.
+  static std::vector<velm::GridColumn> Columns();
   explicit QuarterlyGoalsPrint(CVELMDoc& doc) : doc_(doc) {}
 
   int ItemCount(int s, int column, bool printing) const override;

@@ -103,3 +103,16 @@ GridResult ContactNotes::EndEdit(const GridCell& cell, const std::string& text) 
   const bool deleted = contacts_.CloseCurrent(planner_) == CContactList::AfterEdit::Deleted;
   return GridResult::Redraw(deleted ? Refresh::All : refresh);
 }
+
+std::vector<velm::GridColumn> ContactRows::Columns() {
+  using velm::CellClick;
+  using velm::ColumnWidth;
+  using velm::GridColumn;
+  return {GridColumn::Of(kHasCommitments, "*", ColumnWidth::Share(10), CellClick::Custom),
+          GridColumn::Of(kLast, "Last", ColumnWidth::Share(55), CellClick::Custom),
+          GridColumn::Of(kFirst, "First", ColumnWidth::Share(35), CellClick::Custom)};
+}
+
+std::vector<velm::GridColumn> ContactNotes::Columns() {
+  return {velm::GridColumn::Of(kNote, "Communication Notes", velm::ColumnWidth::Share(100), velm::CellClick::RichEdit)};
+}

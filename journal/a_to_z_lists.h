@@ -21,6 +21,7 @@ struct Plan;
 class ContactRows : public velm::GridModel {
  public:
   enum Column { kHasCommitments, kLast, kFirst };
+  static std::vector<velm::GridColumn> Columns();
 
   ContactRows(Plan& plan, velm::ByWhenDialog& byWhen, velm::Time date, const PalmUser& palm, velm::Ui& ui);
 
@@ -48,6 +49,7 @@ class ContactRows : public velm::GridModel {
 class ContactNotes : public velm::GridModel {
  public:
   enum Column { kNote };
+  static std::vector<velm::GridColumn> Columns();
 
   ContactNotes(Plan& plan, velm::ByWhenDialog& byWhen);
 

@@ -1,5 +1,7 @@
 #include "journal/communication_lists.h"
 
+#include <tuple>
+
 #include "core/plan.h"
 #include "platform/clock.h"
 
@@ -123,4 +125,32 @@ GridResult ContactCommitments::ClickDialog(const GridCell& cell) {
   if (!contact || (cell.column != kMineByWhen && cell.column != kTheirsByWhen)) return {};
   if (!contact->EditCommitmentByWhen(cell.i, Mine(cell.column), planner_, ui_)) return {};
   return GridResult::Redraw(Refresh::Cell);
+}
+
+std::vector<velm::GridColumn> CommunicationLogRows::Columns() {
+  using velm::CellClick;
+  using velm::ColumnWidth;
+  using velm::GridColumn;
+  GridColumn time = GridColumn::Of(kTime, "Time", ColumnWidth::Fixed(60), CellClick::Dialog);
+  time.widest = "00:00 AM";
+  return {time, GridColumn::Of(kItem, "Item", ColumnWidth::Share(40), CellClick::RichEdit),
+          GridColumn::Of(kOutcome, "Outcome", ColumnWidth::Share(20), CellClick::RichEdit),
+          GridColumn::Of(kPurpose, "Purpose", ColumnWidth::Share(20), CellClick::RichEdit),
+          GridColumn::Of(kFollowUp, "Follow Up", ColumnWidth::Share(20), CellClick::RichEdit)};
+}
+
+std::vector<velm::GridColumn> ContactCommitments::Columns() {
+  using velm::CellClick;
+  using velm::ColumnWidth;
+  using velm::GridColumn;
+  std::vector<GridColumn> columns;
+  for (const auto& [text, byWhen, title] :
+       {std::tuple{kMine, kMineByWhen, "My Commitments"}, std::tuple{kTheirs, kTheirsByWhen, "Their Commitments"}}) {
+    GridColumn date = GridColumn::Of(byWhen, "By When", ColumnWidth::Fixed(60), CellClick::Dialog);
+    date.widest = "00/00/00";
+    date.heightOf = {text};
+    columns.push_back(GridColumn::Of(text, title, ColumnWidth::Share(50), CellClick::RichEdit));
+    columns.push_back(date);
+  }
+  return columns;
 }

@@ -18,6 +18,7 @@ struct Plan;
 class CommunicationLogRows : public velm::GridModel {
  public:
   enum Column { kTime, kItem, kOutcome, kPurpose, kFollowUp };
+  static std::vector<velm::GridColumn> Columns();
 
   explicit CommunicationLogRows(CContactList& contacts) : contacts_(contacts) {}
 
@@ -40,6 +41,8 @@ class CommunicationLogRows : public velm::GridModel {
 class ContactCommitments : public velm::GridModel {
  public:
   enum Column { kMine, kMineByWhen, kTheirs, kTheirsByWhen };
+  // Each side's commitments, its dates as tall as they are.
+  static std::vector<velm::GridColumn> Columns();
 
   ContactCommitments(Plan& plan, velm::ByWhenDialog& byWhen, velm::Ui& ui);
 

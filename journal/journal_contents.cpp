@@ -17,3 +17,11 @@ velm::GridResult JournalContents::DoubleClick(const velm::GridCell& cell) {
   if (!entry) return {};
   return velm::GridResult::GoTo({group::kJournal, screen::kJournalEntry, entry->date});
 }
+
+// The keywords make a row tall; the date stands level with them.
+std::vector<velm::GridColumn> JournalContents::Columns() {
+  using velm::GridColumn;
+  GridColumn date = GridColumn::Of(kDate, "Date", velm::ColumnWidth::Share(20), velm::CellClick::Select, 0.1f);
+  date.heightOf = {kKeywords};
+  return {date, GridColumn::Of(kKeywords, "Keywords", velm::ColumnWidth::Share(80), velm::CellClick::Select, 0.9f)};
+}

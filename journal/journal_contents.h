@@ -13,6 +13,7 @@ class CJournal;
 class JournalContents : public velm::GridModel {
  public:
   enum Column { kDate, kKeywords };
+  static std::vector<velm::GridColumn> Columns();
 
   explicit JournalContents(const CJournal& journal) : journal_(journal) {}
 

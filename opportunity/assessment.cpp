@@ -191,39 +191,7 @@ void CAssessment::Load(ArchiveReader& archive, int version) {
   for (auto& zone : zones_) LoadRecords(archive, version, kMinZoneItemBytes, zone.records, zone.nextId);
 }
 
-CAssessment* CAssessmentList::GetAt(int i) const { return At(assessments_, i); }
-
-CAssessment* CAssessmentList::FindById(std::int32_t id) const {
-  const auto found = std::find_if(assessments_.begin(), assessments_.end(), [id](const auto& a) { return a->id == id; });
-  return found == assessments_.end() ? nullptr : found->get();
-}
-
-std::string CAssessmentList::GetNameById(std::int32_t id) const {
-  const CAssessment* assessment = FindById(id);
-  return assessment ? assessment->name : std::string();
-}
-
-CAssessment* CAssessmentList::NewAssessment(AssessmentNamePrompt* prompt) {
-  std::string name;
-  if (prompt) {
-    auto asked = prompt->AskNewAssessmentName(nextId_ + 1);
-    if (!asked) return nullptr;
-    name = std::move(*asked);
-  }
-  auto assessment = std::make_unique<CAssessment>();
-  assessment->name = std::move(name);
-  assessment->id = nextId_++;
-  return assessments_.emplace_back(std::move(assessment)).get();
-}
-
-void CAssessmentList::DeleteById(std::int32_t id) {
-  const auto found = std::find_if(assessments_.begin(), assessments_.end(), [id](const auto& a) { return a->id == id; });
-  if (found != assessments_.end()) assessments_.erase(found);
-}
-
-void CAssessmentList::Save(ArchiveWriter& archive) const { SaveRecords(archive, assessments_, nextId_); }
-
 void CAssessmentList::Load(ArchiveReader& archive, int version) {
   if (version < kFirstVersionWithAssessments) return;
-  LoadRecords(archive, version, kMinAssessmentBytes, assessments_, nextId_);
+  LoadRecords(archive, version, kMinAssessmentBytes);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/named_records.h"
 #include "platform/archive.h"
 
 // Zone numbers of the Windows of Opportunity screens.
@@ -100,32 +101,10 @@ class CAssessment {
   std::array<Records<CZoneItem>, kZoneCount> zones_;
 };
 
-// The "New Assessment" name dialog, offered the number of the new
-// assessment; nullopt when cancelled.
-class AssessmentNamePrompt {
- public:
-  virtual ~AssessmentNamePrompt() = default;
-  virtual std::optional<std::string> AskNewAssessmentName(int number) = 0;
-};
-
 // The plan's time assessments in creation order.
-class CAssessmentList {
+class CAssessmentList : public velm::NamedRecords<CAssessment> {
  public:
-  int GetCount() const { return static_cast<int>(assessments_.size()); }
-  CAssessment* GetAt(int i) const;
-  CAssessment* FindById(std::int32_t id) const;
-  std::string GetNameById(std::int32_t id) const;
-  // Without a prompt the name is empty; a cancelled prompt creates nothing.
-  CAssessment* NewAssessment(AssessmentNamePrompt* prompt);
-  void DeleteById(std::int32_t id);
-  // The id counter carries on.
-  void RemoveAll() { assessments_.clear(); }
-
-  void Save(velm::ArchiveWriter& archive) const;
+  void Save(velm::ArchiveWriter& archive) const { SaveRecords(archive); }
   // Plans before 144 hold no assessments.
   void Load(velm::ArchiveReader& archive, int version);
-
- private:
-  std::vector<std::unique_ptr<CAssessment>> assessments_;
-  std::int32_t nextId_ = 0;
 };

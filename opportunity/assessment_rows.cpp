@@ -17,6 +17,63 @@ int CheckedDesires(const CAssessment& assessment) {
 
 }  // namespace
 
+GridColumn AssessmentColumn(int id, const char* title, ColumnWidth width, CellClick click, float printShare,
+                            CellKind kind) {
+  GridColumn column = GridColumn::Of(id, title, width, click, printShare);
+  column.kind = kind;
+  if (width.rule == ColumnWidth::Rule::Fixed && kind == CellKind::Text) column.widest = "10";
+  return column;
+}
+
+std::vector<GridColumn> LevelledBy(std::vector<GridColumn> columns, const std::vector<int>& ids) {
+  for (GridColumn& column : columns) column.heightOf = ids;
+  return columns;
+}
+
+std::vector<GridColumn> FixedText::Columns(const char* title) {
+  return {AssessmentColumn(0, title, ColumnWidth::Share(99), CellClick::Select)};
+}
+
+std::vector<GridColumn> DesireList::Columns() {
+  return {AssessmentColumn(kName, "1. If you had an extra 10-12 hours per week what would you do with it?",
+                           ColumnWidth::Share(70), CellClick::RichEdit, 1.0f)};
+}
+
+std::vector<GridColumn> DesireChoice::Columns() {
+  return LevelledBy({AssessmentColumn(kCheck, "", ColumnWidth::Fixed(20), CellClick::Toggle, 0.1f, CellKind::CheckBox),
+                     AssessmentColumn(kName, "2. Which 2-3 are most important for you to experience?",
+                                      ColumnWidth::Share(99), CellClick::Select, 0.9f)},
+                    {kName});
+}
+
+std::vector<GridColumn> DesireHours::Columns() {
+  return LevelledBy({AssessmentColumn(kNumber, "", ColumnWidth::Fixed(20), CellClick::Select, 0.1f),
+                     AssessmentColumn(kName, "3. How many hours a week would you spend on each of these?",
+                                      ColumnWidth::Share(80), CellClick::Select, 0.7f),
+                     AssessmentColumn(kHours, "Hours", ColumnWidth::Share(20), CellClick::Edit, 0.2f)},
+                    {kName});
+}
+
+std::vector<GridColumn> ZoneActivities::Columns(int zone) {
+  const ZoneLook& look = LookOf(zone);
+  return LevelledBy({AssessmentColumn(kActivity, "1. Activity", ColumnWidth::Share(43), CellClick::RichEdit, 0.22f),
+                     AssessmentColumn(kHours, "2. Time(hrs/week)", ColumnWidth::Share(10), CellClick::Edit, 0.22f),
+                     AssessmentColumn(kEnjoyment, look.enjoymentTitle, ColumnWidth::Share(10), CellClick::Edit, 0.23f),
+                     AssessmentColumn(kValue, look.valueTitle, ColumnWidth::Share(10), CellClick::Edit, 0.17f),
+                     AssessmentColumn(kBeliefs, "5. Beliefs", ColumnWidth::Share(43), CellClick::RichEdit, 0.16f)},
+                    {kActivity, kBeliefs});
+}
+
+std::vector<GridColumn> ZonePictureList::Columns(const char* title) {
+  std::vector<GridColumn> columns =
+      LevelledBy({AssessmentColumn(kNumber, "#", ColumnWidth::Fixed(30), CellClick::None),
+                  AssessmentColumn(kActivity, title, ColumnWidth::Share(40), CellClick::None)},
+                 {kActivity});
+  for (GridColumn& column : columns) column.printed = false;
+  columns.front().widest = "100";
+  return columns;
+}
+
 int DesireList::ItemCount(int, int, bool printing) const {
   return assessment_.GetDesireCount() + (printing ? 0 : 1);
 }

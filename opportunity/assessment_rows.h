@@ -22,10 +22,18 @@ std::string FormatNumbers(const char* format, Numbers... numbers) {
 }
 inline std::string HoursText(double hours) { return FormatNumbers("%.2f", hours); }
 
+// A column of the group's grids, `printShare` of the printed page's width;
+// a fixed text column shows a number of two digits whole.
+GridColumn AssessmentColumn(int id, const char* title, ColumnWidth width, CellClick click, float printShare = 0,
+                            CellKind kind = CellKind::Text);
+// The columns' rows as tall as the tallest of the cells the ids name.
+std::vector<GridColumn> LevelledBy(std::vector<GridColumn> columns, const std::vector<int>& ids);
+
 // One fixed text in one cell, shown with or without an assessment.
 class FixedText : public GridModel {
  public:
   FixedText(std::string text, int minLines) : text_(std::move(text)), minLines_(minLines) {}
+  static std::vector<GridColumn> Columns(const char* title);
 
   int ItemCount(int, int, bool) const override { return 1; }
   std::optional<std::string> Text(const GridCell&, bool) const override { return text_; }
@@ -41,6 +49,7 @@ class FixedText : public GridModel {
 class DesireList : public GridModel {
  public:
   enum Column { kName };
+  static std::vector<GridColumn> Columns();
   explicit DesireList(CAssessment& assessment) : assessment_(assessment) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -56,6 +65,7 @@ class DesireList : public GridModel {
 class DesireChoice : public GridModel {
  public:
   enum Column { kCheck, kName };
+  static std::vector<GridColumn> Columns();
   explicit DesireChoice(CAssessment& assessment) : assessment_(assessment) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -73,6 +83,7 @@ class DesireChoice : public GridModel {
 class DesireHours : public GridModel {
  public:
   enum Column { kNumber, kName, kHours };
+  static std::vector<GridColumn> Columns();
   explicit DesireHours(CAssessment& assessment) : assessment_(assessment) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -109,6 +120,7 @@ std::string RangeMessage(int lowest, int highest);
 class ZoneActivities : public GridModel {
  public:
   enum Column { kActivity, kHours, kEnjoyment, kValue, kBeliefs };
+  static std::vector<GridColumn> Columns(int zone);
   ZoneActivities(CAssessment& assessment, int zone) : assessment_(assessment), zone_(zone) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -126,6 +138,8 @@ class ZoneActivities : public GridModel {
 class ZonePictureList : public GridModel {
  public:
   enum Column { kNumber, kActivity, kHours };
+  // Listed beside the chart, never printed.
+  static std::vector<GridColumn> Columns(const char* title);
   ZonePictureList(CAssessment& assessment, int zone) : assessment_(assessment), zone_(zone) {}
 
   int ItemCount(int s, int column, bool printing) const override;

@@ -91,4 +91,26 @@ ColorRef AvailableHoursCell::Color(const GridCell&) const {
   return assessment_.AvailableHours() >= 0 ? kPaletteWhite : 0x000000FF;
 }
 
+const char* ZoneHoursList::Title(int zone) {
+  static constexpr const char* kTitles[kZoneCount] = {"Escape Zone", "Mad Zone", "Frustrated Zone", "Fulfillment Zone"};
+  return kTitles[zone];
+}
+
+// A row stands as high as its activity's text.
+std::vector<GridColumn> ZoneHoursList::Columns(int zone) {
+  if (zone != kFulfillment) {
+    return LevelledBy({AssessmentColumn(kActivity, Title(zone), ColumnWidth::Share(75), CellClick::RichEdit, 0.75f),
+                       AssessmentColumn(kHours, "Hours", ColumnWidth::Share(8), CellClick::Edit, 0.25f)},
+                      {kActivity});
+  }
+  return LevelledBy({AssessmentColumn(kActivity, Title(zone), ColumnWidth::Share(65), CellClick::RichEdit, 0.6f),
+                     AssessmentColumn(kHours, "Hours", ColumnWidth::Share(20), CellClick::Edit, 0.2f),
+                     AssessmentColumn(kNet, "NET", ColumnWidth::Share(8), CellClick::Toggle, 0.2f, CellKind::CheckBox)},
+                    {kActivity});
+}
+
+std::vector<GridColumn> AvailableHoursCell::Columns() {
+  return {AssessmentColumn(0, "More Time", ColumnWidth::Share(99), CellClick::None)};
+}
+
 }  // namespace velm::opportunity

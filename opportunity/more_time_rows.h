@@ -18,6 +18,9 @@ double ZoneHours(const CAssessment& assessment, int zone, bool net = false);
 class ZoneHoursList : public GridModel {
  public:
   enum Column { kActivity, kHours, kNet };
+  static std::vector<GridColumn> Columns(int zone);
+  // "Escape Zone" and the like.
+  static const char* Title(int zone);
   ZoneHoursList(CAssessment& assessment, int zone) : assessment_(assessment), zone_(zone) {}
 
   int ItemCount(int s, int column, bool printing) const override;
@@ -41,6 +44,7 @@ class ZoneHoursList : public GridModel {
 class AvailableHoursCell : public GridModel {
  public:
   explicit AvailableHoursCell(CAssessment& assessment) : assessment_(assessment) {}
+  static std::vector<GridColumn> Columns();
 
   int ItemCount(int, int, bool) const override { return 1; }
   std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;

@@ -54,4 +54,19 @@ GridResult MoreTimeReportList::RunCommand(const GridCell& cell, int command) {
   return GridResult::Redraw(Refresh::All);
 }
 
+std::vector<GridColumn> ZoneSummaryList::Columns(const char* title) {
+  return LevelledBy({AssessmentColumn(kNumber, "#", ColumnWidth::Fixed(30), CellClick::None),
+                     AssessmentColumn(kActivity, title, ColumnWidth::Share(70), CellClick::None),
+                     AssessmentColumn(kHours, "Hours", ColumnWidth::Share(20), CellClick::None)},
+                    {kActivity});
+}
+
+std::vector<GridColumn> MoreTimeReportList::Columns() {
+  return LevelledBy({AssessmentColumn(kActivity, "Activities", ColumnWidth::Share(30), CellClick::Menu),
+                     AssessmentColumn(kWeek, "Week", ColumnWidth::Share(20), CellClick::Menu),
+                     AssessmentColumn(kMonth, "Month", ColumnWidth::Share(23), CellClick::Menu),
+                     AssessmentColumn(kYear, "Year", ColumnWidth::Share(20), CellClick::Menu)},
+                    {kActivity});
+}
+
 }  // namespace velm::opportunity

@@ -11,6 +11,7 @@ namespace velm::opportunity {
 class ZoneSummaryList : public ZonePictureList {
  public:
   using ZonePictureList::ZonePictureList;
+  static std::vector<GridColumn> Columns(const char* title);
 
   std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
   ColorRef Color(const GridCell& cell) const override;
@@ -21,6 +22,7 @@ class ZoneSummaryList : public ZonePictureList {
 class MoreTimeReportList : public GridModel {
  public:
   enum Column { kActivity, kWeek, kMonth, kYear };
+  static std::vector<GridColumn> Columns();
   MoreTimeReportList(CAssessment& assessment, MoreTimeCalculatorDialog& calculator)
       : assessment_(assessment), calculator_(calculator) {}
 

@@ -70,7 +70,7 @@ GridColumn MasterPlan::Column(PlanColumn column, float printShare) {
       shown = {id, "", ColumnWidth::Fixed(4), CellKind::Text, CellClick::Select, "", printShare};
       break;
   }
-  shown.heightOf = static_cast<int>(PlanColumn::Action);
+  shown.heightOf = {static_cast<int>(PlanColumn::Action)};
   return shown;
 }
 

@@ -13,7 +13,7 @@ GridColumn Printed(int id, const char* title, int share, CellClick click) {
 
 GridColumn Number(int id, int of) {
   GridColumn number = Printed(id, "Pri", 4, CellClick::Menu);
-  number.heightOf = of;
+  number.heightOf = {of};
   return number;
 }
 

@@ -71,7 +71,7 @@ const std::vector<GridColumn>& WeeklyCommit::Columns() {
       list.push_back(
           {static_cast<int>(list.size()), day, ColumnWidth::Fixed(40), CellKind::Text, CellClick::Dialog, "", 0.10f});
     }
-    for (GridColumn& column : list) column.heightOf = kText;
+    for (GridColumn& column : list) column.heightOf = {kText};
     return list;
   }();
   return columns;

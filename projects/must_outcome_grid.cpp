@@ -22,7 +22,7 @@ constexpr int kListedOutcomes = 10;
 GridColumn Fixed(int id, const char* title, int pixels, CellKind kind, CellClick click, const char* widest,
                  float printShare) {
   GridColumn column{id, title, ColumnWidth::Fixed(pixels), kind, click, widest, printShare};
-  column.heightOf = ProjectMustOutcomes::kOutcome;
+  column.heightOf = {ProjectMustOutcomes::kOutcome};
   return column;
 }
 

@@ -1,19 +1,17 @@
 #include "projects/project_chooser.h"
 
 #include "core/command_ids.h"
-#include "core/record_chooser_menu.h"
 
 namespace velm {
-namespace {
 
-constexpr const char* kNoProjects = "<No Projects>";
-constexpr int kListedProjects = 10;
-
-}  // namespace
-
-std::string ProjectChooserCaption(const CProjectList& projects) {
-  const CVELMProject* current = projects.GetCurrentProject();
-  return current ? current->name : kNoProjects;
+const RecordChooserTexts& ProjectChooserTexts() {
+  static const RecordChooserTexts texts{
+      {"<No Projects>", "&More Projects...", command::kMoreProjects, "New Project...", command::kNewProject,
+       "Modify Project...", command::kModifyProject, "Delete Project...", command::kDeleteProject},
+      command::kFirstListedProject,
+      "<No Projects>",
+      true};
+  return texts;
 }
 
 std::vector<MenuItem> ListedProjectItems(const CProjectList& projects, int checkedIndex) {
@@ -21,50 +19,28 @@ std::vector<MenuItem> ListedProjectItems(const CProjectList& projects, int check
   for (int i = 0; i < projects.GetCount(); ++i) {
     records.push_back({projects.GetNameAt(i), command::kFirstListedProject + i, i == checkedIndex});
   }
-  RecordChooserCommands commands;
-  commands.noneText = kNoProjects;
-  commands.fullListText = "&More Projects...";
-  commands.fullListId = command::kMoreProjects;
-  return ListedRecordItems(records, commands);
+  return ListedRecordItems(records, ProjectChooserTexts().commands);
 }
 
-PopupMenu BuildProjectChooserMenu(const CProjectList& projects) {
-  int currentIndex = -1;
-  for (int i = 0; i < projects.GetCount(); ++i) {
-    if (projects.GetIdAt(i) == projects.GetCurrentId()) currentIndex = i;
-  }
-  PopupMenu menu{ListedProjectItems(projects, currentIndex)};
-  const bool hasCurrent = projects.GetCurrentProject() != nullptr;
-  menu.items.push_back(MenuItem::Separator());
-  menu.items.push_back(MenuItem::Command("Modify Project...", command::kModifyProject, false, hasCurrent));
-  menu.items.push_back(MenuItem::Command("Delete Project...", command::kDeleteProject, false, hasCurrent));
-  menu.items.push_back(MenuItem::Separator());
-  menu.items.push_back(MenuItem::Command("New Project...", command::kNewProject));
-  return menu;
+std::optional<std::int32_t> ProjectChooserList::ChooseFromAll() {
+  const std::optional<int> chosen = select_.SelectProject(projects_);
+  if (!chosen) return std::nullopt;
+  return projects_.GetIdAt(*chosen);
 }
 
-void RunProjectChooserCommand(CProjectList& projects, int commandId, const ProjectChooserDialogs& dialogs,
-                              ProjectView* view) {
-  switch (commandId) {
-    case command::kModifyProject:
-      projects.ModifyProject(dialogs.project, view);
-      return;
-    case command::kDeleteProject:
-      projects.DeleteProject(dialogs.ui, view);
-      return;
-    case command::kNewProject:
-      projects.NewProject(dialogs.project, view);
-      return;
-    case command::kMoreProjects:
-      if (const std::optional<int> chosen = dialogs.select.SelectProject(projects)) {
-        projects.SetCurrentProject(projects.GetIdAt(*chosen), view);
-      }
-      return;
-    default:
-      if (commandId >= command::kFirstListedProject && commandId < command::kFirstListedProject + kListedProjects) {
-        projects.SetCurrentProject(projects.GetIdAt(commandId - command::kFirstListedProject), view);
-      }
-  }
+std::optional<std::int32_t> ProjectChooserList::MakeNew() {
+  if (!projects_.NewProject(project_, nullptr)) return std::nullopt;
+  return projects_.GetCurrentId();
+}
+
+bool ProjectChooserList::Modify(std::int32_t id) {
+  projects_.SetCurrentProject(id, nullptr);
+  return projects_.ModifyProject(project_, nullptr);
+}
+
+bool ProjectChooserList::Delete(std::int32_t id) {
+  projects_.SetCurrentProject(id, nullptr);
+  return projects_.DeleteProject(ui_, nullptr);
 }
 
 }  // namespace velm

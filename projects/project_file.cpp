@@ -204,7 +204,7 @@ bool ImportProject(Plan& plan, Ui& ui, ProjectView* view) {
   ReadProjectFile(*bytes, project, plan);
   project.name = name;
   project.SetCurrentGamePlanIndex(0);
-  if (replacedId != -1) plan.projects.RemoveById(replacedId);
+  if (replacedId != -1) plan.projects.DeleteById(replacedId);
   plan.projects.SetCurrentProject(project.id, view);
   return true;
 }

@@ -36,31 +36,6 @@ Time ProjectStartSunday(Time date) { return WeekKey(date); }
 
 }  // namespace velm
 
-CVELMProject* CProjectList::FindById(std::int32_t id) {
-  const auto found = std::find_if(projects_.begin(), projects_.end(), [id](const auto& p) { return p->id == id; });
-  return found == projects_.end() ? nullptr : found->get();
-}
-
-const CVELMProject* CProjectList::FindById(std::int32_t id) const {
-  const auto found = std::find_if(projects_.begin(), projects_.end(), [id](const auto& p) { return p->id == id; });
-  return found == projects_.end() ? nullptr : found->get();
-}
-
-CVELMProject* CProjectList::GetAt(int i) { return i >= 0 && i < GetCount() ? projects_[i].get() : nullptr; }
-const CVELMProject* CProjectList::GetAt(int i) const {
-  return i >= 0 && i < GetCount() ? projects_[i].get() : nullptr;
-}
-
-std::string CProjectList::GetNameAt(int i) const {
-  const CVELMProject* project = GetAt(i);
-  return project ? project->name : std::string();
-}
-
-std::int32_t CProjectList::GetIdAt(int i) const {
-  const CVELMProject* project = GetAt(i);
-  return project ? project->id : -1;
-}
-
 void CProjectList::SetCurrentProject(std::int32_t id, velm::ProjectView* view) {
   currentId_ = id;
   if (view) view->SetCurrentProject(id);
@@ -70,7 +45,7 @@ bool CProjectList::NewProject(velm::ProjectDialog& dialog, velm::ProjectView* vi
                               std::int32_t areaId, std::int32_t categoryId, std::int32_t mustOutcomeId,
                               std::int32_t keyResultAreaId) {
   velm::ProjectSettings preset;
-  preset.name = suggestedName.empty() ? DefaultName(nextNumber_) : suggestedName;
+  preset.name = suggestedName.empty() ? DefaultName(GetNextId()) : suggestedName;
   preset.weeks = 4;
   preset.start = velm::ProjectStartSunday(velm::Now());
   preset.newProject = true;
@@ -82,7 +57,7 @@ bool CProjectList::NewProject(velm::ProjectDialog& dialog, velm::ProjectView* vi
   if (!chosen) return false;
 
   auto project = std::make_unique<CVELMProject>();
-  project->id = nextNumber_++;
+  project->id = TakeNextId();
   project->name = chosen->name;
   project->weeks = ValidWeeks(chosen->weeks);
   project->start = velm::ProjectStartSunday(chosen->start);
@@ -96,9 +71,9 @@ bool CProjectList::NewProject(velm::ProjectDialog& dialog, velm::ProjectView* vi
   return true;
 }
 
-void CProjectList::ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView* view) {
+bool CProjectList::ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView* view) {
   CVELMProject* project = GetCurrentProject();
-  if (!project) return;
+  if (!project) return false;
   velm::ProjectSettings preset;
   preset.name = project->name;
   preset.weeks = project->weeks;
@@ -109,7 +84,7 @@ void CProjectList::ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView*
   preset.mustOutcomeId = project->mustOutcomeId;
   preset.keyResultAreaId = project->keyResultAreaId;
   const auto chosen = dialog.AskProject(preset);
-  if (!chosen) return;
+  if (!chosen) return false;
 
   project->SetCurrentGamePlanIndex(0);
   project->name = chosen->name;
@@ -135,57 +110,52 @@ void CProjectList::ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView*
   project->mustOutcomeId = chosen->mustOutcomeId;
   project->keyResultAreaId = chosen->keyResultAreaId;
   if (view) view->ProjectModified();
+  return true;
 }
 
-void CProjectList::DeleteProject(velm::Ui& ui, velm::ProjectView* view) {
+bool CProjectList::DeleteProject(velm::Ui& ui, velm::ProjectView* view) {
   const CVELMProject* project = GetCurrentProject();
-  if (!project) return;
+  if (!project) return false;
   const std::string question = "Are you sure you want to delete the project '" + project->name + "'?";
-  if (ui.Message(question, {}, velm::MessageButtons::YesNo, velm::MessageIcon::Question) != velm::Answer::Yes) return;
-  RemoveById(currentId_);
+  if (ui.Message(question, {}, velm::MessageButtons::YesNo, velm::MessageIcon::Question) != velm::Answer::Yes) {
+    return false;
+  }
+  DeleteById(currentId_);
   SetCurrentProject(GetIdAt(0), view);
-}
-
-void CProjectList::RemoveById(std::int32_t id) {
-  const auto found = std::find_if(projects_.begin(), projects_.end(), [id](const auto& p) { return p->id == id; });
-  if (found != projects_.end()) projects_.erase(found);
+  return true;
 }
 
 void CProjectList::MoveToRank(std::int32_t id, int rank) {
-  const auto found = std::find_if(projects_.begin(), projects_.end(), [id](const auto& p) { return p->id == id; });
-  if (found == projects_.end() || rank < 1) return;
+  auto& projects = records();
+  const auto found = std::find_if(projects.begin(), projects.end(), [id](const auto& p) { return p->id == id; });
+  if (found == projects.end() || rank < 1) return;
   std::unique_ptr<CVELMProject> moved = std::move(*found);
-  projects_.erase(found);
+  projects.erase(found);
   const auto sameLink = [&moved](const auto& p) {
     return p->areaId == moved->areaId && p->categoryId == moved->categoryId && p->mustOutcomeId == moved->mustOutcomeId;
   };
-  auto place = projects_.begin();
+  auto place = projects.begin();
   if (rank > 1) {
-    place = projects_.end();
+    place = projects.end();
     int seen = 0;
-    for (auto it = projects_.begin(); it != projects_.end(); ++it) {
+    for (auto it = projects.begin(); it != projects.end(); ++it) {
       if (sameLink(*it) && ++seen == rank - 1) {
         place = std::next(it);
         break;
       }
     }
   }
-  projects_.insert(place, std::move(moved));
+  projects.insert(place, std::move(moved));
 }
 
 void CProjectList::RemoveAll(velm::ProjectView* view) {
-  projects_.clear();
-  nextNumber_ = 1;
+  NamedRecords::RemoveAll();
+  SetNextId(1);
   if (currentId_ != -1) SetCurrentProject(-1, view);
 }
 
-CVELMProject* CProjectList::Append(std::unique_ptr<CVELMProject> project) {
-  projects_.push_back(std::move(project));
-  return projects_.back().get();
-}
-
 void CProjectList::MustOutcomeMoved(const MustOutcomeLink& from, const MustOutcomeLink& to) {
-  for (const auto& project : projects_) {
+  for (const auto& project : records()) {
     if (project->mustOutcomeId != from.mustOutcomeId || project->categoryId != from.categoryId) continue;
     project->categoryId = to.categoryId;
     project->mustOutcomeId = to.mustOutcomeId;
@@ -198,19 +168,11 @@ void ProjectBlockPlacement::AddBlockToProject(std::int32_t projectId, std::int32
 }
 
 void CProjectList::Save(velm::ArchiveWriter& archive) const {
-  archive.WriteCount(projects_.size());
-  for (const auto& project : projects_) project->Save(archive);
-  archive.WriteInt(nextNumber_);
+  SaveRecords(archive);
   archive.WriteInt(currentId_);
 }
 
 void CProjectList::Load(velm::ArchiveReader& archive, int version) {
-  const std::size_t count = archive.ReadCount(kMinProjectBytes);
-  for (std::size_t i = 0; i < count; ++i) {
-    auto project = std::make_unique<CVELMProject>();
-    project->Load(archive, version);
-    Append(std::move(project));
-  }
-  nextNumber_ = archive.ReadInt();
+  LoadRecords(archive, version, kMinProjectBytes);
   currentId_ = archive.ReadInt();
 }

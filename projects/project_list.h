@@ -8,6 +8,7 @@
 
 #include "categories/plan_links.h"
 #include "core/block_placement.h"
+#include "core/named_records.h"
 #include "platform/archive.h"
 #include "platform/dates.h"
 #include "platform/ui.h"
@@ -44,40 +45,32 @@ Time ProjectStartSunday(Time date);
 }  // namespace velm
 
 // Every project of the plan, in creation, import and load order, with the id
-// counter and the current project. Ids are never reused while the plan lives.
-// Operations that change the current project tell the view when one is given.
-class CProjectList : public MustOutcomeFollowers {
+// counter (from 1) and the current project. Ids are never reused while the
+// plan lives. Operations that change the current project tell the view when
+// one is given.
+class CProjectList : public velm::NamedRecords<CVELMProject>, public MustOutcomeFollowers {
  public:
-  CVELMProject* FindById(std::int32_t id);
-  const CVELMProject* FindById(std::int32_t id) const;
-  CVELMProject* GetAt(int i);
-  const CVELMProject* GetAt(int i) const;
-  int GetCount() const { return static_cast<int>(projects_.size()); }
-  std::string GetNameAt(int i) const;
-  std::int32_t GetIdAt(int i) const;
-  std::int32_t GetNextNumber() const { return nextNumber_; }
+  CProjectList() : NamedRecords(1) {}
 
   std::int32_t GetCurrentId() const { return currentId_; }
-  CVELMProject* GetCurrentProject() { return FindById(currentId_); }
-  const CVELMProject* GetCurrentProject() const { return FindById(currentId_); }
+  CVELMProject* GetCurrentProject() const { return FindById(currentId_); }
   void SetCurrentProject(std::int32_t id, velm::ProjectView* view);
 
   // "My Project #n" unless a name is suggested; false on Cancel.
   bool NewProject(velm::ProjectDialog& dialog, velm::ProjectView* view, const std::string& suggestedName = {},
                   std::int32_t areaId = -1, std::int32_t categoryId = -1, std::int32_t mustOutcomeId = -1,
                   std::int32_t keyResultAreaId = -1);
-  void ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView* view);
-  void DeleteProject(velm::Ui& ui, velm::ProjectView* view);
-  // The current id stays as it is.
-  void RemoveById(std::int32_t id);
+  // False on Cancel or without a current project.
+  bool ModifyProject(velm::ProjectDialog& dialog, velm::ProjectView* view);
+  // False when the user keeps the project or none is current.
+  bool DeleteProject(velm::Ui& ui, velm::ProjectView* view);
   // The list's order ranks the projects serving one must outcome: the
   // project takes place `rank` among those with its area, category and must
   // outcome. Rank 1 puts it at the front of the whole list; rank k just
   // after the (k - 1)-th of the others, or at the end when there are fewer.
   void MoveToRank(std::int32_t id, int rank);
+  // Empties the list and starts its ids again from 1.
   void RemoveAll(velm::ProjectView* view);
-  // The list owns the project from now on.
-  CVELMProject* Append(std::unique_ptr<CVELMProject> project);
 
   // A must outcome copied into another record takes its projects along.
   void MustOutcomeMoved(const MustOutcomeLink& from, const MustOutcomeLink& to) override;
@@ -86,8 +79,6 @@ class CProjectList : public MustOutcomeFollowers {
   void Load(velm::ArchiveReader& archive, int version);
 
  private:
-  std::vector<std::unique_ptr<CVELMProject>> projects_;
-  std::int32_t nextNumber_ = 1;
   std::int32_t currentId_ = -1;
 };
 

@@ -36,13 +36,7 @@ std::vector<int> TimelineWith(int (*code)(int), int pages) {
 
 velm::GridColumn Column(int id, std::string title, velm::ColumnWidth width, velm::CellClick click,
                         float printShare) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = std::move(title);
-  column.width = width;
-  column.click = click;
-  column.printShare = printShare;
-  return column;
+  return velm::GridColumn::Of(id, std::move(title), width, click, printShare);
 }
 
 // Calendar days from the start, so a change of the clocks never moves a title.

@@ -1,22 +1,13 @@
 #include "shell/header_strip_wnd.h"
 
 #include <QPainter>
-#include <array>
+#include <algorithm>
 
 #include "framework/screen_context.h"
+#include "shell/group_table.h"
 #include "shell/home_button.h"
-#include "shell/module_windows.h"
+#include "shell/home_screen.h"
 #include "shell/shell_pictures.h"
-
-namespace {
-
-// The order in which the bars are created and told the address.
-constexpr std::array kBarGroups{group::kDaily,         group::kWeekly,        group::kMonthly,
-                                group::kProject,       group::kJournal,       group::kCommunication,
-                                group::kDecisionMaker, group::kOpportunity,   group::kFulfillment,
-                                group::kDrivingForce};
-
-}  // namespace
 
 CHeaderStripWnd::CHeaderStripWnd(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
@@ -24,27 +15,30 @@ CHeaderStripWnd::CHeaderStripWnd(ScreenContext& context, QWidget* parent)
       leftEnd_(ShellPicture(picture::kBarLeftEnd)),
       rightEnd_(ShellPicture(picture::kBarRightEnd)),
       homeButton_(new CHomeButton(this)),
-      titleBar_(CreateHomeTitleBar(this)) {
+      titleBar_(new CHomeTitleBar(this)) {
   setObjectName("headerStrip");
   homeButton_->hide();
   connect(homeButton_, &QAbstractButton::clicked, this,
           [&context] { context.GoTo(group::kHome, screen::kDefault, velm::GetToday()); });
   titleBar_->hide();
-  for (const int group : kBarGroups) {
-    QWidget* bar = CreateBar(group, context, this);
+  // Made and told the address in the groups' order.
+  for (const GroupEntry& entry : GroupTable()) {
+    if (!entry.bar) continue;
+    QWidget* bar = entry.bar(context, this);
     bar->hide();
-    bars_.emplace(group, bar);
+    bars_.emplace_back(entry.group, bar);
   }
 }
 
 QWidget* CHeaderStripWnd::bar(int group) const {
   if (group == group::kHome) return titleBar_;
-  const auto found = bars_.find(group);
+  const auto found =
+      std::find_if(bars_.begin(), bars_.end(), [group](const auto& each) { return each.first == group; });
   return found == bars_.end() ? nullptr : found->second;
 }
 
 void CHeaderStripWnd::SetView(int group, int screen, velm::Time date) {
-  for (const int barGroup : kBarGroups) dynamic_cast<ScreenView*>(bars_.at(barGroup))->SetView(group, screen, date);
+  for (const auto& [barGroup, bar] : bars_) dynamic_cast<ScreenView*>(bar)->SetView(group, screen, date);
   if (group != group_) {
     ShowBar(group_, false);
     ShowBar(group, true);
@@ -57,11 +51,6 @@ void CHeaderStripWnd::SetView(int group, int screen, velm::Time date) {
 void CHeaderStripWnd::ShowBar(int group, bool show) {
   if (group == group::kHome) homeButton_->setVisible(!show);
   if (QWidget* shown = bar(group)) shown->setVisible(show);
-}
-
-void CHeaderStripWnd::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  for (const auto& [group, bar] : bars_) dynamic_cast<ScreenView*>(bar)->SetCurrentProject(projectId);
 }
 
 void CHeaderStripWnd::resizeEvent(QResizeEvent*) {

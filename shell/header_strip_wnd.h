@@ -2,7 +2,8 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "shell/screen_address.h"
 
@@ -19,7 +20,6 @@ class CHeaderStripWnd : public QWidget {
   CHeaderStripWnd(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date);
-  void SetCurrentProject(int projectId);
 
   QWidget* bar(int group) const;
   CHomeButton* homeButton() const { return homeButton_; }
@@ -34,11 +34,10 @@ class CHeaderStripWnd : public QWidget {
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;
-  int currentProject_ = -1;
   QPixmap middle_;
   QPixmap leftEnd_;
   QPixmap rightEnd_;
   CHomeButton* homeButton_;
   QWidget* titleBar_;
-  std::map<int, QWidget*> bars_;
+  std::vector<std::pair<int, QWidget*>> bars_;
 };

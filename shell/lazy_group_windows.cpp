@@ -33,7 +33,6 @@ QWidget* LazyGroupWindows::Get(int group) {
   window->setGeometry(geometry_);
   ScreenView& view = AsScreenView(*window);
   if (font_) view.SetScreenFont(*font_);
-  if (project_) view.SetCurrentProject(*project_);
   if (address_) view.SetView(address_->group, address_->screen, address_->date);
   return window;
 }
@@ -46,11 +45,6 @@ void LazyGroupWindows::SetView(int group, int screen, velm::Time date) {
 void LazyGroupWindows::SetScreenFont(const QFont& font) {
   font_ = font;
   ForEachMade([&](QWidget& window) { AsScreenView(window).SetScreenFont(font); });
-}
-
-void LazyGroupWindows::SetCurrentProject(int projectId) {
-  project_ = projectId;
-  ForEachMade([&](QWidget& window) { AsScreenView(window).SetCurrentProject(projectId); });
 }
 
 void LazyGroupWindows::SetGeometry(const QRect& rect) {

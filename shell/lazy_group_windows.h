@@ -15,9 +15,9 @@ class QWidget;
 // Screen groups' windows, each made the first time it is needed rather
 // than at the start: most runs show a few groups, and every window built
 // costs the start its screens, panes and pictures. A window made late is
-// first told what the made ones were told (the screen font, the current
-// project, the last address), so it shows what it would have shown had it
-// been there from the start.
+// first told what the made ones were told (the screen font and the last
+// address), so it shows what it would have shown had it been there from the
+// start.
 class LazyGroupWindows {
  public:
   using Maker = std::function<QWidget*(int group)>;
@@ -34,7 +34,6 @@ class LazyGroupWindows {
   // Told to every made window, in the groups' order, and kept for later ones.
   void SetView(int group, int screen, velm::Time date);
   void SetScreenFont(const QFont& font);
-  void SetCurrentProject(int projectId);
   void SetGeometry(const QRect& rect);
   // Shows the group's window, made if need be, and hides the others.
   void ShowOnly(int group);
@@ -62,7 +61,6 @@ class LazyGroupWindows {
   Maker make_;
   std::vector<Entry> entries_;
   std::optional<QFont> font_;
-  std::optional<int> project_;
   std::optional<ScreenAddress> address_;
   QRect geometry_;
 };

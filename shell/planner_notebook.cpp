@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "framework/screen_context.h"
-#include "shell/module_windows.h"
+#include "shell/group_table.h"
 #include "shell/shell_pictures.h"
 
 namespace {
@@ -23,8 +23,14 @@ const QColor kTabStripColour(42, 31, 85);
 // The caption keeps this far from the tab's edges.
 constexpr int kCaptionInset = 6;
 
-const std::vector<int> kModuleGroups{group::kDaily,   group::kWeekly,  group::kMonthly,
-                                     group::kProject, group::kJournal, group::kCommunication};
+// The notebook's groups in the table's order.
+std::vector<int> ModuleGroups() {
+  std::vector<int> groups;
+  for (const GroupEntry& entry : GroupTable()) {
+    if (CPlannerNotebook::IsNotebookGroup(entry.group)) groups.push_back(entry.group);
+  }
+  return groups;
+}
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
@@ -33,7 +39,7 @@ ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(win
 CPlannerNotebook::CPlannerNotebook(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      modules_(kModuleGroups, [this, &context](int group) { return CreateContentWindow(group, context, this); }) {
+      modules_(ModuleGroups(), [this, &context](int group) { return CreateModuleWindow(group, context, this); }) {
   setObjectName("plannerNotebook");
 }
 
@@ -66,11 +72,6 @@ int CPlannerNotebook::GetPageCount(CPrintContext& context) {
 
 void CPlannerNotebook::PrintPage(CPrintContext& context) {
   if (QWidget* shown = modules_.Made(group_)) AsScreenView(shown)->PrintPage(context);
-}
-
-void CPlannerNotebook::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  modules_.SetCurrentProject(projectId);
 }
 
 QRect CPlannerNotebook::TabRect(int index) const {

@@ -25,7 +25,6 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   void SetScreenFont(const QFont& font) override;
   int GetPageCount(CPrintContext& context) override;
   void PrintPage(CPrintContext& context) override;
-  void SetCurrentProject(int projectId) override;
 
   int selectedTab() const { return selectedTab_; }
   // The group's module window, made now if it was not; the other only finds
@@ -41,15 +40,16 @@ class CPlannerNotebook : public QWidget, public ScreenView {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
- private:
+ public:
   static bool IsNotebookGroup(int group) { return group >= group::kDaily && group <= group::kCommunication; }
+
+ private:
   void PaintTab(QPainter& painter, int index) const;
 
   ScreenContext& context_;
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;
-  int currentProject_ = -1;
   std::array<QPixmap, kTabCount> selectedPictures_;
   std::array<QPixmap, kTabCount> otherPictures_;
   int selectedTab_ = 0;

@@ -1,6 +1,7 @@
 #include "shell/print_kinds.h"
 
 #include "core/screen_ids.h"
+#include "shell/group_table.h"
 #include "shell/screen_table.h"
 
 int PrintScreenKind(int group, int screen) {

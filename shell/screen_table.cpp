@@ -123,26 +123,6 @@ const ScreenEntry kScreens[] = {
 };
 // clang-format on
 
-// Print Section's kind in each group that has one, and the screens' kinds it
-// prints, in order.
-struct GroupSection {
-  int group;
-  SectionPrinting printing;
-};
-
-const std::vector<GroupSection>& GroupSections() {
-  static const std::vector<GroupSection> sections{
-      {group::kDaily, {1, {2, 3, 23}}},
-      {group::kWeekly, {4, {5, 6, 29, 7, 8, 43}}},
-      {group::kMonthly, {9, {9}}},
-      {group::kProject, {10, {11, 12, 13, 14}}},
-      {group::kFulfillment, {47, {47}}},
-      // The Mitigate step prints only on its own.
-      {group::kDecisionMaker, {42, {28, 29, 30, 31, 33}}},
-  };
-  return sections;
-}
-
 }  // namespace
 
 const std::vector<ScreenEntry>& ScreenTable() {
@@ -171,11 +151,4 @@ const ScreenEntry* FindGoScreen(int goCommand) {
   const auto found = std::find_if(table.begin(), table.end(),
                                   [goCommand](const ScreenEntry& entry) { return entry.goCommand == goCommand; });
   return found == table.end() ? nullptr : &*found;
-}
-
-SectionPrinting SectionPrintingOf(int group) {
-  for (const GroupSection& section : GroupSections()) {
-    if (section.group == group) return section.printing;
-  }
-  return {};
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "framework/module_wnd.h"
 #include "framework/screen_entry.h"
 
 // Every screen of the program, group by group in the order each group's
@@ -15,6 +14,3 @@ std::vector<ScreenEntry> ScreensOf(int group);
 // nullptr when the table has no such screen or no screen is that Go command's.
 const ScreenEntry* FindScreen(int group, int screen);
 const ScreenEntry* FindGoScreen(int goCommand);
-
-// What Print Section prints in a group (kind 0: nothing).
-SectionPrinting SectionPrintingOf(int group);

@@ -7,23 +7,21 @@
 #include <array>
 #include <limits>
 
-#include "categories/screens/enterprise_frame.h"
 #include "core/velm_doc.h"
-#include "decisions/screens/decision_maker_screen.h"
-#include "opportunity/screens/wop_screen.h"
 #include "framework/cell_grid.h"
+#include "framework/group_record.h"
+#include "framework/module_wnd.h"
 #include "framework/statement_edit.h"
 #include "framework/velm_rich_edit_ctrl.h"
 #include "palm/palm_files.h"
-#include "projects/screens/project_module_wnd.h"
-#include "projects/screens/project_toolbar.h"
-#include "shell/main_frame.h"
 #include "platform/clock.h"
+#include "shell/group_table.h"
 #include "shell/header_strip_wnd.h"
 #include "shell/home_screen.h"
-#include "shell/quick_capture_edit.h"
+#include "shell/main_frame.h"
 #include "shell/planner_notebook.h"
 #include "shell/print_dialogs.h"
+#include "shell/quick_capture_edit.h"
 #include "shell/screen_address.h"
 #include "shell/screen_table.h"
 #include "shell/workspace_wnd.h"
@@ -33,13 +31,7 @@ namespace {
 CVELMView* mainView = nullptr;
 bool largeFonts = false;
 
-constexpr std::array kKnownGroups{group::kHome,       group::kDaily,         group::kWeekly,
-                                  group::kMonthly,    group::kProject,       group::kJournal,
-                                  group::kCommunication, group::kZuvi,       group::kFulfillment,
-                                  group::kEnterprise, group::kDecisionMaker, group::kOpportunity,
-                                  group::kDrivingForce};
-
-bool IsKnownGroup(int group) { return std::find(kKnownGroups.begin(), kKnownGroups.end(), group) != kKnownGroups.end(); }
+bool IsKnownGroup(int group) { return group == group::kHome || FindGroup(group) != nullptr; }
 
 QFont ScreenFont(bool large) {
   QFont font = QApplication::font();
@@ -106,35 +98,21 @@ void CVELMView::HandOverTypedText() {
   if (auto* editor = qobject_cast<CStatementEdit*>(QApplication::focusWidget())) editor->HandOver();
 }
 
-void CVELMView::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  headerStrip_->SetCurrentProject(projectId);
-  workspace_->SetCurrentProject(projectId);
+GroupRecord& CVELMView::RecordOf(int group) { return *workspace_->moduleWindow(group)->record(); }
+
+std::vector<QWidget*> CVELMView::GroupWindows(int group) {
+  std::vector<QWidget*> windows;
+  for (QWidget* window : {workspace_->banner(group), headerStrip_->bar(group)}) {
+    if (window) windows.push_back(window);
+  }
+  return windows;
 }
+
+void CVELMView::SetCurrentProject(int projectId) { RecordOf(group::kProject).Show(projectId, RecordChange::Chosen); }
 
 void CVELMView::ProjectModified() {
-  if (auto* bar = dynamic_cast<CProjectToolbar*>(headerStrip_->bar(group::kProject))) bar->UpdateChooserCaption();
-  if (auto* module = dynamic_cast<CProjectModuleWnd*>(workspace_->notebook()->moduleWindowIfMade(group::kProject))) {
-    module->RefreshProjectScreens();
-  }
-}
-
-void CVELMView::SetCurrentDecision(CDecision* decision) {
-  if (auto* module = dynamic_cast<CDecisionMakerScreen*>(workspace_->contentWindowIfMade(group::kDecisionMaker))) {
-    module->SetDecision(decision);
-  }
-}
-
-void CVELMView::SetEnterpriseProject(std::int32_t projectId) {
-  if (auto* frame = dynamic_cast<CEnterpriseFrame*>(workspace_->contentWindowIfMade(group::kEnterprise))) {
-    frame->SetProject(projectId);
-  }
-}
-
-void CVELMView::SetCurrentAssessment(CAssessment* assessment) {
-  if (auto* module = dynamic_cast<CWOPScreen*>(workspace_->contentWindowIfMade(group::kOpportunity))) {
-    module->SetAssessment(assessment);
-  }
+  GroupRecord& project = RecordOf(group::kProject);
+  project.Show(project.id(), RecordChange::Modified);
 }
 
 namespace {

@@ -47,17 +47,12 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   const PalmUser& ChoosePalmUser(velm::palm::PalmUserChooser& chooser);
   void PlaySound(int wave) override;
   bool LargeJournalFonts() const override;
-  int CurrentProject() const override { return currentProject_; }
-  // The project bar and every content window show the project.
+  GroupRecord& RecordOf(int group) override;
+  std::vector<QWidget*> GroupWindows(int group) override;
+  // The project group shows the project the list made current, or shows
+  // its changed name and weeks.
   void SetCurrentProject(int projectId) override;
-  // The chooser shows the new name, the commit and game-plan screens read
-  // the project again.
   void ProjectModified() override;
-  // The decision maker's steps show the decision.
-  void SetCurrentDecision(CDecision* decision) override;
-  void SetEnterpriseProject(std::int32_t projectId) override;
-  // The Windows of Opportunity screens show the assessment.
-  void SetCurrentAssessment(CAssessment* assessment) override;
   velm::ZuviChoice& Zuvi() override { return zuviChoice_; }
   const velm::ZuviChoice& zuviChoice() const { return zuviChoice_; }
   void SetLargeFonts(bool large);
@@ -66,7 +61,6 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   int group() const { return group_; }
   int screen() const { return screen_; }
   velm::Time date() const { return date_; }
-  int currentProject() const { return currentProject_; }
   int printKind() const { return printContext_.GetPrintKind(); }
   void SetPrintKind(int kind) { printContext_.SetPrintKind(kind); }
   // Prints the current group's pages of the chosen kind, on the paper of the
@@ -96,7 +90,6 @@ class CVELMView : public QWidget, public ScreenContext, public PlanRecordHolder 
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;
-  int currentProject_ = -1;
   velm::ZuviChoice zuviChoice_;
   PalmUser palm_;
   CPrintContext printContext_;

@@ -2,29 +2,30 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <array>
+#include <algorithm>
 
-#include "shell/module_windows.h"
+#include "shell/group_table.h"
+#include "shell/home_screen.h"
 #include "shell/planner_notebook.h"
 #include "shell/shell_pictures.h"
 
 namespace {
 
-// The groups with a content window, in the order they are told the address;
-// the notebook, under the daily group, holds groups 1 to 6.
+// The notebook, under the daily group, holds groups 1 to 6.
 constexpr int kNotebook = group::kDaily;
-const std::vector<int> kContentOrder{group::kZuvi,        group::kEnterprise,  kNotebook,
-                                     group::kDecisionMaker, group::kOpportunity, group::kFulfillment,
-                                     group::kDrivingForce};
 
-constexpr std::array kBannerGroups{group::kDaily,      group::kWeekly,        group::kMonthly,
-                                   group::kProject,    group::kJournal,       group::kCommunication,
-                                   group::kZuvi,       group::kEnterprise,    group::kDecisionMaker,
-                                   group::kOpportunity, group::kFulfillment,  group::kDrivingForce};
+int ContentKey(int group) { return CPlannerNotebook::IsNotebookGroup(group) ? kNotebook : group; }
 
-bool IsNotebookGroup(int group) { return group >= group::kDaily && group <= group::kCommunication; }
-
-int ContentKey(int group) { return IsNotebookGroup(group) ? kNotebook : group; }
+// The groups with a content window of their own or the notebook's, in the
+// order they are told the address.
+std::vector<int> ContentOrder() {
+  std::vector<int> order;
+  for (const GroupEntry& entry : GroupTable()) {
+    const int key = ContentKey(entry.group);
+    if (std::find(order.begin(), order.end(), key) == order.end()) order.push_back(key);
+  }
+  return order;
+}
 
 ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(window); }
 
@@ -32,20 +33,21 @@ ScreenView* AsScreenView(QWidget* window) { return dynamic_cast<ScreenView*>(win
 
 CWorkspaceWnd::CWorkspaceWnd(ScreenContext& context, QWidget* parent)
     : QWidget(parent),
-      homeScreen_(CreateHomeScreen(this)),
+      homeScreen_(new CHomeScreen(this)),
       notebook_(new CPlannerNotebook(context, this)),
-      contents_(kContentOrder,
-                [this, &context](int group) {
-                  return group == kNotebook ? notebook_ : CreateContentWindow(group, context, this);
+      contents_(ContentOrder(),
+                [this, &context](int group) -> QWidget* {
+                  if (group == kNotebook) return notebook_;
+                  return CreateModuleWindow(group, context, this);
                 }),
       background_(ShellPicture(picture::kWorkspaceBackground)) {
   setObjectName("workspace");
   homeScreen_->hide();
   contents_.Get(kNotebook);
-  for (const int group : kBannerGroups) {
-    QWidget* banner = CreateBanner(group, context, this);
+  for (const GroupEntry& entry : GroupTable()) {
+    QWidget* banner = CreateBanner(entry.group, context, this);
     banner->hide();
-    banners_.emplace(group, banner);
+    banners_.emplace_back(entry.group, banner);
   }
 }
 
@@ -53,8 +55,14 @@ QWidget* CWorkspaceWnd::contentWindow(int group) { return contents_.Get(ContentK
 
 QWidget* CWorkspaceWnd::contentWindowIfMade(int group) const { return contents_.Made(ContentKey(group)); }
 
+CModuleWnd* CWorkspaceWnd::moduleWindow(int group) {
+  QWidget* window = CPlannerNotebook::IsNotebookGroup(group) ? notebook_->moduleWindow(group) : contents_.Get(group);
+  return qobject_cast<CModuleWnd*>(window);
+}
+
 QWidget* CWorkspaceWnd::banner(int group) const {
-  const auto found = banners_.find(group);
+  const auto found =
+      std::find_if(banners_.begin(), banners_.end(), [group](const auto& each) { return each.first == group; });
   return found == banners_.end() ? nullptr : found->second;
 }
 
@@ -63,7 +71,7 @@ void CWorkspaceWnd::SetView(int group, int screen, velm::Time date) {
   group_ = group;
   screen_ = screen;
   date_ = date;
-  for (const int bannerGroup : kBannerGroups) AsScreenView(banners_.at(bannerGroup))->SetView(group, screen, date);
+  for (const auto& [bannerGroup, banner] : banners_) AsScreenView(banner)->SetView(group, screen, date);
   contents_.SetView(group, screen, date);
 }
 
@@ -71,7 +79,7 @@ void CWorkspaceWnd::ShowGroup(int group) {
   if (QWidget* previous = banner(group_)) previous->hide();
   if (group_ == group::kHome) {
     homeScreen_->hide();
-    banners_.at(group::kMonthly)->hide();
+    banner(group::kMonthly)->hide();
   }
   const bool known = group == group::kHome || contents_.Holds(ContentKey(group));
   if (!known) return;
@@ -79,13 +87,8 @@ void CWorkspaceWnd::ShowGroup(int group) {
   if (group == group::kHome) {
     homeScreen_->show();
   } else {
-    banners_.at(group)->show();
+    banner(group)->show();
   }
-}
-
-void CWorkspaceWnd::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  notebook_->SetCurrentProject(projectId);
 }
 
 void CWorkspaceWnd::SetScreenFont(const QFont& font) { contents_.SetScreenFont(font); }

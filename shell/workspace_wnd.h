@@ -2,11 +2,13 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "shell/lazy_group_windows.h"
 #include "shell/screen_address.h"
 
+class CModuleWnd;
 class CPlannerNotebook;
 class ScreenContext;
 
@@ -22,7 +24,6 @@ class CWorkspaceWnd : public QWidget {
   CWorkspaceWnd(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date);
-  void SetCurrentProject(int projectId);
   void SetScreenFont(const QFont& font);
   int GetPageCount(CPrintContext& context);
   void PrintPage(CPrintContext& context);
@@ -33,6 +34,9 @@ class CWorkspaceWnd : public QWidget {
   // it was not; the other only finds a window already made.
   QWidget* contentWindow(int group);
   QWidget* contentWindowIfMade(int group) const;
+  // The group's module window, in the notebook or not, made now if it was
+  // not; nullptr for home or a group the table does not know.
+  CModuleWnd* moduleWindow(int group);
   QWidget* banner(int group) const;
 
  protected:
@@ -46,10 +50,9 @@ class CWorkspaceWnd : public QWidget {
   int group_ = -1;
   int screen_ = -1;
   velm::Time date_ = 0;
-  int currentProject_ = -1;
   QWidget* homeScreen_;
   CPlannerNotebook* notebook_;
   LazyGroupWindows contents_;
   QPixmap background_;
-  std::map<int, QWidget*> banners_;
+  std::vector<std::pair<int, QWidget*>> banners_;
 };

@@ -18,8 +18,6 @@ std::vector<CPlannerBanner::ScreenPicture> Pictures() {
   return pictures;
 }
 
-bool IsOverview(int group, int screen) { return group == group::kEnterprise && screen == screen::kKeyResultsOverview; }
-
 }  // namespace
 
 CEnterpriseScreenButton::CEnterpriseScreenButton(ScreenContext& context, QWidget* parent)
@@ -50,15 +48,13 @@ CEnterpriseProjectButton::CEnterpriseProjectButton(ScreenContext& context, QWidg
 }
 
 velm::PopupMenu CEnterpriseProjectButton::BuildMenu() {
-  return velm::BuildEnterpriseProjectMenu(context_.Document().GetProjectList(), chosenIndex_);
-}
-
-void CEnterpriseProjectButton::SetView(int group, int screen, velm::Time date) {
-  CDropDownButton::SetView(group, screen, date);
-  if (!IsOverview(group, screen)) return;
-  chosenIndex_ = -1;
-  setText(QString::fromLatin1(velm::kListOfProjects));
-  update();
+  const CProjectList& projects = context_.Document().GetProjectList();
+  const std::int32_t chosen = context_.RecordOf(group::kEnterprise).id();
+  int chosenIndex = -1;
+  for (int i = 0; i < projects.GetCount(); ++i) {
+    if (chosen != -1 && projects.GetIdAt(i) == chosen) chosenIndex = i;
+  }
+  return velm::BuildEnterpriseProjectMenu(projects, chosenIndex);
 }
 
 // The document's current project stays as it is.
@@ -66,11 +62,12 @@ void CEnterpriseProjectButton::OnCommand(int commandId) {
   CProjectList& projects = context_.Document().GetProjectList();
   const std::optional<int> index = velm::ChosenProjectIndex(projects, commandId, SelectProjectDialogs());
   if (!index) return;
-  const CVELMProject* project = projects.GetAt(*index);
-  chosenIndex_ = *index;
-  setText(QString::fromStdString(velm::EnterpriseProjectCaption(project->name)));
+  context_.RecordOf(group::kEnterprise).Show(projects.GetIdAt(*index), RecordChange::Chosen);
+}
+
+void CEnterpriseProjectButton::ShowRecord(CVELMProject* project, RecordChange) {
+  setText(QString::fromStdString(project ? velm::EnterpriseProjectCaption(project->name) : velm::kListOfProjects));
   update();
-  context_.SetEnterpriseProject(project->id);
 }
 
 CEnterpriseBanner::CEnterpriseBanner(ScreenContext& context, QWidget* parent)

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "framework/drop_down_button.h"
+#include "framework/group_record.h"
 #include "planners/screens/planner_banner.h"
+#include "projects/project.h"
 
 class ScreenContext;
 
@@ -23,24 +25,21 @@ class CEnterpriseScreenButton : public CDropDownButton {
   ScreenContext& context_;
 };
 
-// Chooses the project of screen 904, apart from the current project; every
-// entry into the screen starts with none.
-class CEnterpriseProjectButton : public CDropDownButton {
+// Chooses the group's project, which screen 904 shows, apart from the
+// current project; every entry into the screen starts with none.
+class CEnterpriseProjectButton : public CDropDownButton, public RecordView<CVELMProject> {
   Q_OBJECT
 
  public:
   CEnterpriseProjectButton(ScreenContext& context, QWidget* parent);
 
   velm::PopupMenu BuildMenu() override;
-  void SetView(int group, int screen, velm::Time date) override;
   // Commands 2500 to 2509 and 2600.
   void OnCommand(int commandId) override;
-  // The list index of the chosen project, -1 for none.
-  int chosenIndex() const { return chosenIndex_; }
+  void ShowRecord(CVELMProject* project, RecordChange change) override;
 
  private:
   ScreenContext& context_;
-  int chosenIndex_ = -1;
 };
 
 // The group's banner: its picture, the screen selector and, on screen 904

@@ -2,19 +2,15 @@
 
 #include <QPainter>
 
-#include "categories/screens/key_results_monthly_screen.h"
-#include "shell/screen_table.h"
+#include "core/velm_doc.h"
+#include "framework/group_record.h"
 
 namespace {
 constexpr int kScreenInset = 3;
 }  // namespace
 
-CEnterpriseFrame::CEnterpriseFrame(ScreenContext& context, QWidget* parent)
-    : CModuleWnd(group::kEnterprise, ScreensOf(group::kEnterprise), {}, context, parent) {}
-
-void CEnterpriseFrame::SetProject(std::int32_t projectId) {
-  static_cast<CKeyResultsMonthlyScreen*>(screenWindow(screen::kKeyResultsOverview))->SetProject(projectId);
-}
+CEnterpriseFrame::CEnterpriseFrame(const ModuleSetup& setup, ScreenContext& context, QWidget* parent)
+    : CModuleWnd(setup, context, parent) {}
 
 // The tracking screen's panes reach the frame's edges; the others stand inset.
 void CEnterpriseFrame::resizeEvent(QResizeEvent*) {
@@ -28,4 +24,13 @@ void CEnterpriseFrame::resizeEvent(QResizeEvent*) {
 void CEnterpriseFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Button));
+}
+
+std::unique_ptr<GroupRecord> MakeEnterpriseProjectRecord(ScreenContext& context, QWidget& moduleWindow) {
+  return std::make_unique<GroupRecordOf<CVELMProject>>(
+      group::kEnterprise, context, moduleWindow,
+      [](int group, int screen, std::int32_t shown) {
+        return group == group::kEnterprise && screen == screen::kKeyResultsOverview ? -1 : shown;
+      },
+      [](CVELMDoc& plan, std::int32_t id) { return plan.GetProjectList().FindById(id); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 
 #include "framework/module_wnd.h"
+
+class GroupRecord;
 
 // Group 9's content window: the four Enterprise screens, told every
 // address in the order 901, 904, 902, 903. It prints the Master Commit
@@ -11,12 +13,13 @@ class CEnterpriseFrame : public CModuleWnd {
   Q_OBJECT
 
  public:
-  CEnterpriseFrame(ScreenContext& context, QWidget* parent);
-
-  // The project chosen on the banner for screen 904 (-1: none).
-  void SetProject(std::int32_t projectId);
+  CEnterpriseFrame(const ModuleSetup& setup, ScreenContext& context, QWidget* parent);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
+
+// The group's record: the project chosen on the banner for screen 904, none
+// on every address of the screen.
+std::unique_ptr<GroupRecord> MakeEnterpriseProjectRecord(ScreenContext& context, QWidget& moduleWindow);

@@ -20,16 +20,22 @@ velm::KeyResultsMonthly* CKeyResultsMonthlyGrid::overview() const {
 }
 
 void CKeyResultsMonthlyGrid::SetView(int group, int screen, velm::Time) {
-  if (group == group::kEnterprise && screen == screen::kKeyResultsOverview) {
-    SetProject(-1);
+  shown_ = group == group::kEnterprise && screen == screen::kKeyResultsOverview;
+  if (shown_) {
+    ShowProject();
   } else {
     Bind(nullptr);
   }
 }
 
-void CKeyResultsMonthlyGrid::SetProject(std::int32_t projectId) {
+void CKeyResultsMonthlyGrid::ShowRecord(CVELMProject* project, RecordChange) {
+  projectId_ = project ? project->id : -1;
+  if (shown_) ShowProject();
+}
+
+void CKeyResultsMonthlyGrid::ShowProject() {
   CVELMDoc& doc = context().Document();
-  auto shown = std::make_unique<velm::KeyResultsMonthly>(doc.plan(), projectId, doc.showNickNames);
+  auto shown = std::make_unique<velm::KeyResultsMonthly>(doc.plan(), projectId_, doc.showNickNames);
   ShowMonthsFrom(shown->firstMonth());
   Bind(std::move(shown));
   Renew();

@@ -4,6 +4,8 @@
 
 #include "categories/screens/enterprise_grid_screen.h"
 #include "categories/screens/month_columns_pane.h"
+#include "framework/group_record.h"
+#include "projects/project.h"
 
 class ScreenContext;
 
@@ -11,16 +13,16 @@ namespace velm {
 class KeyResultsMonthly;
 }
 
-// The chosen project's dated blocks by month; every entry into screen 904
+// The group's project's dated blocks by month; every entry into screen 904
 // empties it until a project is chosen on the banner.
-class CKeyResultsMonthlyGrid : public CMonthColumnsPane {
+class CKeyResultsMonthlyGrid : public CMonthColumnsPane, public RecordView<CVELMProject> {
   Q_OBJECT
 
  public:
   CKeyResultsMonthlyGrid(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetProject(std::int32_t projectId);
+  void ShowRecord(CVELMProject* project, RecordChange change) override;
   // The shown project's name, empty for none.
   std::string ProjectName() const;
 
@@ -30,6 +32,10 @@ class CKeyResultsMonthlyGrid : public CMonthColumnsPane {
 
  private:
   velm::KeyResultsMonthly* overview() const;
+  void ShowProject();
+
+  std::int32_t projectId_ = -1;
+  bool shown_ = false;
 };
 
 // Screen 904, "Key Results Monthly Overview"; print kind 27, its pages
@@ -42,7 +48,6 @@ class CKeyResultsMonthlyScreen : public CEnterpriseGridScreen {
 
   void SetView(int group, int screen, velm::Time date) override;
   std::vector<PrintSection> PrintedSections() override;
-  void SetProject(std::int32_t projectId) { grid_->SetProject(projectId); }
   CKeyResultsMonthlyGrid* grid() const { return grid_; }
 
  private:

@@ -13,16 +13,15 @@ namespace {
 constexpr int kScreenInset = 3;
 
 // The table's screens that have windows of their own; 704 shows in 702's.
-std::vector<ScreenEntry> ScreensWithWindows() {
-  std::vector<ScreenEntry> screens = ScreensOf(group::kZuvi);
-  std::erase_if(screens, [](const ScreenEntry& entry) { return entry.make == nullptr; });
-  return screens;
+ModuleSetup WithWindowsOnly(ModuleSetup setup) {
+  std::erase_if(setup.screens, [](const ScreenEntry& entry) { return entry.make == nullptr; });
+  return setup;
 }
 
 }  // namespace
 
-CZuviFrame::CZuviFrame(ScreenContext& context, QWidget* parent)
-    : CModuleWnd(group::kZuvi, ScreensWithWindows(), {}, context, parent) {
+CZuviFrame::CZuviFrame(const ModuleSetup& setup, ScreenContext& context, QWidget* parent)
+    : CModuleWnd(WithWindowsOnly(setup), context, parent) {
   AddPrinting();
 }
 

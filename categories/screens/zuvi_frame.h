@@ -14,7 +14,7 @@ class CZuviFrame : public CModuleWnd {
   Q_OBJECT
 
  public:
-  CZuviFrame(ScreenContext& context, QWidget* parent);
+  CZuviFrame(const ModuleSetup& setup, ScreenContext& context, QWidget* parent);
 
   CImprovementScreen& improvementScreen() const;
   CFulfillmentScreen& fulfillmentScreen() const;

@@ -40,7 +40,7 @@ std::vector<velm::GridColumn> NumberedColumns(const char* title, velm::CellClick
   number.width = velm::ColumnWidth::Fixed(20);
   number.click = velm::CellClick::Menu;
   number.widest = "99";
-  number.heightOf = NumberedRows::kText;
+  number.heightOf = {NumberedRows::kText};
   number.printShare = 0.1f;
   velm::GridColumn text;
   text.id = NumberedRows::kText;

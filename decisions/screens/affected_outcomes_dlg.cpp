@@ -3,33 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "decisions/screens/step_columns.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_context.h"
 #include "framework/screen_services.h"
 
-namespace {
-
-std::vector<velm::GridColumn> Columns() {
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  using velm::step_columns::Column;
-  velm::GridColumn check = Column(AffectedOutcomes::kCheck, "A", ColumnWidth::Fixed(20), CellClick::Toggle, 0);
-  check.kind = velm::CellKind::CheckBox;
-  check.widest.clear();
-  std::vector<velm::GridColumn> columns{
-      check, Column(AffectedOutcomes::kRank, "#", ColumnWidth::Fixed(30), CellClick::None, 0),
-      Column(AffectedOutcomes::kOutcome, "Outcome", ColumnWidth::Share(50), CellClick::None, 0)};
-  // Every cell of a row stands as tall as the outcome's text.
-  for (velm::GridColumn& column : columns) column.heightOf = AffectedOutcomes::kOutcome;
-  return columns;
-}
-
-}  // namespace
-
 CAffectedOutcomesPane::CAffectedOutcomesPane(ScreenContext& context, CDecision& decision,
                                              const velm::AffectedFlags& stored, QWidget* parent)
-    : CModelPane(context, Columns(), PaneOptions{}, parent) {
+    : CModelPane(context, AffectedOutcomes::Columns(), PaneOptions{}, parent) {
   auto model = std::make_unique<AffectedOutcomes>(context.Document(), decision, stored);
   outcomes_ = model.get();
   Bind(std::move(model));

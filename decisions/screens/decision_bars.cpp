@@ -1,10 +1,10 @@
 #include "decisions/screens/decision_bars.h"
 
 #include "core/command_ids.h"
+#include "core/velm_doc.h"
 #include "decisions/decision_chooser.h"
 #include "decisions/screens/decision_dialogs.h"
 #include "decisions/screens/decision_pictures.h"
-#include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/screen_context.h"
 
@@ -56,63 +56,13 @@ CDecisionOutcomesButton::CDecisionOutcomesButton(QWidget* parent) : CDropDownBut
 
 velm::PopupMenu CDecisionOutcomesButton::BuildMenu() { return velm::BuildDecisionOutcomesMenu(decision_); }
 
-CDecisionChooserButton::CDecisionChooserButton(ScreenContext& context, CDecisionOutcomesButton& outcomes,
-                                               QWidget* parent)
-    : CDropDownButton(parent), context_(context), doc_(context.Document()), outcomes_(outcomes) {
-  setObjectName(QStringLiteral("decisionChooser"));
-  doc_.AddRecordHolder(this);
-  setText(QString::fromStdString(velm::DecisionChooserCaption(doc_.GetDecisionList(), -1)));
-}
-
-CDecisionChooserButton::~CDecisionChooserButton() { doc_.RemoveRecordHolder(this); }
-
-void CDecisionChooserButton::SetView(int group, int screen, velm::Time date) {
-  CDropDownButton::SetView(group, screen, date);
-  const std::int32_t current = velm::CurrentDecisionOn(doc_.GetDecisionList(), group, currentId_);
-  if (group != group::kDecisionMaker && current == currentId_) return;
-  currentId_ = current;
-  ApplyCurrentDecision();
-}
-
-velm::PopupMenu CDecisionChooserButton::BuildMenu() {
-  return velm::BuildDecisionChooserMenu(doc_.GetDecisionList(), currentId_);
-}
-
-void CDecisionChooserButton::OnCommand(int commandId) {
-  if (commandId == command::kNewDecision || commandId == command::kModifyDecision ||
-      commandId == command::kDeleteDecision) {
-    setFocus(Qt::OtherFocusReason);
-  }
-  // An edit still open in a step belongs to the decision shown, which Delete
-  // destroys; the focus ends it only while the main window is active.
-  CCellGrid::EndAllEdits();
-  currentId_ = velm::RunDecisionChooserCommand(doc_.GetDecisionList(), currentId_, commandId, DecisionChooserDialogs(),
-                                               velm::ScreenUi());
-  doc_.SetModifiedFlag();
-  ApplyCurrentDecision();
-}
-
-void CDecisionChooserButton::PlanReplaced() {
-  // An edit still open in a step belongs to the records that went.
-  CCellGrid::DropAllEdits();
-  currentId_ = -1;
-  ApplyCurrentDecision();
-}
-
-void CDecisionChooserButton::ApplyCurrentDecision() {
-  CDecisionList& decisions = doc_.GetDecisionList();
-  CDecision* decision = decisions.FindById(currentId_);
-  setText(QString::fromStdString(velm::DecisionChooserCaption(decisions, currentId_)));
-  update();
-  decisions.SetCurrentId(currentId_);
-  outcomes_.SetDecision(decision);
-  context_.SetCurrentDecision(decision);
-}
-
 CDecisionMakerBanner::CDecisionMakerBanner(ScreenContext& context, QWidget* parent)
     : CPlannerBanner(group::kDecisionMaker, Pictures(), parent),
       outcomes_(new CDecisionOutcomesButton(this)),
-      chooser_(new CDecisionChooserButton(context, *outcomes_, this)) {
+      chooser_(new CDecisionChooserButton(
+          context, group::kDecisionMaker, velm::DecisionChooserTexts(),
+          [](CVELMDoc& doc) { return DecisionChooserList(doc); }, this)) {
+  chooser_->setObjectName(QStringLiteral("decisionChooser"));
   chooser_->Create({}, QRect(11, 24, 292, 25), this, 0);
   chooser_->LoadBitmap(424);
   outcomes_->Create({}, QRect(457, 24, 112, 25), this, command::kDecisionOutcomesButton);

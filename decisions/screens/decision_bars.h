@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/velm_doc.h"
+#include "decisions/decision.h"
 #include "framework/drop_down_button.h"
+#include "framework/record_chooser_button.h"
 #include "planners/screens/planner_banner.h"
 #include "planners/screens/planner_toolbar.h"
 
-class CDecision;
 class ScreenContext;
 
 // The decision maker's step buttons in the top bar, the shown step's
@@ -28,45 +28,21 @@ class CDecisionStepBar : public CPlannerToolbar {
 };
 
 // The pop-up list of the current decision's outcomes, by nick name.
-class CDecisionOutcomesButton : public CDropDownButton {
+class CDecisionOutcomesButton : public CDropDownButton, public RecordView<CDecision> {
   Q_OBJECT
 
  public:
   explicit CDecisionOutcomesButton(QWidget* parent);
 
-  void SetDecision(CDecision* decision) { decision_ = decision; }
+  void ShowRecord(CDecision* decision, RecordChange) override { decision_ = decision; }
   velm::PopupMenu BuildMenu() override;
 
  private:
   CDecision* decision_ = nullptr;
 };
 
-// Chooses, creates, renames and deletes decisions. It owns the current
-// decision: it checks it on every address of the group, drops it on leaving
-// the group and with the plan it came from, and hands it to the steps and
-// the outcomes button.
-class CDecisionChooserButton : public CDropDownButton, public PlanRecordHolder {
-  Q_OBJECT
-
- public:
-  CDecisionChooserButton(ScreenContext& context, CDecisionOutcomesButton& outcomes, QWidget* parent);
-  ~CDecisionChooserButton() override;
-
-  void SetView(int group, int screen, velm::Time date) override;
-  velm::PopupMenu BuildMenu() override;
-  void OnCommand(int commandId) override;
-  void PlanReplaced() override;
-  std::int32_t currentId() const { return currentId_; }
-
- private:
-  void ApplyCurrentDecision();
-
-  ScreenContext& context_;
-  // Kept apart from the context, which ends before this button does.
-  CVELMDoc& doc_;
-  CDecisionOutcomesButton& outcomes_;
-  std::int32_t currentId_ = -1;
-};
+// Chooses, creates, renames and deletes decisions.
+using CDecisionChooserButton = CRecordChooserButton<CDecision>;
 
 // The banner: the shown step's picture, the decision chooser and the
 // outcomes button.

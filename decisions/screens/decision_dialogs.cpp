@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/velm_doc.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "resources/string_table.h"
@@ -27,38 +28,12 @@ CDecisionNameDlg::CDecisionNameDlg(bool modify, const QString& name, int number,
     : CRecordNameDlg({"New Decision", "Modify Decision", "My Decision #%1", kNameMissingMessage}, modify, name, number,
                      parent) {}
 
-CSelectDecisionDlg::CSelectDecisionDlg(const CDecisionList& decisions, QWidget* parent)
-    : CSelectTextDlg(parent), decisions_(decisions) {
-  setWindowTitle(QStringLiteral("Select a Decision"));
-}
+CSelectDecisionDlg::CSelectDecisionDlg(std::vector<std::string> names, QWidget* parent)
+    : CSelectRecordDlg(QStringLiteral("Select a Decision"), std::move(names), parent) {}
 
-void CSelectDecisionDlg::InitDialog() {
-  std::vector<std::string> names;
-  for (int i = 0; i < decisions_.GetCount(); ++i) names.push_back(decisions_.GetAt(i)->name);
-  FillList(names);
-  list()->setCurrentRow(0);
-}
-
-std::optional<std::string> QtDecisionChooserDialogs::AskNewDecisionName(int number) {
-  CDecisionNameDlg dialog(false, {}, number);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.result.toStdString();
-}
-
-std::optional<std::string> QtDecisionChooserDialogs::AskModifiedName(const std::string& name) {
-  CDecisionNameDlg dialog(true, QString::fromStdString(name), 0);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.result.toStdString();
-}
-
-std::optional<int> QtDecisionChooserDialogs::SelectDecision(const CDecisionList& decisions) {
-  CSelectDecisionDlg dialog(decisions);
-  if (dialog.DoModal() != QDialog::Accepted) return std::nullopt;
-  return dialog.selection;
-}
-
-velm::DecisionChooserDialogs& DecisionChooserDialogs() {
-  return velm::ScreenService<velm::DecisionChooserDialogs, QtDecisionChooserDialogs>();
+std::unique_ptr<velm::ChooserList> DecisionChooserList(CVELMDoc& doc) {
+  return std::make_unique<QtNamedChooserList<CDecision, CDecisionNameDlg, CSelectDecisionDlg>>(
+      doc.GetDecisionList(), velm::DecisionChooserTexts());
 }
 
 FolderHelpTexts::FolderHelpTexts()

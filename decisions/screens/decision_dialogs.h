@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "decisions/decision_chooser.h"
 #include "decisions/decision_help.h"
 #include "framework/record_name_dlg.h"
 #include "framework/select_text_dlg.h"
 
+class CVELMDoc;
 class QPlainTextEdit;
 
 // Dialog 262: a decision's name, "New Decision" offering "My Decision #n" or
@@ -19,26 +21,15 @@ class CDecisionNameDlg : public CRecordNameDlg {
 };
 
 // Dialog 265, "Select a Decision": every decision in list order.
-class CSelectDecisionDlg : public CSelectTextDlg {
+class CSelectDecisionDlg : public CSelectRecordDlg {
   Q_OBJECT
 
  public:
-  explicit CSelectDecisionDlg(const CDecisionList& decisions, QWidget* parent = nullptr);
-  void InitDialog() override;
-
- private:
-  const CDecisionList& decisions_;
+  explicit CSelectDecisionDlg(std::vector<std::string> names, QWidget* parent = nullptr);
 };
 
-class QtDecisionChooserDialogs : public velm::DecisionChooserDialogs {
- public:
-  std::optional<std::string> AskNewDecisionName(int number) override;
-  std::optional<std::string> AskModifiedName(const std::string& name) override;
-  std::optional<int> SelectDecision(const CDecisionList& decisions) override;
-};
-
-// What the decision chooser opens: the Qt dialogs, or what a test installed.
-velm::DecisionChooserDialogs& DecisionChooserDialogs();
+// The decision chooser's list over the plan's decisions, with its dialogs.
+std::unique_ptr<velm::ChooserList> DecisionChooserList(CVELMDoc& doc);
 
 // Where the help texts are read: the program's data folder, or a test's.
 class HelpTexts {

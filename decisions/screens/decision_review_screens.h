@@ -24,8 +24,8 @@ class CAosStepPane : public CDecisionStepPane {
     std::map<int, int> exactLines;
   };
 
-  CAosStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns, std::vector<std::vector<int>> heightFrom,
-               ModelMaker make, Layout layout, QWidget* parent);
+  CAosStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen, MakeModel make, Layout layout,
+               QWidget* parent);
   int GetItemHeight(int s, int c, int i) override;
 
  private:

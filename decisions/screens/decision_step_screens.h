@@ -1,55 +1,44 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
-#include "framework/model_pane.h"
+#include "decisions/decision.h"
 #include "framework/screen_view.h"
+#include "planners/screens/record_pane.h"
 
-class CDecision;
-class CVELMDoc;
-
-// A step screen of the decision maker shows the current decision.
-class DecisionStep : public ScreenView {
- public:
-  virtual void SetDecision(CDecision* decision) = 0;
+// The decision maker's panes show the decision its chooser chose.
+template <>
+struct PaneRecord<CDecision> {
+  static constexpr int kGroup = group::kDecisionMaker;
 };
 
 // A grid of a decision step over the current decision; it shows nothing
-// while there is none. The cells of a row take the height of the tallest of
-// the texts that `heightFrom` names for their column.
-class CDecisionStepPane : public CModelPane {
+// while there is none.
+class CDecisionStepPane : public CRecordPane<CDecision> {
   Q_OBJECT
 
  public:
-  using ModelMaker = std::function<std::unique_ptr<velm::GridModel>(CVELMDoc&, CDecision&)>;
+  // A model of the step over the plan's document and the decision.
   template <class Model>
-  static ModelMaker Maker() {
-    return [](CVELMDoc& doc, CDecision& decision) { return std::make_unique<Model>(doc, decision); };
+  static MakeModel Maker() {
+    return [](Plan&, CDecision& decision, CRecordPane& pane) {
+      return std::make_unique<Model>(pane.Document(), decision);
+    };
   }
 
-  CDecisionStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
-                    std::vector<std::vector<int>> heightFrom, ModelMaker make, bool sectionBars, QWidget* parent);
+  CDecisionStepPane(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen, MakeModel make,
+                    bool sectionBars, QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date);
-  void SetDecision(CDecision* decision);
-  int GetItemHeight(int s, int c, int i) override;
   bool HasSectionBars() override { return sectionBars_; }
-  void OnPlanReplaced() override;
 
  private:
-  void Rebind();
-
-  std::vector<std::vector<int>> heightFrom_;
-  ModelMaker make_;
   bool sectionBars_;
-  CDecision* decision_ = nullptr;
 };
 
-// The screens of steps 1 to 3: their panes, and the sections they print
-// under the page title and the decision's name.
-class CDecisionStepScreen : public QWidget, public DecisionStep {
+// The screens of the steps: their panes, and the sections they print under
+// the page title and the decision's name.
+class CDecisionStepScreen : public QWidget, public ScreenView {
   Q_OBJECT
 
  public:
@@ -57,17 +46,14 @@ class CDecisionStepScreen : public QWidget, public DecisionStep {
   static constexpr int kPaneGap = 3;
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetDecision(CDecision* decision) override;
-  CDecision* decision() const { return decision_; }
 
  protected:
   CDecisionStepScreen(QWidget* parent) : QWidget(parent) {}
   CDecisionStepPane* AddPane(CDecisionStepPane* pane, const char* name);
-  PrintSection Section(int marker, CDecisionStepPane* pane, const char* title);
+  static PrintSection Section(int marker, CDecisionStepPane* pane, const char* title);
 
  private:
   std::vector<CDecisionStepPane*> panes_;
-  CDecision* decision_ = nullptr;
 };
 
 // 1001: the outcomes above the problem solver.

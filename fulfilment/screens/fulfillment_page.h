@@ -17,11 +17,11 @@ class CFulfillmentPage : public QWidget, public ScreenView {
 
  protected:
   CFulfillmentPage(ScreenContext& context, int printMarker, QWidget* parent);
-  void SetPrintPane(CFulfillmentPrintPane* pane) { print_ = pane; }
-  CFulfillmentPrintPane* printPane() const { return print_; }
+  void SetPrintPane(CRecordPane<CLifePlanSelection>* pane) { print_ = pane; }
+  CRecordPane<CLifePlanSelection>* printPane() const { return print_; }
 
  private:
   ScreenContext& context_;
   int printMarker_;
-  CFulfillmentPrintPane* print_ = nullptr;
+  CRecordPane<CLifePlanSelection>* print_ = nullptr;
 };

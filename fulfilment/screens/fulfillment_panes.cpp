@@ -15,32 +15,6 @@ CLifePlanSelection& SelectionOf(CVELMDoc& doc) { return doc.GetFulfillmentContex
 
 bool IsPage(int group, int screen, int page) { return group == group::kFulfillment && screen == page; }
 
-velm::GridColumn Column(int id, const char* title, float share) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = velm::ColumnWidth::Share(static_cast<int>(share * 100));
-  column.printShare = share;
-  return column;
-}
-
-std::vector<velm::GridColumn> ListColumns(const char* title) {
-  velm::GridColumn entry = Column(CategoryListRows::kEntry, title, 0);
-  entry.width = velm::ColumnWidth::Share(kBoxWidth);
-  entry.click = velm::CellClick::RichEdit;
-  return {entry};
-}
-
-std::vector<velm::GridColumn> VisionColumns() {
-  return {Column(VisionForSuccessPrint::kHeading, "", 0.25f),
-          Column(VisionForSuccessPrint::kContent, "My Vision For Success", 0.75f)};
-}
-
-std::vector<velm::GridColumn> QuarterColumns() {
-  return {Column(0, "Q1 Goals", 0.25f), Column(1, "Q2 Goals", 0.25f), Column(2, "Q3 Goals", 0.25f),
-          Column(3, "Q4 Goals", 0.25f)};
-}
-
 }  // namespace
 
 CCategoryTextPane::CCategoryTextPane(ScreenContext& context, CategoryText text, QWidget* parent)
@@ -76,14 +50,12 @@ void CCategoryTextPane::StoreText(const std::string& text) {
 
 CCategoryListPane::CCategoryListPane(ScreenContext& context, const char* title, std::optional<GoalList> goals,
                                      int screen, QWidget* parent)
-    : CModelPane(context, ListColumns(title), PaneOptions{}, parent), goals_(goals), screen_(screen) {}
-
-void CCategoryListPane::SetView(int group, int screen, velm::Time) {
-  GetGrid()->EndEdit();
-  if (!IsPage(group, screen, screen_)) return;
-  Bind(std::make_unique<CategoryListRows>(context().Document(), goals_));
-  Renew();
-}
+    : CRecordPane(
+          context, CategoryListRows::Columns(title), PaneOptions{}, {screen},
+          [goals](Plan&, CLifePlanSelection&, CRecordPane& pane) {
+            return std::make_unique<CategoryListRows>(pane.Document(), goals);
+          },
+          parent) {}
 
 void CCategoryListPane::OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) {
   CModelPane::OnEndEdit(s, c, i, text, editor);
@@ -91,19 +63,12 @@ void CCategoryListPane::OnEndEdit(int s, int c, int i, QString* text, CVELMDataE
   if (rows && rows->EntryCount() == 0) GetGrid()->ClearSelection();
 }
 
-CFulfillmentPrintPane::CFulfillmentPrintPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
-                                             MakeModel makeModel, QWidget* parent)
-    : CModelPane(context, std::move(columns), PaneOptions{}, parent), makeModel_(std::move(makeModel)) {}
-
-void CFulfillmentPrintPane::SetView(int group, int, velm::Time) {
-  if (group != group::kFulfillment) return;
-  Bind(makeModel_(context().Document()));
-  Renew();
-}
-
 CVisionForSuccessPrintPane::CVisionForSuccessPrintPane(ScreenContext& context, QWidget* parent)
-    : CFulfillmentPrintPane(
-          context, VisionColumns(), [](CVELMDoc& doc) { return std::make_unique<VisionForSuccessPrint>(doc); },
+    : CRecordPane(
+          context, VisionForSuccessPrint::Columns(), PaneOptions{}, {},
+          [](Plan&, CLifePlanSelection&, CRecordPane& pane) {
+            return std::make_unique<VisionForSuccessPrint>(pane.Document());
+          },
           parent) {}
 
 int CVisionForSuccessPrintPane::GetItemHeight(int s, int c, int i) {
@@ -117,8 +82,11 @@ int CVisionForSuccessPrintPane::GetItemHeight(int s, int c, int i) {
 }
 
 CQuarterlyGoalsPrintPane::CQuarterlyGoalsPrintPane(ScreenContext& context, QWidget* parent)
-    : CFulfillmentPrintPane(
-          context, QuarterColumns(), [](CVELMDoc& doc) { return std::make_unique<QuarterlyGoalsPrint>(doc); },
+    : CRecordPane(
+          context, QuarterlyGoalsPrint::Columns(), PaneOptions{}, {},
+          [](Plan&, CLifePlanSelection&, CRecordPane& pane) {
+            return std::make_unique<QuarterlyGoalsPrint>(pane.Document());
+          },
           parent) {}
 
 CCategoryTextPane* MakeCategoryTextPane(ScreenContext& context, CategoryText text, const char* title,

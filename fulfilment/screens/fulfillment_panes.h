@@ -5,11 +5,20 @@
 #include <optional>
 
 #include "categories/master_category.h"
-#include "framework/model_pane.h"
+#include "core/velm_doc.h"
 #include "framework/statement_pane.h"
 #include "fulfilment/life_plan_selection.h"
+#include "planners/screens/record_pane.h"
 
-class CVELMDoc;
+// The More Fulfillment panes show the master category the document's
+// selection names, which the section's chooser sets.
+template <>
+struct PaneRecord<CLifePlanSelection> {
+  static constexpr int kGroup = group::kFulfillment;
+  static CLifePlanSelection* Find(CVELMDoc& doc, velm::Time, bool) {
+    return &doc.GetFulfillmentContext().GetSelection();
+  }
+};
 
 // A text of the chosen master category in its pane. Entering page 801 fills
 // the editor from the category and gives it the focus; while no category is
@@ -34,7 +43,7 @@ class CCategoryTextPane : public CStatementPane {
 
 // A list of the chosen master category, edited in place: its roles or one of
 // its goal lists, read afresh on every entry to the pane's page.
-class CCategoryListPane : public CModelPane {
+class CCategoryListPane : public CRecordPane<CLifePlanSelection> {
   Q_OBJECT
 
  public:
@@ -42,33 +51,11 @@ class CCategoryListPane : public CModelPane {
   CCategoryListPane(ScreenContext& context, const char* title, std::optional<GoalList> goals, int screen,
                     QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date) override;
   void OnEndEdit(int s, int c, int i, QString* text, CVELMDataEdit* editor) override;
-
- private:
-  std::optional<GoalList> goals_;
-  int screen_;
 };
 
-// The hidden pane that prints a page of the section; it reads the chosen
-// category afresh on every address of the section.
-class CFulfillmentPrintPane : public CModelPane {
-  Q_OBJECT
-
- public:
-  using MakeModel = std::function<std::unique_ptr<velm::GridModel>(CVELMDoc&)>;
-
-  CFulfillmentPrintPane(ScreenContext& context, std::vector<velm::GridColumn> columns, MakeModel makeModel,
-                        QWidget* parent);
-
-  void SetView(int group, int screen, velm::Time date) override;
-
- private:
-  MakeModel makeModel_;
-};
-
-// Page 801 on paper: each heading as tall as the rows it faces.
-class CVisionForSuccessPrintPane : public CFulfillmentPrintPane {
+// Page 801 on paper, a hidden pane: each heading as tall as the rows it faces.
+class CVisionForSuccessPrintPane : public CRecordPane<CLifePlanSelection> {
   Q_OBJECT
 
  public:
@@ -77,8 +64,8 @@ class CVisionForSuccessPrintPane : public CFulfillmentPrintPane {
   int GetItemHeight(int s, int c, int i) override;
 };
 
-// Page 802 on paper: the four quarters side by side.
-class CQuarterlyGoalsPrintPane : public CFulfillmentPrintPane {
+// Page 802 on paper, a hidden pane: the four quarters side by side.
+class CQuarterlyGoalsPrintPane : public CRecordPane<CLifePlanSelection> {
   Q_OBJECT
 
  public:

@@ -21,25 +21,6 @@ constexpr int kNotesTop = kFormHeight + kGap;
 // How far a printed contact's texts stand inside its frame.
 constexpr int kCardInset = 20;
 
-velm::GridColumn Column(int id, const char* title, int share, velm::CellClick click) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = velm::ColumnWidth::Share(share);
-  column.click = click;
-  return column;
-}
-
-std::vector<velm::GridColumn> ListColumns() {
-  return {Column(ContactRows::kHasCommitments, "*", 10, velm::CellClick::Custom),
-          Column(ContactRows::kLast, "Last", 55, velm::CellClick::Custom),
-          Column(ContactRows::kFirst, "First", 35, velm::CellClick::Custom)};
-}
-
-std::vector<velm::GridColumn> NotesColumns() {
-  return {Column(ContactNotes::kNote, "Communication Notes", 100, velm::CellClick::RichEdit)};
-}
-
 void PrintCard(CPrintContext& ctx, const CContact& contact, const WinRect& band) {
   ctx.DrawFrame(band);
   const WinRect inner{band.left + kCardInset, band.top - kCardInset, band.right - kCardInset,
@@ -64,7 +45,7 @@ void PrintCard(CPrintContext& ctx, const CContact& contact, const WinRect& band)
 }  // namespace
 
 CContactListPane::CContactListPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, ListColumns(), PaneOptions{.selection = SelectionMode::Row}, parent) {
+    : CModelPane(context, ContactRows::Columns(), PaneOptions{.selection = SelectionMode::Row}, parent) {
   setObjectName(QStringLiteral("contactListPane"));
 }
 
@@ -121,7 +102,7 @@ void CContactListPane::PrintPage(CPrintContext* ctx) {
 }
 
 CContactNotesPane::CContactNotesPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, NotesColumns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
+    : CModelPane(context, ContactNotes::Columns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
   setObjectName(QStringLiteral("contactNotesPane"));
 }
 

@@ -15,45 +15,6 @@ constexpr int kGap = 3;
 constexpr int kPrintedGap = 249;
 constexpr int kLogLines = 2;
 
-velm::GridColumn Column(int id, const char* title, velm::ColumnWidth width, velm::CellClick click) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = click;
-  return column;
-}
-
-std::vector<velm::GridColumn> LogColumns() {
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  velm::GridColumn time = Column(CommunicationLogRows::kTime, "Time", ColumnWidth::Fixed(60), CellClick::Dialog);
-  time.widest = "00:00 AM";
-  return {time, Column(CommunicationLogRows::kItem, "Item", ColumnWidth::Share(40), CellClick::RichEdit),
-          Column(CommunicationLogRows::kOutcome, "Outcome", ColumnWidth::Share(20), CellClick::RichEdit),
-          Column(CommunicationLogRows::kPurpose, "Purpose", ColumnWidth::Share(20), CellClick::RichEdit),
-          Column(CommunicationLogRows::kFollowUp, "Follow Up", ColumnWidth::Share(20), CellClick::RichEdit)};
-}
-
-std::vector<velm::GridColumn> CommitmentColumns() {
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  std::vector<velm::GridColumn> columns;
-  for (const auto& [text, byWhen, title] : {std::tuple{ContactCommitments::kMine, ContactCommitments::kMineByWhen,
-                                                      "My Commitments"},
-                                           std::tuple{ContactCommitments::kTheirs, ContactCommitments::kTheirsByWhen,
-                                                      "Their Commitments"}}) {
-    velm::GridColumn commitment = Column(text, title, ColumnWidth::Share(50), CellClick::RichEdit);
-    velm::GridColumn date = Column(byWhen, "By When", ColumnWidth::Fixed(60), CellClick::Dialog);
-    date.widest = "00/00/00";
-    // A side's rows are as tall as its commitments.
-    date.heightOf = text;
-    columns.push_back(commitment);
-    columns.push_back(date);
-  }
-  return columns;
-}
-
 // Columns side by side from the page's left edge, each a share of its width.
 std::vector<WinRect> PrintedColumns(const WinRect& page, int top, int bottom, std::initializer_list<double> shares) {
   std::vector<WinRect> columns;
@@ -72,7 +33,7 @@ int PrintedDivide(const WinRect& page) { return page.top + (page.Height() + kPri
 }  // namespace
 
 CCommunicationLogPane::CCommunicationLogPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, LogColumns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
+    : CModelPane(context, CommunicationLogRows::Columns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
   setObjectName(QStringLiteral("communicationLogPane"));
   SetPrintLayout([](CPrintContext& ctx) {
     WinRect page;
@@ -102,7 +63,7 @@ int CCommunicationLogPane::GetItemHeight(int s, int, int i) {
 }
 
 CCommitmentsPane::CCommitmentsPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, CommitmentColumns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
+    : CModelPane(context, ContactCommitments::Columns(), PaneOptions{.selection = SelectionMode::Cell}, parent) {
   setObjectName(QStringLiteral("commitmentsPane"));
   SetPrintLayout([](CPrintContext& ctx) {
     WinRect page;

@@ -6,28 +6,8 @@
 #include "framework/screen_context.h"
 #include "journal/journal_contents.h"
 
-namespace {
-
-velm::GridColumn Column(int id, const char* title, int share, int printedTenths) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = velm::ColumnWidth::Share(share);
-  column.printShare = static_cast<float>(printedTenths) / 10;
-  return column;
-}
-
-std::vector<velm::GridColumn> Columns() {
-  velm::GridColumn date = Column(JournalContents::kDate, "Date", 20, 1);
-  // The keywords make a row tall; the date stands level with them.
-  date.heightOf = JournalContents::kKeywords;
-  return {date, Column(JournalContents::kKeywords, "Keywords", 80, 9)};
-}
-
-}  // namespace
-
 CJournalContentsPane::CJournalContentsPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, Columns(), PaneOptions{.selection = SelectionMode::Row}, parent) {
+    : CModelPane(context, JournalContents::Columns(), PaneOptions{.selection = SelectionMode::Row}, parent) {
   setObjectName(QStringLiteral("journalContentsPane"));
 }
 

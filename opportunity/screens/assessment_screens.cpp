@@ -18,8 +18,6 @@ constexpr int kGap = CAssessmentScreen::kPaneGap;
 // past their last words.
 constexpr int kExplanationLines = 30;
 
-velm::ColumnWidth Share(int percent) { return velm::ColumnWidth::Share(percent); }
-
 QFont Doubled(QFont font) {
   if (font.pixelSize() > 0) {
     font.setPixelSize(font.pixelSize() * 2);
@@ -31,27 +29,28 @@ QFont Doubled(QFont font) {
 
 }  // namespace
 
-velm::GridColumn AssessmentColumn(int id, const char* title, velm::ColumnWidth width, velm::CellClick click,
-                                  float printShare, velm::CellKind kind) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = click;
-  column.kind = kind;
-  column.printShare = printShare;
-  if (width.rule == velm::ColumnWidth::Rule::Fixed && kind == velm::CellKind::Text) column.widest = "10";
-  return column;
+CAssessmentPane::CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen,
+                                 MakeModel make, QWidget* parent)
+    : CRecordPane(context, std::move(columns), PaneOptions{}, {screen}, std::move(make), parent) {}
+
+CFixedTextPane::CFixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
+                               QWidget* parent)
+    : CModelPane(context, op::FixedText::Columns(title), PaneOptions{}, parent) {
+  Bind(std::make_unique<op::FixedText>(std::move(text), minLines));
 }
 
-CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
-                               QWidget* parent) {
-  auto* pane = new CAssessmentPane(
-      context, {AssessmentColumn(0, title, Share(99), velm::CellClick::Select)}, {},
-      [text = std::move(text), minLines](CAssessment*) { return std::make_unique<op::FixedText>(text, minLines); },
-      parent);
-  pane->SetLarge(true);
-  return pane;
+void CFixedTextPane::SetView(int group, int, velm::Time) {
+  if (group == group::kOpportunity) Renew();
+}
+
+velm::GridColumn ChartColumn(const char* title) {
+  velm::GridColumn column;
+  column.title = title;
+  column.width = velm::ColumnWidth::Share(99);
+  column.kind = velm::CellKind::OwnerDrawn;
+  column.click = velm::CellClick::Custom;
+  column.printed = false;
+  return column;
 }
 
 void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background) {
@@ -61,104 +60,37 @@ void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef b
   painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-CAssessmentPane::CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
-                                 std::vector<std::vector<int>> heightFrom, ModelMaker make, QWidget* parent)
-    : CModelPane(context, std::move(columns), PaneOptions{}, parent),
-      heightFrom_(std::move(heightFrom)),
-      make_(std::move(make)) {}
-
-void CAssessmentPane::Rebind() {
-  Bind(make_(assessment_));
-  Renew();
-}
-
-void CAssessmentPane::SetView(int group, int, velm::Time) {
-  if (group == group::kOpportunity) Rebind();
-}
-
-void CAssessmentPane::SetAssessment(CAssessment* assessment) {
-  assessment_ = assessment;
-  Rebind();
-}
-
-void CAssessmentPane::SetScreenFont(const QFont& font) { SetFont(large_ ? Doubled(font) : font); }
-
-void CAssessmentPane::OnPlanReplaced() {
-  assessment_ = nullptr;
-  CModelPane::OnPlanReplaced();
-}
-
-void CAssessmentPane::OnPageChanged() {
-  if (onChange_) onChange_();
-}
-
-int CAssessmentPane::GetItemHeight(int s, int c, int i) {
-  if (c < 0 || c >= static_cast<int>(heightFrom_.size()) || heightFrom_[c].empty()) {
-    return CModelPane::GetItemHeight(s, c, i);
-  }
-  return TallestOf(s, heightFrom_[c], i);
-}
-
 void CAssessmentScreen::SetView(int group, int screen, velm::Time date) {
-  for (CAssessmentPane* pane : panes_) pane->SetView(group, screen, date);
-}
-
-void CAssessmentScreen::SetAssessment(CAssessment* assessment) {
-  assessment_ = assessment;
-  for (CAssessmentPane* pane : panes_) pane->SetAssessment(assessment);
+  for (const Held& held : panes_) held.pane->SetView(group, screen, date);
 }
 
 void CAssessmentScreen::SetScreenFont(const QFont& font) {
-  for (CAssessmentPane* pane : panes_) pane->SetScreenFont(font);
+  for (const Held& held : panes_) held.pane->SetFont(held.large ? Doubled(font) : font);
 }
 
-CAssessmentPane* CAssessmentScreen::AddPane(CAssessmentPane* pane, const char* name) {
+void CAssessmentScreen::Hold(CModelPane* pane, const char* name, bool large) {
   pane->Create(QRect(), this);
   pane->setObjectName(QString::fromLatin1(name));
-  panes_.push_back(pane);
-  return pane;
+  panes_.push_back({pane, large});
 }
 
 void CAssessmentScreen::RenewAllOnChange() {
-  for (CAssessmentPane* pane : panes_) {
-    pane->SetOnChange([this] {
-      for (CAssessmentPane* other : panes_) other->Renew();
-    });
+  for (const Held& changed : panes_) {
+    auto* over = dynamic_cast<CAssessmentPane*>(changed.pane);
+    if (!over) continue;
+    for (const Held& other : panes_) over->ShowChangesIn(other.pane);
   }
 }
 
 CDesireScreen::CDesireScreen(ScreenContext& context, QWidget* parent)
     : CAssessmentScreen(parent), step_(new QLabel(QString::fromLatin1(op::kDesireStepText), this)) {
-  using velm::CellClick;
-  using velm::CellKind;
-  using velm::ColumnWidth;
-  list_ = AddPane(
-      new CAssessmentPane(context,
-                          {AssessmentColumn(op::DesireList::kName,
-                                  "1. If you had an extra 10-12 hours per week what would you do with it?", Share(70),
-                                  CellClick::RichEdit, 1.0f)},
-                          {}, CAssessmentPane::Over<op::DesireList>(), this),
-      "desireListPane");
-  choice_ = AddPane(
-      new CAssessmentPane(context,
-                          {AssessmentColumn(op::DesireChoice::kCheck, "", ColumnWidth::Fixed(20), CellClick::Toggle, 0.1f,
-                                  CellKind::CheckBox),
-                           AssessmentColumn(op::DesireChoice::kName, "2. Which 2-3 are most important for you to experience?",
-                                  Share(99), CellClick::Select, 0.9f)},
-                          {{op::DesireChoice::kName}, {op::DesireChoice::kName}},
-                          CAssessmentPane::Over<op::DesireChoice>(), this),
-      "desireChoicePane");
-  const std::vector<int> name{op::DesireHours::kName};
-  hours_ = AddPane(
-      new CAssessmentPane(
-          context,
-          {AssessmentColumn(op::DesireHours::kNumber, "", ColumnWidth::Fixed(20), CellClick::Select, 0.1f),
-           AssessmentColumn(op::DesireHours::kName, "3. How many hours a week would you spend on each of these?", Share(80),
-                  CellClick::Select, 0.7f),
-           AssessmentColumn(op::DesireHours::kHours, "Hours", Share(20), CellClick::Edit, 0.2f)},
-          {name, name, name}, CAssessmentPane::Over<op::DesireHours>(), this),
-      "desireHoursPane");
-  fact_ = AddPane(FixedTextPane(context, "", op::kFactText, 1, this), "desireFactPane");
+  const auto pane = [&context, this](std::vector<velm::GridColumn> columns, CAssessmentPane::MakeModel make) {
+    return new CAssessmentPane(context, std::move(columns), screen::kDesire, std::move(make), this);
+  };
+  list_ = AddPane(pane(op::DesireList::Columns(), CAssessmentPane::Over<op::DesireList>()), "desireListPane");
+  choice_ = AddPane(pane(op::DesireChoice::Columns(), CAssessmentPane::Over<op::DesireChoice>()), "desireChoicePane");
+  hours_ = AddPane(pane(op::DesireHours::Columns(), CAssessmentPane::Over<op::DesireHours>()), "desireHoursPane");
+  fact_ = AddPane(new CFixedTextPane(context, "", op::kFactText, 1, this), "desireFactPane");
   RenewAllOnChange();
   step_->setObjectName(QStringLiteral("desireStepText"));
 }
@@ -174,26 +106,18 @@ void CDesireScreen::resizeEvent(QResizeEvent*) {
 }
 
 CTimeAssessmentScreen::CTimeAssessmentScreen(ScreenContext& context, QWidget* parent) : CAssessmentScreen(parent) {
-  text_ = AddPane(FixedTextPane(context, "", op::TimeAssessmentText(), kExplanationLines, this), "timeAssessmentPane");
+  text_ =
+      AddPane(new CFixedTextPane(context, "", op::TimeAssessmentText(), kExplanationLines, this), "timeAssessmentPane");
 }
 
 void CTimeAssessmentScreen::resizeEvent(QResizeEvent*) { text_->setGeometry(0, 0, width(), height() - kGap); }
 
 CZoneScreen::CZoneScreen(ScreenContext& context, int zone, QWidget* parent)
     : CAssessmentScreen(parent), zone_(zone) {
-  using C = op::ZoneActivities;
-  using velm::CellClick;
-  const op::ZoneLook& look = op::LookOf(zone);
-  text_ = AddPane(FixedTextPane(context, look.title, op::ZoneText(zone), kExplanationLines, this), "zoneTextPane");
-  const std::vector<int> texts{C::kActivity, C::kBeliefs};
-  activities_ = AddPane(new CAssessmentPane(context,
-                                            {AssessmentColumn(C::kActivity, "1. Activity", Share(43), CellClick::RichEdit, 0.22f),
-                                             AssessmentColumn(C::kHours, "2. Time(hrs/week)", Share(10), CellClick::Edit, 0.22f),
-                                             AssessmentColumn(C::kEnjoyment, look.enjoymentTitle, Share(10), CellClick::Edit, 0.23f),
-                                             AssessmentColumn(C::kValue, look.valueTitle, Share(10), CellClick::Edit, 0.17f),
-                                             AssessmentColumn(C::kBeliefs, "5. Beliefs", Share(43), CellClick::RichEdit, 0.16f)},
-                                            {texts, texts, texts, texts, texts},
-                                            CAssessmentPane::Over<C>(zone), this),
+  text_ = AddPane(new CFixedTextPane(context, op::LookOf(zone).title, op::ZoneText(zone), kExplanationLines, this),
+                  "zoneTextPane");
+  activities_ = AddPane(new CAssessmentPane(context, op::ZoneActivities::Columns(zone), screen::kEscapeZone + zone,
+                                            CAssessmentPane::Over<op::ZoneActivities>(zone), this),
                         "zoneActivityPane");
 }
 

@@ -1,81 +1,59 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
-#include "framework/model_pane.h"
 #include "framework/screen_view.h"
+#include "opportunity/assessment.h"
+#include "planners/screens/record_pane.h"
 
-class CAssessment;
 class QLabel;
 class QPainter;
 
-// A screen of the Windows of Opportunity shows the current assessment.
-class AssessmentScreen : public ScreenView {
- public:
-  virtual void SetAssessment(CAssessment* assessment) = 0;
+// The Windows of Opportunity's panes show the assessment its chooser chose.
+template <>
+struct PaneRecord<CAssessment> {
+  static constexpr int kGroup = group::kOpportunity;
 };
 
-// A pane over the current assessment; without one it shows nothing. The
-// cells of a row take the height of the tallest of the texts that
-// `heightFrom` names for their column. A large pane writes in twice the
-// screen font.
-class CAssessmentPane : public CModelPane {
+// A pane over the current assessment; without one it shows nothing.
+class CAssessmentPane : public CRecordPane<CAssessment> {
   Q_OBJECT
 
  public:
-  // Makes the pane's model over the assessment (null for none).
-  using ModelMaker = std::function<std::unique_ptr<velm::GridModel>(CAssessment*)>;
-  // A model over an assessment; none without one.
+  // A model over the assessment.
   template <class Model, class... Args>
-  static ModelMaker Over(Args... args) {
-    return [args...](CAssessment* assessment) -> std::unique_ptr<velm::GridModel> {
-      if (!assessment) return nullptr;
-      return std::make_unique<Model>(*assessment, args...);
+  static MakeModel Over(Args... args) {
+    return [args...](Plan&, CAssessment& assessment, CRecordPane&) {
+      return std::make_unique<Model>(assessment, args...);
     };
   }
 
-  CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns,
-                  std::vector<std::vector<int>> heightFrom, ModelMaker make, QWidget* parent);
-
-  void SetView(int group, int screen, velm::Time date) override;
-  void SetAssessment(CAssessment* assessment);
-  void SetScreenFont(const QFont& font);
-  void SetLarge(bool large) { large_ = large; }
-  CAssessment* assessment() const { return assessment_; }
-  // Called after an answer that changed the assessment, so the other panes follow.
-  void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
-  int GetItemHeight(int s, int c, int i) override;
-  void OnPlanReplaced() override;
-
- protected:
-  void OnPageChanged() override;
-
- private:
-  void Rebind();
-
-  std::vector<std::vector<int>> heightFrom_;
-  ModelMaker make_;
-  std::function<void()> onChange_;
-  CAssessment* assessment_ = nullptr;
-  bool large_ = false;
+  CAssessmentPane(ScreenContext& context, std::vector<velm::GridColumn> columns, int screen, MakeModel make,
+                  QWidget* parent);
 };
 
-// A column of the group's grids; `printShare` of the page's width.
-velm::GridColumn AssessmentColumn(int id, const char* title, velm::ColumnWidth width, velm::CellClick click,
-                                  float printShare = 0, velm::CellKind kind = velm::CellKind::Text);
-// A pane of one fixed text, at least `minLines` high, in twice the screen font.
-CAssessmentPane* FixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines,
-                               QWidget* parent);
+// A pane of one fixed text, shown with or without an assessment, at least
+// `minLines` high.
+class CFixedTextPane : public CModelPane {
+  Q_OBJECT
+
+ public:
+  CFixedTextPane(ScreenContext& context, const char* title, std::string text, int minLines, QWidget* parent);
+  // Laid out afresh on every address of the group.
+  void SetView(int group, int screen, velm::Time date) override;
+};
 
 // A chart's text with its top-left corner at x, y, on its own background.
 void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background);
+// A chart's one cell, drawn by its pane, never printed.
+velm::GridColumn ChartColumn(const char* title);
 
-// What the screens of the group share: their panes told each address, the
-// assessment and the font.
-class CAssessmentScreen : public QWidget, public AssessmentScreen {
+// What the screens of the group share: their panes told each address and
+// the screen font, the fixed texts' doubled.
+class CAssessmentScreen : public QWidget, public ScreenView {
   Q_OBJECT
 
  public:
@@ -83,19 +61,26 @@ class CAssessmentScreen : public QWidget, public AssessmentScreen {
   static constexpr int kPaneGap = 3;
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetAssessment(CAssessment* assessment) override;
   void SetScreenFont(const QFont& font) override;
-  CAssessment* assessment() const { return assessment_; }
 
  protected:
   explicit CAssessmentScreen(QWidget* parent) : QWidget(parent) {}
-  CAssessmentPane* AddPane(CAssessmentPane* pane, const char* name);
-  // Each pane's change shows in every pane of the screen.
+  template <class Pane>
+  Pane* AddPane(Pane* pane, const char* name) {
+    Hold(pane, name, std::is_base_of_v<CFixedTextPane, Pane>);
+    return pane;
+  }
+  // Each pane's change over the assessment shows in every pane of the screen.
   void RenewAllOnChange();
 
  private:
-  std::vector<CAssessmentPane*> panes_;
-  CAssessment* assessment_ = nullptr;
+  struct Held {
+    CModelPane* pane;
+    bool large;
+  };
+  void Hold(CModelPane* pane, const char* name, bool large);
+
+  std::vector<Held> panes_;
 };
 
 // 1101: the desires, the most important of them checked, their hours.
@@ -110,7 +95,7 @@ class CDesireScreen : public CAssessmentScreen {
 
  private:
   CAssessmentPane* list_;
-  CAssessmentPane* fact_;
+  CFixedTextPane* fact_;
   CAssessmentPane* choice_;
   CAssessmentPane* hours_;
   QLabel* step_;
@@ -127,7 +112,7 @@ class CTimeAssessmentScreen : public CAssessmentScreen {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  CAssessmentPane* text_;
+  CFixedTextPane* text_;
 };
 
 // 1103 to 1106: a zone's explanation over its activities, which Print
@@ -145,7 +130,7 @@ class CZoneScreen : public CAssessmentScreen {
 
  private:
   int zone_;
-  CAssessmentPane* text_;
+  CFixedTextPane* text_;
   CAssessmentPane* activities_;
 };
 

@@ -15,22 +15,9 @@ namespace {
 // Rows under the chart's cell that the pane's header and frame take.
 constexpr int kChartMargin = 23;
 
-velm::GridColumn ListColumn(int id, const char* title, velm::ColumnWidth width) {
-  velm::GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = velm::CellClick::None;
-  column.printed = false;
-  if (width.rule == velm::ColumnWidth::Rule::Fixed) column.widest = "100";
-  return column;
-}
-
 CAssessmentPane* ZoneList(ScreenContext& context, int zone, const char* title, QWidget* parent) {
   using L = op::ZonePictureList;
-  return new CAssessmentPane(
-      context, {ListColumn(L::kNumber, "#", velm::ColumnWidth::Fixed(30)), ListColumn(L::kActivity, title, velm::ColumnWidth::Share(40))},
-      {{L::kActivity}, {L::kActivity}}, CAssessmentPane::Over<L>(zone), parent);
+  return new CAssessmentPane(context, L::Columns(title), screen::kBigPicture, CAssessmentPane::Over<L>(zone), parent);
 }
 
 struct Quadrant {
@@ -57,17 +44,18 @@ struct AxisLabel {
 }  // namespace
 
 CQuadrantChart::CQuadrantChart(ScreenContext& context, QWidget* parent)
-    : CAssessmentPane(context,
-                      {[] {
-                        velm::GridColumn column;
-                        column.title = "The Big Picture";
-                        column.width = velm::ColumnWidth::Share(99);
-                        column.kind = velm::CellKind::OwnerDrawn;
-                        column.click = velm::CellClick::Custom;
-                        column.printed = false;
-                        return column;
-                      }()},
-                      {}, [](CAssessment*) { return std::make_unique<op::FixedText>(std::string(), 1); }, parent) {}
+    : CModelPane(context, {ChartColumn("The Big Picture")}, PaneOptions{}, parent) {
+  Bind(std::make_unique<op::FixedText>(std::string(), 1));
+}
+
+void CQuadrantChart::SetView(int group, int, velm::Time) {
+  if (group == group::kOpportunity) Renew();
+}
+
+void CQuadrantChart::ShowRecord(CAssessment* assessment, RecordChange) {
+  assessment_ = assessment;
+  Renew();
+}
 
 int CQuadrantChart::GetItemHeight(int, int, int) { return std::max(1, height() - kChartMargin); }
 
@@ -92,7 +80,7 @@ void CQuadrantChart::DrawItem(QPainter& painter, const QRectF& rect, int, int, i
                color);
     }
   }
-  if (const CAssessment* shown = assessment()) {
+  if (const CAssessment* shown = assessment_) {
     const int ux = size.UnitX();
     const int uy = size.UnitY();
     const AxisLabel labels[] = {

@@ -3,16 +3,21 @@
 #include "opportunity/screens/assessment_screens.h"
 
 // The chart of enjoyment against value: a coloured quadrant for each zone
-// with its caption, and each activity's number at its point.
-class CQuadrantChart : public CAssessmentPane {
+// with its caption and, with an assessment, each activity's number at its point.
+class CQuadrantChart : public CModelPane, public RecordView<CAssessment> {
   Q_OBJECT
 
  public:
   CQuadrantChart(ScreenContext& context, QWidget* parent);
 
+  void SetView(int group, int screen, velm::Time date) override;
+  void ShowRecord(CAssessment* assessment, RecordChange change) override;
   // The one cell fills the pane.
   int GetItemHeight(int s, int c, int i) override;
   void DrawItem(QPainter& painter, const QRectF& rect, int s, int c, int i, ColorRef bk, bool selected) override;
+
+ private:
+  CAssessment* assessment_ = nullptr;
 };
 
 // 1107: the chart, and around it each zone's activities under their numbers.

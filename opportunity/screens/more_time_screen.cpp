@@ -10,49 +10,30 @@ namespace {
 constexpr int kGap = CAssessmentScreen::kPaneGap;
 
 struct ZoneList {
-  const char* title;
   const char* pane;
   const char* printTitle;
 };
 
 constexpr ZoneList kZoneLists[kZoneCount] = {
-    {"Escape Zone", "escapeHoursList", "Windows of Opportunity. - 5. Escape"},
-    {"Mad Zone", "madHoursList", "Windows of Opportunity. - 5. Mad"},
-    {"Frustrated Zone", "frustratedHoursList", "Windows of Opportunity. - 5. Frustrated"},
-    {"Fulfillment Zone", "fulfillmentHoursList", "Windows of Opportunity. - 5. Fulfillment"},
+    {"escapeHoursList", "Windows of Opportunity. - 5. Escape"},
+    {"madHoursList", "Windows of Opportunity. - 5. Mad"},
+    {"frustratedHoursList", "Windows of Opportunity. - 5. Frustrated"},
+    {"fulfillmentHoursList", "Windows of Opportunity. - 5. Fulfillment"},
 };
-
-std::vector<velm::GridColumn> ListColumns(int zone) {
-  using L = op::ZoneHoursList;
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  const char* title = kZoneLists[zone].title;
-  if (zone != kFulfillment) {
-    return {AssessmentColumn(L::kActivity, title, ColumnWidth::Share(75), CellClick::RichEdit, 0.75f),
-            AssessmentColumn(L::kHours, "Hours", ColumnWidth::Share(8), CellClick::Edit, 0.25f)};
-  }
-  return {AssessmentColumn(L::kActivity, title, ColumnWidth::Share(65), CellClick::RichEdit, 0.6f),
-          AssessmentColumn(L::kHours, "Hours", ColumnWidth::Share(20), CellClick::Edit, 0.2f),
-          AssessmentColumn(L::kNet, "NET", ColumnWidth::Share(8), CellClick::Toggle, 0.2f, velm::CellKind::CheckBox)};
-}
 
 }  // namespace
 
 CMoreTimeScreen::CMoreTimeScreen(ScreenContext& context, QWidget* parent) : CAssessmentScreen(parent) {
-  intro_ = AddPane(FixedTextPane(context, "", op::kMoreTimeText, 1, this), "moreTimeIntroPane");
+  using L = op::ZoneHoursList;
+  intro_ = AddPane(new CFixedTextPane(context, "", op::kMoreTimeText, 1, this), "moreTimeIntroPane");
   for (int zone = 0; zone < kZoneCount; ++zone) {
-    const std::vector<velm::GridColumn> columns = ListColumns(zone);
-    // A row stands as high as its activity's text.
-    const std::vector<std::vector<int>> heights(columns.size(), {op::ZoneHoursList::kActivity});
     lists_[static_cast<std::size_t>(zone)] =
-        AddPane(new CAssessmentPane(context, columns, heights, CAssessmentPane::Over<op::ZoneHoursList>(zone), this),
+        AddPane(new CAssessmentPane(context, L::Columns(zone), screen::kMoreTime, CAssessmentPane::Over<L>(zone), this),
                 kZoneLists[zone].pane);
   }
-  available_ = AddPane(
-      new CAssessmentPane(context,
-                          {AssessmentColumn(0, "More Time", velm::ColumnWidth::Share(99), velm::CellClick::None)}, {},
-                          CAssessmentPane::Over<op::AvailableHoursCell>(), this),
-      "availableHoursPane");
+  available_ = AddPane(new CAssessmentPane(context, op::AvailableHoursCell::Columns(), screen::kMoreTime,
+                                           CAssessmentPane::Over<op::AvailableHoursCell>(), this),
+                       "availableHoursPane");
   RenewAllOnChange();
 }
 

@@ -20,7 +20,7 @@ class CMoreTimeScreen : public CAssessmentScreen {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  CAssessmentPane* intro_;
+  CFixedTextPane* intro_;
   std::array<CAssessmentPane*, kZoneCount> lists_{};
   CAssessmentPane* available_;
 };

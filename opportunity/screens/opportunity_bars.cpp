@@ -1,7 +1,6 @@
 #include "opportunity/screens/opportunity_bars.h"
 
 #include "core/command_ids.h"
-#include "framework/cell_grid.h"
 #include "framework/picture_button.h"
 #include "framework/screen_context.h"
 #include "opportunity/assessment_chooser.h"
@@ -39,65 +38,15 @@ bool IsZoneStep(int screen) { return screen >= screen::kTimeAssessment && screen
 CWOPTabBar::CWOPTabBar(ScreenContext& context, QWidget* parent)
     : CPlannerToolbar(context, group::kOpportunity, Tabs(), parent) {}
 
-CAssessmentButton::CAssessmentButton(ScreenContext& context, QWidget* parent)
-    : CDropDownButton(parent), context_(context), doc_(context.Document()) {
-  setObjectName(QStringLiteral("assessmentChooser"));
-  doc_.AddRecordHolder(this);
-  setText(QString::fromStdString(velm::AssessmentChooserCaption(doc_.GetAssessmentList(), -1)));
-}
-
-CAssessmentButton::~CAssessmentButton() { doc_.RemoveRecordHolder(this); }
-
-void CAssessmentButton::SetView(int group, int screen, velm::Time date) {
-  const bool entering = group == group::kOpportunity && CDropDownButton::group() != group::kOpportunity;
-  CDropDownButton::SetView(group, screen, date);
-  if (group != group::kOpportunity) {
-    currentId_ = -1;
-    return;
-  }
-  if (!entering) return;
-  currentId_ = velm::CurrentAssessmentOn(doc_.GetAssessmentList(), group, currentId_);
-  Refresh();
-}
-
-velm::PopupMenu CAssessmentButton::BuildMenu() {
-  return velm::BuildAssessmentChooserMenu(doc_.GetAssessmentList(), currentId_);
-}
-
-void CAssessmentButton::OnCommand(int commandId) {
-  if (commandId == command::kNewAssessment || commandId == command::kModifyAssessment ||
-      commandId == command::kDeleteAssessment) {
-    setFocus(Qt::OtherFocusReason);
-  }
-  // An edit still open in a screen belongs to the assessment shown, which
-  // Delete destroys; the focus ends it only while the main window is active.
-  CCellGrid::EndAllEdits();
-  currentId_ = velm::RunAssessmentChooserCommand(doc_.GetAssessmentList(), currentId_, commandId,
-                                                 AssessmentChooserDialogs(), velm::ScreenUi());
-  doc_.SetModifiedFlag();
-  Refresh();
-}
-
-void CAssessmentButton::PlanReplaced() {
-  // An edit still open in a screen belongs to the records that went.
-  CCellGrid::DropAllEdits();
-  currentId_ = -1;
-  Refresh();
-}
-
-void CAssessmentButton::Refresh() {
-  CAssessmentList& assessments = doc_.GetAssessmentList();
-  setText(QString::fromStdString(velm::AssessmentChooserCaption(assessments, currentId_)));
-  update();
-  context_.SetCurrentAssessment(assessments.FindById(currentId_));
-}
-
 CWOPBanner::CWOPBanner(ScreenContext& context, QWidget* parent)
     : CPlannerBanner(group::kOpportunity, Pictures(), parent),
       context_(context),
-      chooser_(new CAssessmentButton(context, this)),
+      chooser_(new CAssessmentButton(
+          context, group::kOpportunity, velm::AssessmentChooserTexts(),
+          [](CVELMDoc& doc) { return AssessmentChooserList(doc); }, this)),
       next_(new CPictureButton(this)),
       back_(new CPictureButton(this)) {
+  chooser_->setObjectName(QStringLiteral("assessmentChooser"));
   chooser_->Create({}, QRect(11, 24, 292, 25), this, 0);
   chooser_->LoadBitmap(424);
   next_->Create({}, QRect(400, 24, 62, 26), this, command::kOpportunityNext);

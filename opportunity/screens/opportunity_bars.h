@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/velm_doc.h"
-#include "framework/drop_down_button.h"
+#include "framework/record_chooser_button.h"
+#include "opportunity/assessment.h"
 #include "planners/screens/planner_banner.h"
 #include "planners/screens/planner_toolbar.h"
 
@@ -16,29 +16,8 @@ class CWOPTabBar : public CPlannerToolbar {
   CWOPTabBar(ScreenContext& context, QWidget* parent);
 };
 
-// Chooses, creates, renames and deletes assessments. It owns the current
-// assessment: it keeps it while the group is shown, drops it on leaving the
-// group and with the plan it came from, and hands it to the screens.
-class CAssessmentButton : public CDropDownButton, public PlanRecordHolder {
-  Q_OBJECT
-
- public:
-  CAssessmentButton(ScreenContext& context, QWidget* parent);
-  ~CAssessmentButton() override;
-
-  void SetView(int group, int screen, velm::Time date) override;
-  velm::PopupMenu BuildMenu() override;
-  void OnCommand(int commandId) override;
-  void PlanReplaced() override;
-  std::int32_t currentId() const { return currentId_; }
-  void Refresh();
-
- private:
-  ScreenContext& context_;
-  // Kept apart from the context, which ends before this button does.
-  CVELMDoc& doc_;
-  std::int32_t currentId_ = -1;
-};
+// Chooses, creates, renames and deletes assessments.
+using CAssessmentButton = CRecordChooserButton<CAssessment>;
 
 // The banner: the shown screen's title, the assessment chooser, and NEXT
 // and BACK, which step through the explanation and the four zones.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/record_name_dlg.h"
 #include "framework/select_text_dlg.h"
 #include "opportunity/assessment_chooser.h"
+
+class CVELMDoc;
 
 // Dialog 266: an assessment's name, "New Assessment" offering "My Assessment
 // #n" or "Modify Assessment" with the name it has.
@@ -14,23 +18,12 @@ class CAssessmentNameDlg : public CRecordNameDlg {
 };
 
 // Dialog 265 listing every assessment in list order.
-class CSelectAssessmentDlg : public CSelectTextDlg {
+class CSelectAssessmentDlg : public CSelectRecordDlg {
   Q_OBJECT
 
  public:
-  explicit CSelectAssessmentDlg(const CAssessmentList& assessments, QWidget* parent = nullptr);
-  void InitDialog() override;
-
- private:
-  const CAssessmentList& assessments_;
+  explicit CSelectAssessmentDlg(std::vector<std::string> names, QWidget* parent = nullptr);
 };
 
-class QtAssessmentChooserDialogs : public velm::AssessmentChooserDialogs {
- public:
-  std::optional<std::string> AskNewAssessmentName(int number) override;
-  std::optional<std::string> AskModifiedName(const std::string& name) override;
-  std::optional<int> SelectAssessment(const CAssessmentList& assessments) override;
-};
-
-// What the assessment chooser opens: the Qt dialogs, or what a test installed.
-velm::AssessmentChooserDialogs& AssessmentChooserDialogs();
+// The assessment chooser's list over the plan's assessments, with its dialogs.
+std::unique_ptr<velm::ChooserList> AssessmentChooserList(CVELMDoc& doc);

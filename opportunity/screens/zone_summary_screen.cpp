@@ -17,62 +17,35 @@ constexpr int kGap = CAssessmentScreen::kPaneGap;
 
 CAssessmentPane* SummaryList(ScreenContext& context, int zone, const char* title, QWidget* parent) {
   using L = op::ZoneSummaryList;
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  const std::vector<int> activity{L::kActivity};
-  return new CAssessmentPane(context,
-                             {AssessmentColumn(L::kNumber, "#", ColumnWidth::Fixed(30), CellClick::None),
-                              AssessmentColumn(L::kActivity, title, ColumnWidth::Share(70), CellClick::None),
-                              AssessmentColumn(L::kHours, "Hours", ColumnWidth::Share(20), CellClick::None)},
-                             {activity, activity, activity}, CAssessmentPane::Over<L>(zone), parent);
+  return new CAssessmentPane(context, L::Columns(title), screen::kZoneSummary, CAssessmentPane::Over<L>(zone), parent);
 }
 
 CAssessmentPane* ReportList(ScreenContext& context, QWidget* parent) {
   using R = op::MoreTimeReportList;
-  using velm::CellClick;
-  using velm::ColumnWidth;
-  const std::vector<int> activity{R::kActivity};
   return new CAssessmentPane(
-      context,
-      {AssessmentColumn(R::kActivity, "Activities", ColumnWidth::Share(30), CellClick::Menu),
-       AssessmentColumn(R::kWeek, "Week", ColumnWidth::Share(20), CellClick::Menu),
-       AssessmentColumn(R::kMonth, "Month", ColumnWidth::Share(23), CellClick::Menu),
-       AssessmentColumn(R::kYear, "Year", ColumnWidth::Share(20), CellClick::Menu)},
-      {activity, activity, activity, activity},
-      [](CAssessment* assessment) -> std::unique_ptr<velm::GridModel> {
-        if (!assessment) return nullptr;
-        return std::make_unique<R>(*assessment, MoreTimeCalculatorDialogs());
+      context, R::Columns(), screen::kZoneSummary,
+      [](Plan&, CAssessment& assessment, CRecordPane<CAssessment>&) {
+        return std::make_unique<R>(assessment, MoreTimeCalculatorDialogs());
       },
       parent);
-}
-
-velm::GridColumn ChartColumn() {
-  velm::GridColumn column;
-  column.width = velm::ColumnWidth::Share(99);
-  column.kind = velm::CellKind::OwnerDrawn;
-  column.click = velm::CellClick::Custom;
-  column.printed = false;
-  return column;
 }
 
 }  // namespace
 
 CZoneHoursChart::CZoneHoursChart(ScreenContext& context, QWidget* parent)
-    : CAssessmentPane(context, {ChartColumn()}, {},
-                      [](CAssessment* assessment) -> std::unique_ptr<velm::GridModel> {
-                        if (!assessment) return nullptr;
-                        return std::make_unique<op::FixedText>(std::string(), 1);
-                      },
-                      parent) {}
+    : CAssessmentPane(
+          context, {ChartColumn("")}, screen::kZoneSummary,
+          [](Plan&, CAssessment&, CRecordPane&) { return std::make_unique<op::FixedText>(std::string(), 1); }, parent) {
+}
 
 int CZoneHoursChart::GetItemHeight(int, int, int) {
-  const CAssessment* shown = assessment();
+  const CAssessment* shown = record();
   const int visible = height() - kChartMargin;
   return shown ? op::ChartHeight(*shown, GetLinesHeight(0, 0, 1), visible) : visible;
 }
 
 void CZoneHoursChart::DrawItem(QPainter& painter, const QRectF& rect, int, int, int, ColorRef, bool) {
-  const CAssessment* shown = assessment();
+  const CAssessment* shown = record();
   if (!shown) return;
   const QRect cell = rect.toRect();
   const int line = GetLinesHeight(0, 0, 1);

@@ -6,17 +6,17 @@
 
 template <class Page>
 CBlockOutcomesPane<Page>::CBlockOutcomesPane(ScreenContext& context, std::vector<int> shownOn, QWidget* parent)
-    : CPagePane<Page>(
+    : CRecordPane<Page>(
           context, velm::BlockOutcomes::Columns(), {}, std::move(shownOn),
-          [](Plan&, Page& page, CPagePane<Page>& pane) {
+          [](Plan&, Page& page, CRecordPane<Page>& pane) {
             return std::make_unique<velm::BlockOutcomes>(page, pane.display());
           },
           parent) {}
 
 template <class Page>
 void CBlockOutcomesPane<Page>::Renew() {
-  if (Page* page = this->page()) page->RebuildIndex(this->context().Document().plan());
-  CPagePane<Page>::Renew();
+  if (Page* page = this->record()) page->RebuildIndex(this->context().Document().plan());
+  CRecordPane<Page>::Renew();
 }
 
 template class CBlockOutcomesPane<CDayPlan>;

@@ -11,14 +11,14 @@ constexpr int kGap = 3;
 using velm::PageItemList;
 
 template <class Page>
-typename CPagePane<Page>::MakeModel ListOf(PageItemList::Kind kind) {
-  return [kind](Plan& plan, Page& page, CPagePane<Page>& pane) {
+typename CRecordPane<Page>::MakeModel ListOf(PageItemList::Kind kind) {
+  return [kind](Plan& plan, Page& page, CRecordPane<Page>& pane) {
     return std::make_unique<PageItemList>(plan, page, kind, pane.display(), pane.services());
   };
 }
 
 template <class Page>
-CPagePane<Page>* NamedPane(CPagePane<Page>* pane, const char* prefix, const char* name) {
+CRecordPane<Page>* NamedPane(CRecordPane<Page>* pane, const char* prefix, const char* name) {
   pane->setObjectName(QString::fromLatin1(prefix) + QString::fromLatin1(name));
   return pane;
 }
@@ -31,26 +31,26 @@ CCaptureScreen<Page>::CCaptureScreen(ScreenContext& context, chooser::NavigatorM
     : CPlannerScreen(context, mode, parent), look_(std::move(look)) {
   const std::vector<int> shownOn{look_.screen};
   const char* prefix = look_.namePrefix;
-  capture_ =
-      AddPane(NamedPane(new CPagePane<Page>(context, PageItemList::Columns(look_.captureTitle), {SelectionMode::Cells},
-                                            shownOn, ListOf<Page>(PageItemList::Kind::Captures)),
-                        prefix, "CapturePane"));
-  print_ = AddPane(NamedPane(new CPagePane<Page>(context, PageItemList::Columns(look_.captureTitle), {}, {},
-                                                 [](Plan& plan, Page& page, CPagePane<Page>& pane) {
-                                                   return std::make_unique<velm::CapturePrint>(
-                                                       plan, page, pane.display(), pane.services());
-                                                 }),
-                             prefix, "CapturePrintPane"));
-  outline_ = AddPane(NamedPane(new CPagePane<Page>(context, velm::ScheduledOutline::Columns(look_.captureTitle),
-                                                   {look_.outlineSelection, true, false}, shownOn,
-                                                   [](Plan& plan, Page& page, CPagePane<Page>& pane) {
-                                                     return std::make_unique<velm::ScheduledOutline>(
-                                                         plan, page, pane.services(), pane.date());
+  capture_ = AddPane(
+      NamedPane(new CRecordPane<Page>(context, PageItemList::Columns(look_.captureTitle), {SelectionMode::Cells},
+                                      shownOn, ListOf<Page>(PageItemList::Kind::Captures)),
+                prefix, "CapturePane"));
+  print_ = AddPane(NamedPane(new CRecordPane<Page>(context, PageItemList::Columns(look_.captureTitle), {}, {},
+                                                   [](Plan& plan, Page& page, CRecordPane<Page>& pane) {
+                                                     return std::make_unique<velm::CapturePrint>(
+                                                         plan, page, pane.display(), pane.services());
                                                    }),
+                             prefix, "CapturePrintPane"));
+  outline_ = AddPane(NamedPane(new CRecordPane<Page>(context, velm::ScheduledOutline::Columns(look_.captureTitle),
+                                                     {look_.outlineSelection, true, false}, shownOn,
+                                                     [](Plan& plan, Page& page, CRecordPane<Page>& pane) {
+                                                       return std::make_unique<velm::ScheduledOutline>(
+                                                           plan, page, pane.services(), pane.date());
+                                                     }),
                                prefix, "OutlinePane"));
   communications_ = AddPane(
-      NamedPane(new CPagePane<Page>(context, PageItemList::Columns(look_.communicationsTitle), {SelectionMode::Cells},
-                                    shownOn, ListOf<Page>(PageItemList::Kind::Communications)),
+      NamedPane(new CRecordPane<Page>(context, PageItemList::Columns(look_.communicationsTitle), {SelectionMode::Cells},
+                                      shownOn, ListOf<Page>(PageItemList::Kind::Communications)),
                 prefix, "CommunicationsPane"));
   blockOutcomes_ = new CBlockOutcomesPane<Page>(context, shownOn);
   AddPane(NamedPane<Page>(blockOutcomes_, prefix, "BlockOutcomesPane"));
@@ -58,7 +58,7 @@ CCaptureScreen<Page>::CCaptureScreen(ScreenContext& context, chooser::NavigatorM
   print_->SetPrintLayout([pageHalf = look_.pageHalf](CPrintContext& ctx) { return std::vector{pageHalf(ctx, false)}; });
   communications_->SetPrintLayout(
       [pageHalf = look_.pageHalf](CPrintContext& ctx) { return std::vector{pageHalf(ctx, true)}; });
-  for (CPagePane<Page>* pane : {capture_, outline_, communications_}) pane->ShowChangesIn(blockOutcomes_);
+  for (CRecordPane<Page>* pane : {capture_, outline_, communications_}) pane->ShowChangesIn(blockOutcomes_);
 }
 
 template <class Page>

@@ -38,10 +38,10 @@ class CCaptureScreen : public CPlannerScreen {
 
  private:
   CaptureScreenLook look_;
-  CPagePane<Page>* capture_;
-  CPagePane<Page>* print_;
-  CPagePane<Page>* outline_;
-  CPagePane<Page>* communications_;
+  CRecordPane<Page>* capture_;
+  CRecordPane<Page>* print_;
+  CRecordPane<Page>* outline_;
+  CRecordPane<Page>* communications_;
   CBlockOutcomesPane<Page>* blockOutcomes_;
 };
 

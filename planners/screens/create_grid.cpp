@@ -21,7 +21,7 @@ CCreateGrid<Pane>::CCreateGrid(ScreenContext& context, std::vector<velm::GridCol
                                bool shadedStrip, MakePlan make, QWidget* parent)
     : Pane(
           context, std::move(columns), {}, {screen},
-          [this, make = std::move(make)](Plan& plan, typename Pane::Record& record, Pane& pane) {
+          [this, make = std::move(make)](Plan& plan, typename Pane::Shown& record, Pane& pane) {
             auto model = make(plan, record, pane);
             plan_ = model.get();
             return std::unique_ptr<velm::GridModel>(std::move(model));

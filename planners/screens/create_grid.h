@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "planners/master_plan.h"
-#include "planners/screens/page_pane.h"
+#include "planners/screens/record_pane.h"
 
 class QLabel;
 
@@ -14,8 +14,8 @@ class QLabel;
 template <class Pane>
 class CCreateGrid : public Pane {
  public:
-  using MakePlan = std::function<std::unique_ptr<velm::MasterPlan>(Plan& plan, typename Pane::Record& record,
-                                                                   Pane& pane)>;
+  using MakePlan =
+      std::function<std::unique_ptr<velm::MasterPlan>(Plan& plan, typename Pane::Shown& record, Pane& pane)>;
 
   void SetTotalLabels(QLabel* estimated, QLabel* must);
   // A block's outcome cell.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "planners/screens/page_pane.h"
 #include "planners/screens/planner_screen.h"
+#include "planners/screens/record_pane.h"
 
 // The Daily Calendar's grid over the shown day: both cells of a row are as
 // high as its event's text, its times and one line for each hour it lasts.

@@ -51,8 +51,8 @@ void CWeeklyCommitGrid::OnPageChanged() {
 }
 
 void CWeeklyCommitGrid::ShowTotals() {
-  if (!page()) return;
-  const auto totals = velm::week_commit::DayTotals(*page());
+  if (!record()) return;
+  const auto totals = velm::week_commit::DayTotals(*record());
   for (std::size_t d = 0; d < dayLabels_.size() && d < totals.size(); ++d) {
     dayLabels_[d]->setText(QString::fromStdString(velm::FormatDurationParts(totals[d])));
   }

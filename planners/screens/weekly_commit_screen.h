@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "planners/screens/page_pane.h"
 #include "planners/screens/planner_screen.h"
+#include "planners/screens/record_pane.h"
 
 class QLabel;
 

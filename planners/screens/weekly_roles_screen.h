@@ -1,7 +1,7 @@
 #pragma once
 
-#include "planners/screens/page_pane.h"
 #include "planners/screens/planner_screen.h"
+#include "planners/screens/record_pane.h"
 
 // Screen 207, Roles Capture: the week's roles with their outcomes alone,
 // typed in place, by full text or by nick name as this grid alone is

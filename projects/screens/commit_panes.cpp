@@ -41,7 +41,7 @@ CProjectPane::MakeModel MakerOf(CommitScale scale, CCommitPane::Role role) {
     case Role::Outcomes:
       return [scale](Plan& plan, CVELMProject& project, CProjectPane& pane) {
         CVELMDoc& doc = pane.Document();
-        return std::make_unique<velm::CommitOutcomes>(plan, project, scale, doc.actionView, pane.ShownDate());
+        return std::make_unique<velm::CommitOutcomes>(plan, project, scale, doc.actionView, pane.date());
       };
     case Role::Grid: break;
   }
@@ -57,7 +57,7 @@ int Screen(CommitScale scale) {
 }  // namespace
 
 CCommitPane::CCommitPane(ScreenContext& context, CommitScale scale, Role role, QWidget* parent)
-    : CProjectPane(context, FirstColumns(scale, role), OptionsOf(role), Screen(scale), MakerOf(scale, role), parent),
+    : CProjectPane(context, FirstColumns(scale, role), OptionsOf(role), {Screen(scale)}, MakerOf(scale, role), parent),
       scale_(scale),
       role_(role) {
   Create(QRect(), parent);
@@ -70,14 +70,14 @@ void CCommitPane::Couple(CCommitPane* header, CCommitPane* outcomes, CCommitPane
   grid_ = grid;
 }
 
-int CCommitPane::Units() const { return project() ? velm::UnitCount(*project(), scale_) : 0; }
+int CCommitPane::Units() const { return record() ? velm::UnitCount(*record(), scale_) : 0; }
 
 void CCommitPane::BeforeShown() {
   if (role_ == Role::Header || role_ == Role::Grid) RebuildColumns();
 }
 
 void CCommitPane::RebuildColumns() {
-  const CVELMProject& shown = *project();
+  const CVELMProject& shown = *record();
   SetColumns(velm::CommitGrid::Columns(shown, scale_));
   if (role_ == Role::Header) {
     // By days the buttons name the weeks over the day columns.
@@ -97,12 +97,12 @@ void CCommitPane::RebuildColumns() {
 // The header's day columns stand under its week buttons; "Resources" keeps its button's width.
 int CCommitPane::GetColumnCount() {
   if (role_ != Role::Header && role_ != Role::Grid) return CProjectPane::GetColumnCount();
-  return project() ? static_cast<int>(columns().size()) : 0;
+  return record() ? static_cast<int>(columns().size()) : 0;
 }
 
 int CCommitPane::GetColumnWidth(int c) {
   if (role_ != Role::Header || IsPrinting()) return CProjectPane::GetColumnWidth(c);
-  if (!project() || c < 0) return 0;
+  if (!record() || c < 0) return 0;
   if (c < Units()) return FittedWidth(columns()[c]).value;
   return GetHeaderBar()->GetColumnWidth(GetHeaderBar()->GetColumnCount() - 1);
 }
@@ -142,11 +142,11 @@ void CCommitPane::OnVertScrolled(int y) {
 }
 
 void CCommitPane::FindItem(int* s, int* c, int* i, const void* object) {
-  if (!project()) return;
+  if (!record()) return;
   const auto* wanted = static_cast<const CVELMBlock*>(object);
   CBlockList& blocks = Document().plan().blocks;
-  for (int b = 0; b < project()->GetBlockCount(blocks, false); ++b) {
-    const CVELMBlock* block = project()->GetBlock(blocks, b, false);
+  for (int b = 0; b < record()->GetBlockCount(blocks, false); ++b) {
+    const CVELMBlock* block = record()->GetBlock(blocks, b, false);
     if (block && block->id == wanted->id) {
       *s = b;
       *c = 0;
@@ -163,10 +163,10 @@ void CCommitPane::Renew() {
 
 // Each block flagged to show on arrival is scrolled to once.
 void CCommitPane::RevealFlaggedBlocks() {
-  if (!project()) return;
+  if (!record()) return;
   CBlockList& blocks = Document().plan().blocks;
-  for (int b = 0; b < project()->GetBlockCount(blocks, false); ++b) {
-    CVELMBlock* block = project()->GetBlock(blocks, b, false);
+  for (int b = 0; b < record()->GetBlockCount(blocks, false); ++b) {
+    CVELMBlock* block = record()->GetBlock(blocks, b, false);
     if (!block || !block->reveal) continue;
     block->reveal = false;
     GetGrid()->EnsureObjectVisible(block);

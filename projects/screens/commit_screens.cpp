@@ -51,15 +51,10 @@ void CProjectCommitScreen::SetView(int group, int screen, velm::Time date) {
 
 // The list's rows measure the grid's resources, whose column the grid has just laid out.
 void CProjectCommitScreen::RenewRows() {
-  if (outcomes_->IsShown() && outcomes_->project()) outcomes_->Renew();
+  if (outcomes_->IsShown() && outcomes_->record()) outcomes_->Renew();
 }
 
-void CProjectCommitScreen::SetCurrentProject(int projectId) {
-  for (CCommitPane* pane : Panes()) pane->SetCurrentProject(projectId);
-  RenewRows();
-}
-
-void CProjectCommitScreen::RefreshProject() { SetCurrentProject(-1); }
+void CProjectCommitScreen::ShowRecord(CVELMProject*, RecordChange) { RenewRows(); }
 
 void CProjectCommitScreen::SetScreenFont(const QFont& font) {
   for (CCommitPane* pane : Panes()) pane->SetFont(font);

@@ -2,9 +2,10 @@
 
 #include <QWidget>
 
+#include "framework/group_record.h"
 #include "framework/screen_view.h"
 #include "projects/commit_timeline.h"
-#include "projects/screens/project_screen.h"
+#include "projects/project.h"
 
 class CCommitPane;
 class CTimelinePrintPane;
@@ -13,16 +14,15 @@ class ScreenContext;
 // A commit screen of the current project: the corner and the outcome list
 // on the left, the header and the grid of weeks (404) or days (407) on the
 // right, and the timeline pages printed from it, which are never shown.
-class CProjectCommitScreen : public QWidget, public ScreenView, public ProjectScreen {
+class CProjectCommitScreen : public QWidget, public ScreenView, public RecordView<CVELMProject> {
   Q_OBJECT
 
  public:
   void SetView(int group, int screen, velm::Time date) override;
-  void SetCurrentProject(int projectId) override;
+  // Told once its panes show the project.
+  void ShowRecord(CVELMProject* project, RecordChange change) override;
   void SetScreenFont(const QFont& font) override;
   std::vector<PrintSection> PrintedSections() override;
-  // Modify Project may have changed the project's weeks or start.
-  void RefreshProject() override;
 
   CCommitPane* corner() const { return corner_; }
   CCommitPane* header() const { return header_; }

@@ -1,21 +1,10 @@
 #include "projects/screens/game_plan_pane.h"
 
-#include "core/velm_doc.h"
-#include "framework/cell_grid.h"
-#include "framework/screen_context.h"
 #include "projects/game_plan_cells.h"
 
-CGamePlanPane::CGamePlanPane(ScreenContext& context, std::vector<velm::GridColumn> columns, ModelMaker make,
-                             QWidget* parent)
-    : CModelPane(context, std::move(columns), PaneOptions{}, parent), make_(std::move(make)) {}
-
-void CGamePlanPane::SetView(int group, int screen, velm::Time date) {
-  if (GetGrid()) GetGrid()->EndEdit();
-  shown_ = {group, screen, date};
-  if (group == group::kProject && screen == screen::kProjectGamePlan) Reload();
-}
-
-void CGamePlanPane::Reload() { Bind(make_(context().Document().GetProjectList(), shown_)); }
+CGamePlanPane::CGamePlanPane(ScreenContext& context, std::vector<velm::GridColumn> columns, std::vector<int> shownOn,
+                             MakeModel make, QWidget* parent)
+    : CProjectPane(context, std::move(columns), {}, std::move(shownOn), std::move(make), parent) {}
 
 int CGamePlanPane::GetItemHeight(int s, int c, int i) {
   // A column left off the paper is given no width there to measure against.

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "framework/screen_view.h"
-#include "projects/screens/project_screen.h"
 
 class CGamePlanPane;
 class ScreenContext;
@@ -11,19 +10,15 @@ class ScreenContext;
 // Screen 408, Commit > Game Plan: one week of the current project's game
 // plan, its header above its section grid, and the grid's printed form,
 // which is never shown.
-class CGamePlanScreen : public QWidget, public ScreenView, public ProjectScreen {
+class CGamePlanScreen : public QWidget, public ScreenView {
   Q_OBJECT
 
  public:
   CGamePlanScreen(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetCurrentProject(int projectId) override;
   void SetScreenFont(const QFont& font) override;
   std::vector<PrintSection> PrintedSections() override;
-  // Modify Project may have made the project's weeks anew.
-  void RefreshProject() override { RefreshAll(); }
-  void RefreshAll();
 
   CGamePlanPane* headerPane() const { return header_; }
   CGamePlanPane* sectionGrid() const { return grid_; }

@@ -22,11 +22,12 @@ std::vector<float> PrintShares(const std::vector<velm::GridColumn>& columns) {
 }  // namespace
 
 CProjectMustOutcomeHeaderPane::CProjectMustOutcomeHeaderPane(ScreenContext& context, QWidget* parent)
-    : CProjectPane(context, velm::ProjectOutcomeHeader::Columns(), {}, screen::kProjectMustOutcome,
-                   [](Plan&, CVELMProject& project, CProjectPane&) {
-                     return std::make_unique<velm::ProjectOutcomeHeader>(project);
-                   },
-                   parent) {}
+    : CProjectPane(
+          context, velm::ProjectOutcomeHeader::Columns(), {}, {screen::kProjectMustOutcome},
+          [](Plan&, CVELMProject& project, CProjectPane&) {
+            return std::make_unique<velm::ProjectOutcomeHeader>(project);
+          },
+          parent) {}
 
 int CProjectMustOutcomeHeaderPane::PreparePrinting(CPrintContext* ctx) {
   CProjectPane::PreparePrinting(ctx);
@@ -34,12 +35,12 @@ int CProjectMustOutcomeHeaderPane::PreparePrinting(CPrintContext* ctx) {
 }
 
 CProjectMustOutcomeGrid::CProjectMustOutcomeGrid(ScreenContext& context, QWidget* parent)
-    : CProjectPane(context, velm::ProjectMustOutcomes::Columns(), {}, screen::kProjectMustOutcome,
-                   [](Plan& plan, CVELMProject& project, CProjectPane& pane) {
-                     return std::make_unique<velm::ProjectMustOutcomes>(plan, project, pane.display(),
-                                                                        pane.services());
-                   },
-                   parent) {
+    : CProjectPane(
+          context, velm::ProjectMustOutcomes::Columns(), {}, {screen::kProjectMustOutcome},
+          [](Plan& plan, CVELMProject& project, CProjectPane& pane) {
+            return std::make_unique<velm::ProjectMustOutcomes>(plan, project, pane.display(), pane.services());
+          },
+          parent) {
   SetPrintLayout([this](CPrintContext& ctx) {
     WinRect page;
     ctx.GetPageRect(&page);

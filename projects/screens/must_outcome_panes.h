@@ -26,8 +26,8 @@ class CProjectMustOutcomeGrid : public CProjectPane {
   void PrintPage(CPrintContext* ctx) override;
 
  protected:
-  void BeforeShown() override { ComposeTitles(); }
-  void Left() override { ComposeTitles(); }
+  void BeforeShown() override { ComposeCurrentProjectTitles(Document()); }
+  void Left() override { ComposeCurrentProjectTitles(Document()); }
   void OnPageChanged() override;
 
  private:

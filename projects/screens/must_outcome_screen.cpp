@@ -25,11 +25,6 @@ void CProjectMustOutcomeScreen::SetView(int group, int screen, velm::Time date) 
   grid_->SetView(group, screen, date);
 }
 
-void CProjectMustOutcomeScreen::SetCurrentProject(int projectId) {
-  header_->SetCurrentProject(projectId);
-  grid_->SetCurrentProject(projectId);
-}
-
 void CProjectMustOutcomeScreen::SetScreenFont(const QFont& font) {
   header_->SetFont(font);
   grid_->SetFont(font);

@@ -19,7 +19,6 @@ class CProjectMustOutcomeScreen : public QWidget, public ScreenView {
   CProjectMustOutcomeScreen(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetCurrentProject(int projectId) override;
   void SetScreenFont(const QFont& font) override;
   std::vector<PrintSection> PrintedSections() override;
 

@@ -11,12 +11,12 @@ CProjectCaptureScreen::CProjectCaptureScreen(ScreenContext& context, QWidget* pa
     : QWidget(parent),
       context_(context),
       captures_(new CProjectPane(context, velm::ProjectCaptureList::Columns(), {SelectionMode::Cells},
-                                 screen::kProjectCapture,
+                                 {screen::kProjectCapture},
                                  [](Plan& plan, CVELMProject& project, CProjectPane& pane) {
                                    return std::make_unique<velm::ProjectCaptureList>(plan, project, pane.display(),
                                                                                      pane.services());
                                  })),
-      blockOutcomes_(new CProjectPane(context, velm::BlockOutcomes::Columns(), {}, screen::kProjectCapture,
+      blockOutcomes_(new CProjectPane(context, velm::BlockOutcomes::Columns(), {}, {screen::kProjectCapture},
                                       [](Plan& plan, CVELMProject& project, CProjectPane& pane) {
                                         return std::make_unique<velm::ProjectBlockOutcomes>(plan, project,
                                                                                             pane.display());
@@ -32,11 +32,6 @@ void CProjectCaptureScreen::SetView(int group, int screen, velm::Time date) {
   if (group == group::kProject && screen == screen::kProjectCapture) context_.ReadPalmUser();
   captures_->SetView(group, screen, date);
   blockOutcomes_->SetView(group, screen, date);
-}
-
-void CProjectCaptureScreen::SetCurrentProject(int projectId) {
-  captures_->SetCurrentProject(projectId);
-  blockOutcomes_->SetCurrentProject(projectId);
 }
 
 void CProjectCaptureScreen::SetScreenFont(const QFont& font) {

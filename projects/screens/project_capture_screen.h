@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "framework/screen_view.h"
+#include "projects/screens/project_pane.h"
 
-class CProjectPane;
 class ScreenContext;
 
 // Screen 402, Capture: the project's captures and communications over the
@@ -17,7 +17,6 @@ class CProjectCaptureScreen : public QWidget, public ScreenView {
   CProjectCaptureScreen(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
-  void SetCurrentProject(int projectId) override;
   void SetScreenFont(const QFont& font) override;
   std::vector<PrintSection> PrintedSections() override;
 

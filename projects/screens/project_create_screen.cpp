@@ -18,7 +18,7 @@ CProjectCreateGrid::CProjectCreateGrid(ScreenContext& context, QWidget* parent)
 
 void CProjectCreateGrid::BeforeShown() {
   CCreateGrid::BeforeShown();
-  ComposeTitles();
+  ComposeCurrentProjectTitles(Document());
 }
 
 void CProjectCreateGrid::Renew() {

@@ -20,7 +20,7 @@ class CProjectCreateGrid : public CCreateGrid<CProjectPane> {
 
  protected:
   void BeforeShown() override;
-  void Left() override { ComposeTitles(); }
+  void Left() override { ComposeCurrentProjectTitles(Document()); }
 };
 
 // Screen 403, Create: the grid over the whole screen but the last line,
@@ -33,7 +33,6 @@ class CProjectCreateScreen : public QWidget, public ScreenView {
   CProjectCreateScreen(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override { grid_->SetView(group, screen, date); }
-  void SetCurrentProject(int projectId) override { grid_->SetCurrentProject(projectId); }
   void SetScreenFont(const QFont& font) override { grid_->SetFont(font); }
   std::vector<PrintSection> PrintedSections() override;
 

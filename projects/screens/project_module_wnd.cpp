@@ -2,17 +2,18 @@
 
 #include "core/velm_doc.h"
 #include "framework/column_header_bar.h"
+#include "framework/group_record.h"
 #include "framework/model_pane.h"
 #include "framework/screen_context.h"
 #include "projects/project_print_table.h"
-#include "projects/screens/project_screen.h"
-#include "shell/screen_table.h"
 
 namespace {
 
-// Commit > Days takes the project before the Schedule and Celebrate screens.
-constexpr int kProjectOrder[] = {401, 402, 403, 404, 407, 405, 406, 408};
-constexpr int kRefreshedScreens[] = {screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan};
+// The base prints no section of its own: the project's print table says what each kind prints.
+ModuleSetup WithoutSection(ModuleSetup setup) {
+  setup.section = {};
+  return setup;
+}
 
 // A timeline page's columns for the page it prints next.
 void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& columns) {
@@ -26,26 +27,9 @@ void SetPageColumns(CPlannerPane& pane, const std::vector<velm::GridColumn>& col
 
 }  // namespace
 
-CProjectModuleWnd::CProjectModuleWnd(ScreenContext& context, QWidget* parent)
-    : CProjectModuleWnd(context, ScreensOf(group::kProject), parent) {}
-
-CProjectModuleWnd::CProjectModuleWnd(ScreenContext& context, const std::vector<ScreenEntry>& screens,
-                                     QWidget* parent)
-    : CModuleWnd(group::kProject, screens, {}, context, parent), context_(context) {
-  CompletePrinting();
-}
-
-void CProjectModuleWnd::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  for (const int screen : kProjectOrder) {
-    if (auto* view = dynamic_cast<ScreenView*>(screenWindow(screen))) view->SetCurrentProject(projectId);
-  }
-}
-
-void CProjectModuleWnd::RefreshProjectScreens() {
-  for (const int screen : kRefreshedScreens) {
-    if (auto* refreshed = dynamic_cast<ProjectScreen*>(screenWindow(screen))) refreshed->RefreshProject();
-  }
+CProjectModuleWnd::CProjectModuleWnd(const ModuleSetup& setup, ScreenContext& context, QWidget* parent)
+    : CModuleWnd(WithoutSection(setup), context, parent), context_(context) {
+  CompletePrinting(setup.section);
 }
 
 const CVELMProject* CProjectModuleWnd::PrintedProject() const {
@@ -54,7 +38,7 @@ const CVELMProject* CProjectModuleWnd::PrintedProject() const {
 
 // The screens give their sections by code; the group's own table says what
 // each kind prints and how its pages are headed.
-void CProjectModuleWnd::CompletePrinting() {
+void CProjectModuleWnd::CompletePrinting(const SectionPrinting& whole) {
   for (PrintSection& section : printing().sections()) {
     const int code = section.marker;
     section.header = [this, code] {
@@ -74,11 +58,20 @@ void CProjectModuleWnd::CompletePrinting() {
     }
   }
   for (const int kind : project_print::Kinds()) printing().AddKind(kind, project_print::SectionsOf(kind));
-  const SectionPrinting whole = SectionPrintingOf(group::kProject);
   std::vector<int> codes;
   for (const int kind : whole.screenKinds) {
     const std::vector<int> screenCodes = project_print::SectionsOf(kind);
     codes.insert(codes.end(), screenCodes.begin(), screenCodes.end());
   }
   printing().AddKind(whole.kind, std::move(codes));
+}
+
+std::unique_ptr<GroupRecord> MakeProjectRecord(ScreenContext& context, QWidget& moduleWindow) {
+  CVELMDoc& doc = context.Document();
+  return std::make_unique<GroupRecordOf<CVELMProject>>(
+      group::kProject, context, moduleWindow,
+      [&doc](int group, int, std::int32_t shown) {
+        return group == group::kProject ? doc.GetProjectList().GetCurrentId() : shown;
+      },
+      [](CVELMDoc& plan, std::int32_t id) { return plan.GetProjectList().FindById(id); });
 }

@@ -1,12 +1,28 @@
 #include "projects/screens/project_toolbar.h"
 
 #include "core/command_ids.h"
-#include "projects/screens/project_chooser_button.h"
+#include "core/velm_doc.h"
+#include "projects/project_chooser.h"
+#include "projects/screens/project_dlg.h"
 #include "projects/screens/project_pictures.h"
+#include "projects/screens/select_project_dlg.h"
 
 namespace {
 
 constexpr int kChooserFace = 372;
+
+// The project dialog its commands open lives as long as the list.
+struct ProjectDialogHolder {
+  ProjectDialogFor dialog;
+};
+
+// The plan's projects as the chooser runs over them, with its dialogs.
+class ProjectChooserOnScreen : private ProjectDialogHolder, public velm::ProjectChooserList {
+ public:
+  explicit ProjectChooserOnScreen(CVELMDoc& doc)
+      : ProjectDialogHolder{ProjectDialogFor(doc)},
+        ProjectChooserList(doc.GetProjectList(), dialog.get(), SelectProjectDialogs(), velm::ScreenUi()) {}
+};
 
 // The steps' pictures are drawn before the bar loads them.
 std::vector<CPlannerToolbar::Step> ProjectSteps() {
@@ -24,20 +40,10 @@ std::vector<CPlannerToolbar::Step> ProjectSteps() {
 }  // namespace
 
 CProjectToolbar::CProjectToolbar(ScreenContext& context, QWidget* parent)
-    : CPlannerToolbar(context, group::kProject, ProjectSteps(), parent), chooser_(new CProjectChooserButton(context, this)) {
+    : CPlannerToolbar(context, group::kProject, ProjectSteps(), parent),
+      chooser_(new CProjectChooserButton(
+          context, group::kProject, velm::ProjectChooserTexts(),
+          [](CVELMDoc& doc) { return std::make_unique<ProjectChooserOnScreen>(doc); }, this)) {
+  chooser_->setObjectName(QStringLiteral("projectChooser"));
   AddChooser(chooser_, kChooserFace, 200, 195);
 }
-
-// The bar tells its chooser of the group's own addresses; the chooser hears
-// of the others too, to know when the group is entered.
-void CProjectToolbar::SetView(int group, int screen, velm::Time date) {
-  CPlannerToolbar::SetView(group, screen, date);
-  if (group != group::kProject) chooser_->SetView(group, screen, date);
-}
-
-void CProjectToolbar::SetCurrentProject(int projectId) {
-  currentProject_ = projectId;
-  chooser_->SetCurrentProject(projectId);
-}
-
-void CProjectToolbar::UpdateChooserCaption() { chooser_->UpdateCaption(); }

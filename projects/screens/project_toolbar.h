@@ -1,9 +1,15 @@
 #pragma once
 
+#include "framework/record_chooser_button.h"
 #include "planners/screens/planner_toolbar.h"
+#include "projects/project.h"
 
-class CProjectChooserButton;
 class ScreenContext;
+
+// The project chooser at the right of the project bar: it names the current
+// project and drops the menu that switches projects and creates, modifies
+// or deletes one.
+using CProjectChooserButton = CRecordChooserButton<CVELMProject>;
 
 // The project bar: six steps to screens 401 to 406 and, at its right end,
 // the project chooser.
@@ -13,15 +19,8 @@ class CProjectToolbar : public CPlannerToolbar {
  public:
   CProjectToolbar(ScreenContext& context, QWidget* parent);
 
-  void SetView(int group, int screen, velm::Time date) override;
-  void SetCurrentProject(int projectId) override;
-  // The current project's name may have changed.
-  void UpdateChooserCaption();
-
   CProjectChooserButton* chooser() const { return chooser_; }
-  int currentProject() const { return currentProject_; }
 
  private:
   CProjectChooserButton* chooser_;
-  int currentProject_ = -1;
 };

@@ -1,20 +1,19 @@
 #include "projects/screens/select_project_dlg.h"
 
-#include <QListWidget>
-
 #include "framework/screen_services.h"
 
-CSelectProjectDlg::CSelectProjectDlg(const CProjectList& projects, QWidget* parent)
-    : CSelectTextDlg(parent), projects_(projects) {
-  setWindowTitle(QStringLiteral("Select a Project"));
+namespace {
+
+std::vector<std::string> NamesOf(const CProjectList& projects) {
+  std::vector<std::string> names;
+  for (int i = 0; i < projects.GetCount(); ++i) names.push_back(projects.GetNameAt(i));
+  return names;
 }
 
-void CSelectProjectDlg::InitDialog() {
-  std::vector<std::string> names;
-  for (int i = 0; i < projects_.GetCount(); ++i) names.push_back(projects_.GetNameAt(i));
-  FillList(names);
-  list()->setCurrentRow(0);
-}
+}  // namespace
+
+CSelectProjectDlg::CSelectProjectDlg(const CProjectList& projects, QWidget* parent)
+    : CSelectRecordDlg(QStringLiteral("Select a Project"), NamesOf(projects), parent) {}
 
 std::optional<int> QtSelectProjectDialog::SelectProject(const CProjectList& projects) {
   CSelectProjectDlg dialog(projects);

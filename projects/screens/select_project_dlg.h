@@ -5,15 +5,11 @@
 
 // Dialog 213, "Select a Project": every project of the plan, the first
 // selected; "Select" or a double-click chooses.
-class CSelectProjectDlg : public CSelectTextDlg {
+class CSelectProjectDlg : public CSelectRecordDlg {
   Q_OBJECT
 
  public:
   explicit CSelectProjectDlg(const CProjectList& projects, QWidget* parent = nullptr);
-  void InitDialog() override;
-
- private:
-  const CProjectList& projects_;
 };
 
 class QtSelectProjectDialog : public velm::SelectProjectDialog {

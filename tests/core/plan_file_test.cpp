@@ -208,8 +208,8 @@ TEST_F(PlanFile, JournalContactsDecisionsAndAssessmentsTravelAndThePrivateCopyLe
   Plan plan;
   plan.journal.GetEntry(MakeLocalTime(2026, 12, 1), true)->text = "diary";
   plan.contacts.NewContact()->Text(ContactText::LastName) = "Doe";
-  plan.decisions.NewDecision(nullptr)->name = "Move";
-  plan.assessments.NewAssessment(nullptr)->NewZoneItem(kFulfillment)->activity = "read";
+  plan.decisions.New(nullptr)->name = "Move";
+  plan.assessments.New(nullptr)->NewZoneItem(kFulfillment)->activity = "read";
 
   const auto full = ReadPlanFile(WritePlanFile(plan, {})).plan;
   EXPECT_EQ(full.journal.GetAt(0)->text, "diary");

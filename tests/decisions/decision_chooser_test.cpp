@@ -18,9 +18,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class ScriptedChooserDialogs : public DecisionChooserDialogs {
+class ScriptedChooserDialogs : public RecordNameDialogs {
  public:
-  std::optional<std::string> AskNewDecisionName(int number) override {
+  std::optional<std::string> AskNewName(int number) override {
     offeredNumber = number;
     return newName;
   }
@@ -28,7 +28,7 @@ class ScriptedChooserDialogs : public DecisionChooserDialogs {
     shownName = name;
     return modifiedName;
   }
-  std::optional<int> SelectDecision(const CDecisionList&) override { return selected; }
+  std::optional<int> SelectRecord(const std::vector<std::string>&) override { return selected; }
 
   std::optional<std::string> newName;
   std::optional<std::string> modifiedName;
@@ -41,13 +41,13 @@ class DecisionChooser : public testing::Test {
  protected:
   void Add(int count) {
     for (int n = 0; n < count; ++n) {
-      CDecision* decision = decisions_.NewDecision(nullptr);
+      CDecision* decision = decisions_.New(nullptr);
       decision->name = "D" + std::to_string(decision->id);
     }
   }
   std::vector<std::string> Lines(std::int32_t current) const {
     std::vector<std::string> lines;
-    for (const MenuItem& item : BuildDecisionChooserMenu(decisions_, current).items) {
+    for (const MenuItem& item : BuildChooserMenu(list_, current, DecisionChooserTexts()).items) {
       std::string line = item.separator ? "-" : item.text;
       if (item.checked) line += " [x]";
       if (!item.enabled) line += " (grey)";
@@ -56,18 +56,20 @@ class DecisionChooser : public testing::Test {
     return lines;
   }
   std::int32_t Run(std::int32_t current, int command) {
-    return RunDecisionChooserCommand(decisions_, current, command, dialogs_, ui_);
+    return RunChooserCommand(list_, current, command, DecisionChooserTexts()).current;
   }
+  std::string Caption(std::int32_t current) const { return ChooserCaption(list_, current, DecisionChooserTexts()); }
 
   CDecisionList decisions_;
   ScriptedChooserDialogs dialogs_;
   ScriptedUi ui_;
+  NamedChooserList<CDecision> list_{decisions_, dialogs_, ui_, DecisionChooserTexts().deleteQuestion};
 };
 
 TEST_F(DecisionChooser, TheMenuListsTenDecisionsAndTheRestBehindMore) {
   EXPECT_THAT(Lines(-1), ElementsAre("<No Decisions> (grey)", "-", "New Decision...", "Modify Decision... (grey)",
                                      "Delete Decision (grey)"));
-  EXPECT_EQ(DecisionChooserCaption(decisions_, -1), "<No Decision>");
+  EXPECT_EQ(Caption(-1), "<No Decision>");
   Add(1);
   EXPECT_THAT(Lines(0), ElementsAre("D0 [x]", "-", "New Decision...", "Modify Decision...", "Delete Decision"));
   Add(9);
@@ -101,7 +103,7 @@ TEST_F(DecisionChooser, CommandsChooseCreateRenameAndDelete) {
   dialogs_.modifiedName = "Renamed";
   Run(11, command::kModifyDecision);
   EXPECT_EQ(dialogs_.shownName, "Which house");
-  EXPECT_EQ(DecisionChooserCaption(decisions_, 11), "Renamed");
+  EXPECT_EQ(Caption(11), "Renamed");
 
   ui_.AnswerNextMessage(Answer::No);
   EXPECT_EQ(Run(11, command::kDeleteDecision), 11);
@@ -114,13 +116,16 @@ TEST_F(DecisionChooser, CommandsChooseCreateRenameAndDelete) {
 }
 
 TEST_F(DecisionChooser, TheCurrentDecisionIsDroppedOutsideTheGroup) {
-  EXPECT_EQ(CurrentDecisionOn(decisions_, group::kDecisionMaker, -1), -1);
+  const auto currentOn = [this](int group, std::int32_t current) {
+    return CurrentRecordOn(decisions_, group, group::kDecisionMaker, current);
+  };
+  EXPECT_EQ(currentOn(group::kDecisionMaker, -1), -1);
   Add(3);
-  EXPECT_EQ(CurrentDecisionOn(decisions_, group::kDecisionMaker, 2), 2);
-  EXPECT_EQ(CurrentDecisionOn(decisions_, group::kDecisionMaker, 7), 0) << "a gone decision gives way to the first";
-  EXPECT_EQ(CurrentDecisionOn(decisions_, group::kDaily, 2), -1);
-  decisions_.DeleteDecision(0);
-  decisions_.DeleteDecision(1);
+  EXPECT_EQ(currentOn(group::kDecisionMaker, 2), 2);
+  EXPECT_EQ(currentOn(group::kDecisionMaker, 7), 0) << "a gone decision gives way to the first";
+  EXPECT_EQ(currentOn(group::kDaily, 2), -1);
+  decisions_.DeleteById(0);
+  decisions_.DeleteById(1);
   ui_.AnswerNextMessage(Answer::Yes);
   EXPECT_EQ(Run(2, command::kDeleteDecision), -1) << "deleting the last leaves none";
 }

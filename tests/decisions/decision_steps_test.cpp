@@ -82,7 +82,7 @@ class DecisionSteps : public testing::Test {
   ScriptedUi ui_;
   MemoryProfile profile_;
   CVELMDoc doc_{ui_, profile_};
-  CDecision& decision_ = *doc_.GetDecisionList().NewDecision(nullptr);
+  CDecision& decision_ = *doc_.GetDecisionList().New(nullptr);
   DecisionOutcomes outcomes_{doc_, decision_};
   ScriptedOptionDialog dialog_;
 };

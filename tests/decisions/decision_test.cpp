@@ -1,23 +1,15 @@
-#include "decisions/decision_list.h"
-
 #include <gtest/gtest.h>
 
+#include "decisions/decision_list.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/scripted_name_prompt.h"
 
 namespace velm {
 namespace {
 
 using test::ByteBuilder;
 
-class NamePrompt : public DecisionNamePrompt {
- public:
-  std::optional<std::string> answer;
-  int offered = 0;
-  std::optional<std::string> AskNewDecisionName(int number) override {
-    offered = number;
-    return answer;
-  }
-};
+using NamePrompt = test::ScriptedNamePrompt;
 
 // The outcomes' full texts in list order, and their ranks.
 std::vector<std::string> Order(const CDecision& decision) {
@@ -122,19 +114,19 @@ TEST(DecisionRanks, UpsidesDownsidesMitigationsAndOptionsRankAlike) {
 TEST(DecisionList, NewDecisionsNumberOnAcrossAnEmptiedList) {
   CDecisionList list;
   NamePrompt prompt;
-  EXPECT_EQ(list.NewDecision(&prompt), nullptr) << "cancelled";
+  EXPECT_EQ(list.New(&prompt), nullptr) << "cancelled";
   EXPECT_EQ(prompt.offered, 1);
   EXPECT_EQ(list.GetCount(), 0);
 
   prompt.answer = "Move house";
-  EXPECT_EQ(list.NewDecision(&prompt)->id, 0);
-  EXPECT_EQ(list.NewDecision(nullptr)->name, "");
+  EXPECT_EQ(list.New(&prompt)->id, 0);
+  EXPECT_EQ(list.New(nullptr)->name, "");
   EXPECT_EQ(list.GetNameById(0), "Move house");
-  list.DeleteDecision(0);
+  list.DeleteById(0);
   EXPECT_EQ(list.FindById(0), nullptr);
 
   list.RemoveAll();
-  list.NewDecision(&prompt);
+  list.New(&prompt);
   EXPECT_EQ(prompt.offered, 3);
   EXPECT_EQ(list.GetAt(0)->id, 2);
 }
@@ -202,7 +194,7 @@ TEST(DecisionList, ReadsHandBuiltBytesOfTheOldestLayoutAndWritesThemBack) {
   list.Save(writer);
   EXPECT_EQ(writer.bytes(), FullDecision("Pay", {"cheap", "", "", "", ""}, {"far", "", "", "", ""}).bytes())
       << "the AOS texts come back as five each";
-  EXPECT_EQ(list.NewDecision(nullptr)->id, 5) << "the stored counter carries on";
+  EXPECT_EQ(list.New(nullptr)->id, 5) << "the stored counter carries on";
 }
 
 // The Mitigate rows show five texts of each list: fewer are padded with

@@ -71,14 +71,14 @@ TEST_F(PlanRecordHolders, ASaveThatDropsEmptyEntriesSaysSo) {
 }
 
 TEST_F(PlanRecordHolders, ClearingKeepsTheDecisionAndAssessmentNumbering) {
-  doc_.GetDecisionList().NewDecision(nullptr);
-  doc_.GetAssessmentList().NewAssessment(nullptr);
+  doc_.GetDecisionList().New(nullptr);
+  doc_.GetAssessmentList().New(nullptr);
   doc_.GetContactList().NewContact();
   doc_.DeleteContents();
   EXPECT_EQ(doc_.GetDecisionList().GetCount(), 0);
   EXPECT_EQ(doc_.GetContactList().GetCount(), 0);
-  EXPECT_EQ(doc_.GetDecisionList().NewDecision(nullptr)->id, 1);
-  EXPECT_EQ(doc_.GetAssessmentList().NewAssessment(nullptr)->id, 1);
+  EXPECT_EQ(doc_.GetDecisionList().New(nullptr)->id, 1);
+  EXPECT_EQ(doc_.GetAssessmentList().New(nullptr)->id, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/monkey/random_answers.h"
 #include "tests/monkey/user_hand.h"
 #include "tests/palm/palm_fixtures.h"
+#include "tests/support/drawn_rows.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_planner_dialogs.h"
 
@@ -166,6 +167,12 @@ std::vector<std::string> RunMonkey(const RunSettings& settings) {
       }
       if (!frame.isVisible()) {
         faults.push_back("the main window closed at: " + log.eventLine());
+        break;
+      }
+      if (const std::string drawn = test::ShownGridsDifference(frame); !drawn.empty()) {
+        faults.push_back("after event " + std::to_string(events) +
+                         " a grid draws what its model does not answer: " + drawn + " (" + log.eventLine() + ")");
+        log.Detail("drawn: " + drawn);
         break;
       }
     }

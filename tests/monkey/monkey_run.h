@@ -22,7 +22,8 @@ struct RunSettings {
 
 // Runs the program in this process on a generated plan, with random input
 // until the time or the count of events is reached, then File > Exit. The
-// faults found: slow answers, dialogs that would not close, a window that
+// faults found: slow answers, dialogs that would not close, a shown grid
+// that draws other rows or texts than its view model answers, a window that
 // did not close, a saved plan that does not save again to the same bytes.
 std::vector<std::string> RunMonkey(const RunSettings& settings);
 

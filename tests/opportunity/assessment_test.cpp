@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "tests/support/byte_builder.h"
+#include "tests/support/scripted_name_prompt.h"
 
 namespace velm {
 namespace {
@@ -17,15 +18,7 @@ ByteBuilder& Double(ByteBuilder& bytes, double value) {
   return bytes;
 }
 
-class NamePrompt : public AssessmentNamePrompt {
- public:
-  std::optional<std::string> answer;
-  int offered = 0;
-  std::optional<std::string> AskNewAssessmentName(int number) override {
-    offered = number;
-    return answer;
-  }
-};
+using NamePrompt = test::ScriptedNamePrompt;
 
 std::vector<std::uint8_t> Saved(const CAssessmentList& list) {
   ArchiveWriter archive;
@@ -39,7 +32,7 @@ TEST(AssessmentList, EmptyFormsAreCountsAndCounters) {
 
   NamePrompt prompt;
   prompt.answer = "Spring";
-  list.NewAssessment(&prompt);
+  list.New(&prompt);
   const auto expected = ByteBuilder()
                             .Int(1)
                             .Str("Spring")
@@ -54,14 +47,14 @@ TEST(AssessmentList, EmptyFormsAreCountsAndCounters) {
 TEST(AssessmentList, NamesIdsAndDeletionFollowTheirCounters) {
   CAssessmentList list;
   NamePrompt prompt;
-  EXPECT_EQ(list.NewAssessment(&prompt), nullptr) << "cancelled";
+  EXPECT_EQ(list.New(&prompt), nullptr) << "cancelled";
   EXPECT_EQ(prompt.offered, 1);
-  EXPECT_EQ(list.NewAssessment(nullptr)->id, 0);
+  EXPECT_EQ(list.New(nullptr)->id, 0);
   list.DeleteById(0);
   list.DeleteById(42);
   list.RemoveAll();
   prompt.answer = "Summer";
-  EXPECT_EQ(list.NewAssessment(&prompt)->id, 1);
+  EXPECT_EQ(list.New(&prompt)->id, 1);
   EXPECT_EQ(prompt.offered, 2);
   EXPECT_EQ(list.GetNameById(1), "Summer");
   EXPECT_EQ(list.GetNameById(0), "");

@@ -192,7 +192,7 @@ TEST_F(ProjectFile, ANameClashIsAnsweredYesNoOrCancel) {
       EXPECT_EQ(target.projects.GetCurrentId(), 2);
       EXPECT_EQ(target.projects.GetAt(target.projects.GetCount() - 1)->id, 2);
     } else {
-      EXPECT_EQ(target.projects.GetNextNumber(), 2);
+      EXPECT_EQ(target.projects.GetNextId(), 2);
       EXPECT_EQ(target.blocks.GetCount(), 0);
       EXPECT_EQ(target.actions.GetCount(), 0);
       EXPECT_EQ(target.dayPlans.GetCount(), 0);
@@ -256,7 +256,7 @@ TEST_F(ProjectFile, DamagedFilesAreReportedAndChangeNothing) {
     EXPECT_FALSE(Import(target, "bad.wzt"));
     EXPECT_THAT(ui_.messageTexts(), ElementsAre(c.message));
     EXPECT_EQ(target.projects.GetCount(), 1);
-    EXPECT_EQ(target.projects.GetNextNumber(), 2);
+    EXPECT_EQ(target.projects.GetNextId(), 2);
     EXPECT_EQ(target.actions.GetCount(), 0);
   }
 }

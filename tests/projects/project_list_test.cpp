@@ -220,9 +220,9 @@ TEST_F(ProjectList, DeleteAsksAndMakesTheFirstRemainingProjectCurrent) {
   EXPECT_EQ(projects_.GetCount(), 2);
   EXPECT_EQ(projects_.GetCurrentId(), 1);
   EXPECT_THAT(view_.currentIds, ElementsAre(2, 1));
-  EXPECT_EQ(projects_.GetNextNumber(), 4);
+  EXPECT_EQ(projects_.GetNextId(), 4);
 
-  projects_.RemoveById(3);
+  projects_.DeleteById(3);
   ui_.AnswerNextMessage(Answer::Yes);
   projects_.DeleteProject(ui_, &view_);
   EXPECT_EQ(projects_.GetCurrentId(), -1);
@@ -232,8 +232,8 @@ TEST_F(ProjectList, DeleteAsksAndMakesTheFirstRemainingProjectCurrent) {
 TEST_F(ProjectList, RemoveByIdLeavesTheCurrentIdAndRemoveAllResetsTheList) {
   NewProject(MakeLocalTime(2026, 12, 16));
   NewProject(MakeLocalTime(2026, 12, 16));
-  projects_.RemoveById(2);
-  projects_.RemoveById(9);
+  projects_.DeleteById(2);
+  projects_.DeleteById(9);
   EXPECT_EQ(projects_.GetCount(), 1);
   EXPECT_EQ(projects_.GetCurrentId(), 2);
   EXPECT_EQ(projects_.GetCurrentProject(), nullptr);
@@ -243,7 +243,7 @@ TEST_F(ProjectList, RemoveByIdLeavesTheCurrentIdAndRemoveAllResetsTheList) {
   view_.currentIds.clear();
   projects_.RemoveAll(&view_);
   EXPECT_EQ(projects_.GetCount(), 0);
-  EXPECT_EQ(projects_.GetNextNumber(), 1);
+  EXPECT_EQ(projects_.GetNextId(), 1);
   EXPECT_THAT(view_.currentIds, ElementsAre(-1));
   projects_.RemoveAll(&view_);
   EXPECT_THAT(view_.currentIds, ElementsAre(-1)) << "no current project: the view is not told again";

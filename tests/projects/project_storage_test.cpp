@@ -53,7 +53,7 @@ TEST_F(ProjectStorage, TheCurrentLayoutReadsAndWritesByteForByte) {
   CurrentProject(bytes).Ints({4, 3});
   const CProjectList projects = Read(bytes, 162);
   ASSERT_EQ(projects.GetCount(), 1);
-  EXPECT_EQ(projects.GetNextNumber(), 4);
+  EXPECT_EQ(projects.GetNextId(), 4);
   EXPECT_EQ(projects.GetCurrentId(), 3);
   const CVELMProject& project = *projects.GetAt(0);
   EXPECT_EQ(project.name, "Launch");

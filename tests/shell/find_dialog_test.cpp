@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "core/command_ids.h"
+#include "framework/group_record.h"
 #include "journal/plan_commitments.h"
 #include "platform/qt/sound_effects.h"
 #include "tests/support/screen_fixture.h"
@@ -162,7 +163,7 @@ TEST_F(FindDialog, ADoubleClickMakesTheProjectCurrentThenGoesToItsScreen) {
   Search("roof");
   DoubleClickRow(0);
   EXPECT_EQ(doc_.GetProjectList().GetCurrentId(), 12);
-  EXPECT_EQ(view_.currentProject(), 12);
+  EXPECT_EQ(view_.RecordOf(group::kProject).id(), 12);
   EXPECT_EQ(view_.group(), 4);
   EXPECT_EQ(view_.screen(), screen::kProjectMustOutcome);
   EXPECT_EQ(view_.date(), june15_);

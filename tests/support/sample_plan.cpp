@@ -544,7 +544,7 @@ void AddFulfillment(Plan& plan) {
 
 // A decision worked through its first steps.
 void AddDecision(Plan& plan) {
-  CDecision& decision = *plan.decisions.NewDecision(nullptr);
+  CDecision& decision = *plan.decisions.New(nullptr);
   decision.name = "Which job to take next";
   struct SampleOutcome {
     const char* text;
@@ -633,7 +633,7 @@ void AddDecision(Plan& plan) {
 // A time assessment: desires, a few activities in every zone, one of them
 // NET time, and the More Time Calculator's reports.
 void AddAssessment(Plan& plan) {
-  CAssessment& assessment = *plan.assessments.NewAssessment(nullptr);
+  CAssessment& assessment = *plan.assessments.New(nullptr);
   assessment.name = "Spring time check";
   const struct {
     const char* name;

@@ -13,6 +13,7 @@
 #include "decisions/decision.h"
 #include "decisions/evaluate_step.h"
 #include "decisions/mitigate_step.h"
+#include "decisions/options_step.h"
 #include "decisions/outcomes_step.h"
 #include "decisions/resolve_step.h"
 #include "decisions/screens/affected_outcomes_dlg.h"
@@ -24,6 +25,7 @@
 #include "framework/picture_button.h"
 #include "framework/velm_data_edit.h"
 #include "tests/support/chooser_menu.h"
+#include "tests/support/drawn_rows.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/screen_fixture.h"
@@ -52,7 +54,7 @@ class DecisionMaker : public ScreenTest {
   void Choose(const std::string& entry) { ChooseFromChooser(chooser(), menus_, entry); }
   std::vector<std::string> ChooserLines() { return ChooserMenuLines(chooser()); }
   void AddDecisions(int count) {
-    for (int n = 1; n <= count; ++n) decisions().NewDecision(nullptr)->name = "Decision " + std::to_string(n);
+    for (int n = 1; n <= count; ++n) decisions().New(nullptr)->name = "Decision " + std::to_string(n);
   }
   std::vector<std::string> ShownScreens() {
     std::vector<std::string> shown;
@@ -79,7 +81,7 @@ class DecisionMaker : public ScreenTest {
   }
   // A decision "Which job" with outcomes and options, shown on step 1.
   CDecision& SampleDecision() {
-    CDecision& decision = *decisions().NewDecision(nullptr);
+    CDecision& decision = *decisions().New(nullptr);
     decision.name = "Which job should I take next year";
     for (const char* text : {"More time with family", "Higher pay", "Learn new skills"}) {
       CDecisionOutcome* outcome = decision.NewOutcome();
@@ -631,6 +633,83 @@ TEST_F(LaterSteps, StepsFourToSixPrintAndTheSectionLeavesOutMitigate) {
   EXPECT_NE(section[5].find("DECISION MAKER - 4. EVALUATE"), std::string::npos);
   EXPECT_NE(section[6].find("DECISION MAKER - 6. RESOLVE"), std::string::npos);
   for (const std::string& page : section) EXPECT_EQ(page.find("5. MITIGATE"), std::string::npos);
+}
+
+// What each step draws, as a user sees it: every grid of every step lays out
+// the decision the chooser names, whichever step was shown when it changed.
+class DrawnSteps : public LaterSteps {
+ protected:
+  static constexpr int kSteps[] = {command::kDecisionOutcomesStep,     command::kDecisionOptionsStep,
+                                   command::kDecisionConsequencesStep, command::kDecisionEvaluateStep,
+                                   command::kDecisionMitigateStep,     command::kDecisionResolveStep};
+  // Every step shown once, back on step 1.
+  void VisitEveryStep() {
+    for (const int step : kSteps) Step(step);
+    Step(command::kDecisionOutcomesStep);
+  }
+  // Each step in turn, each of its grids drawing what its model answers.
+  void ExpectEveryStepDrawsItsModel(const std::string& after) {
+    for (const int step : kSteps) {
+      Step(step);
+      for (const std::string& name : ShownScreens()) {
+        for (CModelPane* pane : Find<QWidget>(name.c_str()).findChildren<CModelPane*>()) {
+          EXPECT_EQ(DrawnDifference(*pane), "") << "after " << after << ", step " << step;
+        }
+      }
+    }
+  }
+  void NewDecision(const char* name) {
+    WhenOpen<CDecisionNameDlg>([name](CDecisionNameDlg& dialog) {
+      TypeOver(*dialog.nameEdit(), name);
+      dialog.accept();
+    });
+    Choose("New Decision...");
+  }
+};
+
+TEST_F(DrawnSteps, ANewDecisionIsDrawnOnEveryStep) {
+  SampleDecision();
+  VisitEveryStep();
+  NewDecision("Buy a car");
+  EXPECT_EQ(chooser().text(), "Buy a car");
+  EXPECT_THAT(DrawnColumn(Pane("decisionOutcomesPane"), 1), ElementsAre("(none)")) << "one empty outcome row";
+  EXPECT_THAT(DrawnColumn(Pane("problemSolverPane"), 1), ElementsAre("", "", "", "", "", "", "", ""));
+  ExpectEveryStepDrawsItsModel("New Decision");
+}
+
+TEST_F(DrawnSteps, AnotherDecisionChosenIsDrawnOnEveryStep) {
+  SampleDecision();
+  CDecision& other = *decisions().New(nullptr);
+  other.name = "Where to live";
+  other.NewOutcome()->fullText = "A garden";
+  VisitEveryStep();
+  Step(command::kDecisionOptionsStep);
+  Choose("Where to live");
+  Step(command::kDecisionOutcomesStep);
+  EXPECT_THAT(DrawnColumn(Pane("decisionOutcomesPane"), 1), ElementsAre("A garden", "(none)"));
+  ExpectEveryStepDrawsItsModel("choosing another decision");
+}
+
+TEST_F(DrawnSteps, StepThreeDrawsTheOptionTypedOnStepTwo) {
+  SampleDecision();
+  VisitEveryStep();
+  NewDecision("Buy a car");
+  Step(command::kDecisionOptionsStep);
+  Grid("decisionOptionsPane").Type(0, DecisionOptions::kOption, 0, "Sell the old one");
+  ASSERT_EQ(decisions().GetAt(1)->GetOptionCount(true), 1);
+  Step(command::kDecisionConsequencesStep);
+  EXPECT_THAT(DrawnColumn(Pane("consequencesPane"), 1), testing::Contains("Sell the old one"));
+  ExpectEveryStepDrawsItsModel("typing the first option");
+}
+
+TEST_F(DrawnSteps, AnEmptyPlansNewDecisionDrawsItsOutcomeRowAndTheProblemSolver) {
+  RunCommand(command::kGoDecisionMaker);
+  NewDecision("Buy a car");
+  EXPECT_THAT(DrawnColumn(Pane("decisionOutcomesPane"), 1), ElementsAre("(none)"));
+  const std::vector<std::string> questions = DrawnColumn(Pane("problemSolverPane"), 0);
+  ASSERT_EQ(questions.size(), 8u);
+  EXPECT_NE(questions[0], "");
+  ExpectEveryStepDrawsItsModel("New Decision on an empty plan");
 }
 
 }  // namespace

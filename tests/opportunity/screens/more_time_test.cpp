@@ -33,7 +33,7 @@ using L = op::ZoneHoursList;
 class MoreTime : public WindowsOfOpportunity {
  protected:
   CAssessment& Assessment(const char* name) {
-    CAssessment& assessment = *assessments().NewAssessment(nullptr);
+    CAssessment& assessment = *assessments().New(nullptr);
     assessment.name = name;
     return assessment;
   }

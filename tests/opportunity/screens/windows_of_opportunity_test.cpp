@@ -37,7 +37,7 @@ TEST_F(WindowsOfOpportunity, TheChooserMakesNamesAndRefusesABlankOne) {
   EXPECT_EQ(Grid("desireScreen", "desireListPane").Sections(), 0) << "no assessment, nothing shown";
   EXPECT_EQ(Grid("desireScreen", "desireFactPane").Text(0, 0, 0).substr(0, 6), " FACT:");
 
-  for (int n = 0; n < 4; ++n) assessments().NewAssessment(nullptr);
+  for (int n = 0; n < 4; ++n) assessments().New(nullptr);
   for (int n = 0; n < 4; ++n) assessments().DeleteById(n);
   WhenOpen<CAssessmentNameDlg>([this](CAssessmentNameDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "New Assessment");
@@ -53,7 +53,7 @@ TEST_F(WindowsOfOpportunity, TheChooserMakesNamesAndRefusesABlankOne) {
   ASSERT_EQ(assessments().GetCount(), 1);
   EXPECT_EQ(assessments().GetAt(0)->name, "Spring");
   EXPECT_EQ(chooser().text(), "Spring");
-  EXPECT_EQ(content().assessment(), assessments().GetAt(0));
+  EXPECT_EQ(content().record()->id(), assessments().GetAt(0)->id);
   EXPECT_EQ(Grid("desireScreen", "desireListPane").Items(0, op::DesireList::kName), 1) << "the empty row";
 
   WhenOpen<CAssessmentNameDlg>([](CAssessmentNameDlg& dialog) { dialog.reject(); });
@@ -76,7 +76,7 @@ TEST_F(WindowsOfOpportunity, TheChooserMakesNamesAndRefusesABlankOne) {
   Choose("Delete Assesment");
   EXPECT_EQ(assessments().GetCount(), 0);
   EXPECT_EQ(chooser().text(), "<No Assesment>");
-  EXPECT_EQ(content().assessment(), nullptr);
+  EXPECT_EQ(content().record()->id(), -1);
   EXPECT_EQ(ui_.messageTexts().back(), "Are You Sure You Want to Delete this Assessment?");
 }
 
@@ -109,7 +109,7 @@ TEST_F(WindowsOfOpportunity, TheChooserListsTenAndForgetsTheChoiceOnLeaving) {
   RunCommand(command::kGoOpportunity);
   EXPECT_EQ(chooser().text(), "Assessment 1") << "coming back shows the first";
   assessments().GetAt(0)->name.clear();
-  chooser().Refresh();
+  chooser().ShowRecord(assessments().GetAt(0), RecordChange::Modified);
   EXPECT_EQ(chooser().text(), "<No Assesment>") << "an unnamed assessment";
 }
 
@@ -157,7 +157,7 @@ TEST_F(WindowsOfOpportunity, TabsNextAndBackStepThroughTheScreens) {
 }
 
 TEST_F(WindowsOfOpportunity, DesiresAreTypedCheckedAndGivenHours) {
-  assessments().NewAssessment(nullptr)->name = "Mine";
+  assessments().New(nullptr)->name = "Mine";
   RunCommand(command::kGoOpportunity);
   GridDriver list = Grid("desireScreen", "desireListPane");
   GridDriver choice = Grid("desireScreen", "desireChoicePane");
@@ -187,7 +187,7 @@ TEST_F(WindowsOfOpportunity, DesiresAreTypedCheckedAndGivenHours) {
 }
 
 TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPicture) {
-  assessments().NewAssessment(nullptr)->name = "Mine";
+  assessments().New(nullptr)->name = "Mine";
   RunCommand(command::kGoOpportunity);
   struct Case {
     int screen;
@@ -237,7 +237,7 @@ TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPict
 
 TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  CAssessment& assessment = *assessments().NewAssessment(nullptr);
+  CAssessment& assessment = *assessments().New(nullptr);
   assessment.name = "Mine";
   for (int zone = 0; zone < kZoneCount; ++zone) assessment.NewZoneItem(zone)->activity = "Thing " + std::to_string(zone);
   RunCommand(command::kGoOpportunity);
@@ -255,20 +255,20 @@ TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
 TEST_F(WindowsOfOpportunity, ANewPlanLeavesNoScreenWithTheOldAssessment) {
   ui_.AnswerNextFileDialog(folder_.Path("plan.kvx"));
   ASSERT_TRUE(doc_.FileNew());
-  assessments().NewAssessment(nullptr)->name = "Old";
+  assessments().New(nullptr)->name = "Old";
   RunCommand(command::kGoOpportunity);
   GoTo(1100, 1104, view_.date());
   Grid("madZoneScreen", "zoneActivityPane").Type(0, op::ZoneActivities::kActivity, 0, "Worry");
   Grid("madZoneScreen", "zoneActivityPane").Click(0, op::ZoneActivities::kBeliefs, 0);
   ui_.AnswerNextFileDialog(folder_.Path("other.kvx"));
   ASSERT_TRUE(doc_.FileNew());
-  EXPECT_EQ(content().assessment(), nullptr);
-  EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
+  EXPECT_EQ(content().record()->id(), -1);
+  EXPECT_EQ(AssessmentPane("madZoneScreen", "zoneActivityPane").record(), nullptr);
   RunCommand(command::kGoOpportunity);
   GoTo(1100, 1104, view_.date());
   // Opening a plan shows the home screen once the plan is read.
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
-  EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
+  EXPECT_EQ(AssessmentPane("madZoneScreen", "zoneActivityPane").record(), nullptr);
   GoTo(group::kHome, 0, view_.date());
   RunCommand(command::kGoOpportunity);
   GoTo(1100, 1104, view_.date());

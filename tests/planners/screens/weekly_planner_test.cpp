@@ -104,7 +104,7 @@ TEST_F(WeeklyPlanner, AWeekWhoseClocksChangeIsShownFromAnyOfItsDays) {
   EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2024, 3, 10));
   frame_.RunCommand(command::kGoWeeklyCommit);
   EXPECT_EQ(view_.date(), MakeLocalTime(2024, 3, 10));
-  EXPECT_EQ(grid().page()->GetDate(), MakeLocalTime(2024, 3, 10));
+  EXPECT_EQ(grid().record()->GetDate(), MakeLocalTime(2024, 3, 10));
   EXPECT_EQ(bar().weekButton()->text(), "10 - 16");
 }
 

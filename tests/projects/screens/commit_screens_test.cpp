@@ -48,7 +48,7 @@ class CommitScreenTest : public ProjectScreenTest {
     CVELMBlock* second = project.AddNewBlock(plan.blocks, false);
     second->nickName = "Tell the press";
     ComposeProjectTitles(project, plan.blocks);
-    module().SetCurrentProject(project.id);
+    view_.SetCurrentProject(project.id);
     GoTo(group::kProject, screen, today_);
     return project;
   }
@@ -286,7 +286,7 @@ TEST_F(CommitScreenTest, AFlaggedBlockIsShownOnArrivalOnce) {
 TEST_F(CommitScreenTest, ModifyProjectRebuildsTheColumns) {
   CVELMProject& project = ShowProject(2);
   project.weeks = 5;
-  module().RefreshProjectScreens();
+  view_.ProjectModified();
   EXPECT_EQ(Screen(screen::kProjectCommitWeeks).grid()->GetColumnCount(), 6);
   EXPECT_EQ(Screen(screen::kProjectCommitWeeks).header()->GetHeaderBar()->GetColumnCount(), 6);
 }

@@ -317,10 +317,10 @@ TEST_F(GamePlanScreen, WeekSwitchesChangeWhatIsShownAndCounted) {
 TEST_F(GamePlanScreen, ModifyProjectShowsTheWeeksMadeAnew) {
   Show();
   Click(*header().GetGrid(), 0, GamePlanHeader::kForward, 0);
-  module().RefreshProjectScreens();
+  view_.ProjectModified();
   EXPECT_EQ(Text(header(), GamePlanHeader::kWeekEnding, 0), "Mar 14 99");
   Project().RemoveAllGamePlans();
-  module().RefreshProjectScreens();
+  view_.ProjectModified();
   EXPECT_EQ(grid().GetItemCount(0, gp::kOutline), 0);
   EXPECT_EQ(header().GetSectionCount(), 0);
 }

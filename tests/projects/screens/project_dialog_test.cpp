@@ -154,7 +154,7 @@ TEST_F(ProjectDialog206, ABlankNameOrIncompleteZuviFieldsKeepTheDialogOpen) {
     dialog.reject();
   });
   EXPECT_EQ(projects().GetCount(), 0);
-  EXPECT_EQ(projects().GetNextNumber(), 1) << "Cancel uses no number";
+  EXPECT_EQ(projects().GetNextId(), 1) << "Cancel uses no number";
 }
 
 TEST_F(ProjectDialog206, ListsFollowTheAreaAndCategoryAbove) {

@@ -203,7 +203,7 @@ TEST_F(ProjectGroup, TheChooserListsTenProjectsAndTheFullListBeyondThem) {
       {12, 10, withCommands(beyondChecked)},
   };
   for (const Case& c : cases) {
-    while (projects().GetCount() > 0) projects().RemoveById(projects().GetIdAt(0));
+    while (projects().GetCount() > 0) projects().DeleteById(projects().GetIdAt(0));
     for (int n = 1; n <= c.count; ++n) AddProject("Project " + std::to_string(n));
     projects().SetCurrentProject(projects().GetIdAt(c.current), nullptr);
     GoTo(group::kDaily, screen::kDailyCapture, today_);
@@ -222,17 +222,17 @@ TEST_F(ProjectGroup, ChoosingAProjectShowsItOnTheBarAndEveryScreen) {
   const std::int32_t kitchen = projects().GetIdAt(1);
   EXPECT_EQ(projects().GetCurrentId(), kitchen);
   EXPECT_EQ(chooser().text(), "Kitchen");
-  EXPECT_EQ(bar().currentProject(), kitchen);
-  EXPECT_EQ(module().currentProject(), kitchen);
+  EXPECT_EQ(module().record()->id(), kitchen);
 
-  // Entering the group sends the current project again, changed or not.
+  // Every address of the group shows the list's current project again.
   view_.SetCurrentProject(-1);
+  EXPECT_EQ(module().record()->id(), -1);
   GoTo(group::kProject, screen::kProjectCapture, today_);
-  EXPECT_EQ(module().currentProject(), -1) << "within the group";
+  EXPECT_EQ(module().record()->id(), kitchen) << "within the group";
   GoTo(group::kJournal, screen::kJournalEntry, today_);
   GoTo(group::kProject, screen::kProjectCapture, today_);
-  EXPECT_EQ(module().currentProject(), kitchen);
-  EXPECT_EQ(view_.CurrentProject(), kitchen);
+  EXPECT_EQ(module().record()->id(), kitchen);
+  EXPECT_EQ(view_.RecordOf(group::kProject).id(), kitchen);
 }
 
 TEST_F(ProjectGroup, MoreProjectsChoosesInSelectAProject) {
@@ -250,7 +250,7 @@ TEST_F(ProjectGroup, MoreProjectsChoosesInSelectAProject) {
   const Lines menu = DropChooser("&More Projects...");
   EXPECT_EQ(projects().GetCurrentId(), projects().GetIdAt(10));
   EXPECT_EQ(chooser().text(), "Project 11");
-  EXPECT_EQ(module().currentProject(), projects().GetIdAt(10));
+  EXPECT_EQ(module().record()->id(), projects().GetIdAt(10));
   EXPECT_EQ(DropChooser()[11], "&More Projects...*");
 
   WhenOpen<CSelectProjectDlg>([](CSelectProjectDlg& dialog) {
@@ -273,14 +273,14 @@ TEST_F(ProjectGroup, DeleteAsksThenTheFirstRemainingProjectBecomesCurrent) {
   EXPECT_EQ(ui_.messageTexts().back(), "Are you sure you want to delete the project 'Kitchen'?");
   EXPECT_EQ(projects().GetCount(), 2);
   EXPECT_EQ(chooser().text(), "Garage");
-  EXPECT_EQ(module().currentProject(), projects().GetIdAt(0));
+  EXPECT_EQ(module().record()->id(), projects().GetIdAt(0));
 
   for (int n = 0; n < 2; ++n) {
     ui_.AnswerNextMessage(Answer::Yes);
     DropChooser("Delete Project...");
   }
   EXPECT_EQ(chooser().text(), "<No Projects>");
-  EXPECT_EQ(module().currentProject(), -1);
+  EXPECT_EQ(module().record()->id(), -1);
 }
 
 }  // namespace

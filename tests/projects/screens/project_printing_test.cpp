@@ -7,8 +7,10 @@
 #include <map>
 
 #include "framework/column_header_bar.h"
+#include "framework/group_record.h"
 #include "projects/project_print_table.h"
-#include "projects/screens/project_screen.h"
+#include "projects/screens/project_module_wnd.h"
+#include "shell/group_table.h"
 #include "shell/screen_table.h"
 #include "tests/framework/pane_pdf.h"
 #include "tests/projects/screens/project_screen_test.h"
@@ -77,14 +79,15 @@ std::vector<int> CodesOf(int screen) {
 
 // A project screen as a later one plugs in: panes giving sections by code.
 template <int Screen>
-class PrintingScreen : public QWidget, public ScreenView, public ProjectScreen {
+class PrintingScreen : public QWidget, public ScreenView, public RecordView<CVELMProject> {
  public:
   PrintingScreen(ScreenContext&, QWidget* parent) : QWidget(parent) {
     for (const int code : CodesOf(Screen)) panes_.push_back(new CountedPane(code, this));
   }
   void SetView(int, int, Time) override {}
-  void SetCurrentProject(int) override { ProjectLog().push_back(Screen); }
-  void RefreshProject() override { RefreshLog().push_back(Screen); }
+  void ShowRecord(CVELMProject* project, RecordChange change) override {
+    (change == RecordChange::Modified ? RefreshLog() : ProjectLog()).push_back(project ? Screen : -Screen);
+  }
   std::vector<PrintSection> PrintedSections() override {
     std::vector<PrintSection> sections;
     for (CountedPane* pane : panes_) sections.push_back({pane->code(), {pane}, {}});
@@ -152,7 +155,9 @@ class ProjectPrinting : public ProjectScreenTest {
     return PdfPageTexts(path);
   }
 
-  CProjectModuleWnd module_{view_, PrintingScreens(), nullptr};
+  CProjectModuleWnd module_{
+      ModuleSetup{group::kProject, PrintingScreens(), SectionPrintingOf(group::kProject), &MakeProjectRecord}, view_,
+      nullptr};
 };
 
 TEST_F(ProjectPrinting, EachKindCountsAndMarksItsSectionsPages) {
@@ -221,15 +226,15 @@ TEST_F(ProjectPrinting, TimelinePagesTakeTheirWeekColumnsBeforeTheyPrint) {
   EXPECT_EQ(pages[1].find("PROJECT TIMELINE"), std::string::npos);
 }
 
-TEST_F(ProjectPrinting, ScreensTakeTheProjectInTheGroupsOrderAndReadItAgainAfterModify) {
-  module_.SetCurrentProject(7);
-  EXPECT_EQ(module_.currentProject(), 7);
-  EXPECT_EQ(ProjectLog(),
-            (std::vector<int>{screen::kProjectMustOutcome, screen::kProjectCapture, screen::kProjectCreate,
-                              screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan}));
-  module_.RefreshProjectScreens();
-  EXPECT_EQ(RefreshLog(),
-            (std::vector<int>{screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan}));
+TEST_F(ProjectPrinting, EveryScreenTakesTheProjectAndReadsItAgainAfterModify) {
+  const std::int32_t id = AddProject("Deck", 5).id;
+  module_.record()->Show(id, RecordChange::Chosen);
+  EXPECT_EQ(module_.record()->id(), id);
+  const std::vector<int> screens{screen::kProjectMustOutcome, screen::kProjectCapture,    screen::kProjectCreate,
+                                 screen::kProjectCommitWeeks, screen::kProjectCommitDays, screen::kProjectGamePlan};
+  EXPECT_EQ(ProjectLog(), screens);
+  module_.record()->Show(id, RecordChange::Modified);
+  EXPECT_EQ(RefreshLog(), screens);
 }
 
 }  // namespace

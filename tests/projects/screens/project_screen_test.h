@@ -5,7 +5,6 @@
 #include "core/command_ids.h"
 #include "framework/picture_button.h"
 #include "projects/screens/project_banner.h"
-#include "projects/screens/project_chooser_button.h"
 #include "projects/screens/project_module_wnd.h"
 #include "projects/screens/project_toolbar.h"
 #include "shell/planner_notebook.h"

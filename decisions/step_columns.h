@@ -2,16 +2,11 @@
 
 #include "core/grid_model.h"
 
-// The columns of the decision steps' grids, as their tables give them.
+// The kinds of column of the decision steps' grids, as their tables give them.
 namespace velm::step_columns {
 
 inline GridColumn Column(int id, const char* title, ColumnWidth width, CellClick click, float printShare) {
-  GridColumn column;
-  column.id = id;
-  column.title = title;
-  column.width = width;
-  column.click = click;
-  column.printShare = printShare;
+  GridColumn column = GridColumn::Of(id, title, width, click, printShare);
   if (width.rule == ColumnWidth::Rule::Fixed) column.widest = "100";
   return column;
 }
@@ -24,6 +19,13 @@ inline GridColumn Rank(int id, float printShare) {
 inline GridColumn Text(int id, const char* title, int percent, float printShare,
                        CellClick click = CellClick::RichEdit) {
   return Column(id, title, ColumnWidth::Share(percent), click, printShare);
+}
+
+// The columns' rows as tall as the tallest of the texts `level` names for
+// each column in turn (none: a column's own height).
+inline std::vector<GridColumn> Levelled(std::vector<GridColumn> columns, const std::vector<std::vector<int>>& level) {
+  for (std::size_t c = 0; c < columns.size() && c < level.size(); ++c) columns[c].heightOf = level[c];
+  return columns;
 }
 
 }  // namespace velm::step_columns
