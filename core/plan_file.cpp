@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "core/command_ids.h"
 #include "core/file_header.h"
 
 using velm::ArchiveReader;
 using velm::ArchiveWriter;
 
 namespace {
-
-constexpr int kDefaultActionView = 3008;
 
 void WriteStores(ArchiveWriter& archive, const Plan& plan, const DocumentSettings& settings, PlanCopy copy) {
   plan.actions.Save(archive);
@@ -76,7 +75,7 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progre
     loaded.showNickNames = archive.ReadInt();
     loaded.actionView = archive.ReadInt();
   } else {
-    loaded.actionView = kDefaultActionView;
+    loaded.actionView = command::kDefaultActionView;
   }
   if (v >= 142) plan.monthlyMatrix.Load(archive, v);
   if (v >= 144) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/command_ids.h"
 #include "core/plan.h"
 
 // The private copy leaves out the journal and the contact list.
@@ -15,7 +16,7 @@ enum class PlanCopy { Full, Private };
 struct DocumentSettings {
   std::int32_t nextMustOutcomeId = 0;
   std::int32_t showNickNames = 0;
-  std::int32_t actionView = 3008;
+  std::int32_t actionView = command::kDefaultActionView;
 };
 
 // `room`: memory the file's bytes may take over, best as large as the file.
@@ -28,7 +29,7 @@ struct LoadedPlan {
   // Only files that hold them replace the document's values.
   std::optional<std::int32_t> nextMustOutcomeId;
   std::int32_t showNickNames = 0;
-  std::int32_t actionView = 3008;
+  std::int32_t actionView = command::kDefaultActionView;
   // The file is in the current layout and the load kept every value as it
   // stood: writing the plan with nextMustOutcomeId gives the bytes read.
   bool readAsWritten = false;

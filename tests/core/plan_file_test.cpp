@@ -79,7 +79,7 @@ TEST_F(PlanFile, TextsAndGoalsRoundTrip) {
   EXPECT_EQ(loaded.plan.goalsWhy, "Because");
   EXPECT_EQ(loaded.nextMustOutcomeId, 5);
   EXPECT_EQ(loaded.showNickNames, 0) << "only a 1.4.2 plan stores the flag";
-  EXPECT_EQ(loaded.actionView, 3008);
+  EXPECT_EQ(loaded.actionView, command::kDefaultActionView);
   ASSERT_EQ(loaded.plan.monthlyMatrix.GetCount(2), 1);
   EXPECT_EQ(loaded.plan.monthlyMatrix.GetCell(0, 2)->text, "Ship");
 }
@@ -186,7 +186,7 @@ TEST_F(PlanFile, OnlyVersion142CarriesTheTwoDocumentIntegers) {
   EmptyMatrix(v143, 11);
   const auto loaded143 = ReadPlanFile(v143.bytes());
   EXPECT_EQ(loaded143.showNickNames, 0);
-  EXPECT_EQ(loaded143.actionView, 3008);
+  EXPECT_EQ(loaded143.actionView, command::kDefaultActionView);
 }
 
 TEST_F(PlanFile, Version146AddsTimeZoneAndDrivingForceWithoutRichTextConversion) {

@@ -45,8 +45,8 @@ class Document : public testing::Test {
 TEST_F(Document, StartsOnTodayAndThisWeeksSunday) {
   EXPECT_EQ(doc_.dailyDate, MakeLocalTime(2026, 12, 17));
   EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2026, 12, 13));
-  EXPECT_EQ(doc_.actionView, 3008);
-  EXPECT_EQ(doc_.zuviScreen, 702);
+  EXPECT_EQ(doc_.actionView, command::kDefaultActionView);
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviProfessional);
 }
 
 TEST_F(Document, AZeroLengthFileOpensAsAnEmptyModifiedPlan) {
