@@ -128,7 +128,7 @@ TEST_F(Printing, AJobIsNamedAfterThePlanAndTheScreen) {
                {group::kWeekly, screen::kWeeklyRolesWithActions, "Family plan.kvx - Roles Capture with Actions"},
                {group::kMonthly, screen::kMonthly, "Family plan.kvx - Monthly Calendar"},
                {group::kDecisionMaker, screen::kDecisionConsequences, "Family plan.kvx - Decision Consequences"},
-               {1200, -1, "Family plan.kvx"}};
+               {group::kDrivingForce, screen::kDefault, "Family plan.kvx"}};
   for (const auto& c : cases) {
     view_.GoTo(c.group, c.screen, velm::GetToday());
     EXPECT_EQ(view_.PrintJobName().toStdString(), c.name);
