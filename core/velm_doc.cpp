@@ -146,7 +146,8 @@ bool CVELMDoc::OnSaveDocument(const std::string& path) {
     for (PlanRecordHolder* holder : recordHolders_) holder->JournalEntriesDropped();
   }
   const std::vector<std::uint8_t> bytes = SavePlan();
-  if (const auto error = velm::WriteFileAtomically(path, bytes)) {
+  // The plan alone is saved through a link: its user put it there.
+  if (const auto error = velm::WriteFileAtomically(path, bytes, std::nullopt, velm::AtLink::WriteThrough)) {
     ReportWriteFailure(*error);
     ui_.Message(velm::kSaveFailed);
     return false;
