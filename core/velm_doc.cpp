@@ -112,14 +112,14 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     ui_.Message(velm::ReadFailureMessage(*read.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
   }
+  if (unexpectedFormat) {
+    ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+    return false;
+  }
   velm::FileSnapshot& file = read.file;
   if (file.size() == 0) {
     DeleteContents();
   } else {
-    if (unexpectedFormat) {
-      ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
-      return false;
-    }
     lastFileSize_ = file.size();
     plan_ = std::move(loaded.plan);
     TellPlanReplaced();

@@ -151,6 +151,39 @@ TEST_F(Document, APlanAnotherProgramHasOpenForWritingIsNotRead) {
   EXPECT_EQ(doc_.plan().vision, "busy");
 }
 
+// A message box that first tries, as another program would, to open a file
+// for writing without waiting.
+class WritingWhileTold : public ScriptedUi {
+ public:
+  explicit WritingWhileTold(std::string path) : path_(std::move(path)) {}
+  Answer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
+                 MessageIcon icon) override {
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    couldWrite_ = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    return ScriptedUi::Message(text, caption, buttons, icon);
+  }
+  bool couldWrite() const { return couldWrite_; }
+
+ private:
+  std::string path_;
+  bool couldWrite_ = false;
+};
+
+// While the user reads why a file is no plan, other programs may write it.
+TEST_F(Document, AFileThatHoldsNoPlanIsLetGoBeforeTheUserIsTold) {
+  if (!folder_.GrantsReadLeases()) GTEST_SKIP() << "the file system here does not keep other writers out";
+  folder_.Write("notes.kvx", Bytes{'n', 'o', 't', 'e', 's'});
+  for (const bool readAhead : {false, true}) {
+    WritingWhileTold ui(folder_.Path("notes.kvx"));
+    CVELMDoc doc(ui, profile_);
+    if (readAhead) doc.ReadAhead(folder_.Path("notes.kvx"));
+    EXPECT_FALSE(doc.OpenFile(folder_.Path("notes.kvx")));
+    EXPECT_THAT(ui.messageTexts(), ElementsAre("Unexpected file format."));
+    EXPECT_TRUE(ui.couldWrite()) << (readAhead ? "read ahead" : "read at the open");
+  }
+}
+
 // The process's resident memory at its peak and the bytes it read, from now on.
 class ResourceWatch {
  public:
