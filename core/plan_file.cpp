@@ -52,9 +52,7 @@ std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings
   return archive.TakeBytes();
 }
 
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress) {
-  ArchiveReader archive(bytes);
-  if (progress.passed) archive.TellProgress(std::move(progress.passed), progress.step);
+LoadedPlan ReadPlanFile(ArchiveReader& archive) {
   LoadedPlan loaded;
   const int v = velm::ReadFileHeader(archive, velm::FileKind::Plan);
   loaded.version = v;
@@ -94,7 +92,14 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progre
     plan.goalsWhy = archive.ReadString();
   }
   if (v >= 147) plan.outcomeLists.Load(archive, v);
-  // Bytes after the last record are never written again.
-  loaded.readAsWritten = v == velm::kCurrentVersion && archive.remaining() == 0 && archive.readAsWritten();
+  // Whatever follows was never written with the plan: a file padded or
+  // joined to another is no plan to show or to back up.
+  if (archive.remaining() != 0) throw velm::ArchiveError(velm::ArchiveError::Kind::Generic, "bytes after the plan");
+  loaded.readAsWritten = v == velm::kCurrentVersion && archive.readAsWritten();
   return loaded;
+}
+
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
+  ArchiveReader archive(bytes);
+  return ReadPlanFile(archive);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "core/command_ids.h"
 #include "core/plan.h"
+#include "platform/archive.h"
 
 // The private copy leaves out the journal and the contact list.
 enum class PlanCopy { Full, Private };
@@ -35,12 +34,7 @@ struct LoadedPlan {
   bool readAsWritten = false;
 };
 
-// Told, every `step` bytes or so, how far the load has read (see
-// velm::ArchiveReader::TellProgress).
-struct LoadProgress {
-  std::function<void(std::size_t position)> passed;
-  std::size_t step = 0;
-};
-
-// Throws velm::ArchiveError when the bytes are not a plan this program reads.
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress = {});
+// Throws velm::ArchiveError when the bytes are not a plan this program reads,
+// bytes after the plan included.
+LoadedPlan ReadPlanFile(velm::ArchiveReader& archive);
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes);

@@ -85,9 +85,10 @@ class CVELMDoc {
   void DeleteContents();
 
   std::vector<std::uint8_t> SavePlan(PlanCopy copy = PlanCopy::Full) const;
-  // The plan as just read, in the current layout, beside it as name.bak: a
-  // copy of the file itself when the plan was read as written and the file
-  // is still as read, else the plan written again. It is written on a
+  // The plan as just read, in the current layout, beside it as name.bak
+  // (never in place of the file read): a copy of the file itself when the
+  // plan was read as written and no other program could write the file
+  // since it was opened, else the plan written again. It is written on a
   // thread of its own, so the window need not wait for the disk; every step
   // that saves, replaces or closes the plan waits for it first.
   void WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten);
