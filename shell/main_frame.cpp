@@ -24,6 +24,7 @@
 #include "shell/palm_user_dlg.h"
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
+#include "shell/program_icons.h"
 #include "shell/screen_address.h"
 #include "shell/screen_table.h"
 #include "shell/velm_view.h"
@@ -60,6 +61,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
   setObjectName("mainFrame");
+  setWindowIcon(program_icons::ProgramIcon());
   CVELMDoc::SetMainWindowDocument(&doc_);
   view_->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
   setCentralWidget(view_);
