@@ -20,6 +20,7 @@
 #include "shell/edit_commands.h"
 #include "shell/find_dlg.h"
 #include "shell/fixed_palette.h"
+#include "shell/help_viewer.h"
 #include "shell/menu_tree.h"
 #include "shell/palm_user_dlg.h"
 #include "shell/print_dialogs.h"
@@ -33,6 +34,8 @@ namespace {
 
 
 constexpr int kBackupWatchMs = 50;
+// The help's first width beside the screens: a page reads well at it.
+constexpr int kHelpWidth = 380;
 
 bool Always() { return true; }
 bool Never() { return false; }
@@ -197,9 +200,38 @@ void CMainFrame::AddHandlers() {
   AddHandler(command::kPlaySounds,
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
   AddHandler(command::kPalmDesktopUser, {Always, nullptr, [this] { view_->ChoosePalmUser(PalmUserChoosers()); }});
+  AddHelpHandlers();
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
   AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
   AddHandler(command::kDecisionMakingModel, {Always, nullptr, [this] { ShowDecisionHelp(this, DecisionHelp::Model); }});
+}
+
+void CMainFrame::AddHelpHandlers() {
+  AddHandler(command::kHelp, {Always, nullptr, [this] {
+                                helpScreen_ = {view_->group(), view_->screen()};
+                                help().ShowContents();
+                              }});
+  AddHandler(command::kHelpOnScreen, {Always, nullptr, [this] { ShowHelpOnScreen(); }});
+  connect(view_, &CVELMView::addressChanged, this, &CMainFrame::FollowScreenInHelp);
+}
+
+CHelpViewer& CMainFrame::help() {
+  if (!help_) {
+    help_ = new CHelpViewer(this);
+    addDockWidget(Qt::RightDockWidgetArea, help_);
+    resizeDocks({help_}, {kHelpWidth}, Qt::Horizontal);
+  }
+  return *help_;
+}
+
+void CMainFrame::ShowHelpOnScreen() {
+  helpScreen_ = {view_->group(), view_->screen()};
+  help().ShowScreen(view_->group(), view_->screen());
+}
+
+void CMainFrame::FollowScreenInHelp() {
+  if (!help_ || !help_->isVisible()) return;
+  if (helpScreen_ != std::pair(view_->group(), view_->screen())) ShowHelpOnScreen();
 }
 
 void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }
