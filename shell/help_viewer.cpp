@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <vector>
@@ -60,6 +61,8 @@ CHelpViewer::CHelpViewer(QWidget* parent)
   tabs_->addTab(MakeSearchTab(), QStringLiteral("Search"));
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(false);
+  QFile style(kRoot + "style.css");
+  if (style.open(QIODevice::ReadOnly)) browser_->document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
 
   auto* back = new QPushButton(QStringLiteral("Back"));
   back->setObjectName("helpBack");

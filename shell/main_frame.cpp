@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kBackupWatchMs = 50;
 // The help's first width beside the screens: a page reads well at it.
-constexpr int kHelpWidth = 380;
+constexpr int kHelpWidth = 400;
 
 bool Always() { return true; }
 bool Never() { return false; }
@@ -219,7 +219,8 @@ CHelpViewer& CMainFrame::help() {
   if (!help_) {
     help_ = new CHelpViewer(this);
     addDockWidget(Qt::RightDockWidgetArea, help_);
-    resizeDocks({help_}, {kHelpWidth}, Qt::Horizontal);
+    // A dock takes a width only once the window has laid it out.
+    QTimer::singleShot(0, this, [this] { resizeDocks({help_}, {kHelpWidth}, Qt::Horizontal); });
   }
   return *help_;
 }

@@ -64,6 +64,9 @@ TEST_F(Help, TheMenuEntryOpensTheContentsBesideTheScreen) {
   EXPECT_EQ(Viewer()->currentPage(), "index.html");
   EXPECT_EQ(Browser().documentTitle(), "Velm Wendrel Help");
   EXPECT_TRUE(view_.isVisible()) << "the screen stays in view";
+  // The window lays the new dock out over a few turns of the event loop.
+  for (int turn = 0; turn < 10 && Viewer()->width() < 380; ++turn) QApplication::processEvents();
+  EXPECT_GE(Viewer()->width(), 380) << "a page reads well beside the screen";
 
   QTreeWidget& contents = Find<QTreeWidget>("helpContents");
   ASSERT_GT(contents.topLevelItemCount(), 10);
