@@ -46,6 +46,8 @@ inline constexpr int kPlaySounds = 2017;
 inline constexpr int kPalmDesktopUser = 3624;
 inline constexpr int kAbout = 57664;
 inline constexpr int kHelp = 57666;
+// F1: the help page of the screen shown.
+inline constexpr int kHelpOnScreen = 57670;
 inline constexpr int kWeeklyProcess = 2024;
 inline constexpr int kMasterSteps = 2025;
 
