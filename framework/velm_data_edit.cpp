@@ -58,7 +58,7 @@ void CVELMDataEdit::keyPressEvent(QKeyEvent* event) {
 void CVELMDataEdit::focusOutEvent(QFocusEvent* event) {
   const QWidget* next = QApplication::focusWidget();
   const bool stays = next && (next == this || next->isAncestorOf(this));
-  if (!stays && grid_.openEditor() == this) grid_.EndEdit();
+  if (!stays && grid_.openEditor() == this) KeepFocusWhereItGoes(event->reason(), [this] { grid_.EndEdit(); });
   CVELMRichEditCtrl::focusOutEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 namespace velm::test {
 
@@ -29,8 +30,18 @@ inline void TypeAtFocus(const QString& text) {
   }
 }
 
-inline void PressKey(QWidget& widget, Qt::Key key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+// A click where a widget shows, delivered as the window system delivers it
+// to whatever child lies there (a text editor's viewport), so the focus
+// moves as a click moves it.
+inline void ClickInto(QWidget& widget) {
+  const QPoint centre = widget.rect().center();
+  QWidget* target = widget.childAt(centre);
+  if (!target) target = &widget;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&widget, centre));
+}
+
+inline void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(&widget, &press);
 }
 

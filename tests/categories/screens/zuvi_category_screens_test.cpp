@@ -14,6 +14,7 @@
 #include "projects/flash_report.h"
 #include "tests/categories/screens/zuvi_screen_test.h"
 #include "tests/palm/palm_fixtures.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -153,6 +154,38 @@ TEST_F(ZuviCategoryScreens, TheDescriptionIsKeptAsTyped) {
   Pane(personal(), "categoryList").Click(0, kText, 1);
   EXPECT_EQ(description().toPlainText(), QString());
   EXPECT_EQ(family.GetAt(1)->description, "");
+}
+
+// A category's name open for editing, then a click into a text of the
+// category: the cursor stands where the click put it and the typing goes
+// there, though ending the name's edit shows the category afresh.
+TEST_F(ZuviCategoryScreens, AClickIntoATextAfterEditingACategoryNameTypesThere) {
+  CImprovementArea& practice = AddProfessional("Practice");
+  CImprovementCategory& work = practice.NewCategory(areas().NextFreeCategoryId());
+  work.name = "Work";
+  work.purpose = "To serve";
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
+  GridDriver categories = Pane(improvement(), "categoryList");
+  categories.Click(0, kText, 0);
+  ASSERT_NE(categories.cells().openEditor(), nullptr) << "the name opens for editing";
+  ClickInto(Editor("ownerPane"));
+  EXPECT_EQ(QApplication::focusWidget(), &Editor("ownerPane"));
+  TypeAtFocus("Me");
+  categories.Click(0, kText, 0);
+  EXPECT_EQ(work.owner, "Me");
+  EXPECT_EQ(work.purpose, "To serve");
+  EXPECT_EQ(work.name, "Work");
+
+  CFulfillmentArea& family = Family();
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
+  GridDriver personalCategories = Pane(personal(), "categoryList");
+  personalCategories.Click(0, kText, 1);
+  ASSERT_NE(personalCategories.cells().openEditor(), nullptr);
+  ClickInto(description());
+  EXPECT_EQ(QApplication::focusWidget(), &description()) << "one click puts the cursor there";
+  TypeAtFocus("Rest");
+  EXPECT_EQ(family.GetAt(1)->description, "Rest");
+  EXPECT_EQ(family.GetAt(1)->name, "Home");
 }
 
 TEST_F(ZuviCategoryScreens, OwnerVisionAndPurposeAreStoredWhenTheEditorLosesTheFocus) {
