@@ -43,6 +43,8 @@ int CDurationDlg::DoModal() {
 void CDurationDlg::InitDialog() {
   const chooser::DurationField field = chooser::ShowDuration(duration);
   valueField_->setText(QString::number(field.value));
+  // A number typed at once replaces the one shown.
+  valueField_->selectAll();
   unitList_->setCurrentIndex(static_cast<int>(field.unit));
 }
 

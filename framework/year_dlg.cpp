@@ -28,7 +28,11 @@ int CYearDlg::DoModal() {
   return exec();
 }
 
-void CYearDlg::InitDialog() { yearField_->setText(QString::number(year)); }
+// A number typed at once replaces the year shown.
+void CYearDlg::InitDialog() {
+  yearField_->setText(QString::number(year));
+  yearField_->selectAll();
+}
 
 void CYearDlg::OnSpin(int delta) {
   yearField_->setText(QString::number(chooser::SpinYear(chooser::FieldNumber(yearField_->text()), delta)));

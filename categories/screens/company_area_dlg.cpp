@@ -74,6 +74,7 @@ CCompanyAreaDlg::CCompanyAreaDlg(velm::CompanyAreaForm form, velm::Profile& prof
   cancel->setObjectName(QStringLiteral("cancelButton"));
   cancel->setGeometry(DialogUnits(193, 24, 50, 14));
   ShowFields();
+  FocusName();
 
   connect(ok, &QPushButton::clicked, this, &CCompanyAreaDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CCompanyAreaDlg::reject);
@@ -105,6 +106,20 @@ void CCompanyAreaDlg::ShowFields() {
   department_->setEnabled(fields.departmentEnabled);
   if (team_->text() != QString::fromStdString(fields.team)) team_->setText(QString::fromStdString(fields.team));
   team_->setEnabled(fields.teamEnabled);
+}
+
+// The deepest field open holds the area's name (a new area's default name
+// in the company field): it takes the focus with its text selected, so what
+// is typed at once replaces it.
+void CCompanyAreaDlg::FocusName() {
+  QLineEdit* name = company_->lineEdit();
+  if (team_->isEnabled()) {
+    name = team_;
+  } else if (department_->isEnabled()) {
+    name = department_->lineEdit();
+  }
+  name->setFocus(Qt::OtherFocusReason);
+  name->selectAll();
 }
 
 void CCompanyAreaDlg::accept() {

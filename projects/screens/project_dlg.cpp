@@ -124,6 +124,9 @@ void CProjectDlg::InitDialog() {
   const velm::ProjectSettings& preset = form_.settings();
   setWindowTitle(preset.newProject ? QStringLiteral("New Project") : QStringLiteral("Modify Project"));
   name_->setText(QString::fromStdString(preset.name));
+  // Typed at once, a name replaces the one offered.
+  name_->selectAll();
+  name_->setFocus(Qt::OtherFocusReason);
   weeks_->setText(QString::number(preset.weeks));
   start_->setText(QString::fromStdString(form_.StartText()));
   ShowChoices(*area_, {true, form_.AreaNames()});

@@ -122,6 +122,22 @@ TEST_F(ProjectDialog206, NewProjectOpensWithItsDefaultsAndWeeksStayWithinOneToOn
   EXPECT_EQ(chooser().text(), "My Project #1");
 }
 
+// The dialog opens with the focus in the name and the name selected: a
+// name typed at once replaces the one offered, or the project's own.
+TEST_F(ProjectDialog206, ANameTypedAtOnceReplacesTheOfferedName) {
+  WithDialog("New Project...", [](CProjectDlg& dialog) {
+    TypeAtFocus("Garden");
+    dialog.accept();
+  });
+  ASSERT_EQ(projects().GetCount(), 1);
+  EXPECT_EQ(projects().GetCurrentProject()->name, "Garden");
+  WithDialog("Modify Project...", [](CProjectDlg& dialog) {
+    TypeAtFocus("Orchard");
+    dialog.accept();
+  });
+  EXPECT_EQ(projects().GetCurrentProject()->name, "Orchard");
+}
+
 TEST_F(ProjectDialog206, ABlankNameOrIncompleteZuviFieldsKeepTheDialogOpen) {
   struct Case {
     const char* name;
