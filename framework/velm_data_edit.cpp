@@ -40,7 +40,10 @@ int CVELMDataEdit::TextHeight() const {
 void CVELMDataEdit::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Tab:
-      grid_.EndEdit();
+      grid_.MoveEdit(!(event->modifiers() & Qt::ShiftModifier));
+      return;
+    case Qt::Key_Backtab:
+      grid_.MoveEdit(false);
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -15,6 +15,7 @@
 #include "tests/support/grid_input.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scoped_planner_dialogs.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -135,6 +136,29 @@ TEST_F(MustOutcomeScreen, DatesLeverageDurationsAndNumbersFromTheCells) {
   EXPECT_EQ(Text(kOutcome, 0), "Shelves stocked");
   EXPECT_EQ(Text(kPri, 0), "1*");
   EXPECT_EQ(Text(kPri, 1), "2*");
+}
+
+// Tab hands the typed text over and opens the next cell that takes text,
+// Shift+Tab the one before; the typing goes on there.
+TEST_F(MustOutcomeScreen, TabAndShiftTabCarryTheTypingFromCellToCell) {
+  ShowProject("Shop");
+  Type(cells(), kOutcome, 0, "Lease signed");
+  Click(cells(), 0, kLev, 0);
+  TypeAtFocus("phone");
+  PressKey(*QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(cells().openEditor(), nullptr);
+  EXPECT_EQ(cells().GetSelColumn(), kOutcome);
+  TypeAtFocus("Lease signed by May");
+  PressKey(*QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(cells().GetSelItem(), 1) << "on along the next row";
+  EXPECT_EQ(QApplication::focusWidget(), cells().openEditor());
+  PressKey(*QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(cells().GetSelColumn(), kOutcome);
+  EXPECT_EQ(cells().GetSelItem(), 0);
+  PressKey(*QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(cells().GetSelColumn(), kLev);
+  EXPECT_EQ(BlockAt(0).leverage, "phone");
+  EXPECT_EQ(BlockAt(0).outcome, "Lease signed by May");
 }
 
 TEST_F(MustOutcomeScreen, TheEmptyRowsCellsAskForAnOutcomeFirst) {
