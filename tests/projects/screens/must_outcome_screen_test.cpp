@@ -4,15 +4,19 @@
 // grid and the printed pages.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "framework/cell_grid.h"
+#include "framework/duration_dlg.h"
 #include "framework/velm_data_edit.h"
 #include "projects/must_outcome_grid.h"
 #include "projects/screens/must_outcome_panes.h"
 #include "projects/screens/must_outcome_screen.h"
 #include "tests/projects/screens/project_screen_test.h"
 #include "tests/support/grid_input.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/typing.h"
@@ -159,6 +163,27 @@ TEST_F(MustOutcomeScreen, TabAndShiftTabCarryTheTypingFromCellToCell) {
   EXPECT_EQ(cells().GetSelColumn(), kLev);
   EXPECT_EQ(BlockAt(0).leverage, "phone");
   EXPECT_EQ(BlockAt(0).outcome, "Lease signed by May");
+}
+
+// The Duration dialog as it opens from the cell: Tab goes from the number
+// to the unit list, past the arrows beside the number.
+TEST_F(MustOutcomeScreen, TabInTheDurationDialogGoesFromTheNumberToTheUnit) {
+  ShowProject("Shop");
+  Type(cells(), kOutcome, 0, "Lease signed");
+  QtDurationDialog qtDialog;
+  const ScopedScreenService<DurationDialog> real(qtDialog);
+  WhenOpen<CDurationDlg>([](CDurationDlg& dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog.valueField());
+    TypeAtFocus("5");
+    PressKey(*dialog.valueField(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.unitList());
+    PressKey(*dialog.unitList(), Qt::Key_Up);
+    PressKey(*dialog.unitList(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.valueField());
+    dialog.accept();
+  });
+  Click(cells(), 0, kDur, 0);
+  EXPECT_EQ(Text(kDur, 0), "5h");
 }
 
 TEST_F(MustOutcomeScreen, TheEmptyRowsCellsAskForAnOutcomeFirst) {
