@@ -10,9 +10,13 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 
 CDurationDlg::CDurationDlg(QWidget* parent)
-    : QDialog(parent), valueField_(new QLineEdit(this)), spin_(new CUpDown(this)), unitList_(new QComboBox(this)) {
+    : QDialog(velm::DialogParent(parent)),
+      valueField_(new QLineEdit(this)),
+      spin_(new CUpDown(this)),
+      unitList_(new QComboBox(this)) {
   setWindowTitle(QStringLiteral("Duration"));
   setFixedSize(DialogUnits(0, 0, 186, 46).size());
   auto* group = new QGroupBox(this);

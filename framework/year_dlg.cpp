@@ -6,8 +6,10 @@
 #include "framework/chooser_dates.h"
 #include "framework/dialog_units.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 
-CYearDlg::CYearDlg(QWidget* parent) : QDialog(parent), yearField_(new QLineEdit(this)), spin_(new CUpDown(this)) {
+CYearDlg::CYearDlg(QWidget* parent)
+    : QDialog(velm::DialogParent(parent)), yearField_(new QLineEdit(this)), spin_(new CUpDown(this)) {
   setWindowTitle(QStringLiteral("Year"));
   setFixedSize(DialogUnits(0, 0, 130, 46).size());
   yearField_->setObjectName(QStringLiteral("yearField"));

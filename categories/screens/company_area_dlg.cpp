@@ -9,6 +9,7 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "platform/profile.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void ShowText(QComboBox& box, const std::string& text) {
 }  // namespace
 
 CCompanyAreaDlg::CCompanyAreaDlg(velm::CompanyAreaForm form, velm::Profile& profile, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       form_(std::move(form)),
       profile_(profile),
       autoLabel_(new QCheckBox(QStringLiteral("Automatically add \"Co.\", \"Dept.\", and \"Team\" labels."), this)),

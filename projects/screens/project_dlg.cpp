@@ -13,6 +13,7 @@
 #include "framework/by_when_dlg.h"
 #include "framework/dialog_units.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/sound_effects.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::string Text(const QComboBox& box) { return box.currentText().toStdString();
 }  // namespace
 
 CProjectDlg::CProjectDlg(CVELMDoc& doc, const velm::ProjectSettings& preset, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       form_(doc.GetAreaList(), doc.GetAreaLinks(), preset),
       name_(new QLineEdit(this)),
       area_(NamesBox(this, "areaBox", DialogUnits(15, 62, 205, 13))),
