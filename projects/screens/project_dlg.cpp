@@ -83,7 +83,8 @@ CProjectDlg::CProjectDlg(CVELMDoc& doc, const velm::ProjectSettings& preset, QWi
   weeks_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), weeks_));
   weeks_->installEventFilter(this);
   weeksSpin_->setGeometry(DialogUnits(43, 150, 11, 15));
-  Label(this, QStringLiteral("weeks from today"), DialogUnits(59, 153, 70, 9));
+  // Up to the date button: the template's width cuts the text in a wider font.
+  Label(this, QStringLiteral("weeks from today"), DialogUnits(59, 153, 89, 9));
   start_->setObjectName(QStringLiteral("startButton"));
   start_->setGeometry(DialogUnits(150, 150, 70, 14));
   auto* note = Label(this,

@@ -138,6 +138,21 @@ TEST_F(ProjectDialog206, ANameTypedAtOnceReplacesTheOfferedName) {
   EXPECT_EQ(projects().GetCurrentProject()->name, "Orchard");
 }
 
+// The duration line at the dialog's own size: the caption beside the
+// weeks shows whole and stops short of the date button.
+TEST_F(ProjectDialog206, TheWeeksCaptionShowsWholeBesideTheDateButton) {
+  WithDialog("New Project...", [](CProjectDlg& dialog) {
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->text() == "weeks from today") caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_LT(caption->geometry().right(), dialog.startButton()->geometry().left());
+    dialog.reject();
+  });
+}
+
 TEST_F(ProjectDialog206, ABlankNameOrIncompleteZuviFieldsKeepTheDialogOpen) {
   struct Case {
     const char* name;
