@@ -337,15 +337,18 @@ void CCellGrid::OpenEditor(int s, int c, int i, bool rich) {
   editor->setFocus(Qt::OtherFocusReason);
 }
 
-// Half a line more than the cell still fits its text: a cell one line high
-// keeps the editor one line high.
+// The editor is never lower than a line of its text, though its cell be
+// lower (a cell sized in the grid's font, the editor writing in the text
+// font). Half a line more than that still fits its text: a cell one line
+// high keeps the editor one line high.
 void CCellGrid::FitEditor() {
   if (!openEditor_ || selection_.empty()) return;
   const CCellSelection& cell = selection_.front();
   const WinRect rect = GetCellRect(cell.section, cell.column, cell.item);
-  const int slack = openEditor_->fontMetrics().lineSpacing() / 2;
+  const int line = openEditor_->fontMetrics().lineSpacing();
+  const int least = std::max(rect.Height(), line);
   const int needed = openEditor_->TextHeight();
-  openEditor_->resize(rect.Width(), needed > rect.Height() + slack ? needed : rect.Height());
+  openEditor_->resize(rect.Width(), needed > least + line / 2 ? needed : least);
 }
 
 // The whole text goes back to the pane, however long: cutting it here would

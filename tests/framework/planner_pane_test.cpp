@@ -391,15 +391,18 @@ TEST_F(ShownPaneTest, TheEditorStaysOnItsCellAndGrowsDownwardsOnlyAsItsTextNeeds
   EXPECT_TRUE(editor->IsRich());
   EXPECT_EQ(editor->toPlainText().trimmed(), "Hello");
   const QRect cell = grid.ShownRect(0, DemoPane::kNote, 0);
-  EXPECT_EQ(cell.height(), 10);
-  EXPECT_EQ(editor->geometry(), cell) << "the row below and a footer stay in sight";
+  EXPECT_EQ(cell.height(), 10) << "a line of the fixed measurer";
+  // The cell is lower than a line of the editor's text: the editor takes
+  // that line and no more, so the row below stays in sight.
+  const QRect oneLine(cell.topLeft(), QSize(cell.width(), std::max(cell.height(), editor->TextHeight())));
+  EXPECT_EQ(editor->geometry(), oneLine);
   editor->setPlainText(QString("word ").repeated(80));
   EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft());
   EXPECT_EQ(editor->width(), cell.width());
   EXPECT_GE(editor->height(), editor->TextHeight());
-  EXPECT_GT(editor->height(), 3 * cell.height());
+  EXPECT_GT(editor->height(), 3 * oneLine.height());
   editor->setPlainText("short");
-  EXPECT_EQ(editor->geometry(), cell);
+  EXPECT_EQ(editor->geometry(), oneLine);
   grid.EndEdit();
   ASSERT_EQ(pane.endEdits.size(), 1u);
   EXPECT_TRUE(pane.endEdits[0].rich);
