@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace velm::test {
 
@@ -38,6 +39,13 @@ inline void ClickInto(QWidget& widget) {
   QWidget* target = widget.childAt(centre);
   if (!target) target = &widget;
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&widget, centre));
+}
+
+// A click at a widget's centre made on its window, as the window system
+// delivers it: an open pop-up takes it first.
+inline void ClickThroughWindow(QWidget& widget) {
+  QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    widget.mapTo(widget.window(), widget.rect().center()));
 }
 
 inline void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

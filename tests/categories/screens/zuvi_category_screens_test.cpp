@@ -4,10 +4,12 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <filesystem>
 
 #include "categories/screens/improvement_text_pane.h"
 #include "categories/screens/zuvi_list_pane.h"
+#include "framework/popup_menu_tracker.h"
 #include "framework/statement_edit.h"
 #include "palm/memo_pad.h"
 #include "platform/profile.h"
@@ -175,17 +177,32 @@ TEST_F(ZuviCategoryScreens, AClickIntoATextAfterEditingACategoryNameTypesThere) 
   EXPECT_EQ(work.owner, "Me");
   EXPECT_EQ(work.purpose, "To serve");
   EXPECT_EQ(work.name, "Work");
+}
 
+// A press on a category's number chooses it and opens the number pop-up; a
+// click into the description closes the pop-up and, one click as it is,
+// puts the cursor there: what is typed next goes in.
+TEST_F(ZuviCategoryScreens, AClickThatClosesThePopUpActsWhereItIsMade) {
   CFulfillmentArea& family = Family();
   GoTo(group::kZuvi, screen::kZuviPersonal, today_);
-  GridDriver personalCategories = Pane(personal(), "categoryList");
-  personalCategories.Click(0, kText, 1);
-  ASSERT_NE(personalCategories.cells().openEditor(), nullptr);
-  ClickInto(description());
-  EXPECT_EQ(QApplication::focusWidget(), &description()) << "one click puts the cursor there";
+  QtPopupMenuTracker qtMenus;
+  const ScopedScreenService<PopupMenuTracker> real(qtMenus);
+  QTimer::singleShot(0, [this] {
+    for (int round = 0; round < 10 && !QApplication::activePopupWidget(); ++round) QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the number pop-up is open";
+    ClickThroughWindow(description());
+  });
+  Pane(personal(), "categoryList").Click(0, kNumber, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // The offscreen platform leaves the main window inactive once a pop-up
+  // has gone; a window manager keeps it active.
+  frame_.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &description());
   TypeAtFocus("Rest");
   EXPECT_EQ(family.GetAt(1)->description, "Rest");
-  EXPECT_EQ(family.GetAt(1)->name, "Home");
+  EXPECT_EQ(family.GetAt(0)->description, "");
 }
 
 TEST_F(ZuviCategoryScreens, OwnerVisionAndPurposeAreStoredWhenTheEditorLosesTheFocus) {
