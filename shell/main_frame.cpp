@@ -11,6 +11,7 @@
 #include "categories/screens/zuvi_print_options_dlg.h"
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
 #include "planners/screens/weekly_process_dlg.h"
@@ -66,6 +67,7 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
   setObjectName("mainFrame");
   setWindowIcon(program_icons::ProgramIcon());
   CVELMDoc::SetMainWindowDocument(&doc_);
+  velm::SetMainWindow(this);
   view_->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
   setCentralWidget(view_);
   for (const MenuEntry& entry : MainMenu()) {
@@ -93,6 +95,7 @@ CMainFrame::~CMainFrame() {
   // Children lose the focus as they go; the frame's handlers are gone by then.
   disconnect(qApp, nullptr, this, nullptr);
   if (CVELMDoc::GetDoc() == &doc_) CVELMDoc::SetMainWindowDocument(nullptr);
+  velm::ForgetMainWindow(this);
 }
 
 void CMainFrame::BuildMenu(QMenu& menu, const std::vector<MenuEntry>& entries) {

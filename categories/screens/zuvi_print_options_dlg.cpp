@@ -7,6 +7,7 @@
 #include "core/screen_ids.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QRadioButton* Choice(QWidget* parent, int id, const char* text, int top) {
 }  // namespace
 
 CZuviPrintOptionsDlg::CZuviPrintOptionsDlg(int printKind, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       keyResults_(Choice(this, 1150, "Categories w/Key Results, Must Outcomes, and Projects", 18)),
       improvementTexts_(Choice(this, 1151, "Categories w/Owner, Ultimate Vision, and Ultimate Purpose", 32)),
       fulfillmentTexts_(Choice(this, 1152, "Categories w/Category Description and Roles", 46)) {
