@@ -14,6 +14,7 @@
 #include "framework/scheduler_action_pane.h"
 #include "framework/screen_services.h"
 #include "framework/velm_rich_edit_ctrl.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ QLineEdit* ReadOnlyEdit(QWidget* parent) {
 }  // namespace
 
 CBlockSchedulerDlg::CBlockSchedulerDlg(Plan& plan, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       plan_(plan),
       categoryGroup_(Group("Category of Improvement", "categoryGroup", this)),
       projectGroup_(Group("From Project", "projectGroup", this)),

@@ -11,9 +11,10 @@
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
 #include "platform/date_format.h"
+#include "platform/qt/dialog_owner.h"
 
 CByWhenDlg::CByWhenDlg(QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       monthList_(new QComboBox(this)),
       yearList_(new QComboBox(this)),
       dayField_(new QLineEdit(this)),

@@ -76,6 +76,9 @@ class CCellGrid : public QAbstractScrollArea {
   CVELMDataEdit* openEditor() const { return openEditor_; }
   // The editor's Enter: ends the edit and moves on down the column.
   void AdvanceEdit();
+  // The editor's Tab and Shift+Tab: ends the edit and opens the next or the
+  // previous cell that edits in place, in reading order.
+  void MoveEdit(bool forward);
   // The open editor on its cell, as high as the cell or as its text needs.
   void FitEditor();
   // Whether a point of the window lies on the edited cell (or on no cell).
@@ -119,6 +122,8 @@ class CCellGrid : public QAbstractScrollArea {
   void EnsureCellVisible(const WinRect& rect);
   void ReleaseAction(int s, int c, int i);
   std::optional<CCellSelection> EndEditBefore(CCellSelection clicked);
+  bool EditsInPlace(int s, int c, int i);
+  std::optional<CCellSelection> NextEditableCell(const WinRect& from, bool forward, bool fromRowStart);
   void OpenEditor(int s, int c, int i, bool rich);
   void PaintItem(int s, int c, int i);
   void DrawCell(QPainter& painter, const WinRect& rect, int s, int c, int i, bool selected, bool printing);

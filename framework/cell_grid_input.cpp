@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <limits>
 #include <utility>
 
 #include "framework/cell_grid.h"
@@ -336,15 +337,18 @@ void CCellGrid::OpenEditor(int s, int c, int i, bool rich) {
   editor->setFocus(Qt::OtherFocusReason);
 }
 
-// Half a line more than the cell still fits its text: a cell one line high
-// keeps the editor one line high.
+// The editor is never lower than a line of its text, though its cell be
+// lower (a cell sized in the grid's font, the editor writing in the text
+// font). Half a line more than that still fits its text: a cell one line
+// high keeps the editor one line high.
 void CCellGrid::FitEditor() {
   if (!openEditor_ || selection_.empty()) return;
   const CCellSelection& cell = selection_.front();
   const WinRect rect = GetCellRect(cell.section, cell.column, cell.item);
-  const int slack = openEditor_->fontMetrics().lineSpacing() / 2;
+  const int line = openEditor_->fontMetrics().lineSpacing();
+  const int least = std::max(rect.Height(), line);
   const int needed = openEditor_->TextHeight();
-  openEditor_->resize(rect.Width(), needed > rect.Height() + slack ? needed : rect.Height());
+  openEditor_->resize(rect.Width(), needed > least + line / 2 ? needed : least);
 }
 
 // The whole text goes back to the pane, however long: cutting it here would
@@ -382,4 +386,53 @@ void CCellGrid::AdvanceEdit() {
   SelectItem(s, c, i + 1);
   EnsureCellVisible(GetCellRect(s, c, i + 1));
   ReleaseAction(s, c, i + 1);
+}
+
+// The cell edited is found again by where it stood: ending the edit may
+// have removed its row, and then the row that took its place is next.
+void CCellGrid::MoveEdit(bool forward) {
+  if (selection_.empty()) return EndEdit();
+  const auto [s, i, c] = selection_.front();
+  const WinRect from = GetCellRect(s, c, i);
+  const int before = pane_.GetItemCount(s, c);
+  EndEdit();
+  if (!isVisible()) return;
+  const bool rowGone = pane_.GetItemCount(s, c) < before;
+  const std::optional<CCellSelection> next = NextEditableCell(from, forward, forward && rowGone);
+  if (!next) return;
+  SelectItem(next->section, next->column, next->item);
+  viewport()->update();
+  EnsureCellVisible(GetCellRect(next->section, next->column, next->item));
+  ReleaseAction(next->section, next->column, next->item);
+}
+
+bool CCellGrid::EditsInPlace(int s, int c, int i) {
+  const velm::CellClick action = pane_.GetItemAction(s, c, i);
+  return (action == velm::CellClick::Edit || action == velm::CellClick::RichEdit) && pane_.IsItemEnabled(s, c, i);
+}
+
+// Reading order runs along a row by the cells' tops and lefts, so the upper
+// and the lower cells of a row of split columns each read across the row;
+// past either end it wraps round.
+std::optional<CCellSelection> CCellGrid::NextEditableCell(const WinRect& from, bool forward, bool fromRowStart) {
+  using Place = std::pair<int, int>;
+  const auto placeOf = [](const WinRect& rect) { return Place(rect.top, rect.left); };
+  const Place origin = fromRowStart ? Place(from.top, std::numeric_limits<int>::min()) : placeOf(from);
+  const auto before = [forward](const Place& a, const Place& b) { return forward ? a < b : b < a; };
+  // The nearest cell beyond the one edited, and the first from the other end.
+  std::optional<std::pair<Place, CCellSelection>> ahead;
+  std::optional<std::pair<Place, CCellSelection>> round;
+  for (int s = 0; s < screenLayout_.GetSectionCount(); ++s) {
+    for (int c = 0; c < screenLayout_.GetColumnCount(); ++c) {
+      for (int i = 0; i < screenLayout_.GetItemCount(s, c); ++i) {
+        const Place place = placeOf(screenLayout_.GetItemRect(s, c, i));
+        auto& found = before(origin, place) ? ahead : round;
+        if (found && !before(place, found->first)) continue;
+        if (EditsInPlace(s, c, i)) found.emplace(place, CCellSelection{s, i, c});
+      }
+    }
+  }
+  if (ahead) return ahead->second;
+  if (round) return round->second;
+  return std::nullopt;
 }

@@ -10,9 +10,13 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 
 CDurationDlg::CDurationDlg(QWidget* parent)
-    : QDialog(parent), valueField_(new QLineEdit(this)), spin_(new CUpDown(this)), unitList_(new QComboBox(this)) {
+    : QDialog(velm::DialogParent(parent)),
+      valueField_(new QLineEdit(this)),
+      spin_(new CUpDown(this)),
+      unitList_(new QComboBox(this)) {
   setWindowTitle(QStringLiteral("Duration"));
   setFixedSize(DialogUnits(0, 0, 186, 46).size());
   auto* group = new QGroupBox(this);
@@ -43,6 +47,8 @@ int CDurationDlg::DoModal() {
 void CDurationDlg::InitDialog() {
   const chooser::DurationField field = chooser::ShowDuration(duration);
   valueField_->setText(QString::number(field.value));
+  // A number typed at once replaces the one shown.
+  valueField_->selectAll();
   unitList_->setCurrentIndex(static_cast<int>(field.unit));
 }
 

@@ -15,6 +15,7 @@
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
 #include "platform/date_format.h"
+#include "platform/qt/dialog_owner.h"
 #include "projects/project_list.h"
 
 namespace {
@@ -49,7 +50,7 @@ QComboBox* NamedCombo(const char* name, QWidget* parent) {
 }  // namespace
 
 CMoveBlockDlg::CMoveBlockDlg(const CProjectList& projects, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       projects_(projects),
       group_(new QGroupBox(QStringLiteral("Move To"), this)),
       targetList_(NamedCombo("targetList", group_)),

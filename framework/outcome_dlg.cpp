@@ -8,6 +8,7 @@
 #include "framework/dialog_buttons.h"
 #include "framework/screen_services.h"
 #include "framework/velm_rich_edit_ctrl.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QPlainTextEdit* TextInGroup(const QString& title, const char* name, int lines, Q
 
 }  // namespace
 
-COutcomeDlg::COutcomeDlg(QWidget* parent) : QDialog(parent) {
+COutcomeDlg::COutcomeDlg(QWidget* parent) : QDialog(velm::DialogParent(parent)) {
   setWindowTitle(QStringLiteral("Outcome"));
   auto* texts = new QVBoxLayout;
   fullTextEdit_ = TextInGroup(QStringLiteral("Full Text"), "fullTextEdit", 5, *texts, this);

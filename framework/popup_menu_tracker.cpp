@@ -1,14 +1,19 @@
 #include "framework/popup_menu_tracker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "framework/menu_commands.h"
 #include "framework/pictures.h"
@@ -101,15 +106,78 @@ class MenuGrid : public QFrame {
   QEventLoop* loop_ = nullptr;
 };
 
+// A press outside an open pop-up closes it, and the window system gives the
+// press to no one: the click that closed the pop-up would do nothing where
+// it was made, and what is typed next would go nowhere. It is kept here and
+// made again once the pop-up is gone.
+class OutsidePress : public QObject {
+ public:
+  explicit OutsidePress(QWidget& popup) : popup_(popup) { popup.installEventFilter(this); }
+
+  // Once the press that opened the pop-up is handled, the focus moves to
+  // where the closing click was made, as a click moves it, and the widget
+  // there takes the press (a text editor puts its cursor there).
+  void Replay() const {
+    if (!at_) return;
+    QTimer::singleShot(0, [at = *at_, button = button_] {
+      const QPointer<QWidget> target = QApplication::widgetAt(at);
+      const QWidget* modal = QApplication::activeModalWidget();
+      if (!target || QApplication::activePopupWidget() || (modal && !modal->isAncestorOf(target) && target->window() != modal)) {
+        return;
+      }
+      for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) {
+          widget->setFocus(Qt::MouseFocusReason);
+          break;
+        }
+        if (widget->isWindow()) break;
+      }
+      if (!target) return;
+      const QPointF local = target->mapFromGlobal(QPointF(at));
+      QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(at), button, button, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      // A button let go already: its release went by unseen, and comes again.
+      if (!target || (QGuiApplication::mouseButtons() & button)) return;
+      QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(at), button, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &release);
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &popup_ && event->type() == QEvent::MouseButtonPress) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (!popup_.rect().contains(press->position().toPoint())) {
+        at_ = press->globalPosition().toPoint();
+        button_ = press->button();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& popup_;
+  std::optional<QPoint> at_;
+  Qt::MouseButton button_ = Qt::LeftButton;
+};
+
 }  // namespace
 
 int QtPopupMenuTracker::TrackPopup(const velm::PopupMenu& menu, velm::MenuPoint at) {
   const QPoint point(at.x, at.y);
   const bool grid = std::any_of(menu.items.begin(), menu.items.end(), [](const auto& item) { return item.newColumn; });
-  if (grid) return MenuGrid(menu).Run(point);
+  if (grid) {
+    MenuGrid shown(menu);
+    const OutsidePress closing(shown);
+    const int chosen = shown.Run(point);
+    if (chosen == 0) closing.Replay();
+    return chosen;
+  }
   QMenu shown;
   FillMenu(shown, menu.items);
   if (shown.isEmpty()) return 0;
+  const OutsidePress closing(shown);
   const QAction* chosen = shown.exec(point);
+  if (!chosen) closing.Replay();
   return chosen ? std::max(0, MenuCommandId(chosen)) : 0;
 }

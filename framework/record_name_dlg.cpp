@@ -6,6 +6,7 @@
 
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -19,7 +20,7 @@ QPushButton* Button(const QString& text, const QRect& units, QWidget* parent) {
 }  // namespace
 
 CRecordNameDlg::CRecordNameDlg(const Texts& texts, bool modify, const QString& name, int number, QWidget* parent)
-    : QDialog(parent), edit_(new QLineEdit(this)), nameMissingMessage_(texts.nameMissingMessage) {
+    : QDialog(velm::DialogParent(parent)), edit_(new QLineEdit(this)), nameMissingMessage_(texts.nameMissingMessage) {
   setWindowTitle(QString::fromLatin1(modify ? texts.modifyTitle : texts.newTitle));
   setFixedSize(DialogUnits(0, 0, 241, 46).size());
   auto* frame = new QGroupBox(QStringLiteral("Name"), this);

@@ -6,6 +6,7 @@
 #include "core/text_lists.h"
 #include "framework/dialog_buttons.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::optional<int> Chosen(CSelectTextDlg& dialog) {
 
 }  // namespace
 
-CSelectTextDlg::CSelectTextDlg(QWidget* parent) : QDialog(parent), list_(new QListWidget(this)) {
+CSelectTextDlg::CSelectTextDlg(QWidget* parent) : QDialog(velm::DialogParent(parent)), list_(new QListWidget(this)) {
   list_->setObjectName(QStringLiteral("textList"));
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(list_, 1);

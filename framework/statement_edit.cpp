@@ -24,7 +24,7 @@ velm::PopupMenu CStatementEdit::BuildMenu(bool fromKeyboard) const {
 }
 
 void CStatementEdit::focusOutEvent(QFocusEvent* event) {
-  HandOver();
+  KeepFocusWhereItGoes(event->reason(), [this] { HandOver(); });
   CVELMRichEditCtrl::focusOutEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/cell_grid.h"
 #include "framework/dialog_buttons.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void CPurposeListPane::SetPurposes(CPurposeList& purposes) {
   SetList(std::make_unique<velm::PurposeListTexts>(purposes));
 }
 
-CTextListDlg::CTextListDlg(CTextListPane* pane, QWidget* parent) : QDialog(parent), pane_(*pane) {
+CTextListDlg::CTextListDlg(CTextListPane* pane, QWidget* parent) : QDialog(velm::DialogParent(parent)), pane_(*pane) {
   resize(460, 320);
   pane_.Create(QRect(0, 0, 360, 300), this);
   auto* layout = new QHBoxLayout(this);

@@ -12,6 +12,9 @@ CUpDown::CUpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)),
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   for (QToolButton* button : {up_, down_}) {
+    // Not a tab stop, as the Windows up-down is not: Tab goes from the field
+    // it serves on to the next control.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     button->setFixedWidth(16);

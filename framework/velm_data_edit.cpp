@@ -40,7 +40,10 @@ int CVELMDataEdit::TextHeight() const {
 void CVELMDataEdit::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Tab:
-      grid_.EndEdit();
+      grid_.MoveEdit(!(event->modifiers() & Qt::ShiftModifier));
+      return;
+    case Qt::Key_Backtab:
+      grid_.MoveEdit(false);
       return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -58,7 +61,7 @@ void CVELMDataEdit::keyPressEvent(QKeyEvent* event) {
 void CVELMDataEdit::focusOutEvent(QFocusEvent* event) {
   const QWidget* next = QApplication::focusWidget();
   const bool stays = next && (next == this || next->isAncestorOf(this));
-  if (!stays && grid_.openEditor() == this) grid_.EndEdit();
+  if (!stays && grid_.openEditor() == this) KeepFocusWhereItGoes(event->reason(), [this] { grid_.EndEdit(); });
   CVELMRichEditCtrl::focusOutEvent(event);
 }
 

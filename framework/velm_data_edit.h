@@ -4,9 +4,10 @@
 
 class CCellGrid;
 
-// The grid's in-place editor: Tab ends the edit, Enter ends it and moves on
-// down the column, Escape ends it keeping the cell's text, and losing the
-// focus outside the grid ends it. It stands on its cell, as wide, and grows
+// The grid's in-place editor: Tab and Shift+Tab end the edit and move on to
+// the next and the previous cell, Enter ends it and moves on down the
+// column, Escape ends it keeping the cell's text, and losing the focus
+// outside the grid ends it. It stands on its cell, as wide, and grows
 // downwards only when its text needs more lines than the cell has; a click
 // on it where another cell lies is that cell's click.
 class CVELMDataEdit : public CVELMRichEditCtrl {

@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 
 #include "platform/rtf_to_plain.h"
 
@@ -55,6 +56,13 @@ QString CVELMRichEditCtrl::GetText(int max) const { return WindowText().left(std
 void CVELMRichEditCtrl::focusInEvent(QFocusEvent* event) {
   setReadOnly(false);
   QPlainTextEdit::focusInEvent(event);
+}
+
+void CVELMRichEditCtrl::KeepFocusWhereItGoes(Qt::FocusReason reason, const std::function<void()>& handOver) {
+  const QPointer<QWidget> destination = QApplication::focusWidget();
+  handOver();
+  if (!destination || QApplication::focusWidget() == destination) return;
+  if (destination->isVisible() && destination->isEnabled()) destination->setFocus(reason);
 }
 
 namespace {

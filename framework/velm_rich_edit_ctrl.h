@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPlainTextEdit>
+#include <functional>
 
 #include "framework/colors.h"
 
@@ -30,6 +31,11 @@ class CVELMRichEditCtrl : public QPlainTextEdit {
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  // Hands the text over as losing the focus does. What that shows may put
+  // the focus elsewhere (a screen shows a record and gives its editor the
+  // focus); it goes back to where the click or key sent it, so the cursor
+  // stands there and what is typed next goes there.
+  void KeepFocusWhereItGoes(Qt::FocusReason reason, const std::function<void()>& handOver);
 
  private:
   int RoomLeft() const;

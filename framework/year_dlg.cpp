@@ -6,8 +6,10 @@
 #include "framework/chooser_dates.h"
 #include "framework/dialog_units.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 
-CYearDlg::CYearDlg(QWidget* parent) : QDialog(parent), yearField_(new QLineEdit(this)), spin_(new CUpDown(this)) {
+CYearDlg::CYearDlg(QWidget* parent)
+    : QDialog(velm::DialogParent(parent)), yearField_(new QLineEdit(this)), spin_(new CUpDown(this)) {
   setWindowTitle(QStringLiteral("Year"));
   setFixedSize(DialogUnits(0, 0, 130, 46).size());
   yearField_->setObjectName(QStringLiteral("yearField"));
@@ -28,7 +30,11 @@ int CYearDlg::DoModal() {
   return exec();
 }
 
-void CYearDlg::InitDialog() { yearField_->setText(QString::number(year)); }
+// A number typed at once replaces the year shown.
+void CYearDlg::InitDialog() {
+  yearField_->setText(QString::number(year));
+  yearField_->selectAll();
+}
 
 void CYearDlg::OnSpin(int delta) {
   yearField_->setText(QString::number(chooser::SpinYear(chooser::FieldNumber(yearField_->text()), delta)));

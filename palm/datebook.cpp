@@ -104,26 +104,124 @@ void ReadLastRepeat(PalmReader& reader, RepeatDataReader& repeats) {
   reader.Skip(reader.remaining());
 }
 
-void DumpRecord(int number, const DatebookEvent& event) {
-  if (!PalmDebugEnabled()) return;
-  const std::string stars(51, '*');
-  PalmDebugLine(stars);
-  PalmDebugLine(std::string(13, ' ') + "** Record " + std::to_string(number) + " Info **");
-  PalmDebugLine(stars);
-  PalmDebugLine("Start Time: " + std::to_string(event.start));
-  PalmDebugLine("End Time: " + std::to_string(event.end));
-  PalmDebugLine("Description: " + event.description);
-}
-
 std::int32_t ReadInteger(PalmReader& reader) {
   reader.Long();
   return reader.Long();
 }
 
-std::string ReadText(PalmReader& reader) {
+// Every field of a record, as the diagnostic dump shows them.
+struct DatebookFields {
+  std::int32_t recordId = 0;
+  std::int32_t status = 0;
+  std::int32_t position = 0;
+  std::int32_t descriptionZero = 0;
+  std::int32_t duration = 0;
+  std::int32_t noteZero = 0;
+  std::string note;
+  std::int32_t untimed = 0;
+  std::int32_t isPrivate = 0;
+  std::int32_t category = 0;
+  std::int32_t alarmSet = 0;
+  std::int32_t alarmAdvance = 0;
+  std::int32_t advanceType = 0;
+};
+
+// A text field: its tag, a long that is always zero, then the string.
+std::string ReadText(PalmReader& reader, std::int32_t& zero) {
   reader.Long();
-  reader.Long();
+  zero = reader.Long();
   return reader.ArchiveString();
+}
+
+DatebookFields ReadFields(PalmReader& reader, DatebookEvent& event) {
+  DatebookFields fields;
+  fields.recordId = ReadInteger(reader);
+  fields.status = ReadInteger(reader);
+  fields.position = ReadInteger(reader);
+  event.start = ReadInteger(reader);
+  event.end = ReadInteger(reader);
+  event.description = ReadText(reader, fields.descriptionZero);
+  fields.duration = ReadInteger(reader);
+  fields.note = ReadText(reader, fields.noteZero);
+  for (std::int32_t* value : {&fields.untimed, &fields.isPrivate, &fields.category, &fields.alarmSet,
+                              &fields.alarmAdvance, &fields.advanceType}) {
+    *value = ReadInteger(reader);
+  }
+  return fields;
+}
+
+void DumpValue(std::string_view label, std::int64_t value) { PalmDebugLine(std::string(label) + std::to_string(value)); }
+
+void DumpHeader(const PalmFileHeader& header, int recordCount) {
+  PalmDebugLine("General Header: " + header.generalHeader);
+  PalmDebugLine("Show Header: " + header.showHeader);
+  DumpValue("Number of Categories: ", static_cast<std::int64_t>(header.categories.size()));
+  if (header.categories.empty()) PalmDebugLine("-No Categories!");
+  for (std::size_t n = 0; n < header.categories.size(); ++n) {
+    const CPalmCategory& category = header.categories[n];
+    PalmDebugLine("-Category " + std::to_string(n) + " Info:");
+    DumpValue("  * index: ", category.index);
+    DumpValue("  * ID: ", category.id);
+    DumpValue("  * name dirty: ", category.nameDirty);
+    PalmDebugLine("  * long name: " + category.longName);
+    PalmDebugLine("  * short name: " + category.shortName);
+  }
+  DumpValue("Num Fields(Long): ", header.fieldsPerRow);
+  DumpValue("Num Fields(Short): ", header.fieldCount);
+  for (std::size_t n = 0; n < header.fieldTypes.size(); ++n) {
+    PalmDebugLine(" -Field " + std::to_string(n + 1) + " Type: " + std::to_string(static_cast<std::int16_t>(header.fieldTypes[n])));
+  }
+  DumpValue("Number of Entries(from DB): ", header.entryCount);
+  DumpValue("Number of Entries(Actual): ", recordCount);
+}
+
+void DumpRecord(int number, const DatebookFields& fields, const DatebookEvent& event) {
+  const std::string stars(51, '*');
+  PalmDebugLine(stars);
+  PalmDebugLine(std::string(13, ' ') + "** Record " + std::to_string(number) + " Info **");
+  PalmDebugLine(stars);
+  DumpValue("Record ID: ", fields.recordId);
+  DumpValue("Status Field: ", fields.status);
+  DumpValue("Position: ", fields.position);
+  DumpValue("Start Time: ", event.start);
+  DumpValue("End Time: ", event.end);
+  DumpValue("This is Zero: ", fields.descriptionZero);
+  PalmDebugLine("Description: " + event.description);
+  DumpValue("Duration: ", fields.duration);
+  DumpValue("This is Zero: ", fields.noteZero);
+  PalmDebugLine("Note: " + fields.note);
+  DumpValue("Untimed: ", fields.untimed);
+  DumpValue("Private: ", fields.isPrivate);
+  DumpValue("Category: ", fields.category);
+  DumpValue("Alarm Set: ", fields.alarmSet);
+  DumpValue("Alarm Advance: ", fields.alarmAdvance);
+  DumpValue("Advance Type: ", fields.advanceType);
+}
+
+// The repeat data's lines, read as its bytes come: after the leading value,
+// a tag byte and the repeat flag; when the flag is set, four bytes whose
+// last two are the object length, and in the named form the class name.
+// The last record's tail is not described.
+void DumpRepeat(PalmReader reader, bool lastRecord) {
+  try {
+    reader.Short();
+    reader.Byte();
+    const auto flag = static_cast<std::int8_t>(reader.Byte());
+    DumpValue("Repeat Event: ", flag);
+    if (flag == 0 || lastRecord) return;
+    reader.Short();
+    auto length = static_cast<std::int16_t>(reader.Short());
+    DumpValue(" -CObject Length: ", length);
+    if (length != -1 && flag != -1) return;
+    if (length == -1) {
+      reader.Short();
+      length = static_cast<std::int16_t>(reader.Short());
+      DumpValue(" -CObject Length#2 : ", length);
+    }
+    PalmDebugLine(" -CObject Name: " + reader.Chars(static_cast<std::uint16_t>(length)));
+  } catch (const PalmFormatError&) {
+    // The parse itself reports a file that ends here.
+  }
 }
 
 void WriteNewRecord(PalmWriter& writer, const DatebookEvent& event) {
@@ -151,29 +249,25 @@ ParsedDatebook ParseDatebook(std::span<const std::uint8_t> bytes) {
   ParsedDatebook parsed;
   parsed.header = ReadPalmFileHeader(reader, HeaderStrings::Archive);
   const int count = parsed.header.entryCount / kDatebookFieldsPerRecord;
-  PalmDebugLine("Number of Entries(from DB): " + std::to_string(parsed.header.entryCount));
-  PalmDebugLine("Number of Entries(Actual): " + std::to_string(count));
+  const bool dumping = PalmDebugEnabled();
+  if (dumping) DumpHeader(parsed.header, count);
   RepeatDataReader repeats;
   for (int i = 0; i < count && !reader.AtEnd(); ++i) {
     DatebookRecord record;
     record.begin = reader.offset();
-    ReadInteger(reader);  // record id
-    ReadInteger(reader);  // status
-    ReadInteger(reader);  // position
-    record.event.start = ReadInteger(reader);
-    record.event.end = ReadInteger(reader);
-    record.event.description = ReadText(reader);
-    ReadInteger(reader);  // duration
-    ReadText(reader);     // note
-    for (int field = 0; field < 6; ++field) ReadInteger(reader);  // untimed .. advance type
-    reader.Long();        // repeat tag
-    if (i == count - 1) {
+    const DatebookFields fields = ReadFields(reader, record.event);
+    reader.Long();  // repeat tag
+    const bool last = i == count - 1;
+    if (dumping) {
+      DumpRecord(i + 1, fields, record.event);
+      DumpRepeat(reader, last);
+    }
+    if (last) {
       ReadLastRepeat(reader, repeats);
     } else {
       repeats.Read(reader);
     }
     record.end = reader.offset();
-    DumpRecord(i + 1, record.event);
     parsed.records.push_back(std::move(record));
   }
   parsed.recordsEnd = reader.offset();

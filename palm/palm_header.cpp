@@ -26,8 +26,8 @@ CPalmCategory CPalmCategory::MakeUnfiled(std::int32_t id) {
 PalmFileHeader ReadPalmFileHeader(PalmReader& reader, HeaderStrings strings) {
   PalmFileHeader header;
   reader.Skip(4);
-  ReadText(reader, strings);
-  ReadText(reader, strings);
+  header.generalHeader = ReadText(reader, strings);
+  header.showHeader = ReadText(reader, strings);
   reader.Long();  // next free category id
   const std::size_t categoryCount = CheckedCount(reader.Long());
   for (std::size_t i = 0; i < categoryCount; ++i) {
@@ -43,8 +43,10 @@ PalmFileHeader ReadPalmFileHeader(PalmReader& reader, HeaderStrings strings) {
   reader.Long();  // resource id
   header.fieldsPerRow = reader.Long();
   reader.Skip(3 * 4);  // record id, status and placement positions
-  reader.Skip(2);  // field count
-  reader.Skip(2 * CheckedCount(header.fieldsPerRow));
+  header.fieldCount = static_cast<std::int16_t>(reader.Short());
+  const std::size_t fieldTypeCount = CheckedCount(header.fieldsPerRow);
+  if (fieldTypeCount * 2 > reader.remaining()) throw PalmFormatError("The file ends inside its field types.");
+  for (std::size_t i = 0; i < fieldTypeCount; ++i) header.fieldTypes.push_back(reader.Short());
   header.entryCountOffset = reader.offset();
   header.entryCount = reader.Long();
   CheckedCount(header.entryCount);

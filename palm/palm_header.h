@@ -24,8 +24,12 @@ struct CPalmCategory {
 // The header shared by address.dat, datebook.dat and memopad.dat, read up
 // to the first record.
 struct PalmFileHeader {
+  std::string generalHeader;
+  std::string showHeader;
   std::vector<CPalmCategory> categories;  // the file's own, in file order
   std::int32_t fieldsPerRow = 0;
+  std::int16_t fieldCount = 0;
+  std::vector<std::uint16_t> fieldTypes;  // one for each field of a row
   std::int32_t entryCount = 0;
   std::size_t entryCountOffset = 0;  // where the number of entries is stored
   std::size_t recordsOffset = 0;     // the first byte of the first record

@@ -84,8 +84,6 @@ bool PageItemList::Enabled(const GridCell& cell) const { return !IsFollowUp(cell
 
 ColorRef PageItemList::Color(const GridCell& cell) const { return Color(cell.i); }
 
-int PageItemList::MinLines(const GridCell& cell) const { return IsCaptures() && cell.i == Count() ? 2 : 1; }
-
 GridResult PageItemList::EndEdit(const GridCell& cell, const std::string& text) {
   if (cell.i == Count()) return !text.empty() && Add(text) ? GridResult{Refresh::FromCell} : GridResult{};
   if (text.empty() && Remove(cell.i)) return GridResult{Refresh::FromCell};

@@ -36,8 +36,6 @@ class PageItemList : public GridModel {
   std::optional<std::string> Text(const GridCell& cell, bool forEdit) const override;
   bool Enabled(const GridCell& cell) const override;
   ColorRef Color(const GridCell& cell) const override;
-  // A new capture gets room for two lines.
-  int MinLines(const GridCell& cell) const override;
   GridResult EndEdit(const GridCell& cell, const std::string& text) override;
   std::optional<PopupMenu> RowsMenu(const std::vector<GridCell>& rows) const override;
   GridResult RunRowsCommand(const std::vector<GridCell>& rows, int command) override;

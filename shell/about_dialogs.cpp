@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_owner.h"
 #include "shell/shell_pictures.h"
 
 namespace {
@@ -38,7 +39,7 @@ void FillWithPicture(QDialog& dialog, int pictureId, const QRect& buttonRect, co
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(velm::DialogParent(parent)) {
   setObjectName("aboutDialog");
   setWindowTitle("About Velm Wendrel");
   auto* icon = new QLabel(this);
@@ -69,13 +70,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   connect(credits, &QPushButton::clicked, this, [this] { CCreditsDlg(this).exec(); });
 }
 
-CCreditsDlg::CCreditsDlg(QWidget* parent) : QDialog(parent) {
+CCreditsDlg::CCreditsDlg(QWidget* parent) : QDialog(velm::DialogParent(parent)) {
   setObjectName("creditsDialog");
   setWindowTitle("Credits");
   FillWithPicture(*this, picture::kCredits, QRect(0, 0, 600, 410), QSize(500, 342));
 }
 
-CMasterStepsDlg::CMasterStepsDlg(QWidget* parent) : QDialog(parent) {
+CMasterStepsDlg::CMasterStepsDlg(QWidget* parent) : QDialog(velm::DialogParent(parent)) {
   setObjectName("masterStepsDialog");
   setWindowTitle("5 Master Steps");
   constexpr int kMargin = 11;

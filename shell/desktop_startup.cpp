@@ -1,6 +1,7 @@
 #include "shell/desktop_startup.h"
 
 #include "platform/qt/desktop_registration.h"
+#include "shell/program_icons.h"
 #include "shell/splash_wnd.h"
 #include "shell/startup_dialog.h"
 
@@ -24,6 +25,10 @@ void DesktopStartup::ShowSplash(bool enabled) {
   CSplashWnd::ShowSplashScreen();
 }
 
-void DesktopStartup::RegisterFileType() { velm::DesktopRegistration::Register(executablePath_); }
+void DesktopStartup::RegisterFileType() {
+  velm::DesktopRegistration::Register(executablePath_, program_icons::IconRoot());
+}
 
-bool DesktopStartup::UnregisterFileType() { return velm::DesktopRegistration::Unregister(settingsFile_); }
+bool DesktopStartup::UnregisterFileType() {
+  return velm::DesktopRegistration::Unregister(settingsFile_, program_icons::IconRoot());
+}

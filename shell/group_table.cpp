@@ -35,16 +35,16 @@ const std::vector<GroupEntry>& Groups() {
   static const std::vector<GroupEntry> groups{
       {group::kZuvi, &MakeWindow<CZuviBanner>, nullptr, &MakeModule<CZuviFrame>},
       {group::kEnterprise, &MakeWindow<CEnterpriseBanner>, nullptr, &MakeModule<CEnterpriseFrame>, {}, &MakeEnterpriseProjectRecord},
-      {group::kDaily, &MakeWindow<CDailyBanner>, &MakeWindow<CDailyToolbar>, nullptr, {1, {2, 3, 23}}},
-      {group::kWeekly, &MakeWindow<CWeeklyBanner>, &MakeWindow<CWeeklyToolbar>, nullptr, {4, {5, 6, 29, 7, 8, 43}}},
-      {group::kMonthly, &MakeWindow<CMonthlyBanner>, &MakeWindow<CMonthlyToolbar>, nullptr, {9, {9}}},
-      {group::kProject, &MakeWindow<CProjectBanner>, &MakeWindow<CProjectToolbar>, &MakeModule<CProjectModuleWnd>, {10, {11, 12, 13, 14}}, &MakeProjectRecord},
+      {group::kDaily, &MakeWindow<CDailyBanner>, &MakeWindow<CDailyToolbar>, nullptr, {print_kind::kDailySection, {print_kind::kDailyCapture, print_kind::kDailyCreate, print_kind::kDailyCalendar}}},
+      {group::kWeekly, &MakeWindow<CWeeklyBanner>, &MakeWindow<CWeeklyToolbar>, nullptr, {print_kind::kWeeklySection, {print_kind::kWeeklyCapture, print_kind::kWeeklyRolesWithActions, print_kind::kWeeklyRoles, print_kind::kWeeklyCreate, print_kind::kWeeklyCommit, print_kind::kWeeklySchedule}}},
+      {group::kMonthly, &MakeWindow<CMonthlyBanner>, &MakeWindow<CMonthlyToolbar>, nullptr, {print_kind::kMonthly, {print_kind::kMonthly}}},
+      {group::kProject, &MakeWindow<CProjectBanner>, &MakeWindow<CProjectToolbar>, &MakeModule<CProjectModuleWnd>, {print_kind::kProjectSection, {print_kind::kProjectMustOutcome, print_kind::kProjectCapture, print_kind::kProjectCreate, print_kind::kProjectCommitWeeks}}, &MakeProjectRecord},
       {group::kJournal, &MakeWindow<CJournalBanner>, &MakeWindow<CJournalHeaderBar>},
       {group::kCommunication, &MakeWindow<CCommunicationBanner>, &MakeWindow<CCommunicationHeaderBar>},
       // The Mitigate step prints only on its own.
-      {group::kDecisionMaker, &MakeWindow<CDecisionMakerBanner>, &MakeWindow<CDecisionStepBar>, &MakeModule<CSectionFrameWnd>, {42, {28, 29, 30, 31, 33}}, &MakeRecordShownWithin<CDecision, &CVELMDoc::GetDecisionList, group::kDecisionMaker>},
+      {group::kDecisionMaker, &MakeWindow<CDecisionMakerBanner>, &MakeWindow<CDecisionStepBar>, &MakeModule<CSectionFrameWnd>, {print_kind::kDecisionSection, {print_kind::kDecisionOutcomes, print_kind::kDecisionOptions, print_kind::kDecisionConsequences, print_kind::kDecisionEvaluate, print_kind::kDecisionResolve}}, &MakeRecordShownWithin<CDecision, &CVELMDoc::GetDecisionList, group::kDecisionMaker>},
       {group::kOpportunity, &MakeWindow<CWOPBanner>, &MakeWindow<CWOPTabBar>, &MakeModule<CSectionFrameWnd>, {}, &MakeRecordShownWithin<CAssessment, &CVELMDoc::GetAssessmentList, group::kOpportunity>},
-      {group::kFulfillment, &MakeWindow<CFulfillmentBanner>, &MakeWindow<CFulfillmentToolbar>, &MakeModule<CSectionFrameWnd>, {47, {47}}},
+      {group::kFulfillment, &MakeWindow<CFulfillmentBanner>, &MakeWindow<CFulfillmentToolbar>, &MakeModule<CSectionFrameWnd>, {print_kind::kVisionForSuccess, {print_kind::kVisionForSuccess}}},
       {group::kDrivingForce, &MakeWindow<CDrivingForceBanner>, &MakeWindow<CDrivingForceToolbar>, &MakeModule<CSectionFrameWnd>},
   };
   return groups;

@@ -11,6 +11,7 @@
 #include "categories/screens/zuvi_print_options_dlg.h"
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/qt_ui.h"
 #include "framework/screen_services.h"
 #include "planners/screens/weekly_process_dlg.h"
@@ -20,10 +21,12 @@
 #include "shell/edit_commands.h"
 #include "shell/find_dlg.h"
 #include "shell/fixed_palette.h"
+#include "shell/help_viewer.h"
 #include "shell/menu_tree.h"
 #include "shell/palm_user_dlg.h"
 #include "shell/print_dialogs.h"
 #include "shell/print_kinds.h"
+#include "shell/program_icons.h"
 #include "shell/screen_address.h"
 #include "shell/screen_table.h"
 #include "shell/velm_view.h"
@@ -32,6 +35,8 @@ namespace {
 
 
 constexpr int kBackupWatchMs = 50;
+// The help's first width beside the screens: a page reads well at it.
+constexpr int kHelpWidth = 400;
 
 bool Always() { return true; }
 bool Never() { return false; }
@@ -60,7 +65,9 @@ CMainFrame::CMainFrame(CVELMDoc& doc, velm::Profile& profile, velm::Ui& ui, QWid
       printDialogs_(qtPrintDialogs_.get()),
       backupWatch_(new QTimer(this)) {
   setObjectName("mainFrame");
+  setWindowIcon(program_icons::ProgramIcon());
   CVELMDoc::SetMainWindowDocument(&doc_);
+  velm::SetMainWindow(this);
   view_->setMinimumSize(kMinimumClientWidth, kMinimumClientHeight);
   setCentralWidget(view_);
   for (const MenuEntry& entry : MainMenu()) {
@@ -88,6 +95,7 @@ CMainFrame::~CMainFrame() {
   // Children lose the focus as they go; the frame's handlers are gone by then.
   disconnect(qApp, nullptr, this, nullptr);
   if (CVELMDoc::GetDoc() == &doc_) CVELMDoc::SetMainWindowDocument(nullptr);
+  velm::ForgetMainWindow(this);
 }
 
 void CMainFrame::BuildMenu(QMenu& menu, const std::vector<MenuEntry>& entries) {
@@ -195,9 +203,39 @@ void CMainFrame::AddHandlers() {
   AddHandler(command::kPlaySounds,
              {Always, [this] { return playSounds_ != 0; }, [this] { playSounds_ = playSounds_ ? 0 : 1; }});
   AddHandler(command::kPalmDesktopUser, {Always, nullptr, [this] { view_->ChoosePalmUser(PalmUserChoosers()); }});
+  AddHelpHandlers();
   AddHandler(command::kMasterSteps, {Always, nullptr, [this] { CMasterStepsDlg(this).exec(); }});
   AddHandler(command::kWeeklyProcess, {Always, nullptr, [this] { CWeeklyProcessDlg(this).exec(); }});
   AddHandler(command::kDecisionMakingModel, {Always, nullptr, [this] { ShowDecisionHelp(this, DecisionHelp::Model); }});
+}
+
+void CMainFrame::AddHelpHandlers() {
+  AddHandler(command::kHelp, {Always, nullptr, [this] {
+                                helpScreen_ = {view_->group(), view_->screen()};
+                                help().ShowContents();
+                              }});
+  AddHandler(command::kHelpOnScreen, {Always, nullptr, [this] { ShowHelpOnScreen(); }});
+  connect(view_, &CVELMView::addressChanged, this, &CMainFrame::FollowScreenInHelp);
+}
+
+CHelpViewer& CMainFrame::help() {
+  if (!help_) {
+    help_ = new CHelpViewer(this);
+    addDockWidget(Qt::RightDockWidgetArea, help_);
+    // A dock takes a width only once the window has laid it out.
+    QTimer::singleShot(0, this, [this] { resizeDocks({help_}, {kHelpWidth}, Qt::Horizontal); });
+  }
+  return *help_;
+}
+
+void CMainFrame::ShowHelpOnScreen() {
+  helpScreen_ = {view_->group(), view_->screen()};
+  help().ShowScreen(view_->group(), view_->screen());
+}
+
+void CMainFrame::FollowScreenInHelp() {
+  if (!help_ || !help_->isVisible()) return;
+  if (helpScreen_ != std::pair(view_->group(), view_->screen())) ShowHelpOnScreen();
 }
 
 void CMainFrame::RefreshScreen() { view_->GoTo(view_->group(), view_->screen(), view_->date()); }

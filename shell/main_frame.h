@@ -5,12 +5,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/profile.h"
 #include "platform/ui.h"
 #include "shell/command_target.h"
 
 class CFixedPalette;
+class CHelpViewer;
 class PrintDialogs;
 class CVELMDoc;
 class CVELMView;
@@ -64,6 +66,8 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   // Sends the shown address again so the screens fetch what a command changed.
   void RefreshScreen();
   QSize MinimumFrameSize() const;
+  // The help beside the screens, made the first time it is asked for.
+  CHelpViewer& help();
 
   bool playSounds() const { return playSounds_ != 0; }
   bool largeFonts() const { return largeFonts_ != 0; }
@@ -98,6 +102,10 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   // File > Import and File > Export of projects, areas and the MPX file.
   void AddExchangeHandlers();
   void AddEditHandlers();
+  void AddHelpHandlers();
+  void ShowHelpOnScreen();
+  // An open help follows the user to the page of each screen shown.
+  void FollowScreenInHelp();
   void AddHandler(int commandId, Handler handler);
   CommandTarget* FocusedCommandTarget() const;
 
@@ -129,6 +137,9 @@ class CMainFrame : public QMainWindow, public CommandTarget {
   std::unique_ptr<PrintDialogs> qtPrintDialogs_;
   PrintDialogs* printDialogs_;
   QTimer* backupWatch_;
+  CHelpViewer* help_ = nullptr;
+  // The group and screen shown when the help last turned to a page.
+  std::pair<int, int> helpScreen_;
 };
 
 // The program's main window, or nullptr while there is none; screens reach

@@ -54,7 +54,8 @@ std::vector<MenuEntry> BuildMainMenu() {
              Separator(), Item("Decision Ma&ker", command::kGoDecisionMaker), Item("Windows of O&pportunity", command::kGoOpportunity)}),
       Popup("&Help", {Item("&About Velm Wendrel...", command::kAbout), Item("&Help...", command::kHelp),
                       Item("&Weekly Planning Process...", command::kWeeklyProcess),
-                      Item("Decision Making &Model...", command::kDecisionMakingModel)}),
+                      Item("Decision Making &Model...", command::kDecisionMakingModel),
+                      Item("&5 Master Steps...", command::kMasterSteps)}),
   };
 }
 
@@ -78,6 +79,7 @@ const std::vector<Accelerator>& MainAccelerators() {
       {command::kCut, {"Ctrl+X", "Shift+Del"}},
       {command::kUndo, {"Ctrl+Z", "Alt+Backspace"}},
       {command::kDelete, {"Del"}},
+      {command::kHelpOnScreen, {"F1"}},
   };
   return accelerators;
 }

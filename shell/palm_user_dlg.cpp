@@ -9,6 +9,7 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "palm/palm_user_choice.h"
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/settings_profile.h"
 
 namespace {
@@ -27,7 +28,7 @@ QString PalmDesktopSettingsFile() {
 }  // namespace
 
 CPalmUserDlg::CPalmUserDlg(const std::string& desktopFolder, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       choice_(std::make_unique<velm::palm::PalmUserChoice>(desktopFolder)),
       userEdit_(new QLineEdit(this)),
       userList_(new QListWidget(this)) {

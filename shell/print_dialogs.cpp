@@ -4,10 +4,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/qt/dialog_owner.h"
+
 bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
-  QPrintDialog dialog(&printer);
+  QPrintDialog dialog(&printer, velm::DialogOwner());
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   return dialog.exec() == QDialog::Accepted;
 }
 
-void QtPrintDialogs::SetUpPrinter(QPrinter& printer) { QPageSetupDialog(&printer).exec(); }
+void QtPrintDialogs::SetUpPrinter(QPrinter& printer) { QPageSetupDialog(&printer, velm::DialogOwner()).exec(); }

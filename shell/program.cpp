@@ -42,7 +42,6 @@ int RunVelmWendrel(QApplication& application) {
   if (!app.InitInstance(Arguments(QApplication::arguments()))) return 0;
 
   CMainFrame& frame = *app.mainFrame();
-  ui.SetParent(&frame);
   QObject::connect(&startup.instance(), &velm::SingleInstance::raiseRequested, &frame, [&frame] {
     if (frame.isMinimized()) frame.showNormal();
     frame.raise();

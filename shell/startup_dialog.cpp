@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/qt/dialog_owner.h"
+
 CStartupDlg::CStartupDlg(QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       create_(new QRadioButton("Create a new Life Plan file", this)),
       open_(new QRadioButton("Open an existing Life Plan file", this)) {
   setObjectName("startupDialog");

@@ -6,6 +6,7 @@
 #include "core/velm_doc.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int CZuviAccomplishmentsPane::GetItemHeight(int s, int c, int i) { return CalcIt
 ColorRef CZuviAccomplishmentsPane::GetItemBkColor(int, int, int) { return kPalettePaleYellow; }
 
 CAccomplishmentsDlg::CAccomplishmentsDlg(CVELMDoc& doc, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       doc_(doc),
       blocks_(new CAccomplishmentsPane(doc)),
       mustOutcomes_(new CZuviAccomplishmentsPane(doc)) {

@@ -7,9 +7,10 @@
 #include "categories/company_area_form.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 CAreaNameDlg::CAreaNameDlg(const std::string& initialName, bool modify, QWidget* parent)
-    : QDialog(parent), name_(new QLineEdit(this)) {
+    : QDialog(velm::DialogParent(parent)), name_(new QLineEdit(this)) {
   setWindowTitle(modify ? QStringLiteral("Modify Area of Management") : QStringLiteral("New Area of Management"));
   setFixedSize(DialogUnits(0, 0, 226, 46).size());
   auto* group = new QGroupBox(QStringLiteral("Name"), this);

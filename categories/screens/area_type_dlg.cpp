@@ -7,6 +7,7 @@
 
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -23,7 +24,7 @@ QRadioButton* KindButton(QWidget* parent, const char* text, const char* name, co
 }  // namespace
 
 CAreaTypeDlg::CAreaTypeDlg(const std::string& name, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       question_(new QLabel(this)),
       professional_(KindButton(this, "Professional", "professionalButton", DialogUnits(20, 42, 80, 10))),
       personal_(KindButton(this, "Personal", "personalButton", DialogUnits(20, 56, 80, 10))),

@@ -9,6 +9,7 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "platform/profile.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void ShowText(QComboBox& box, const std::string& text) {
 }  // namespace
 
 CCompanyAreaDlg::CCompanyAreaDlg(velm::CompanyAreaForm form, velm::Profile& profile, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       form_(std::move(form)),
       profile_(profile),
       autoLabel_(new QCheckBox(QStringLiteral("Automatically add \"Co.\", \"Dept.\", and \"Team\" labels."), this)),
@@ -74,6 +75,7 @@ CCompanyAreaDlg::CCompanyAreaDlg(velm::CompanyAreaForm form, velm::Profile& prof
   cancel->setObjectName(QStringLiteral("cancelButton"));
   cancel->setGeometry(DialogUnits(193, 24, 50, 14));
   ShowFields();
+  FocusName();
 
   connect(ok, &QPushButton::clicked, this, &CCompanyAreaDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CCompanyAreaDlg::reject);
@@ -105,6 +107,20 @@ void CCompanyAreaDlg::ShowFields() {
   department_->setEnabled(fields.departmentEnabled);
   if (team_->text() != QString::fromStdString(fields.team)) team_->setText(QString::fromStdString(fields.team));
   team_->setEnabled(fields.teamEnabled);
+}
+
+// The deepest field open holds the area's name (a new area's default name
+// in the company field): it takes the focus with its text selected, so what
+// is typed at once replaces it.
+void CCompanyAreaDlg::FocusName() {
+  QLineEdit* name = company_->lineEdit();
+  if (team_->isEnabled()) {
+    name = team_;
+  } else if (department_->isEnabled()) {
+    name = department_->lineEdit();
+  }
+  name->setFocus(Qt::OtherFocusReason);
+  name->selectAll();
 }
 
 void CCompanyAreaDlg::accept() {

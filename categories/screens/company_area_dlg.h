@@ -34,6 +34,7 @@ class CCompanyAreaDlg : public QDialog {
  private:
   // Shows what the form holds, leaving alone what already shows it.
   void ShowFields();
+  void FocusName();
 
   velm::CompanyAreaForm form_;
   velm::Profile& profile_;

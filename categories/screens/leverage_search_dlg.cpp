@@ -6,8 +6,10 @@
 
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
-CLeverageSearchDlg::CLeverageSearchDlg(QWidget* parent) : QDialog(parent), edit_(new QLineEdit(this)) {
+CLeverageSearchDlg::CLeverageSearchDlg(QWidget* parent)
+    : QDialog(velm::DialogParent(parent)), edit_(new QLineEdit(this)) {
   setWindowTitle(QStringLiteral("Leverage Search"));
   setFixedSize(DialogUnits(0, 0, 186, 42).size());
   auto* label = new QLabel(QStringLiteral("Enter LEVERAGE Initials:"), this);

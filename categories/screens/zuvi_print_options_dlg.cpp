@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/screen_ids.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
-
-constexpr int kPersonalKind = 22;
 
 QRadioButton* Choice(QWidget* parent, int id, const char* text, int top) {
   auto* button = new QRadioButton(QString::fromLatin1(text), parent);
@@ -21,7 +21,7 @@ QRadioButton* Choice(QWidget* parent, int id, const char* text, int top) {
 }  // namespace
 
 CZuviPrintOptionsDlg::CZuviPrintOptionsDlg(int printKind, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       keyResults_(Choice(this, 1150, "Categories w/Key Results, Must Outcomes, and Projects", 18)),
       improvementTexts_(Choice(this, 1151, "Categories w/Owner, Ultimate Vision, and Ultimate Purpose", 32)),
       fulfillmentTexts_(Choice(this, 1152, "Categories w/Category Description and Roles", 46)) {
@@ -34,7 +34,7 @@ CZuviPrintOptionsDlg::CZuviPrintOptionsDlg(int printKind, QWidget* parent)
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   ok->setGeometry(DialogUnits(307, 7, 50, 14));
-  (printKind == kPersonalKind ? improvementTexts_ : fulfillmentTexts_)->setEnabled(false);
+  (printKind == print_kind::kZuviPersonal ? improvementTexts_ : fulfillmentTexts_)->setEnabled(false);
   keyResults_->setChecked(true);
   keyResults_->setFocus();
   connect(keyResults_, &QRadioButton::clicked, this, [this] { Choose(0); });

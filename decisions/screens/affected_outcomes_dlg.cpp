@@ -6,6 +6,7 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_context.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 CAffectedOutcomesPane::CAffectedOutcomesPane(ScreenContext& context, CDecision& decision,
                                              const velm::AffectedFlags& stored, QWidget* parent)
@@ -19,7 +20,7 @@ const velm::AffectedFlags& CAffectedOutcomesPane::flags() const { return outcome
 
 CAffectedOutcomesDlg::CAffectedOutcomesDlg(ScreenContext& context, CDecision& decision,
                                            const velm::AffectedFlags& stored, QWidget* parent)
-    : QDialog(parent), pane_(new CAffectedOutcomesPane(context, decision, stored, this)) {
+    : QDialog(velm::DialogParent(parent)), pane_(new CAffectedOutcomesPane(context, decision, stored, this)) {
   setWindowTitle(QStringLiteral("Affected Outcomes"));
   setFixedSize(DialogUnits(0, 0, 249, 279).size());
   auto* prompt = new QLabel(QStringLiteral("Select the Outcomes affected by this Upside or Downside."), this);

@@ -9,6 +9,7 @@
 #include "core/velm_doc.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::optional<std::string> FolderHelpTexts::Read(const std::string& fileName) {
 }
 
 CDecisionHelpDlg::CDecisionHelpDlg(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent), edit_(new QPlainTextEdit(this)) {
+    : QDialog(velm::DialogParent(parent)), edit_(new QPlainTextEdit(this)) {
   setWindowTitle(title);
   const bool maker = title == QStringLiteral("Decision Maker Help");
   setFixedSize(DialogUnits(0, 0, maker ? 359 : 300, maker ? 260 : 199).size());

@@ -9,6 +9,7 @@
 
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace op = velm::opportunity;
 
@@ -31,7 +32,7 @@ void Label(const char* text, QRect place, QDialog* dialog) {
 }  // namespace
 
 CMoreTimeCalculatorDlg::CMoreTimeCalculatorDlg(const CAssessment* assessment, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       assessment_(assessment),
       hoursBox_(new QLineEdit(this)),
       activityBox_(new QComboBox(this)),

@@ -12,6 +12,7 @@
 #include "framework/screen_services.h"
 #include "framework/up_down.h"
 #include "framework/velm_rich_edit_ctrl.h"
+#include "platform/qt/dialog_owner.h"
 #include "resources/string_table.h"
 
 namespace {
@@ -36,7 +37,8 @@ CUpDown* SpinBeside(QWidget* parent, int id, const QLineEdit& edit) {
 
 }  // namespace
 
-CScheduleEventDlg::CScheduleEventDlg(QWidget* parent) : QDialog(parent), description_(new QPlainTextEdit(this)) {
+CScheduleEventDlg::CScheduleEventDlg(QWidget* parent)
+    : QDialog(velm::DialogParent(parent)), description_(new QPlainTextEdit(this)) {
   setWindowTitle(QStringLiteral("Schedule an Event"));
   setFixedSize(DialogUnits(0, 0, 293, 137).size());
   BuildTimeGroup(kStart, QStringLiteral("Starting at"), 7, {1050, 1065, 1060, 1054, 1063, 1057});

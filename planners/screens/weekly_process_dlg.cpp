@@ -3,6 +3,7 @@
 #include "framework/dialog_units.h"
 #include "framework/picture_button.h"
 #include "planners/screens/planner_pictures.h"
+#include "platform/qt/dialog_owner.h"
 
 namespace {
 constexpr int kChartWidth = 500;
@@ -10,7 +11,8 @@ constexpr int kChartHeight = 340;
 }  // namespace
 
 // The dialog grows by what the chart needs beyond its placeholder.
-CWeeklyProcessDlg::CWeeklyProcessDlg(QWidget* parent) : QDialog(parent), chart_(new CPictureButton(this)) {
+CWeeklyProcessDlg::CWeeklyProcessDlg(QWidget* parent)
+    : QDialog(velm::DialogParent(parent)), chart_(new CPictureButton(this)) {
   setWindowTitle(QStringLiteral("Weekly Planning Process"));
   RegisterPlannerPictures();
   const QRect dialog = DialogUnits(0, 0, 186, 95);

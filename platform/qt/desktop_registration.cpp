@@ -1,6 +1,7 @@
 #include "platform/qt/desktop_registration.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,13 +18,16 @@ bool Holds(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
-bool WriteText(const QString& path, const QString& text) {
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8());
+  file.write(bytes);
   return file.commit();
 }
+
+// A write waits for the disk, and the start waits for the write.
+bool WriteWhereChanged(const QString& path, const QByteArray& bytes) { return Holds(path, bytes) || WriteBytes(path, bytes); }
 
 QString MimePackage() {
   return QString(
@@ -33,9 +37,10 @@ QString MimePackage() {
              "    <comment>VELM Document</comment>\n"
              "    <glob pattern=\"*.kvx\"/>\n"
              "    <glob pattern=\"*.KVX\"/>\n"
+             "    <icon name=\"%2\"/>\n"
              "  </mime-type>\n"
              "</mime-info>\n")
-      .arg(DesktopRegistration::kMimeType);
+      .arg(DesktopRegistration::kMimeType, DesktopRegistration::kDocumentIcon);
 }
 
 // Exec quoting of the desktop entry format: the path in double quotes with
@@ -61,10 +66,29 @@ QString DesktopEntry(const QString& executablePath) {
              "GenericName=Life Planner\n"
              "Comment=Dalen Corvans' Velm Wendrel (TM)\n"
              "Exec=%1 %f\n"
+             "Icon=%3\n"
              "MimeType=%2;\n"
              "Categories=Office;ProjectManagement;\n"
              "Terminal=false\n")
-      .arg(QuotedExec(executablePath), DesktopRegistration::kMimeType);
+      .arg(QuotedExec(executablePath), DesktopRegistration::kMimeType, DesktopRegistration::kProgramIcon);
+}
+
+// The icon files under the root, as paths relative to it.
+QStringList IconFiles(const QString& iconRoot) {
+  QStringList files;
+  if (iconRoot.isEmpty()) return files;
+  QDirIterator found(iconRoot, QDir::Files, QDirIterator::Subdirectories);
+  while (found.hasNext()) files << QDir(iconRoot).relativeFilePath(found.next());
+  return files;
+}
+
+bool WriteIcons(const QString& iconRoot) {
+  for (const QString& file : IconFiles(iconRoot)) {
+    QFile source(iconRoot + '/' + file);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    if (!WriteWhereChanged(DesktopRegistration::IconThemePath() + '/' + file, source.readAll())) return false;
+  }
+  return true;
 }
 
 void RefreshMimeDatabase() {
@@ -78,19 +102,22 @@ QString DesktopRegistration::DesktopEntryPath() { return DataHome() + "/applicat
 
 QString DesktopRegistration::MimePackagePath() { return DataHome() + "/mime/packages/velm-wendrel.xml"; }
 
-bool DesktopRegistration::Register(const QString& executablePath) {
+QString DesktopRegistration::IconThemePath() { return DataHome() + "/icons/hicolor"; }
+
+bool DesktopRegistration::Register(const QString& executablePath, const QString& iconRoot) {
+  if (!WriteIcons(iconRoot)) return false;
   if (!Holds(MimePackagePath(), MimePackage().toUtf8())) {
-    if (!WriteText(MimePackagePath(), MimePackage())) return false;
+    if (!WriteBytes(MimePackagePath(), MimePackage().toUtf8())) return false;
     RefreshMimeDatabase();
   }
-  // A write waits for the disk, and the start waits for the write.
-  const QString entry = DesktopEntry(executablePath);
-  return Holds(DesktopEntryPath(), entry.toUtf8()) || WriteText(DesktopEntryPath(), entry);
+  return WriteWhereChanged(DesktopEntryPath(), DesktopEntry(executablePath).toUtf8());
 }
 
-bool DesktopRegistration::Unregister(const QString& settingsFile) {
+bool DesktopRegistration::Unregister(const QString& settingsFile, const QString& iconRoot) {
   bool removed = true;
-  for (const QString& path : {DesktopEntryPath(), MimePackagePath(), settingsFile}) {
+  QStringList paths{DesktopEntryPath(), MimePackagePath(), settingsFile};
+  for (const QString& icon : IconFiles(iconRoot)) paths << IconThemePath() + '/' + icon;
+  for (const QString& path : paths) {
     if (QFile::exists(path) && !QFile::remove(path)) removed = false;
   }
   RefreshMimeDatabase();

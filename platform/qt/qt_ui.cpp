@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/qt/dialog_owner.h"
+
 namespace velm {
 namespace {
 
@@ -100,18 +102,18 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileDialogReq
 Answer QtUi::Message(const std::string& text, const std::string& caption, MessageButtons buttons,
                      MessageIcon icon) {
   QMessageBox box(ToQt(icon), caption.empty() ? QString(kProgramTitle) : QString::fromStdString(caption),
-                  QString::fromStdString(text), ToQt(buttons), parent_);
+                  QString::fromStdString(text), ToQt(buttons), DialogOwner());
   return FromQt(box.exec());
 }
 
 std::optional<std::string> QtUi::OpenFile(const FileDialogRequest& request) {
-  const auto dialog = MakeFileDialog(parent_, request, false);
+  const auto dialog = MakeFileDialog(DialogOwner(), request, false);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return dialog->selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtUi::SaveFile(const FileDialogRequest& request) {
-  const auto dialog = MakeFileDialog(parent_, request, true);
+  const auto dialog = MakeFileDialog(DialogOwner(), request, true);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return WithDefaultExtension(dialog->selectedFiles().first(), request.defaultExtension).toStdString();
 }

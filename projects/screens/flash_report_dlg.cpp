@@ -7,10 +7,11 @@
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 #include "framework/velm_rich_edit_ctrl.h"
+#include "platform/qt/dialog_owner.h"
 
 CFlashReportDlg::CFlashReportDlg(const std::string& projectName, std::string& text, velm::Time lastUpdated,
                                  QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       text_(text),
       frame_(new QGroupBox(QString::fromStdString(velm::FlashReportTitle(projectName)), this)),
       editor_(new CVELMRichEditCtrl(this)),

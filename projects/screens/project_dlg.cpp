@@ -13,6 +13,7 @@
 #include "framework/by_when_dlg.h"
 #include "framework/dialog_units.h"
 #include "framework/up_down.h"
+#include "platform/qt/dialog_owner.h"
 #include "platform/qt/sound_effects.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::string Text(const QComboBox& box) { return box.currentText().toStdString();
 }  // namespace
 
 CProjectDlg::CProjectDlg(CVELMDoc& doc, const velm::ProjectSettings& preset, QWidget* parent)
-    : QDialog(parent),
+    : QDialog(velm::DialogParent(parent)),
       form_(doc.GetAreaList(), doc.GetAreaLinks(), preset),
       name_(new QLineEdit(this)),
       area_(NamesBox(this, "areaBox", DialogUnits(15, 62, 205, 13))),
@@ -82,7 +83,8 @@ CProjectDlg::CProjectDlg(CVELMDoc& doc, const velm::ProjectSettings& preset, QWi
   weeks_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), weeks_));
   weeks_->installEventFilter(this);
   weeksSpin_->setGeometry(DialogUnits(43, 150, 11, 15));
-  Label(this, QStringLiteral("weeks from today"), DialogUnits(59, 153, 70, 9));
+  // Up to the date button: the template's width cuts the text in a wider font.
+  Label(this, QStringLiteral("weeks from today"), DialogUnits(59, 153, 89, 9));
   start_->setObjectName(QStringLiteral("startButton"));
   start_->setGeometry(DialogUnits(150, 150, 70, 14));
   auto* note = Label(this,
@@ -124,6 +126,9 @@ void CProjectDlg::InitDialog() {
   const velm::ProjectSettings& preset = form_.settings();
   setWindowTitle(preset.newProject ? QStringLiteral("New Project") : QStringLiteral("Modify Project"));
   name_->setText(QString::fromStdString(preset.name));
+  // Typed at once, a name replaces the one offered.
+  name_->selectAll();
+  name_->setFocus(Qt::OtherFocusReason);
   weeks_->setText(QString::number(preset.weeks));
   start_->setText(QString::fromStdString(form_.StartText()));
   ShowChoices(*area_, {true, form_.AreaNames()});

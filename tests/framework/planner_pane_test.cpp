@@ -201,8 +201,7 @@ TEST_F(ShownPaneTest, ClickSelectsThenReleaseOpensTheEditorWhoseEndGoesToThePane
   EXPECT_EQ(editor->toPlainText(), "buy milk");
   EXPECT_EQ(editor->textCursor().selectedText(), "buy milk");
   editor->setPlainText("buy oat milk");
-  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-  QApplication::sendEvent(editor, &tab);
+  grid.EndEdit();
   EXPECT_EQ(grid.openEditor(), nullptr);
   ASSERT_EQ(pane.endEdits.size(), 1u);
   EXPECT_EQ(pane.endEdits[0].text, "buy oat milk");
@@ -240,6 +239,58 @@ TEST_F(ShownPaneTest, EnterOnTheLastItemEndsTheEditAndOpensNothing) {
   EXPECT_EQ(grid.openEditor(), nullptr);
   EXPECT_EQ(grid.GetSelItem(), 0);
   EXPECT_TRUE(pane.entries().empty());
+}
+
+// Tab and Shift+Tab hand the text over and open the next or the previous
+// cell that edits in place, along the row and on to the next, round past
+// either end; check boxes and disabled cells are passed by.
+TEST_F(ShownPaneTest, TabAndShiftTabMoveTheEditAlongTheRows) {
+  DemoPane pane;
+  pane.entries() = {{"a", false, "x"}, {"b", false, "y"}};
+  Show(pane);
+  CCellGrid& grid = *pane.GetGrid();
+  Click(grid, 0, DemoPane::kTask, 0);
+  const auto at = [&grid] {
+    if (!grid.openEditor()) return std::string("no editor");
+    return std::to_string(grid.GetSelColumn()) + "/" + std::to_string(grid.GetSelItem()) + " " +
+           grid.openEditor()->toPlainText().toStdString();
+  };
+  const auto key = [&grid](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(grid.openEditor(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(grid.openEditor(), &press);
+  };
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* typed;
+    std::string after;
+  } steps[] = {
+      {"along the row", Qt::Key_Tab, Qt::NoModifier, "a2", "2/0 x"},
+      {"on to the next row", Qt::Key_Tab, Qt::NoModifier, nullptr, "0/1 b"},
+      {"back along the row", Qt::Key_Backtab, Qt::ShiftModifier, nullptr, "2/0 x"},
+      {"shift with tab", Qt::Key_Tab, Qt::ShiftModifier, nullptr, "0/0 a2"},
+      {"round past the start", Qt::Key_Backtab, Qt::ShiftModifier, nullptr, "0/2 "},
+      {"the empty row's text makes an entry", Qt::Key_Tab, Qt::NoModifier, "c", "2/2 "},
+      {"on to the new empty row", Qt::Key_Tab, Qt::NoModifier, nullptr, "0/3 "},
+      {"round past the end", Qt::Key_Tab, Qt::NoModifier, nullptr, "0/0 a2"},
+  };
+  for (const auto& step : steps) {
+    if (step.typed) grid.openEditor()->setPlainText(QString::fromLatin1(step.typed));
+    key(step.key, step.modifiers);
+    EXPECT_EQ(at(), step.after) << step.name;
+  }
+  ASSERT_EQ(pane.entries().size(), 3u);
+  EXPECT_EQ(pane.entries()[0].task, "a2");
+  EXPECT_EQ(pane.entries()[2].task, "c");
+
+  // A row whose text is cleared goes; the row that takes its place is next.
+  Click(grid, 0, DemoPane::kTask, 1);
+  grid.openEditor()->setPlainText("");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(at(), "0/1 c");
+  EXPECT_EQ(pane.entries().size(), 2u);
 }
 
 TEST_F(ShownPaneTest, ClearingARowsTextRemovesTheEntry) {
@@ -340,15 +391,18 @@ TEST_F(ShownPaneTest, TheEditorStaysOnItsCellAndGrowsDownwardsOnlyAsItsTextNeeds
   EXPECT_TRUE(editor->IsRich());
   EXPECT_EQ(editor->toPlainText().trimmed(), "Hello");
   const QRect cell = grid.ShownRect(0, DemoPane::kNote, 0);
-  EXPECT_EQ(cell.height(), 10);
-  EXPECT_EQ(editor->geometry(), cell) << "the row below and a footer stay in sight";
+  EXPECT_EQ(cell.height(), 10) << "a line of the fixed measurer";
+  // The cell is lower than a line of the editor's text: the editor takes
+  // that line and no more, so the row below stays in sight.
+  const QRect oneLine(cell.topLeft(), QSize(cell.width(), std::max(cell.height(), editor->TextHeight())));
+  EXPECT_EQ(editor->geometry(), oneLine);
   editor->setPlainText(QString("word ").repeated(80));
   EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft());
   EXPECT_EQ(editor->width(), cell.width());
   EXPECT_GE(editor->height(), editor->TextHeight());
-  EXPECT_GT(editor->height(), 3 * cell.height());
+  EXPECT_GT(editor->height(), 3 * oneLine.height());
   editor->setPlainText("short");
-  EXPECT_EQ(editor->geometry(), cell);
+  EXPECT_EQ(editor->geometry(), oneLine);
   grid.EndEdit();
   ASSERT_EQ(pane.endEdits.size(), 1u);
   EXPECT_TRUE(pane.endEdits[0].rich);

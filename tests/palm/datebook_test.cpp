@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "palm/palm_messages.h"
@@ -326,6 +327,55 @@ TEST(Datebook, MissingDateBookIsReported) {
   EXPECT_NE(ui.messageTexts()[0].find("Cannot find this file."), std::string::npos);
   EXPECT_EQ(ui.messageTexts()[1], kDatebookNotOpened);
   EXPECT_TRUE(folder.Names().empty());
+}
+
+}  // namespace
+}  // namespace velm::palm
+
+namespace velm::palm {
+namespace {
+
+// Standard error while a date book is parsed, with or without VELM_DEBUG.
+std::string DumpOf(const std::vector<std::uint8_t>& bytes, bool debugging) {
+  if (debugging) setenv("VELM_DEBUG", "1", 1);
+  testing::internal::CaptureStderr();
+  ParseDatebook(bytes);
+  std::string dump = testing::internal::GetCapturedStderr();
+  unsetenv("VELM_DEBUG");
+  return dump;
+}
+
+TEST(DatebookDump, WritesTheHeaderAndEveryFieldOfEveryRecordOnlyWhenAskedTo) {
+  ByteBuilder bytes;
+  FileHeader(bytes, kCategories, 15, 2 * 15);
+  DatebookRecord(bytes, kDay, kDay + 3600, "weekly", NamedRepeat("CWeekly", 21));
+  DatebookRecord(bytes, kDay + 100, kDay + 200, "plain");
+  std::string fieldTypes;
+  for (int n = 1; n <= 15; ++n) fieldTypes += " -Field " + std::to_string(n) + " Type: 1\n";
+  const std::string stars(51, '*');
+  const auto banner = [&](int n) {
+    return stars + "\n             ** Record " + std::to_string(n) + " Info **\n" + stars + "\n";
+  };
+  const auto fields = [](const std::string& start, const std::string& end, const std::string& text) {
+    return "Record ID: 5\nStatus Field: 0\nPosition: 9\nStart Time: " + start + "\nEnd Time: " + end +
+           "\nThis is Zero: 0\nDescription: " + text +
+           "\nDuration: 60\nThis is Zero: 0\nNote: a note\nUntimed: 0\nPrivate: 0\nCategory: 2\n"
+           "Alarm Set: 1\nAlarm Advance: 5\nAdvance Type: 1\n";
+  };
+  EXPECT_EQ(DumpOf(bytes.bytes(), true),
+            "General Header: Palm Desktop general header\nShow Header: show\nNumber of Categories: 1\n"
+            "-Category 0 Info:\n  * index: 1\n  * ID: 21\n  * name dirty: 0\n  * long name: Work\n"
+            "  * short name: Work\nNum Fields(Long): 15\nNum Fields(Short): 15\n" +
+                fieldTypes + "Number of Entries(from DB): 30\nNumber of Entries(Actual): 2\n" + banner(1) +
+                fields("1000000000", "1000003600", "weekly") +
+                "Repeat Event: -1\n -CObject Length: 7\n -CObject Name: CWeekly\n" + banner(2) +
+                fields("1000000100", "1000000200", "plain") + "Repeat Event: 0\n");
+  EXPECT_EQ(DumpOf(bytes.bytes(), false), "");
+
+  ByteBuilder empty;
+  FileHeader(empty, {}, 0, 0);
+  EXPECT_NE(DumpOf(empty.bytes(), true).find("Number of Categories: 0\n-No Categories!\nNum Fields(Long): 0\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_F(MainFrame, MenuMatchesTheResource) {
             "  &About Velm Wendrel... [57664]\n"
             "  &Help... [57666]\n"
             "  &Weekly Planning Process... [2024]\n"
-            "  Decision Making &Model... [2018]\n");
+            "  Decision Making &Model... [2018]\n"
+            "  &5 Master Steps... [2025]\n");
 }
 
 TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
@@ -197,7 +198,7 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
       {2010, "Ctrl+A"},          {57634, "Ctrl+C, Ctrl+Ins"}, {57636, "Ctrl+F"},
       {57600, "Ctrl+N"},         {57601, "Ctrl+O"},           {2022, "Ctrl+P"},
       {57603, "Ctrl+S"},         {57637, "Ctrl+V, Shift+Ins"}, {57635, "Ctrl+X, Shift+Del"},
-      {57643, "Ctrl+Z, Alt+Backspace"}, {2009, "Del"}};
+      {57643, "Ctrl+Z, Alt+Backspace"}, {2009, "Del"}, {57670, "F1"}};
   for (const auto& [commandId, keys] : expected) {
     const QAction* action = frame_.actionFor(commandId);
     ASSERT_NE(action, nullptr) << commandId;
@@ -208,7 +209,6 @@ TEST_F(MainFrame, AcceleratorsSendTheirCommands) {
 }
 
 TEST_F(MainFrame, CommandsOfModulesNotYetBuiltAreGreyed) {
-  EXPECT_FALSE(frame_.actionFor(command::kHelp)->isEnabled());
   for (const int commandId : {57636, 57665, 4312, 4310, 4311, 4301, 2020, 3067, 3068, 2026, 2017, 3686, 3715}) {
     EXPECT_TRUE(Enabled(commandId)) << commandId;
   }
@@ -408,12 +408,12 @@ TEST_F(MainFrame, PrintCommandsFollowTheShownScreen) {
   EXPECT_FALSE(Enabled(command::kPrintSection));
   view_.GoTo(group::kWeekly, screen::kWeeklyCreate, velm::GetToday());
   frame_.RunCommand(command::kPrintScreen);
-  EXPECT_EQ(view_.printKind(), 7);
+  EXPECT_EQ(view_.printKind(), print_kind::kWeeklyCreate);
   frame_.RunCommand(command::kPrintSection);
-  EXPECT_EQ(view_.printKind(), 4);
+  EXPECT_EQ(view_.printKind(), print_kind::kWeeklySection);
   view_.GoTo(group::kMonthly, screen::kMonthly, velm::GetToday());
   frame_.RunCommand(command::kPrintSection);
-  EXPECT_EQ(view_.printKind(), 9) << "the monthly section is its two pages";
+  EXPECT_EQ(view_.printKind(), print_kind::kMonthly) << "the monthly section is its two pages";
 }
 
 TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {

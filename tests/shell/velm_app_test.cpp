@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -18,8 +21,10 @@
 #include "core/velm_doc.h"
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
+#include "shell/about_dialogs.h"
 #include "shell/main_frame.h"
 #include "shell/velm_view.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/plan_fixture.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/temp_folder.h"
@@ -88,6 +93,33 @@ TEST_F(Startup, TheRememberedPlanOpensWithoutTheDialog) {
   EXPECT_EQ(app_.mainFrame()->view()->group(), 0);
   EXPECT_EQ(startup_.splashEnabled, true);
   EXPECT_EQ(startup_.registrations, 1);
+}
+
+TEST_F(Startup, HelpAboutShowsTheProgramAndItsCredits) {
+  RememberPlan(SavedPlan("life.kvx"));
+  ASSERT_TRUE(app_.InitInstance({}));
+  CMainFrame& frame = *app_.mainFrame();
+  frame.UpdateCommandStates();
+  QAction* about = frame.actionFor(command::kAbout);
+  ASSERT_TRUE(about->isEnabled());
+  bool creditsShown = false;
+  velm::test::WhenOpen<CAboutDlg>([&](CAboutDlg& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "About Velm Wendrel");
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("Dalen Corvans' Velm Wendrel (TM)")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("Version 1.6.2")) << texts.join("|").toStdString();
+    velm::test::WhenOpen<CCreditsDlg>([&](CCreditsDlg& credits) {
+      creditsShown = true;
+      EXPECT_EQ(credits.windowTitle(), "Credits");
+      credits.findChild<QAbstractButton*>("pictureButton")->click();
+    });
+    dialog.findChild<QPushButton*>("creditsButton")->click();
+    dialog.findChild<QPushButton*>("okButton")->click();
+  });
+  about->trigger();
+  EXPECT_TRUE(creditsShown) << "a click on Credits shows the credits, a click on their picture closes them";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Startup, ARememberedPlanThatCannotBeUsedShowsTheDialog) {
@@ -224,7 +256,7 @@ TEST_F(StartWithPlan, TheBackupWrittenAfterTheWindowShowsIsThePlanAsRead) {
   // What the program wrote beside the plan before the window could show.
   LoadedPlan asRead = ReadPlanFile(fixture.bytes);
   const std::vector<std::uint8_t> expected =
-      WritePlanFile(asRead.plan, {asRead.plan.areas.HighestMustOutcomeId() + 1, 0, CVELMDoc::kDefaultActionView});
+      WritePlanFile(asRead.plan, {asRead.plan.areas.HighestMustOutcomeId() + 1, 0, command::kDefaultActionView});
   Start(fixture);
   EXPECT_TRUE(RunUntil([&] { return folder_.Read("life.bak") == expected; }));
   EXPECT_TRUE(ui_.messages().empty());

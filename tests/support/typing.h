@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 
 namespace velm::test {
 
@@ -29,8 +31,25 @@ inline void TypeAtFocus(const QString& text) {
   }
 }
 
-inline void PressKey(QWidget& widget, Qt::Key key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+// A click where a widget shows, delivered as the window system delivers it
+// to whatever child lies there (a text editor's viewport), so the focus
+// moves as a click moves it.
+inline void ClickInto(QWidget& widget) {
+  const QPoint centre = widget.rect().center();
+  QWidget* target = widget.childAt(centre);
+  if (!target) target = &widget;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&widget, centre));
+}
+
+// A click at a widget's centre made on its window, as the window system
+// delivers it: an open pop-up takes it first.
+inline void ClickThroughWindow(QWidget& widget) {
+  QTest::mouseClick(widget.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    widget.mapTo(widget.window(), widget.rect().center()));
+}
+
+inline void PressKey(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
   QApplication::sendEvent(&widget, &press);
 }
 

@@ -81,6 +81,35 @@ TEST_F(AreaDialogs, NewAndModifyNameAProfessionalAreaAsTyped) {
   EXPECT_EQ(Caption(), "Marketing");
 }
 
+// The dialogs open with the focus in the name's field and its text
+// selected: a name typed at once replaces the one offered.
+TEST_F(AreaDialogs, ANameTypedAtOnceReplacesTheOfferedName) {
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
+  WhenOpen<CAreaNameDlg>([](CAreaNameDlg& dialog) {
+    TypeAtFocus("Sales");
+    dialog.accept();
+  });
+  DropChooser("New Area of Management...");
+  EXPECT_EQ(Caption(), "Sales");
+
+  GoTo(group::kZuvi, screen::kZuviCompany, today_);
+  WhenOpen<CCompanyAreaDlg>([](CCompanyAreaDlg& dialog) {
+    TypeAtFocus("Acme");
+    dialog.accept();
+  });
+  DropChooser("New Area of Management...");
+  ASSERT_EQ(areas().GetCompanyCount(), 1);
+  EXPECT_EQ(TextsOf(*areas().GetCompanyAt(0)), (Texts{"Acme Co.", "Acme Co.", "", ""}));
+
+  AddCompany("Design Dept.", "Acme Co.", "Design Dept.");
+  ModifyCompanyArea(*areas().GetCompanyAt(1), [](CCompanyAreaDlg& dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog.departmentBox()) << "the department names this area";
+    TypeAtFocus("Print");
+    dialog.accept();
+  });
+  EXPECT_EQ(TextsOf(*areas().GetCompanyAt(1)), (Texts{"Print Dept.", "Acme Co.", "Print Dept.", ""}));
+}
+
 TEST_F(AreaDialogs, DeleteAsksFirstAndThenShowsTheFirstArea) {
   AddPersonal("Family");
   AddPersonal("Health");

@@ -4,16 +4,19 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <filesystem>
 
 #include "categories/screens/improvement_text_pane.h"
 #include "categories/screens/zuvi_list_pane.h"
+#include "framework/popup_menu_tracker.h"
 #include "framework/statement_edit.h"
 #include "palm/memo_pad.h"
 #include "platform/profile.h"
 #include "projects/flash_report.h"
 #include "tests/categories/screens/zuvi_screen_test.h"
 #include "tests/palm/palm_fixtures.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -153,6 +156,53 @@ TEST_F(ZuviCategoryScreens, TheDescriptionIsKeptAsTyped) {
   Pane(personal(), "categoryList").Click(0, kText, 1);
   EXPECT_EQ(description().toPlainText(), QString());
   EXPECT_EQ(family.GetAt(1)->description, "");
+}
+
+// A category's name open for editing, then a click into a text of the
+// category: the cursor stands where the click put it and the typing goes
+// there, though ending the name's edit shows the category afresh.
+TEST_F(ZuviCategoryScreens, AClickIntoATextAfterEditingACategoryNameTypesThere) {
+  CImprovementArea& practice = AddProfessional("Practice");
+  CImprovementCategory& work = practice.NewCategory(areas().NextFreeCategoryId());
+  work.name = "Work";
+  work.purpose = "To serve";
+  GoTo(group::kZuvi, screen::kZuviProfessional, today_);
+  GridDriver categories = Pane(improvement(), "categoryList");
+  categories.Click(0, kText, 0);
+  ASSERT_NE(categories.cells().openEditor(), nullptr) << "the name opens for editing";
+  ClickInto(Editor("ownerPane"));
+  EXPECT_EQ(QApplication::focusWidget(), &Editor("ownerPane"));
+  TypeAtFocus("Me");
+  categories.Click(0, kText, 0);
+  EXPECT_EQ(work.owner, "Me");
+  EXPECT_EQ(work.purpose, "To serve");
+  EXPECT_EQ(work.name, "Work");
+}
+
+// A press on a category's number chooses it and opens the number pop-up; a
+// click into the description closes the pop-up and, one click as it is,
+// puts the cursor there: what is typed next goes in.
+TEST_F(ZuviCategoryScreens, AClickThatClosesThePopUpActsWhereItIsMade) {
+  CFulfillmentArea& family = Family();
+  GoTo(group::kZuvi, screen::kZuviPersonal, today_);
+  QtPopupMenuTracker qtMenus;
+  const ScopedScreenService<PopupMenuTracker> real(qtMenus);
+  QTimer::singleShot(0, [this] {
+    for (int round = 0; round < 10 && !QApplication::activePopupWidget(); ++round) QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the number pop-up is open";
+    ClickThroughWindow(description());
+  });
+  Pane(personal(), "categoryList").Click(0, kNumber, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // The offscreen platform leaves the main window inactive once a pop-up
+  // has gone; a window manager keeps it active.
+  frame_.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &description());
+  TypeAtFocus("Rest");
+  EXPECT_EQ(family.GetAt(1)->description, "Rest");
+  EXPECT_EQ(family.GetAt(0)->description, "");
 }
 
 TEST_F(ZuviCategoryScreens, OwnerVisionAndPurposeAreStoredWhenTheEditorLosesTheFocus) {

@@ -13,6 +13,7 @@
 #include "tests/planners/screens/capture_screen_test.h"
 #include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -67,14 +68,26 @@ TEST_F(DailyCapture, TheGoMenuAndTheStepButtonShowIt) {
   EXPECT_FALSE(Find<CModelPane>("dailyCapturePrintPane").isVisible());
 }
 
-TEST_F(DailyCapture, AnEmptyDayOffersOneRowTwoLinesHighThatTypingFillsAndClearingEmpties) {
+// The empty row is as high as a row of one line: typed into, it keeps its
+// height and the new empty row comes right below it, so nothing moves under
+// the pointer and the next click lands where it was aimed.
+TEST_F(DailyCapture, AnEmptyDayOffersOneRowThatTypingFillsAtItsHeightAndClearingEmpties) {
   Show();
   ASSERT_EQ(capture().GetItemCount(0, 0), 1);
-  EXPECT_EQ(capture().GetItemHeight(0, 0, 0), capture().GetLinesHeight(0, 0, 2));
   EXPECT_EQ(capture().GetItemText(0, 0, 0, false), std::nullopt);
+  CCellGrid& cells = *capture().GetGrid();
+  const WinRect empty = cells.GetCellRect(0, 0, 0);
+  EXPECT_EQ(empty.Height(), capture().GetLinesHeight(0, 0, 1));
 
-  Grid(capture()).Type(0, 0, 0, "Call the bank");
+  Click(cells, 0, 0, 0);
+  TypeAtFocus("Call the bank");
+  PressKey(*QApplication::focusWidget(), Qt::Key_Return);
   ASSERT_EQ(Day(june15_).GetCaptureItemCount(), 1);
+  EXPECT_EQ(cells.GetCellRect(0, 0, 0), empty) << "the typed row stands where the empty row stood";
+  const WinRect next = cells.GetCellRect(0, 0, 1);
+  EXPECT_EQ(next.top, empty.bottom + 1);
+  EXPECT_EQ(next.Height(), empty.Height());
+  cells.EndEdit();
   const std::int32_t id = Day(june15_).captureItems()[0];
   EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Call the bank", "<none>"}));
   EXPECT_EQ(capture().GetItemHeight(0, 0, 0), capture().GetLinesHeight(0, 0, 1));

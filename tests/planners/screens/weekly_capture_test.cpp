@@ -141,7 +141,7 @@ TEST_F(WeeklyCapture, NewOutcomesMakeBlocksWithLinkedRolesListedInVelmBlockOutco
   AddCaptures({"Visit Mum", "Fix the roof"});
   Show();
   EXPECT_EQ(Grid(capture()).Lines(), (Lines{"Write the book", "Visit Mum", "Fix the roof", "<none>"}));
-  EXPECT_EQ(capture().GetItemHeight(0, 0, 3), capture().GetLinesHeight(0, 0, 2)) << "the new row is two lines high";
+  EXPECT_EQ(capture().GetItemHeight(0, 0, 3), capture().GetLinesHeight(0, 0, 1)) << "the new row is a line high";
 
   const GridDriver grid = Grid(capture());
   grid.Click(0, 0, 0);

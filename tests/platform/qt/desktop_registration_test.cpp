@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,38 @@ TEST(DesktopRegistration, RewritesTheEntryOnlyWhenItChanges) {
 
   ASSERT_TRUE(DesktopRegistration::Register("/home/ann/velm-wendrel"));
   EXPECT_TRUE(Contents(entry).contains("Exec=\"/home/ann/velm-wendrel\" %f\n")) << "a moved program is written anew";
+}
+
+// The icons go into the user's icon theme beside the entry, which names them,
+// and leave with it.
+TEST(DesktopRegistration, InstallsTheIconsAndUnregisteringRemovesThemWithTheRest) {
+  const test::TempFolder folder;
+  const ScopedVariable dataHome("XDG_DATA_HOME", folder.Path("data"));
+  const ScopedVariable noTools("PATH", folder.Path("no-tools"));
+  std::filesystem::create_directories(folder.Path("icons/48x48/apps"));
+  std::filesystem::create_directories(folder.Path("icons/16x16/mimetypes"));
+  folder.Write("icons/48x48/apps/velm-wendrel.png", {'p', 'n', 'g'});
+  folder.Write("icons/16x16/mimetypes/application-x-velm-document.png", {'d', 'o', 'c'});
+  folder.Write("Velm Wendrel.conf", {});
+  const QString icons = QString::fromStdString(folder.Path("icons"));
+  const QString theme = DesktopRegistration::IconThemePath();
+  EXPECT_EQ(theme, QString::fromStdString(folder.Path("data/icons/hicolor")));
+
+  ASSERT_TRUE(DesktopRegistration::Register("/opt/velm/velm-wendrel", icons));
+  EXPECT_EQ(Contents(theme + "/48x48/apps/velm-wendrel.png"), "png");
+  EXPECT_EQ(Contents(theme + "/16x16/mimetypes/application-x-velm-document.png"), "doc");
+  EXPECT_TRUE(Contents(DesktopRegistration::DesktopEntryPath()).contains("\nIcon=velm-wendrel\n"));
+  EXPECT_TRUE(Contents(DesktopRegistration::MimePackagePath()).contains("<icon name=\"application-x-velm-document\"/>"));
+  const ino_t icon = FileNumber(theme + "/48x48/apps/velm-wendrel.png");
+  ASSERT_TRUE(DesktopRegistration::Register("/opt/velm/velm-wendrel", icons));
+  EXPECT_EQ(FileNumber(theme + "/48x48/apps/velm-wendrel.png"), icon) << "an icon up to date is left as it is";
+
+  ASSERT_TRUE(DesktopRegistration::Unregister(QString::fromStdString(folder.Path("Velm Wendrel.conf")), icons));
+  for (const QString& path : {theme + "/48x48/apps/velm-wendrel.png", theme + "/16x16/mimetypes/application-x-velm-document.png",
+                              DesktopRegistration::DesktopEntryPath(), DesktopRegistration::MimePackagePath(),
+                              QString::fromStdString(folder.Path("Velm Wendrel.conf"))}) {
+    EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/cell_grid.h"
 #include "framework/velm_data_edit.h"
+#include "framework/velm_rich_edit_ctrl.h"
 #include "projects/game_plan_cells.h"
 #include "projects/game_plan_header.h"
 #include "projects/screens/game_plan_pane.h"
@@ -156,6 +157,35 @@ TEST_F(GamePlanScreen, AWorkWeekPlanGivesNewSectionsDarkAndClosedWeekends) {
   EXPECT_EQ(grid().GetGrid()->openEditor(), nullptr) << "a hidden weekend takes no typing";
 }
 
+// A day cell is one line of the grid's font high; the editor on it is as
+// tall as the text it edits, though the text font be the larger.
+TEST_F(GamePlanScreen, TheEditorOnADayCellIsAsTallAsItsText) {
+  const QFont normal = NormalTextFont();
+  const QFont large = LargeTextFont();
+  Show();
+  const GamePlanRow run{Kind::Line, 0, 0};
+  // A line of text a quarter higher than the cell, then twice as high.
+  for (const int pixels : {0, QFontMetrics(normal).height() * 5 / 4, 2 * QFontMetrics(normal).height()}) {
+    QFont text = normal;
+    if (pixels > 0) text.setPixelSize(pixels);
+    SetTextFonts(text, large);
+    for (const bool lower : {false, true}) {
+      GamePlanRow day = run;
+      day.lower = lower;
+      ClickCell(day, gp::kMonday);
+      CCellGrid& cells = *grid().GetGrid();
+      const CVELMDataEdit* editor = cells.openEditor();
+      ASSERT_NE(editor, nullptr);
+      const QRect cell = cells.ShownRect(0, gp::kMonday, Item(day, gp::kMonday));
+      EXPECT_EQ(editor->geometry().topLeft(), cell.topLeft()) << pixels;
+      EXPECT_GE(editor->height(), cell.height()) << pixels;
+      EXPECT_GE(editor->height(), editor->TextHeight()) << pixels << " lower " << lower;
+      cells.EndEdit();
+    }
+  }
+  SetTextFonts(normal, large);
+}
+
 TEST_F(GamePlanScreen, AMondayGoalFillsTheWeekAndTheTotalsFollowTheCheckBoxes) {
   Show();
   Type(LineRow(0, 0, true), gp::kMonday, "3");
@@ -228,7 +258,7 @@ TEST_F(GamePlanScreen, BackAndForwardStepThroughTheWeeksAndTheProjectRemembers) 
   EXPECT_EQ(Text(header(), GamePlanHeader::kWeekEnding, 0), "Mar 21 99");
   EXPECT_EQ(view_.Shown(), shown) << "the same address shown again";
 
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   AddProject("Weekend", 1);
   Show();
   EXPECT_EQ(Text(header(), GamePlanHeader::kBack, 0), "");

@@ -4,17 +4,22 @@
 // grid and the printed pages.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "framework/cell_grid.h"
+#include "framework/duration_dlg.h"
 #include "framework/velm_data_edit.h"
 #include "projects/must_outcome_grid.h"
 #include "projects/screens/must_outcome_panes.h"
 #include "projects/screens/must_outcome_screen.h"
 #include "tests/projects/screens/project_screen_test.h"
 #include "tests/support/grid_input.h"
+#include "tests/support/modal_dialog.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/scoped_planner_dialogs.h"
+#include "tests/support/typing.h"
 
 namespace velm::test {
 namespace {
@@ -47,7 +52,7 @@ class MustOutcomeScreen : public ProjectScreenTest {
 
   void ShowProject(const std::string& name) {
     AddProject(name);
-    GoTo(4, 401, today_);
+    GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   }
 
   ScopedScriptedDialogs scripted_;
@@ -55,7 +60,7 @@ class MustOutcomeScreen : public ProjectScreenTest {
 };
 
 TEST_F(MustOutcomeScreen, GoProjectMustOutcomeShowsTheProjectsHeaderAndOutcomes) {
-  GoTo(4, 402, today_);
+  GoTo(group::kProject, screen::kProjectCapture, today_);
   EXPECT_EQ(grid().GetItemCount(0, kOutcome), 0) << "no project";
   EXPECT_EQ(Total(), "Total Must Time: 0 min");
   CVELMProject& project = AddProject("Shop");
@@ -93,7 +98,7 @@ TEST_F(MustOutcomeScreen, OutcomesTypedIntoTheEmptyRowBecomeNumberedMustOutcomes
 
   frame_.RunCommand(command::kGoProjectMustOutcome);
   doc_.showNickNames = 1;
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   EXPECT_EQ(Text(kOutcome, 0), typed.substr(0, 50));
   Type(cells(), kOutcome, 1, "Stock");
   EXPECT_EQ(BlockAt(1).outcome, "Stock") << "a nick name typed fills an empty outcome";
@@ -135,6 +140,50 @@ TEST_F(MustOutcomeScreen, DatesLeverageDurationsAndNumbersFromTheCells) {
   EXPECT_EQ(Text(kOutcome, 0), "Shelves stocked");
   EXPECT_EQ(Text(kPri, 0), "1*");
   EXPECT_EQ(Text(kPri, 1), "2*");
+}
+
+// Tab hands the typed text over and opens the next cell that takes text,
+// Shift+Tab the one before; the typing goes on there.
+TEST_F(MustOutcomeScreen, TabAndShiftTabCarryTheTypingFromCellToCell) {
+  ShowProject("Shop");
+  Type(cells(), kOutcome, 0, "Lease signed");
+  Click(cells(), 0, kLev, 0);
+  TypeAtFocus("phone");
+  PressKey(*QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_NE(cells().openEditor(), nullptr);
+  EXPECT_EQ(cells().GetSelColumn(), kOutcome);
+  TypeAtFocus("Lease signed by May");
+  PressKey(*QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(cells().GetSelItem(), 1) << "on along the next row";
+  EXPECT_EQ(QApplication::focusWidget(), cells().openEditor());
+  PressKey(*QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(cells().GetSelColumn(), kOutcome);
+  EXPECT_EQ(cells().GetSelItem(), 0);
+  PressKey(*QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(cells().GetSelColumn(), kLev);
+  EXPECT_EQ(BlockAt(0).leverage, "phone");
+  EXPECT_EQ(BlockAt(0).outcome, "Lease signed by May");
+}
+
+// The Duration dialog as it opens from the cell: Tab goes from the number
+// to the unit list, past the arrows beside the number.
+TEST_F(MustOutcomeScreen, TabInTheDurationDialogGoesFromTheNumberToTheUnit) {
+  ShowProject("Shop");
+  Type(cells(), kOutcome, 0, "Lease signed");
+  QtDurationDialog qtDialog;
+  const ScopedScreenService<DurationDialog> real(qtDialog);
+  WhenOpen<CDurationDlg>([](CDurationDlg& dialog) {
+    EXPECT_EQ(QApplication::focusWidget(), dialog.valueField());
+    TypeAtFocus("5");
+    PressKey(*dialog.valueField(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.unitList());
+    PressKey(*dialog.unitList(), Qt::Key_Up);
+    PressKey(*dialog.unitList(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.valueField());
+    dialog.accept();
+  });
+  Click(cells(), 0, kDur, 0);
+  EXPECT_EQ(Text(kDur, 0), "5h");
 }
 
 TEST_F(MustOutcomeScreen, TheEmptyRowsCellsAskForAnOutcomeFirst) {
@@ -184,7 +233,7 @@ TEST_F(MustOutcomeScreen, KindElevenPrintsTheHeaderThenTheOutcomesWithoutTheEmpt
     block.outcome = outcome;
     block.defaultDuration = 3 * kSecondsPerHour;
   }
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("VELM PROJECT PLAN"), std::string::npos) << pages[0];

@@ -122,6 +122,37 @@ TEST_F(ProjectDialog206, NewProjectOpensWithItsDefaultsAndWeeksStayWithinOneToOn
   EXPECT_EQ(chooser().text(), "My Project #1");
 }
 
+// The dialog opens with the focus in the name and the name selected: a
+// name typed at once replaces the one offered, or the project's own.
+TEST_F(ProjectDialog206, ANameTypedAtOnceReplacesTheOfferedName) {
+  WithDialog("New Project...", [](CProjectDlg& dialog) {
+    TypeAtFocus("Garden");
+    dialog.accept();
+  });
+  ASSERT_EQ(projects().GetCount(), 1);
+  EXPECT_EQ(projects().GetCurrentProject()->name, "Garden");
+  WithDialog("Modify Project...", [](CProjectDlg& dialog) {
+    TypeAtFocus("Orchard");
+    dialog.accept();
+  });
+  EXPECT_EQ(projects().GetCurrentProject()->name, "Orchard");
+}
+
+// The duration line at the dialog's own size: the caption beside the
+// weeks shows whole and stops short of the date button.
+TEST_F(ProjectDialog206, TheWeeksCaptionShowsWholeBesideTheDateButton) {
+  WithDialog("New Project...", [](CProjectDlg& dialog) {
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (label->text() == "weeks from today") caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_LT(caption->geometry().right(), dialog.startButton()->geometry().left());
+    dialog.reject();
+  });
+}
+
 TEST_F(ProjectDialog206, ABlankNameOrIncompleteZuviFieldsKeepTheDialogOpen) {
   struct Case {
     const char* name;
