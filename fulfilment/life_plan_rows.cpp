@@ -77,3 +77,7 @@ velm::GridResult LifePlanRows::DoubleClick(const velm::GridCell& cell) {
   zuvi_.SelectCategory(kind_, area->id, category->first);
   return velm::GridResult::GoTo({group::kZuvi, kind_, doc_.dailyDate});
 }
+
+std::vector<velm::GridColumn> LifePlanRows::Columns(const char* title) {
+  return {velm::GridColumn::Of(kName, title, velm::ColumnWidth::Share(99), velm::CellClick::Select, 0.99f)};
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "categories/area_of_management_list.h"
 #include "categories/zuvi_screens.h"
@@ -18,6 +19,8 @@ class CVELMDoc;
 class LifePlanRows : public velm::GridModel {
  public:
   enum Column { kName };
+  // One column, under the list's title.
+  static std::vector<velm::GridColumn> Columns(const char* title);
 
   LifePlanRows(CVELMDoc& doc, AreaKind kind, velm::ZuviScreens& zuvi);
 

@@ -31,3 +31,12 @@ velm::GridResult TopGoals::EndEdit(const velm::GridCell& cell, const std::string
   doc_.AddTopGoal()->text = text;
   return velm::GridResult::Redraw(velm::Refresh::All);
 }
+
+std::vector<velm::GridColumn> TopGoals::Columns() {
+  using velm::GridColumn;
+  GridColumn number = GridColumn::Of(kNumber, "", velm::ColumnWidth::Fixed(30), velm::CellClick::Select, 0.1f);
+  number.widest = "12";
+  number.heightOf = {kGoal};
+  return {number,
+          GridColumn::Of(kGoal, "Top 12 Goals", velm::ColumnWidth::Share(93), velm::CellClick::RichEdit, 0.9f)};
+}

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/grid_model.h"
 
@@ -16,6 +17,7 @@ class TopGoals : public velm::GridModel {
  public:
   enum Column { kNumber, kGoal };
   static constexpr int kMostGoals = 12;
+  static std::vector<velm::GridColumn> Columns();
 
   explicit TopGoals(CVELMDoc& doc) : doc_(doc) {}
 

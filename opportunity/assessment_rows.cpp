@@ -34,6 +34,12 @@ std::vector<GridColumn> FixedText::Columns(const char* title) {
   return {AssessmentColumn(0, title, ColumnWidth::Share(99), CellClick::Select)};
 }
 
+std::vector<GridColumn> FixedText::ChartColumns(const char* title) {
+  GridColumn chart = AssessmentColumn(0, title, ColumnWidth::Share(99), CellClick::Custom, 0, CellKind::OwnerDrawn);
+  chart.printed = false;
+  return {chart};
+}
+
 std::vector<GridColumn> DesireList::Columns() {
   return {AssessmentColumn(kName, "1. If you had an extra 10-12 hours per week what would you do with it?",
                            ColumnWidth::Share(70), CellClick::RichEdit, 1.0f)};

@@ -34,6 +34,8 @@ class FixedText : public GridModel {
  public:
   FixedText(std::string text, int minLines) : text_(std::move(text)), minLines_(minLines) {}
   static std::vector<GridColumn> Columns(const char* title);
+  // A chart drawn over the one cell, which is not printed.
+  static std::vector<GridColumn> ChartColumns(const char* title);
 
   int ItemCount(int, int, bool) const override { return 1; }
   std::optional<std::string> Text(const GridCell&, bool) const override { return text_; }

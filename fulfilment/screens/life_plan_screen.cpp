@@ -7,15 +7,6 @@
 
 namespace {
 
-std::vector<velm::GridColumn> Columns(const char* title) {
-  velm::GridColumn name;
-  name.id = LifePlanRows::kName;
-  name.title = title;
-  name.width = velm::ColumnWidth::Share(99);
-  name.printShare = 0.99f;
-  return {name};
-}
-
 CLifePlanPane* MakePane(ScreenContext& context, AreaKind kind, const char* title, const char* name, QWidget* parent) {
   auto* pane = new CLifePlanPane(context, kind, title, parent);
   pane->Create(QRect(), parent);
@@ -28,7 +19,7 @@ constexpr int kGap = 3;
 }  // namespace
 
 CLifePlanPane::CLifePlanPane(ScreenContext& context, AreaKind kind, const char* title, QWidget* parent)
-    : CModelPane(context, Columns(title), PaneOptions{}, parent), kind_(kind) {}
+    : CModelPane(context, LifePlanRows::Columns(title), PaneOptions{}, parent), kind_(kind) {}
 
 void CLifePlanPane::SetView(int group, int screen, velm::Time) {
   if (group != group::kDrivingForce || screen != screen::kLifePlan) return;

@@ -6,21 +6,6 @@
 
 namespace {
 
-std::vector<velm::GridColumn> Columns() {
-  velm::GridColumn number;
-  number.id = TopGoals::kNumber;
-  number.width = velm::ColumnWidth::Fixed(30);
-  number.widest = "12";
-  number.printShare = 0.1f;
-  velm::GridColumn goal;
-  goal.id = TopGoals::kGoal;
-  goal.title = "Top 12 Goals";
-  goal.width = velm::ColumnWidth::Share(93);
-  goal.click = velm::CellClick::RichEdit;
-  goal.printShare = 0.9f;
-  return {number, goal};
-}
-
 const StatementPaneEntry kWhy{Statement::GoalsWhy, "Why will I achieve these goals?", "goalsWhyPane", 61,
                              "Driving Force - Top 12 Goals Why?"};
 
@@ -29,7 +14,7 @@ constexpr int kGap = 3;
 }  // namespace
 
 CTopGoalsPane::CTopGoalsPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, Columns(), PaneOptions{}, parent) {}
+    : CModelPane(context, TopGoals::Columns(), PaneOptions{}, parent) {}
 
 void CTopGoalsPane::SetView(int group, int screen, velm::Time) {
   if (group == group::kDrivingForce && screen == screen::kTopTwelveGoals) {
@@ -37,8 +22,6 @@ void CTopGoalsPane::SetView(int group, int screen, velm::Time) {
     Renew();
   }
 }
-
-int CTopGoalsPane::GetItemHeight(int s, int, int i) { return CModelPane::GetItemHeight(s, ColumnOf(TopGoals::kGoal), i); }
 
 CTopGoalsScreen::CTopGoalsScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent),

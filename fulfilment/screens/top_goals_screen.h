@@ -14,7 +14,6 @@ class CTopGoalsPane : public CModelPane {
   CTopGoalsPane(ScreenContext& context, QWidget* parent);
 
   void SetView(int group, int screen, velm::Time date) override;
-  int GetItemHeight(int s, int c, int i) override;
 };
 
 // 1204: the goals above "Why will I achieve these goals?".

@@ -43,16 +43,6 @@ void CFixedTextPane::SetView(int group, int, velm::Time) {
   if (group == group::kOpportunity) Renew();
 }
 
-velm::GridColumn ChartColumn(const char* title) {
-  velm::GridColumn column;
-  column.title = title;
-  column.width = velm::ColumnWidth::Share(99);
-  column.kind = velm::CellKind::OwnerDrawn;
-  column.click = velm::CellClick::Custom;
-  column.printed = false;
-  return column;
-}
-
 void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background) {
   const QFontMetrics metrics = painter.fontMetrics();
   const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());

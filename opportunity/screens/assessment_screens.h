@@ -48,8 +48,6 @@ class CFixedTextPane : public CModelPane {
 
 // A chart's text with its top-left corner at x, y, on its own background.
 void DrawTextOn(QPainter& painter, int x, int y, const QString& text, ColorRef background);
-// A chart's one cell, drawn by its pane, never printed.
-velm::GridColumn ChartColumn(const char* title);
 
 // What the screens of the group share: their panes told each address and
 // the screen font, the fixed texts' doubled.

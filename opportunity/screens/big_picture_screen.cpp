@@ -44,7 +44,7 @@ struct AxisLabel {
 }  // namespace
 
 CQuadrantChart::CQuadrantChart(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, {ChartColumn("The Big Picture")}, PaneOptions{}, parent) {
+    : CModelPane(context, op::FixedText::ChartColumns("The Big Picture"), PaneOptions{}, parent) {
   Bind(std::make_unique<op::FixedText>(std::string(), 1));
 }
 

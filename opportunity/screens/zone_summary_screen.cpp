@@ -34,7 +34,7 @@ CAssessmentPane* ReportList(ScreenContext& context, QWidget* parent) {
 
 CZoneHoursChart::CZoneHoursChart(ScreenContext& context, QWidget* parent)
     : CAssessmentPane(
-          context, {ChartColumn("")}, screen::kZoneSummary,
+          context, op::FixedText::ChartColumns(""), screen::kZoneSummary,
           [](Plan&, CAssessment&, CRecordPane&) { return std::make_unique<op::FixedText>(std::string(), 1); }, parent) {
 }
 
