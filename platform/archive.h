@@ -36,29 +36,42 @@ class ArchiveWriter {
   // Writes into `room`: its bytes go, its memory serves again.
   explicit ArchiveWriter(std::vector<std::uint8_t> room);
 
-  void WriteInt(std::int32_t value);
+  // The fixed-size writers are inline: a plan holds millions of values.
+  void WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
   void WriteBool(bool value) { WriteInt(value ? 1 : 0); }
-  void WriteFloat(float value);
-  void WriteDouble(double value);
-  void WriteTime(Time value);
-  void WriteSpan(TimeSpan value);
+  void WriteFloat(float value) { WriteRaw(&value, sizeof value); }
+  void WriteDouble(double value) { WriteRaw(&value, sizeof value); }
+  void WriteTime(Time value) { WriteInt(static_cast<std::int32_t>(value)); }
+  void WriteSpan(TimeSpan value) { WriteInt(static_cast<std::int32_t>(value)); }
   // UTF-8 in, Windows-1252 on disk; text that Windows-1252 cannot hold goes
   // in the UTF-16 form so no typed character is lost.
   void WriteString(std::string_view utf8);
   void WriteIdList(const IdList& ids);
-  void WriteCount(std::size_t count);
+  void WriteCount(std::size_t count) { WriteInt(static_cast<std::int32_t>(count)); }
   void WriteBytes(std::span<const std::uint8_t> bytes);
 
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  // The bytes written so far.
+  const std::vector<std::uint8_t>& bytes() const;
   // Hands the written bytes over without copying them; the writer is empty afterwards.
-  std::vector<std::uint8_t> TakeBytes() { return std::exchange(bytes_, {}); }
+  std::vector<std::uint8_t> TakeBytes();
 
  private:
-  void WriteRaw(const void* data, std::size_t size);
+  // Room for `size` more bytes at the end: where they go.
+  std::uint8_t* Extend(std::size_t size) {
+    if (bytes_.size() - written_ < size) Grow(size);
+    std::uint8_t* const at = bytes_.data() + written_;
+    written_ += size;
+    return at;
+  }
+  void WriteRaw(const void* data, std::size_t size) { std::memcpy(Extend(size), data, size); }
+  void Grow(std::size_t size);
   void WriteLengthPrefix(std::size_t length);
   void WriteUtf16(std::string_view utf8);
 
-  std::vector<std::uint8_t> bytes_;
+  // Its size runs ahead of the `written_` bytes written, so that writing a
+  // value only copies it; bytes() cuts it to them.
+  mutable std::vector<std::uint8_t> bytes_;
+  std::size_t written_ = 0;
 };
 
 // Reads the stored forms from a byte buffer it does not own. Every count and
