@@ -13,7 +13,7 @@ namespace velm {
 namespace {
 
 // A block that is missing still gets an (empty) entry, so that command
-// 2101 + i keeps matching entry i.
+// kFirstNewActions + i keeps matching entry i.
 std::string BlockEntryText(const CBlockList& blocks, std::int32_t entry, bool showNickNames) {
   const CVELMBlock* block = blocks.FindBlock(BlockIdOfEntry(entry));
   if (!block) return {};
@@ -62,7 +62,7 @@ void NewAction(Plan& plan, CAction& item, std::int32_t entry, bool weekly, const
 // Whether the command turns the item into something; an item that a command
 // cannot use stays in its capture list rather than vanishing.
 bool UsesItem(const Plan& plan, const IdList& blockIds, int commandId) {
-  if (commandId == kNewOutcomesCommand || commandId == kMoveCapturesCommand) return true;
+  if (commandId == command::kNewOutcomes || commandId == command::kMoveCaptures) return true;
   const int entry = NewActionEntry(commandId);
   if (entry < 0 || entry >= static_cast<int>(blockIds.size())) return false;
   return plan.blocks.FindBlock(BlockIdOfEntry(blockIds[entry])) != nullptr;
@@ -70,8 +70,8 @@ bool UsesItem(const Plan& plan, const IdList& blockIds, int commandId) {
 
 // The Palm imports and the move share the capture menus with the entries.
 const CommandRun& NewActionCommands() {
-  static const CommandRun run(kFirstNewActionCommand, {{kPalmUnfiledCommand, kLastPalmCaptureCommand},
-                                                      {kMoveCapturesCommand, kMoveCapturesCommand}});
+  static const CommandRun run(command::kFirstNewActions, {{command::kPalmUnfiled, command::kLastPalmCategory},
+                                                          {command::kMoveCaptures, command::kMoveCaptures}});
   return run;
 }
 
@@ -82,7 +82,7 @@ int NewActionCommand(int entry) { return NewActionCommands().Command(entry); }
 int NewActionEntry(int commandId) { return NewActionCommands().Entry(commandId); }
 
 bool IsCaptureCommand(int commandId, const IdList& blockIds) {
-  if (commandId == kMoveCapturesCommand || commandId == kNewOutcomesCommand) return true;
+  if (commandId == command::kMoveCaptures || commandId == command::kNewOutcomes) return true;
   const int entry = NewActionEntry(commandId);
   return entry >= 0 && entry < static_cast<int>(blockIds.size());
 }
@@ -90,7 +90,7 @@ bool IsCaptureCommand(int commandId, const IdList& blockIds) {
 PopupMenu BuildCaptureMenu(const CBlockList& blocks, const IdList& blockIds, bool showNickNames, bool weekly,
                            bool noMove, PalmCaptureSource* palm) {
   PopupMenu menu;
-  menu.items.push_back(Item("New Outcome(s)", kNewOutcomesCommand));
+  menu.items.push_back(Item("New Outcome(s)", command::kNewOutcomes));
   menu.items.push_back(MenuItem::Separator());
   MenuItem newActions = Item("New Action(s) in", 0);
   newActions.enabled = !blockIds.empty();
@@ -102,7 +102,7 @@ PopupMenu BuildCaptureMenu(const CBlockList& blocks, const IdList& blockIds, boo
   if (!noMove) {
     menu.items.push_back(MenuItem::Separator());
     menu.items.push_back(
-        Item(std::string("Move Capture(s) to Next ") + (weekly ? "Week" : "Day"), kMoveCapturesCommand));
+        Item(std::string("Move Capture(s) to Next ") + (weekly ? "Week" : "Day"), command::kMoveCaptures));
   }
   if (palm && palm->IsPalmUserAvailable()) {
     menu.items.push_back(MenuItem::Separator());
@@ -120,11 +120,11 @@ int TrackCaptureMenu(PopupMenuTracker& menus, MenuPoint at, const CBlockList& bl
 bool DoCaptureCommand(Plan& plan, CAction* item, IdList* blockIds, int commandId, bool weekly, const Time* date,
                       std::int32_t projectId) {
   if (!item || !blockIds) return false;
-  if (commandId == kNewOutcomesCommand) {
+  if (commandId == command::kNewOutcomes) {
     NewOutcome(plan, *item, *blockIds, projectId);
     return true;
   }
-  if (commandId == kMoveCapturesCommand) {
+  if (commandId == command::kMoveCaptures) {
     if (date) MoveToNext(plan, *item, weekly, *date);
     return false;
   }

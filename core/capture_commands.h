@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/command_ids.h"
 #include "core/palm_capture_source.h"
 #include "core/planner_dialogs.h"
 #include "core/popup_menu.h"
@@ -15,17 +16,9 @@ struct Plan;
 
 namespace velm {
 
-inline constexpr int kNewOutcomesCommand = 2100;
-// "New Action(s) in" block entry i is command 2101 + i.
-inline constexpr int kFirstNewActionCommand = 2101;
-inline constexpr int kMoveCapturesCommand = 4381;
-// "Unfiled"; memo category k (from 1) is 3625 + k.
-inline constexpr int kPalmUnfiledCommand = 3625;
-inline constexpr int kLastPalmCaptureCommand = 3675;
-
-// The command of "New Action(s) in" entry `entry`: 2101 + entry, stepping
-// over the Palm imports and the move so that every entry of a long list
-// keeps a command of its own.
+// The command of "New Action(s) in" entry `entry`: command::kFirstNewActions
+// + entry, stepping over the Palm imports and the move so that every entry of
+// a long list keeps a command of its own.
 int NewActionCommand(int entry);
 // The entry a command stands for, or -1 when it is no such entry.
 int NewActionEntry(int commandId);

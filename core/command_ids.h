@@ -161,9 +161,12 @@ inline constexpr int kNavigateToday = 2001;
 inline constexpr int kNavigateBack = 2002;
 inline constexpr int kNavigateForward = 2003;
 
-// Quick capture: where the pad sends its text.
+// Quick capture: where the pad sends its text. Project i of the list is
+// kFirstSendToProjectCapture + i: a range of its own, clear of every other
+// command and open to any number of projects.
 inline constexpr int kSendToDailyCapture = 2005;
 inline constexpr int kSendToWeeklyCapture = 2006;
+inline constexpr int kFirstSendToProjectCapture = 100000;
 
 // The planner grids' pop-ups.
 inline constexpr int kMoveBlock = 2002;
@@ -213,6 +216,8 @@ inline constexpr int kPurposeList = 3622;
 inline constexpr int kViewOutcomesOnly = 3007;
 inline constexpr int kViewMustActions = 3008;
 inline constexpr int kViewAllActions = 3009;
+// What a plan shows until its user picks another view.
+inline constexpr int kDefaultActionView = kViewMustActions;
 inline constexpr int kViewOtherTimeline = 3504;
 
 // The roles grids' pop-ups.
@@ -244,7 +249,10 @@ inline constexpr int kActionWeekSwitch = 4376;
 inline constexpr int kSectionWeekSwitch = 4377;
 inline constexpr int kAllSectionsWeekSwitch = 4378;
 
-// Captured items turned into blocks, actions or moved on; Palm memo imports.
+// Captured items turned into blocks, actions or moved on ("New Action(s)
+// in" block entry i is kFirstNewActions + i, stepping over the other ranges);
+// Palm memo imports and category choices ("Unfiled", then memo category k,
+// from 1, is kPalmUnfiled + k).
 inline constexpr int kNewOutcomes = 2100;
 inline constexpr int kFirstNewActions = 2101;
 inline constexpr int kMoveCaptures = 4381;

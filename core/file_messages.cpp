@@ -18,6 +18,9 @@ std::string ReadFailureMessage(const FileError& error) {
       return NotFoundMessage(error.path);
     case EACCES:
     case EPERM:
+    // Another program is writing it, or holds it to write.
+    case EBUSY:
+    case EWOULDBLOCK:
       return "Unable to read from " + error.path + ", it is opened by someone else.";
     default:
       return kFailedToOpenDocument;

@@ -6,9 +6,13 @@
 
 namespace {
 
+// Only the name changes, in the plan's own folder: its last three
+// characters become "bak", and a name shorter than that is "bak".
 std::string BackupPath(const std::string& planPath) {
   constexpr std::size_t kReplaced = 3;
-  if (planPath.size() < kReplaced) return "bak";
+  const std::size_t slash = planPath.find_last_of('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  if (planPath.size() - name < kReplaced) return planPath.substr(0, name) + "bak";
   return planPath.substr(0, planPath.size() - kReplaced) + "bak";
 }
 
@@ -29,13 +33,19 @@ bool CVELMDoc::WriteCopy(const std::string& path, PlanCopy copy) {
 // so the next open can renew it.
 void CVELMDoc::WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten) {
   FinishBackup();
+  const std::string backup = BackupPath(loadedPath_);
+  // A plan named like its own backup (life.bak, reopened to recover) is
+  // never replaced by it.
+  if (backup == loadedPath_ || file.IsAt(backup)) return;
   constexpr unsigned kOwnerWrite = 0200;
   std::optional<unsigned> permissions = velm::FilePermissions(loadedPath_);
   if (permissions) *permissions |= kOwnerWrite;
-  if (readAsWritten && file.Unchanged()) {
-    backup_.Start(BackupPath(loadedPath_), std::move(file), permissions);
+  // The file still holds the plan as loaded only where no other program
+  // could write it since it was opened.
+  if (readAsWritten && file.otherWriters() == velm::OtherWriters::KeptOut && file.Unchanged()) {
+    backup_.Start(backup, std::move(file), permissions);
   } else {
-    backup_.Start(BackupPath(loadedPath_), WritePlanFile(plan_, Settings(), PlanCopy::Full, Room()), permissions);
+    backup_.Start(backup, WritePlanFile(plan_, Settings(), PlanCopy::Full, Room()), permissions);
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "core/command_ids.h"
 #include "core/file_header.h"
 
 using velm::ArchiveReader;
 using velm::ArchiveWriter;
 
 namespace {
-
-constexpr int kDefaultActionView = 3008;
 
 void WriteStores(ArchiveWriter& archive, const Plan& plan, const DocumentSettings& settings, PlanCopy copy) {
   plan.actions.Save(archive);
@@ -53,9 +52,7 @@ std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings
   return archive.TakeBytes();
 }
 
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress) {
-  ArchiveReader archive(bytes);
-  if (progress.passed) archive.TellProgress(std::move(progress.passed), progress.step);
+LoadedPlan ReadPlanFile(ArchiveReader& archive) {
   LoadedPlan loaded;
   const int v = velm::ReadFileHeader(archive, velm::FileKind::Plan);
   loaded.version = v;
@@ -76,7 +73,7 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progre
     loaded.showNickNames = archive.ReadInt();
     loaded.actionView = archive.ReadInt();
   } else {
-    loaded.actionView = kDefaultActionView;
+    loaded.actionView = command::kDefaultActionView;
   }
   if (v >= 142) plan.monthlyMatrix.Load(archive, v);
   if (v >= 144) {
@@ -95,7 +92,14 @@ LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progre
     plan.goalsWhy = archive.ReadString();
   }
   if (v >= 147) plan.outcomeLists.Load(archive, v);
-  // Bytes after the last record are never written again.
-  loaded.readAsWritten = v == velm::kCurrentVersion && archive.remaining() == 0 && archive.readAsWritten();
+  // Whatever follows was never written with the plan: a file padded or
+  // joined to another is no plan to show or to back up.
+  if (archive.remaining() != 0) throw velm::ArchiveError(velm::ArchiveError::Kind::Generic, "bytes after the plan");
+  loaded.readAsWritten = v == velm::kCurrentVersion && archive.readAsWritten();
   return loaded;
+}
+
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes) {
+  ArchiveReader archive(bytes);
+  return ReadPlanFile(archive);
 }

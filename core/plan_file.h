@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "core/command_ids.h"
 #include "core/plan.h"
+#include "platform/archive.h"
 
 // The private copy leaves out the journal and the contact list.
 enum class PlanCopy { Full, Private };
@@ -15,7 +15,7 @@ enum class PlanCopy { Full, Private };
 struct DocumentSettings {
   std::int32_t nextMustOutcomeId = 0;
   std::int32_t showNickNames = 0;
-  std::int32_t actionView = 3008;
+  std::int32_t actionView = command::kDefaultActionView;
 };
 
 // `room`: memory the file's bytes may take over, best as large as the file.
@@ -28,18 +28,13 @@ struct LoadedPlan {
   // Only files that hold them replace the document's values.
   std::optional<std::int32_t> nextMustOutcomeId;
   std::int32_t showNickNames = 0;
-  std::int32_t actionView = 3008;
+  std::int32_t actionView = command::kDefaultActionView;
   // The file is in the current layout and the load kept every value as it
   // stood: writing the plan with nextMustOutcomeId gives the bytes read.
   bool readAsWritten = false;
 };
 
-// Told, every `step` bytes or so, how far the load has read (see
-// velm::ArchiveReader::TellProgress).
-struct LoadProgress {
-  std::function<void(std::size_t position)> passed;
-  std::size_t step = 0;
-};
-
-// Throws velm::ArchiveError when the bytes are not a plan this program reads.
-LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes, LoadProgress progress = {});
+// Throws velm::ArchiveError when the bytes are not a plan this program reads,
+// bytes after the plan included.
+LoadedPlan ReadPlanFile(velm::ArchiveReader& archive);
+LoadedPlan ReadPlanFile(std::span<const std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "core/plan_read_ahead.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "platform/archive.h"
@@ -14,14 +15,28 @@ constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
 
 PlanFileRead ReadAndLoadPlan(const std::string& path) {
   PlanFileRead read;
-  read.file = velm::ReadSnapshot(path);
+  read.file = velm::OpenSnapshot(path);
   velm::FileSnapshot& file = read.file.file;
-  if (read.file.error || file.size() == 0) return read;
-  try {
-    read.loaded = ReadPlanFile(file.bytes(), LoadProgress{[&file](std::size_t at) { file.ReleaseBefore(at); }, kReleaseStep});
-  } catch (const velm::ArchiveError&) {
-    read.unexpectedFormat = true;
+  if (read.file.error) return read;
+  // As the platform refuses to open a file that another program is writing.
+  if (file.otherWriters() == velm::OtherWriters::Present) {
+    read.file.error = velm::FileError{EBUSY, path};
+  } else {
+    if (file.size() > 0) {
+      velm::ArchiveReader archive(file.size(), [&file](std::size_t end) { return file.ReadTo(end); });
+      archive.TellProgress([&file](std::size_t at) { file.ReleaseBefore(at); }, kReleaseStep);
+      try {
+        read.loaded = ReadPlanFile(archive);
+      } catch (const velm::ArchiveError&) {
+        read.unexpectedFormat = true;
+      }
+    }
+    // What was read of a file that changed meanwhile may be a mix of versions.
+    if (const int failure = file.ReadFailure()) read.file.error = velm::FileError{failure, path};
   }
+  // A file that holds no plan is let go at once, so that no other program
+  // waits to write it while the user reads why.
+  if (read.file.error || read.unexpectedFormat) read.file.file = velm::FileSnapshot();
   // The plan holds all it needs.
   file.ReleaseBytes();
   return read;

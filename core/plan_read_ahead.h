@@ -16,8 +16,10 @@ struct PlanFileRead {
   bool unexpectedFormat = false;
 };
 
-// Reads the file and loads the plan in it. Throws what loading throws
-// besides a format it does not read.
+// Reads the file as far as the plan in it reaches and loads that plan. A file
+// that another program is writing is not read; one that changed while it was
+// read is told as not readable. Throws what loading throws besides a format
+// it does not read.
 PlanFileRead ReadAndLoadPlan(const std::string& path);
 
 // The plan file the start is about to open, read and loaded on a thread of

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/command_ids.h"
 #include "core/edit_menu.h"
 #include "core/popup_menu.h"
 #include "platform/dates.h"
@@ -11,12 +12,6 @@ class CProjectList;
 struct Plan;
 
 namespace velm {
-
-inline constexpr int kSendToDailyCapture = 2005;
-inline constexpr int kSendToWeeklyCapture = 2006;
-// Project i of the list is this + i: a range of its own, clear of every
-// other command and open to any number of projects.
-inline constexpr int kFirstSendToProjectCapture = 100000;
 
 // The quick-capture pad's pop-up: the edit commands, then the three sends,
 // the last a sub-menu with one entry per project in list order.

@@ -93,6 +93,75 @@ inline constexpr int kVisionAndPurpose = 1203;
 inline constexpr int kTopTwelveGoals = 1204;
 }  // namespace screen
 
+// What Print Screen and Print Section print: a screen's kind, or a group's
+// whole section. Kinds count only within their group, so two groups may give
+// one number two names.
+namespace print_kind {
+inline constexpr int kNone = 0;
+
+inline constexpr int kDailySection = 1;
+inline constexpr int kDailyCapture = 2;
+inline constexpr int kDailyCreate = 3;
+inline constexpr int kDailyCalendar = 23;
+
+inline constexpr int kWeeklySection = 4;
+inline constexpr int kWeeklyCapture = 5;
+inline constexpr int kWeeklyRolesWithActions = 6;
+inline constexpr int kWeeklyCreate = 7;
+inline constexpr int kWeeklyCommit = 8;
+inline constexpr int kWeeklyRoles = 29;
+inline constexpr int kWeeklySchedule = 43;
+
+// The monthly section is the one screen's two pages.
+inline constexpr int kMonthly = 9;
+
+inline constexpr int kProjectSection = 10;
+inline constexpr int kProjectMustOutcome = 11;
+inline constexpr int kProjectCapture = 12;
+inline constexpr int kProjectCreate = 13;
+inline constexpr int kProjectCommitWeeks = 14;
+inline constexpr int kProjectCommitDays = 30;
+inline constexpr int kProjectGamePlan = 63;
+
+inline constexpr int kJournalContents = 16;
+inline constexpr int kJournalEntry = 17;
+
+inline constexpr int kAToZ = 19;
+inline constexpr int kCommunicationLog = 20;
+
+inline constexpr int kZuviProfessional = 21;
+inline constexpr int kZuviPersonal = 22;
+inline constexpr int kZuviCompany = 28;
+
+inline constexpr int kMasterCommit = 24;
+inline constexpr int kKeyResultsTracking = 25;
+inline constexpr int kLeverageMaster = 26;
+inline constexpr int kKeyResultsOverview = 27;
+
+inline constexpr int kDecisionOutcomes = 28;
+inline constexpr int kDecisionOptions = 29;
+inline constexpr int kDecisionConsequences = 30;
+inline constexpr int kDecisionEvaluate = 31;
+inline constexpr int kDecisionMitigate = 32;
+inline constexpr int kDecisionResolve = 33;
+inline constexpr int kDecisionSection = 42;
+
+inline constexpr int kEscapeZone = 37;
+inline constexpr int kMadZone = 38;
+inline constexpr int kFrustratedZone = 39;
+inline constexpr int kFulfillmentZone = 40;
+inline constexpr int kMoreTime = 41;
+
+// The More Fulfillment section is the Vision for Success screen's kind.
+inline constexpr int kVisionForSuccess = 47;
+inline constexpr int kQuarterlyGoals = 48;
+
+inline constexpr int kLifePlan = 49;
+inline constexpr int kIdentity = 53;
+inline constexpr int kVisionAndPurpose = 56;
+inline constexpr int kTopTwelveGoals = 59;
+}  // namespace print_kind
+
 // Where the program shows: a group, one of its screens and the day it shows
 // (a week's or a month's screens take the week or month holding it).
 struct ScreenAddress {

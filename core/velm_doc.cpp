@@ -112,14 +112,14 @@ bool CVELMDoc::OnOpenDocument(const std::string& path) {
     ui_.Message(velm::ReadFailureMessage(*read.error), {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
     return false;
   }
+  if (unexpectedFormat) {
+    ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
+    return false;
+  }
   velm::FileSnapshot& file = read.file;
   if (file.size() == 0) {
     DeleteContents();
   } else {
-    if (unexpectedFormat) {
-      ui_.Message(velm::kUnexpectedFileFormat, {}, velm::MessageButtons::Ok, velm::MessageIcon::Warning);
-      return false;
-    }
     lastFileSize_ = file.size();
     plan_ = std::move(loaded.plan);
     TellPlanReplaced();
@@ -146,7 +146,8 @@ bool CVELMDoc::OnSaveDocument(const std::string& path) {
     for (PlanRecordHolder* holder : recordHolders_) holder->JournalEntriesDropped();
   }
   const std::vector<std::uint8_t> bytes = SavePlan();
-  if (const auto error = velm::WriteFileAtomically(path, bytes)) {
+  // The plan alone is saved through a link: its user put it there.
+  if (const auto error = velm::WriteFileAtomically(path, bytes, std::nullopt, velm::AtLink::WriteThrough)) {
     ReportWriteFailure(*error);
     ui_.Message(velm::kSaveFailed);
     return false;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/command_ids.h"
 #include "core/plan.h"
 #include "core/plan_file.h"
 #include "core/plan_read_ahead.h"
+#include "core/screen_ids.h"
 #include "platform/background_write.h"
 #include "platform/dates.h"
 #include "platform/profile.h"
@@ -50,8 +52,7 @@ class ModelessDialog {
 // file is open, with the steps that create, open, save and clear it.
 class CVELMDoc {
  public:
-  static constexpr std::int32_t kDefaultActionView = 3008;
-  static constexpr std::int32_t kDefaultZuviScreen = 702;
+  static constexpr std::int32_t kDefaultZuviScreen = screen::kZuviProfessional;
 
   CVELMDoc(velm::Ui& ui, velm::Profile& profile);
   ~CVELMDoc();
@@ -84,9 +85,10 @@ class CVELMDoc {
   void DeleteContents();
 
   std::vector<std::uint8_t> SavePlan(PlanCopy copy = PlanCopy::Full) const;
-  // The plan as just read, in the current layout, beside it as name.bak: a
-  // copy of the file itself when the plan was read as written and the file
-  // is still as read, else the plan written again. It is written on a
+  // The plan as just read, in the current layout, beside it as name.bak
+  // (never in place of the file read): a copy of the file itself when the
+  // plan was read as written and no other program could write the file
+  // since it was opened, else the plan written again. It is written on a
   // thread of its own, so the window need not wait for the disk; every step
   // that saves, replaces or closes the plan waits for it first.
   void WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten);
@@ -147,7 +149,7 @@ class CVELMDoc {
   std::int32_t printOption = 0;
   std::int32_t showNickNames = 0;
   void ToggleNickNames() { showNickNames = showNickNames ? 0 : 1; }
-  std::int32_t actionView = kDefaultActionView;
+  std::int32_t actionView = command::kDefaultActionView;
   velm::Time dailyDate;
   velm::Time weeklyDate;
   std::int32_t zuviScreen = kDefaultZuviScreen;

@@ -109,10 +109,10 @@ void CWeekPage::RunRoleCaptureCommand(Plan& plan, velm::IdList shown, const std:
     if (row < 0 || row >= static_cast<int>(shown.size())) continue;
     CAction* item = plan.actions.FindById(shown[row]);
     if (!item) continue;
-    if (commandId == velm::kMoveCapturesCommand) {
+    if (commandId == command::kMoveCaptures) {
       if (!captureList) continue;
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
-    } else if (commandId == velm::kNewOutcomesCommand) {
+    } else if (commandId == command::kNewOutcomes) {
       velm::DoCaptureCommand(plan, item, &blockOrder_, commandId, true, &date, -1);
       CRoleOutcome& outcome = LinkedOutcome::AddRoleFor(*this, blockOrder_.back());
       outcome.text = item->text;

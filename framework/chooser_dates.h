@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <optional>
 
+#include "core/command_ids.h"
 #include "platform/dates.h"
 
 // The date arithmetic of the choosers and the By When, year and duration
@@ -23,7 +24,11 @@ int AcceptedYear(int typedYear);
 int FieldNumber(const QStringView text);
 
 enum class NavigatorMode { Day = 0, Week = 1, Month = 2 };
-enum class NavigatorCommand { Today = 2001, Back = 2002, Forward = 2003 };
+enum class NavigatorCommand {
+  Today = command::kNavigateToday,
+  Back = command::kNavigateBack,
+  Forward = command::kNavigateForward
+};
 // Where the date navigator goes, or nothing when the target lies outside
 // the years around today's.
 std::optional<velm::Time> NavigatorTarget(NavigatorMode mode, NavigatorCommand command, velm::Time date);

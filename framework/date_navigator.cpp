@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "core/command_ids.h"
 #include "framework/pictures.h"
 #include "framework/screen_services.h"
 
@@ -36,9 +37,9 @@ bool CDateNavigator::Create(chooser::NavigatorMode mode, const QRect& rect, QWid
   forward_->setObjectName(QStringLiteral("navigatorForward"));
   forward_->setAccessibleName(QStringLiteral(">>"));
   forward_->setIcon(LoadPicture(picture_id::kForwardArrow));
-  connect(centre_, &QPushButton::clicked, this, [this] { OnCommand(kToday); });
-  connect(back_, &QPushButton::clicked, this, [this] { OnCommand(kBack); });
-  connect(forward_, &QPushButton::clicked, this, [this] { OnCommand(kForward); });
+  connect(centre_, &QPushButton::clicked, this, [this] { OnCommand(command::kNavigateToday); });
+  connect(back_, &QPushButton::clicked, this, [this] { OnCommand(command::kNavigateBack); });
+  connect(forward_, &QPushButton::clicked, this, [this] { OnCommand(command::kNavigateForward); });
   created_ = true;
   resizeEvent(nullptr);
   return true;

@@ -18,10 +18,6 @@ class CDateNavigator : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kToday = 2001;
-  static constexpr int kBack = 2002;
-  static constexpr int kForward = 2003;
-
   explicit CDateNavigator(velm::Navigator& navigator, QWidget* parent = nullptr);
 
   bool Create(chooser::NavigatorMode mode, const QRect& rect, QWidget* parent);

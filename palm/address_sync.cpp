@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "palm/palm_commands.h"
+#include "core/command_ids.h"
 #include "platform/rtf_to_plain.h"
 
 namespace velm::palm {
@@ -106,8 +106,8 @@ std::vector<CPalmCategory> ReadPalmAddressCategories(const std::string& addressP
 }
 
 std::optional<std::int32_t> AddressCategoryForCommand(int commandId, const std::vector<CPalmCategory>& categories) {
-  const int position = commandId - kUnfiledCommand;
-  if (position < 0 || commandId > kLastCategoryCommand || position >= static_cast<int>(categories.size())) {
+  const int position = commandId - command::kPalmUnfiled;
+  if (position < 0 || commandId > command::kLastPalmCategory || position >= static_cast<int>(categories.size())) {
     return std::nullopt;
   }
   return categories[static_cast<std::size_t>(position)].index;

@@ -1,5 +1,6 @@
 #include "palm/memo_pad.h"
 
+#include "core/command_ids.h"
 #include "core/file_messages.h"
 #include "palm/palm_bytes.h"
 #include "palm/palm_debug.h"
@@ -96,9 +97,9 @@ std::vector<std::string> ReadPalmMemoCategoryNames(const std::string& memoPadPat
 }
 
 std::optional<int> MemoCategoryForCommand(int commandId, const std::vector<MemoCategory>& categories) {
-  if (commandId == kUnfiledCommand) return 0;
-  const int position = commandId - kUnfiledCommand - 1;
-  if (position < 0 || commandId > kLastCategoryCommand || position >= static_cast<int>(categories.size())) {
+  if (commandId == command::kPalmUnfiled) return 0;
+  const int position = commandId - command::kPalmUnfiled - 1;
+  if (position < 0 || commandId > command::kLastPalmCategory || position >= static_cast<int>(categories.size())) {
     return std::nullopt;
   }
   return categories[static_cast<std::size_t>(position)].number;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "palm/palm_commands.h"
 #include "platform/ui.h"
 
 namespace velm::palm {

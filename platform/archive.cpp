@@ -199,6 +199,12 @@ void ArchiveReader::TellPassed() {
   passed_(position_);
 }
 
+void ArchiveReader::ReadOn(std::size_t size) {
+  if (size > remaining() || !readTo_) ThrowEndOfFile();
+  bytes_ = readTo_(position_ + size);
+  if (size > bytes_.size() - position_) ThrowEndOfFile();
+}
+
 void ArchiveReader::ThrowEndOfFile() {
   throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends before a value is complete");
 }

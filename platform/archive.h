@@ -29,6 +29,10 @@ class ArchiveError : public std::runtime_error {
 
 using IdList = std::vector<std::int32_t>;
 
+// Bytes read as they are needed: asked for the first `end`, it gives at least
+// those, or all there are when there are fewer.
+using ReadTo = std::function<std::span<const std::uint8_t>(std::size_t end)>;
+
 // Writes the stored forms of the program's files into memory, little-endian.
 class ArchiveWriter {
  public:
@@ -79,9 +83,12 @@ class ArchiveWriter {
 // allocated, so a damaged file fails cleanly.
 class ArchiveReader {
  public:
-  explicit ArchiveReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit ArchiveReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}
   // The reader keeps no copy: its bytes must outlive it.
   explicit ArchiveReader(std::vector<std::uint8_t>&&) = delete;
+  // `size` bytes that `readTo` reads as they are needed, so that no more is
+  // read than the values read so far reach.
+  ArchiveReader(std::size_t size, ReadTo readTo) : size_(size), readTo_(std::move(readTo)) {}
 
   // The fixed-size readers are inline: a plan holds millions of values.
   std::int32_t ReadInt() { return Read<std::int32_t>(); }
@@ -99,7 +106,7 @@ class ArchiveReader {
   // A list's count; each item takes at least minItemBytes on disk.
   std::size_t ReadCount(std::size_t minItemBytes);
 
-  std::size_t remaining() const { return bytes_.size() - position_; }
+  std::size_t remaining() const { return size_ - position_; }
   std::size_t position() const { return position_; }
 
   // Whether every value read so far stood in the one form the writer gives
@@ -119,7 +126,7 @@ class ArchiveReader {
  private:
   std::span<const std::uint8_t> Take(std::size_t size) {
     if (position_ >= nextProgress_) TellPassed();
-    if (size > remaining()) ThrowEndOfFile();
+    if (size > bytes_.size() - position_) ReadOn(size);
     const auto taken = bytes_.subspan(position_, size);
     position_ += size;
     return taken;
@@ -131,10 +138,15 @@ class ArchiveReader {
     return value;
   }
   void TellPassed();
+  // Reads on until `size` more bytes are there, or throws.
+  void ReadOn(std::size_t size);
   [[noreturn]] static void ThrowEndOfFile();
   std::size_t ReadLengthPrefix();
 
+  // The bytes read so far.
   std::span<const std::uint8_t> bytes_;
+  std::size_t size_ = 0;
+  ReadTo readTo_;
   std::size_t position_ = 0;
   std::function<void(std::size_t)> passed_;
   std::size_t progressStep_ = 0;

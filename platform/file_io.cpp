@@ -39,6 +39,8 @@ class FileDescriptor {
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // The descriptor is the caller's to close from now on.
+  int Release() { return std::exchange(fd_, -1); }
   // Closing reports write-back errors that a later close would lose.
   int Close() {
     const int result = ::close(fd_);
@@ -188,16 +190,34 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+int OpenForReading(const std::string& path) {
+  const auto refusal = [](const struct stat& status) { return S_ISDIR(status.st_mode) ? EISDIR : EINVAL; };
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) return -1;
+  if (!S_ISREG(named.st_mode)) {
+    errno = refusal(named);
+    return -1;
+  }
+  // Should the name stand for a FIFO or a device by now, the open still
+  // returns at once, and is undone.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (!file.valid() || ::fstat(file.get(), &opened) != 0) return -1;
+  if (!S_ISREG(opened.st_mode)) {
+    errno = refusal(opened);
+    return -1;
+  }
+  // Reads of a regular file wait for nobody; the flag served the open alone.
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+  return file.Release();
+}
+
 ReadResult ReadWholeFile(const std::string& path) {
   ReadResult result;
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor file(OpenForReading(path));
   struct stat status {};
   if (!file.valid() || ::fstat(file.get(), &status) != 0) {
     result.error = FileError{errno, path};
-    return result;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    result.error = FileError{EISDIR, path};
     return result;
   }
   // One buffer of the file's size, read into at once; a file that grows
@@ -228,19 +248,23 @@ bool IsWritableFile(const std::string& path) {
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                             std::optional<unsigned> permissions) {
-  return WriteFileAtomicallyBy(path, [bytes](int fd) { return WriteAll(fd, bytes); }, permissions);
+                                             std::optional<unsigned> permissions, AtLink atLink) {
+  return WriteFileAtomicallyBy(path, [bytes](int fd) { return WriteAll(fd, bytes); }, permissions, atLink);
 }
 
 std::optional<FileError> WriteFileAtomicallyBy(const std::string& path, const FileFiller& fill,
-                                               std::optional<unsigned> permissions) {
-  const std::optional<std::string> target = LinkTarget(path);
+                                               std::optional<unsigned> permissions, AtLink atLink) {
+  const std::optional<std::string> target = atLink == AtLink::WriteThrough ? LinkTarget(path) : path;
   if (!target) return FileError{ELOOP, path};
   std::optional<mode_t> mode = permissions;
+  // A link in the file's place is only a name to take over: the rename
+  // replaces the link itself, whatever it names.
   struct stat status {};
-  if (::stat(target->c_str(), &status) == 0) {
-    if (const int refusal = ReplaceRefusal(*target, status)) return FileError{refusal, path};
-    if (!mode) mode = status.st_mode & 07777;
+  if (::lstat(target->c_str(), &status) == 0) {
+    if (!S_ISLNK(status.st_mode)) {
+      if (const int refusal = ReplaceRefusal(*target, status)) return FileError{refusal, path};
+      if (!mode) mode = status.st_mode & 07777;
+    }
   } else if (errno != ENOENT) {
     return FileError{errno, path};
   }

@@ -31,7 +31,7 @@ void RemoveListed(velm::IdList& ids, int i) {
 // Whether a capture command turns the item into something: a new block, or
 // an action of a block that exists. An item no command used stays listed.
 bool UsesItem(const CBlockList& blocks, const velm::IdList& blockIds, int commandId) {
-  if (commandId == velm::kNewOutcomesCommand) return true;
+  if (commandId == command::kNewOutcomes) return true;
   const int entry = velm::NewActionEntry(commandId);
   return entry >= 0 && entry < static_cast<int>(blockIds.size()) && blocks.FindBlock(blockIds[entry]);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/screen_ids.h"
 #include "platform/date_format.h"
 #include "projects/project.h"
 
@@ -53,17 +54,18 @@ std::string DayTitle(const CVELMProject& project, int days, const char* format) 
 }  // namespace
 
 std::vector<int> Kinds() {
-  return {kMustOutcomeKind, kCaptureKind, kCreateKind, kCommitWeeksKind, kCommitDaysKind, kGamePlanKind};
+  return {print_kind::kProjectMustOutcome, print_kind::kProjectCapture, print_kind::kProjectCreate,
+          print_kind::kProjectCommitWeeks, print_kind::kProjectCommitDays, print_kind::kProjectGamePlan};
 }
 
 std::vector<int> SectionsOf(int kind) {
   switch (kind) {
-    case kMustOutcomeKind: return {kMustOutcomeHeader, kMustOutcomeGrid};
-    case kCaptureKind: return {kCaptureList};
-    case kCreateKind: return {kCreateGrid};
-    case kCommitWeeksKind: return TimelineWith(&FourWeekCode, kMostFourWeekPages);
-    case kCommitDaysKind: return TimelineWith(&WeekByDayCode, kMostWeeks);
-    case kGamePlanKind: return {kGamePlanHeader, kGamePlanGrid};
+    case print_kind::kProjectMustOutcome: return {kMustOutcomeHeader, kMustOutcomeGrid};
+    case print_kind::kProjectCapture: return {kCaptureList};
+    case print_kind::kProjectCreate: return {kCreateGrid};
+    case print_kind::kProjectCommitWeeks: return TimelineWith(&FourWeekCode, kMostFourWeekPages);
+    case print_kind::kProjectCommitDays: return TimelineWith(&WeekByDayCode, kMostWeeks);
+    case print_kind::kProjectGamePlan: return {kGamePlanHeader, kGamePlanGrid};
     default: return {};
   }
 }

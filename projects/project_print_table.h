@@ -14,15 +14,6 @@ class CVELMProject;
 // window sections with these codes.
 namespace project_print {
 
-// The print kinds of Print Screen on 401 to 404, 407 and 408 (Print
-// Section prints those of 401 to 404 one after the other).
-inline constexpr int kMustOutcomeKind = 11;
-inline constexpr int kCaptureKind = 12;
-inline constexpr int kCreateKind = 13;
-inline constexpr int kCommitWeeksKind = 14;
-inline constexpr int kCommitDaysKind = 30;
-inline constexpr int kGamePlanKind = 63;
-
 // Section codes.
 inline constexpr int kMustOutcomeHeader = 64;
 inline constexpr int kMustOutcomeGrid = 11;

@@ -26,8 +26,8 @@ int ZuviPrintOptionsMode(int group, int screen) {
   if (group != group::kZuvi) return 0;
   switch (screen) {
     case screen::kZuviProfessional:
-    case screen::kZuviCompany: return 21;
-    case screen::kZuviPersonal: return 22;
+    case screen::kZuviCompany: return print_kind::kZuviProfessional;
+    case screen::kZuviPersonal: return print_kind::kZuviPersonal;
     default: return 0;
   }
 }

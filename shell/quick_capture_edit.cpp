@@ -14,8 +14,8 @@ namespace {
 const QColor kPadColour(255, 223, 170);
 
 bool IsSendCommand(int commandId) {
-  return commandId == velm::kSendToDailyCapture || commandId == velm::kSendToWeeklyCapture ||
-         commandId >= velm::kFirstSendToProjectCapture;
+  return commandId == command::kSendToDailyCapture || commandId == command::kSendToWeeklyCapture ||
+         commandId >= command::kFirstSendToProjectCapture;
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 namespace {
 
 // A remembered plan is used only when it can be opened for reading and
-// writing and saving it would not be refused.
+// writing and saving it would not be refused. The open waits for nothing: a
+// name that stands for a FIFO or a device by now, or a file another program
+// holds, is not the plan.
 bool CanOpenForReadAndWrite(const std::string& path) {
   if (!velm::IsWritableFile(path)) return false;
-  const int descriptor = ::open(path.c_str(), O_RDWR);
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return false;
   ::close(descriptor);
   return true;

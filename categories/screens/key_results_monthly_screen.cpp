@@ -1,6 +1,7 @@
 #include "categories/screens/key_results_monthly_screen.h"
 
 #include "categories/key_results_monthly.h"
+#include "core/screen_ids.h"
 #include "core/text_prefix.h"
 #include "core/velm_doc.h"
 #include "framework/screen_context.h"
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr int kFootGap = 3;
-constexpr int kPrintKind = 27;
 constexpr std::size_t kHeaderNameCharacters = 10;
 }  // namespace
 
@@ -53,7 +53,7 @@ void CKeyResultsMonthlyScreen::SetView(int group, int screen, velm::Time date) {
 
 std::vector<PrintSection> CKeyResultsMonthlyScreen::PrintedSections() {
   PrintSection section;
-  section.marker = kPrintKind;
+  section.marker = print_kind::kKeyResultsOverview;
   section.panes = {grid_};
   section.header = [grid = grid_] {
     return std::pair(QStringLiteral("Key Results Monthly Tracking - "),

@@ -2,12 +2,12 @@
 
 #include "categories/leverage_master.h"
 #include "categories/screens/leverage_search_dlg.h"
+#include "core/screen_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_context.h"
 
 namespace {
 constexpr int kFootGap = 17;
-constexpr int kPrintKind = 26;
 }  // namespace
 
 CLeverageMasterGrid::CLeverageMasterGrid(ScreenContext& context, QWidget* parent)
@@ -31,5 +31,5 @@ CLeverageMasterScreen::CLeverageMasterScreen(ScreenContext& context, QWidget* pa
 void CLeverageMasterScreen::SetView(int group, int screen, velm::Time date) { grid_->SetView(group, screen, date); }
 
 std::vector<PrintSection> CLeverageMasterScreen::PrintedSections() {
-  return {TitledSection(kPrintKind, {grid_}, QStringLiteral("Leverage Master"))};
+  return {TitledSection(print_kind::kLeverageMaster, {grid_}, QStringLiteral("Leverage Master"))};
 }

@@ -1,12 +1,12 @@
 #include "categories/screens/master_commit_screen.h"
 
 #include "categories/month_board.h"
+#include "core/screen_ids.h"
 #include "core/velm_doc.h"
 #include "framework/screen_context.h"
 
 namespace {
 constexpr int kFootGap = 3;
-constexpr int kPrintKind = 24;
 }  // namespace
 
 CMasterCommitGrid::CMasterCommitGrid(ScreenContext& context, QWidget* parent)
@@ -31,5 +31,5 @@ CMasterCommitScreen::CMasterCommitScreen(ScreenContext& context, QWidget* parent
 void CMasterCommitScreen::SetView(int group, int screen, velm::Time date) { grid_->SetView(group, screen, date); }
 
 std::vector<PrintSection> CMasterCommitScreen::PrintedSections() {
-  return {TitledSection(kPrintKind, {grid_}, QStringLiteral("Master Commit Screen"))};
+  return {TitledSection(print_kind::kMasterCommit, {grid_}, QStringLiteral("Master Commit Screen"))};
 }

@@ -4,12 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/screen_ids.h"
 #include "framework/dialog_units.h"
 #include "framework/screen_services.h"
 
 namespace {
-
-constexpr int kPersonalKind = 22;
 
 QRadioButton* Choice(QWidget* parent, int id, const char* text, int top) {
   auto* button = new QRadioButton(QString::fromLatin1(text), parent);
@@ -34,7 +33,7 @@ CZuviPrintOptionsDlg::CZuviPrintOptionsDlg(int printKind, QWidget* parent)
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   ok->setGeometry(DialogUnits(307, 7, 50, 14));
-  (printKind == kPersonalKind ? improvementTexts_ : fulfillmentTexts_)->setEnabled(false);
+  (printKind == print_kind::kZuviPersonal ? improvementTexts_ : fulfillmentTexts_)->setEnabled(false);
   keyResults_->setChecked(true);
   keyResults_->setFocus();
   connect(keyResults_, &QRadioButton::clicked, this, [this] { Choose(0); });

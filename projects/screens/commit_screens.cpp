@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "core/screen_ids.h"
 #include "projects/project_print_table.h"
 #include "projects/screens/commit_panes.h"
 #include "projects/screens/timeline_print_pane.h"
@@ -75,8 +76,8 @@ std::vector<PrintSection> CProjectCommitScreen::PrintedSections() {
     sections.push_back(std::move(section));
   };
   if (timelinePane_) add(project_print::kTimeline, timelinePane_);
-  const int kind = scale_ == velm::CommitScale::Weeks ? project_print::kCommitWeeksKind
-                                                      : project_print::kCommitDaysKind;
+  const int kind =
+      scale_ == velm::CommitScale::Weeks ? print_kind::kProjectCommitWeeks : print_kind::kProjectCommitDays;
   for (const int code : project_print::SectionsOf(kind)) {
     if (code != project_print::kTimeline) add(code, printPane_);
   }

@@ -189,11 +189,11 @@ TEST(CaptureEntryCommands, StepOverThePalmImportsAndTheMoveSoNoEntryIsLost) {
   for (int entry = 0; entry < 3000; ++entry) {
     const int command = NewActionCommand(entry);
     ASSERT_EQ(NewActionEntry(command), entry) << command;
-    ASSERT_FALSE(command >= kPalmUnfiledCommand && command <= kLastPalmCaptureCommand) << entry;
-    ASSERT_NE(command, kMoveCapturesCommand) << entry;
+    ASSERT_FALSE(command >= command::kPalmUnfiled && command <= command::kLastPalmCategory) << entry;
+    ASSERT_NE(command, command::kMoveCaptures) << entry;
   }
-  for (const int other : {2099, kNewOutcomesCommand, kPalmUnfiledCommand, 3650, kLastPalmCaptureCommand,
-                          kMoveCapturesCommand}) {
+  for (const int other :
+       {2099, command::kNewOutcomes, command::kPalmUnfiled, 3650, command::kLastPalmCategory, command::kMoveCaptures}) {
     EXPECT_EQ(NewActionEntry(other), -1) << other;
   }
 }

@@ -316,7 +316,7 @@ TEST_F(DayPlan, CapturesMoveToTheNextCalendarDayAcrossDaylightSaving) {
     Plan plan;
     CDayPlan& today = plan.dayPlans.FindOrCreateDay(day);
     today.AddCaptureItem(plan.actions)->text = "Call";
-    today.ApplyCaptureCommand(plan, {0}, kMoveCapturesCommand);
+    today.ApplyCaptureCommand(plan, {0}, command::kMoveCaptures);
     EXPECT_THAT(today.captureItems(), IsEmpty());
     CDayPlan* next = plan.dayPlans.FindDay(AddDays(day, 1));
     ASSERT_NE(next, nullptr);

@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 #include <thread>
@@ -15,6 +20,7 @@
 #include "platform/memory_profile.h"
 #include "platform/scripted_ui.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/plan_fixture.h"
 #include "tests/support/sample_plan.h"
 #include "tests/support/scoped_time_zone.h"
 #include "tests/support/scoped_umask.h"
@@ -364,13 +370,12 @@ struct PlanParts {
     return out.bytes();
   }();
   Bytes outcomeLists = Join({Ints({1}), Str("Win the league"), Ints({703, 0})});
-  Bytes after;
 };
 
 Bytes Build(const PlanParts& p) {
   return Join({ByteBuilder().Header(p.version).Int(p.writerOffset).bytes(), p.actions, p.blocks, p.days, p.weeks,
                p.months, p.projects, p.journal, p.contacts, p.areas, p.pad, p.matrix, p.decisions, p.assessments,
-               p.purposes, p.mustOutcomeCounter, p.identity, p.rest, p.goalsWhy, p.outcomeLists, p.after});
+               p.purposes, p.mustOutcomeCounter, p.identity, p.rest, p.goalsWhy, p.outcomeLists});
 }
 
 // The backup after an open: a plan read exactly as the program writes it is
@@ -421,6 +426,22 @@ struct FileChange {
 
 void PrintTo(const FileChange& change, std::ostream* out) { *out << change.name; }
 
+// Where the system keeps other writers out, this one cannot open the plan
+// until it is loaded and backed up; elsewhere it rewrites it.
+void WriteInPlace(const test::TempFolder& folder, const Bytes& other) {
+  const int fd = ::open(folder.Path("mine.kvx").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  const int error = errno;
+  if (folder.GrantsReadLeases()) {
+    EXPECT_EQ(fd, -1) << "kept out";
+    EXPECT_EQ(error, EWOULDBLOCK);
+  }
+  if (fd < 0) return;
+  EXPECT_EQ(::pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+  EXPECT_EQ(::ftruncate(fd, static_cast<off_t>(other.size())), 0);
+  ::close(fd);
+  folder.Backdate("mine.kvx");
+}
+
 class ChangedWhileLoading : public PlanCopies, public testing::WithParamInterface<FileChange>, public PlanRecordHolder {
  protected:
   void PlanReplaced() override {
@@ -442,17 +463,130 @@ TEST_P(ChangedWhileLoading, IsBackedUpAsLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ChangedWhileLoading,
-                         testing::Values(FileChange{"RewrittenInPlace",
-                                                    [](const test::TempFolder& folder, const Bytes& other) {
-                                                      folder.Write("mine.kvx", other);
-                                                      folder.Backdate("mine.kvx");
-                                                    }},
+                         testing::Values(FileChange{"RewrittenInPlace", WriteInPlace},
                                          FileChange{"ReplacedUnderItsName",
                                                     [](const test::TempFolder& folder, const Bytes& other) {
                                                       ASSERT_EQ(WriteFileAtomically(folder.Path("mine.kvx"), other),
                                                                 std::nullopt);
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program writes the plan in place, piece by piece, again and again,
+// while it is opened: each open either leaves it, with the platform's word
+// that someone else has it open, or loads one whole version, and the backup
+// is then the plan as loaded.
+TEST_F(PlanCopies, APlanWrittenInPlaceWhileItOpensIsLoadedAndBackedUpWholeOrNotAtAll) {
+  if (!folder_.GrantsReadLeases()) GTEST_SKIP() << "the file system here cannot keep other writers out";
+  Plan plan;
+  plan.vision = std::string(std::size_t{1} << 18, 'a');
+  const Bytes first = WritePlanFile(plan, {});
+  plan.vision.assign(plan.vision.size(), 'b');
+  const Bytes second = WritePlanFile(plan, {});
+  const std::string path = folder_.Path("mine.kvx");
+  folder_.Write("mine.kvx", first);
+
+  std::atomic<bool> done = false;
+  std::jthread writer([&] {
+    constexpr std::size_t kPieces = 8;
+    const std::size_t piece = first.size() / kPieces + 1;
+    for (int round = 1; !done; ++round) {
+      const Bytes& version = round % 2 == 0 ? first : second;
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+      for (std::size_t at = 0; at < version.size(); at += piece) {
+        ASSERT_GT(::pwrite(fd, version.data() + at, std::min(piece, version.size() - at), static_cast<off_t>(at)), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+      }
+      ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  int loaded = 0;
+  for (int run = 0; run < 100; ++run) {
+    // Opens fall at every point of the writer's round.
+    std::this_thread::sleep_for(std::chrono::microseconds(250 * (run % 8)));
+    ScriptedUi ui;
+    CVELMDoc doc(ui, profile_);
+    if (!doc.OpenFile(path)) {
+      EXPECT_THAT(ui.messageTexts(), ElementsAre("Unable to read from " + path + ", it is opened by someone else."));
+      continue;
+    }
+    ++loaded;
+    doc.FinishBackup();
+    const Bytes asLoaded = doc.SavePlan();
+    EXPECT_TRUE(asLoaded == first || asLoaded == second) << "a mix of two versions, run " << run;
+    EXPECT_EQ(folder_.Read("mine.bak"), asLoaded) << "run " << run;
+  }
+  done = true;
+  EXPECT_GT(loaded, 0);
+}
+
+TEST_F(PlanCopies, APlanOfAShortNameIsBackedUpInItsOwnFolder) {
+  std::filesystem::create_directory(folder_.Path("x"));
+  folder_.Write("x/ab", folder_.Read("mine.kvx"));
+  folder_.Write("xbak", Bytes{1});
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("x/ab")));
+  doc_.FinishBackup();
+  EXPECT_EQ(folder_.Read("x/bak"), folder_.Read("x/ab"));
+  EXPECT_EQ(folder_.Read("xbak"), Bytes{1});
+}
+
+// A user recovering from a backup opens it as the plan: it stays as it was,
+// in its older layout too, opened by its name or through a link.
+TEST_F(PlanCopies, APlanNamedLikeItsBackupIsNeverReplacedByIt) {
+  const Bytes old = test::BuildPlanFixture({"Version 1.0", 100}).bytes;
+  folder_.Write("life.bak", old);
+  std::filesystem::create_symlink("life.bak", folder_.Path("life.kvx"));
+  for (const char* opened : {"life.bak", "life.kvx"}) {
+    CVELMDoc doc(ui_, profile_);
+    ASSERT_TRUE(doc.OpenFile(folder_.Path(opened))) << opened;
+    doc.FinishBackup();
+    EXPECT_EQ(folder_.Read("life.bak"), old) << opened;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_.Path("life.kvx")));
+  EXPECT_THAT(folder_.Names(), ElementsAre("life.bak", "life.kvx", "mine.kvx"));
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+// A link someone put in the backup's place is replaced by the backup: the
+// file it names stays as it was, and a name it promises is not made.
+class PlantedLink : public PlanCopies {
+ protected:
+  void ExpectReplacedByTheBackup(const test::TempFolder& where, const std::string& name) {
+    const std::string target = where.Path(name);
+    std::filesystem::remove(folder_.Path("mine.bak"));
+    std::filesystem::create_symlink(target, folder_.Path("mine.bak"));
+    const bool existed = std::filesystem::exists(target);
+    const Bytes before = where.Read(name);
+    {
+      CVELMDoc doc(ui_, profile_);
+      ASSERT_TRUE(doc.OpenFile(folder_.Path("mine.kvx")));
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(folder_.Path("mine.bak"))) << name;
+    EXPECT_EQ(folder_.Read("mine.bak"), folder_.Read("mine.kvx")) << name;
+    EXPECT_EQ(std::filesystem::exists(target), existed) << name;
+    EXPECT_EQ(where.Read(name), before) << name;
+    EXPECT_TRUE(ui_.messages().empty());
+  }
+};
+
+TEST_F(PlantedLink, ToAFileOrANameBesideThePlanIsReplaced) {
+  std::filesystem::create_directory(folder_.Path("elsewhere"));
+  folder_.Write("elsewhere/victim.txt", Bytes{'v'});
+  ExpectReplacedByTheBackup(folder_, "elsewhere/victim.txt");
+  ExpectReplacedByTheBackup(folder_, "elsewhere/none.txt");
+}
+
+TEST_F(PlantedLink, ToAFileOrANameOnAnotherFileSystemIsReplaced) {
+  struct stat here {}, shared {};
+  if (::stat(folder_.Path("").c_str(), &here) != 0 || ::stat("/dev/shm", &shared) != 0 ||
+      here.st_dev == shared.st_dev) {
+    GTEST_SKIP() << "/dev/shm is no other file system than " << folder_.Path("");
+  }
+  const test::TempFolder other("/dev/shm");
+  other.Write("victim.txt", Bytes{'v'});
+  ExpectReplacedByTheBackup(other, "victim.txt");
+  ExpectReplacedByTheBackup(other, "none.txt");
+}
 
 struct LoadChange {
   const char* name;
@@ -523,8 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadChange{"LengthPrefixLongerThanNeeded",
                    [](PlanParts& p) { p.pad = Join({ByteBuilder().Byte(0xFF).U16(4).bytes(), Bytes{'m', 'i', 'l', 'k'}}); }},
         LoadChange{"Utf16TextThatFitsWindows1252", [](PlanParts& p) { p.pad = Utf16({'c', 0xE9}); }},
-        LoadChange{"UnpairedSurrogate", [](PlanParts& p) { p.identity = Utf16({0x141, 0xD800}); }},
-        LoadChange{"BytesAfterThePlan", [](PlanParts& p) { p.after = Bytes{0}; }}),
+        LoadChange{"UnpairedSurrogate", [](PlanParts& p) { p.identity = Utf16({0x141, 0xD800}); }}),
     [](const testing::TestParamInfo<LoadChange>& info) { return std::string(info.param.name); });
 
 }  // namespace

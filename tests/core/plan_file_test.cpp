@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "platform/clock.h"
 #include "tests/support/byte_builder.h"
 #include "tests/support/sample_plan.h"
@@ -79,7 +83,7 @@ TEST_F(PlanFile, TextsAndGoalsRoundTrip) {
   EXPECT_EQ(loaded.plan.goalsWhy, "Because");
   EXPECT_EQ(loaded.nextMustOutcomeId, 5);
   EXPECT_EQ(loaded.showNickNames, 0) << "only a 1.4.2 plan stores the flag";
-  EXPECT_EQ(loaded.actionView, 3008);
+  EXPECT_EQ(loaded.actionView, command::kDefaultActionView);
   ASSERT_EQ(loaded.plan.monthlyMatrix.GetCount(2), 1);
   EXPECT_EQ(loaded.plan.monthlyMatrix.GetCell(0, 2)->text, "Ship");
 }
@@ -99,10 +103,34 @@ TEST_F(PlanFile, BytesBehindTheToldProgressAreNeverReadAgain) {
   const auto spoil = [&](std::size_t position) {
     for (; spoiltUpTo + 16 < position; ++spoiltUpTo) spoilt[spoiltUpTo] = 0xA5;
   };
-  const LoadedPlan loaded = ReadPlanFile(spoilt, LoadProgress{spoil, 1});
+  ArchiveReader archive(spoilt);
+  archive.TellProgress(spoil, 1);
+  const LoadedPlan loaded = ReadPlanFile(archive);
   EXPECT_TRUE(loaded.readAsWritten);
   EXPECT_EQ(WritePlanFile(loaded.plan, {}), file);
   EXPECT_GT(spoiltUpTo, file.size() - 64) << "told up to the end";
+}
+
+// A file is read as the load needs it: values that straddle what was read
+// so far, counts checked against the whole file and strings longer than any
+// step read as from the whole file in memory.
+TEST_F(PlanFile, APlanReadPieceByPieceLoadsAsFromAllItsBytes) {
+  Plan plan = test::SamplePlan(GetToday());
+  plan.vision = std::string(100000, 'v');
+  const std::vector<std::uint8_t> file = WritePlanFile(plan, {});
+  std::size_t furthestAsked = 0;
+  ArchiveReader archive(file.size(), [&](std::size_t end) {
+    furthestAsked = std::max(furthestAsked, end);
+    return std::span(file).first(std::min(end + 1, file.size()));
+  });
+  const LoadedPlan loaded = ReadPlanFile(archive);
+  EXPECT_TRUE(loaded.readAsWritten);
+  EXPECT_EQ(WritePlanFile(loaded.plan, {}), file);
+  EXPECT_EQ(furthestAsked, file.size());
+
+  // What the file's size promises but its reading does not bring ends the load.
+  ArchiveReader cutShort(file.size(), [&](std::size_t end) { return std::span(file).first(std::min(end, file.size() / 2)); });
+  EXPECT_THROW(ReadPlanFile(cutShort), ArchiveError);
 }
 
 // Hand-built old layouts: each version reads exactly the items it holds.
@@ -186,7 +214,7 @@ TEST_F(PlanFile, OnlyVersion142CarriesTheTwoDocumentIntegers) {
   EmptyMatrix(v143, 11);
   const auto loaded143 = ReadPlanFile(v143.bytes());
   EXPECT_EQ(loaded143.showNickNames, 0);
-  EXPECT_EQ(loaded143.actionView, 3008);
+  EXPECT_EQ(loaded143.actionView, command::kDefaultActionView);
 }
 
 TEST_F(PlanFile, Version146AddsTimeZoneAndDrivingForceWithoutRichTextConversion) {
@@ -232,6 +260,9 @@ TEST_F(PlanFile, DamagedOrForeignFilesAreRefused) {
   }
   const auto text = ByteBuilder().Str("hello world, not a plan").bytes();
   EXPECT_THROW(ReadPlanFile(text), ArchiveError);
+  std::vector<std::uint8_t> padded = good;
+  padded.push_back(0);
+  EXPECT_THROW(ReadPlanFile(padded), ArchiveError) << "bytes after the plan";
 }
 
 }  // namespace

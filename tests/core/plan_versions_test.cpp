@@ -201,7 +201,7 @@ void ExpectLaterItems(const LoadedPlan& loaded, int v) {
   const Plan& plan = loaded.plan;
   EXPECT_EQ(plan.quickCapturePad, v >= 133 ? "Remember milk" : "");
   EXPECT_EQ(loaded.showNickNames, v == 142 ? 1 : 0);
-  EXPECT_EQ(loaded.actionView, v == 142 ? 3007 : 3008);
+  EXPECT_EQ(loaded.actionView, v == 142 ? 3007 : command::kDefaultActionView);
   EXPECT_EQ(plan.monthlyMatrix.GetCount(0), v >= 142 ? 1 : 0);
   if (v >= 142) {
     EXPECT_EQ(plan.monthlyMatrix.GetCell(0, 0)->text, "Close deal");
@@ -396,7 +396,8 @@ TEST_F(PlanDocument, SavingTwiceWithoutChangesWritesTheSameBytes) {
   const Bytes first = folder_.Read("mine.kvx");
   ASSERT_TRUE(doc_.FileSave());
   EXPECT_EQ(folder_.Read("mine.kvx"), first);
-  EXPECT_EQ(first, WritePlanFile(ReadPlanFile(BuildPlanFixture(Version(162)).bytes).plan, {13, 0, 3008}))
+  EXPECT_EQ(first, WritePlanFile(ReadPlanFile(BuildPlanFixture(Version(162)).bytes).plan,
+                                 {13, 0, command::kDefaultActionView}))
       << "the first save after opening changes nothing of a current plan";
 }
 

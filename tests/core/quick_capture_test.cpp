@@ -67,13 +67,13 @@ TEST_F(QuickCapture, EveryProjectEntryHasACommandOfItsOwnAndItsProjectReceives) 
 
 TEST_F(QuickCapture, SendsToTodaysDayAndWeekMakeThemWhenMissingAndKeepLineBreaks) {
   ASSERT_EQ(plan_.dayPlans.GetCount(), 0);
-  SendToCapture(plan_, kSendToDailyCapture, "buy milk\r\nand bread", today_);
+  SendToCapture(plan_, command::kSendToDailyCapture, "buy milk\r\nand bread", today_);
   CDayPlan* day = plan_.dayPlans.FindDay(today_);
   ASSERT_NE(day, nullptr);
   ASSERT_EQ(day->GetCaptureItemCount(), 1);
   EXPECT_EQ(day->GetCaptureItem(plan_.actions, 0)->text, "buy milk\r\nand bread");
 
-  SendToCapture(plan_, kSendToWeeklyCapture, "plan the trip", MakeLocalTime(1999, 6, 16, 15));
+  SendToCapture(plan_, command::kSendToWeeklyCapture, "plan the trip", MakeLocalTime(1999, 6, 16, 15));
   ASSERT_EQ(plan_.weeks.GetCount(), 1);
   EXPECT_EQ(plan_.weeks.GetAt(0)->GetDate(), MakeLocalTime(1999, 6, 13));
   EXPECT_EQ(plan_.weeks.GetAt(0)->GetCaptureItem(plan_.actions, 0)->text, "plan the trip");

@@ -1,11 +1,16 @@
 #include "core/velm_doc.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "platform/clock.h"
@@ -45,8 +50,8 @@ class Document : public testing::Test {
 TEST_F(Document, StartsOnTodayAndThisWeeksSunday) {
   EXPECT_EQ(doc_.dailyDate, MakeLocalTime(2026, 12, 17));
   EXPECT_EQ(doc_.weeklyDate, MakeLocalTime(2026, 12, 13));
-  EXPECT_EQ(doc_.actionView, 3008);
-  EXPECT_EQ(doc_.zuviScreen, 702);
+  EXPECT_EQ(doc_.actionView, command::kDefaultActionView);
+  EXPECT_EQ(doc_.zuviScreen, screen::kZuviProfessional);
 }
 
 TEST_F(Document, AZeroLengthFileOpensAsAnEmptyModifiedPlan) {
@@ -98,6 +103,136 @@ TEST_F(Document, OpeningAMissingFileSaysWhy) {
   EXPECT_EQ(ui_.messages()[0].text, folder_.Path("gone.kvx") +
                                         "\nCannot find this file.\nPlease verify that the correct path and file "
                                         "name are given.");
+}
+
+// What is no file cannot be a plan: it is refused at once, before anything
+// could wait on it, with the start's read-ahead too.
+TEST_F(Document, APlanThatIsNoFileIsRefusedAtOnce) {
+  WritePlan("plan.kvx", "kept");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  ASSERT_EQ(::mkfifo(folder_.Path("fifo.kvx").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_.Path("folder.kvx"));
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  folder_.Path("socket.kvx").copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  for (const bool readAhead : {false, true}) {
+    for (const std::string& path : {folder_.Path("fifo.kvx"), folder_.Path("socket.kvx"), folder_.Path("folder.kvx"),
+                                    std::string("/dev/null")}) {
+      SCOPED_TRACE(path + (readAhead ? " read ahead" : ""));
+      ui_.Forget();
+      if (readAhead) doc_.ReadAhead(path);
+      EXPECT_FALSE(doc_.OpenFile(path));
+      EXPECT_THAT(ui_.messageTexts(), ElementsAre("Failed to open document."));
+      EXPECT_EQ(doc_.path(), folder_.Path("plan.kvx"));
+      EXPECT_EQ(doc_.plan().vision, "kept");
+    }
+  }
+  ::close(socket);
+}
+
+// As the platform refuses to read a file another program has open to write.
+TEST_F(Document, APlanAnotherProgramHasOpenForWritingIsNotRead) {
+  if (!folder_.GrantsReadLeases()) GTEST_SKIP() << "the file system here does not tell of other writers";
+  WritePlan("plan.kvx", "kept");
+  WritePlan("busy.kvx", "busy");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  const int writer = ::open(folder_.Path("busy.kvx").c_str(), O_WRONLY | O_CLOEXEC);
+  ui_.Forget();
+  EXPECT_FALSE(doc_.OpenFile(folder_.Path("busy.kvx")));
+  EXPECT_THAT(ui_.messageTexts(),
+              ElementsAre("Unable to read from " + folder_.Path("busy.kvx") + ", it is opened by someone else."));
+  EXPECT_EQ(doc_.plan().vision, "kept");
+
+  ::close(writer);
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("busy.kvx")));
+  EXPECT_EQ(doc_.plan().vision, "busy");
+}
+
+// A message box that first tries, as another program would, to open a file
+// for writing without waiting.
+class WritingWhileTold : public ScriptedUi {
+ public:
+  explicit WritingWhileTold(std::string path) : path_(std::move(path)) {}
+  Answer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
+                 MessageIcon icon) override {
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    couldWrite_ = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    return ScriptedUi::Message(text, caption, buttons, icon);
+  }
+  bool couldWrite() const { return couldWrite_; }
+
+ private:
+  std::string path_;
+  bool couldWrite_ = false;
+};
+
+// While the user reads why a file is no plan, other programs may write it.
+TEST_F(Document, AFileThatHoldsNoPlanIsLetGoBeforeTheUserIsTold) {
+  if (!folder_.GrantsReadLeases()) GTEST_SKIP() << "the file system here does not keep other writers out";
+  folder_.Write("notes.kvx", Bytes{'n', 'o', 't', 'e', 's'});
+  for (const bool readAhead : {false, true}) {
+    WritingWhileTold ui(folder_.Path("notes.kvx"));
+    CVELMDoc doc(ui, profile_);
+    if (readAhead) doc.ReadAhead(folder_.Path("notes.kvx"));
+    EXPECT_FALSE(doc.OpenFile(folder_.Path("notes.kvx")));
+    EXPECT_THAT(ui.messageTexts(), ElementsAre("Unexpected file format."));
+    EXPECT_TRUE(ui.couldWrite()) << (readAhead ? "read ahead" : "read at the open");
+  }
+}
+
+// The process's resident memory at its peak and the bytes it read, from now on.
+class ResourceWatch {
+ public:
+  ResourceWatch() {
+    // Writing 5 resets the peak to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    resident_ = StatusValue("VmRSS:");
+    read_ = IoValue();
+  }
+  static bool Available() { return StatusValue("VmHWM:") > 0 && IoValue() > 0; }
+  std::size_t PeakGrowth() const { return StatusValue("VmHWM:") - resident_; }
+  std::size_t BytesRead() const { return IoValue() - read_; }
+
+ private:
+  static std::size_t Value(const char* file, const std::string& key, std::size_t unit) {
+    std::ifstream in(file);
+    for (std::string word; in >> word;) {
+      if (word == key && in >> word) return std::stoull(word) * unit;
+    }
+    return 0;
+  }
+  static std::size_t StatusValue(const std::string& key) { return Value("/proc/self/status", key, 1024); }
+  static std::size_t IoValue() { return Value("/proc/self/io", "rchar:", 1); }
+
+  std::size_t resident_ = 0;
+  std::size_t read_ = 0;
+};
+
+// A file of any size that is no plan, or holds more than a plan, is refused
+// having read little of it and taken little memory.
+TEST_F(Document, ALargeFileThatIsNoPlanIsRefusedHavingReadLittleOfIt) {
+  if (!ResourceWatch::Available()) GTEST_SKIP() << "the system tells no peak memory or bytes read";
+  constexpr std::uintmax_t kLarge = std::uintmax_t{2} << 30;
+  constexpr std::size_t kLittle = std::size_t{16} << 20;
+  WritePlan("plan.kvx", "kept");
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
+  folder_.Write("sparse.kvx", {});
+  WritePlan("padded.kvx", "padded");
+  for (const char* name : {"sparse.kvx", "padded.kvx"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::resize_file(folder_.Path(name), kLarge);
+    ui_.Forget();
+    const ResourceWatch watch;
+    EXPECT_FALSE(doc_.OpenFile(folder_.Path(name)));
+    EXPECT_LT(watch.PeakGrowth(), kLittle);
+    EXPECT_LT(watch.BytesRead(), kLittle);
+    EXPECT_THAT(ui_.messageTexts(), ElementsAre("Unexpected file format."));
+    EXPECT_EQ(doc_.plan().vision, "kept");
+  }
 }
 
 TEST_F(Document, ChoosingTheOpenPlanAgainReloadsNothing) {

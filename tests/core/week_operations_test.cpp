@@ -139,7 +139,7 @@ TEST_P(WeekOperations, UncompletedBlocksMoveOnWithTheirRoleOutcomes) {
 
 TEST_P(WeekOperations, CapturesMoveToTheNextCalendarWeek) {
   week_.AddCaptureItem(plan_.actions)->text = "idea";
-  week_.ApplyCaptureCommand(plan_, {0}, kMoveCapturesCommand);
+  week_.ApplyCaptureCommand(plan_, {0}, command::kMoveCaptures);
   EXPECT_THAT(week_.captureItems(), IsEmpty());
   ASSERT_NE(NextWeek(), nullptr);
   EXPECT_EQ(NextWeek()->GetCaptureItem(plan_.actions, 0)->text, "idea");
@@ -170,7 +170,7 @@ class WeekCommands : public testing::Test {
 TEST_F(WeekCommands, ANewOutcomeFromACaptureGetsARoleLinkedToItsBlock) {
   week_.AddCaptureItem(plan_.actions)->text = "Write the book";
   week_.AddCaptureItem(plan_.actions)->text = "keep";
-  week_.ApplyCaptureCommand(plan_, {0}, kNewOutcomesCommand);
+  week_.ApplyCaptureCommand(plan_, {0}, command::kNewOutcomes);
   ASSERT_EQ(week_.GetBlockCount(), 1);
   const CVELMBlock& block = *week_.GetBlock(0);
   EXPECT_EQ(block.outcome, "Write the book");
@@ -182,7 +182,7 @@ TEST_F(WeekCommands, ANewOutcomeFromACaptureGetsARoleLinkedToItsBlock) {
   EXPECT_EQ(week_.GetCaptureItem(plan_.actions, 0)->text, "keep");
 
   // New Action(s) in that block reaches its linked outcome too.
-  week_.ApplyCaptureCommand(plan_, {0}, kFirstNewActionCommand);
+  week_.ApplyCaptureCommand(plan_, {0}, command::kFirstNewActions);
   EXPECT_EQ(block.GetActionCount(), 1);
   EXPECT_EQ(outcome.GetActionAt(0)->text, "keep");
   EXPECT_THAT(week_.captureItems(), IsEmpty());
@@ -202,7 +202,7 @@ TEST_F(WeekCommands, CommunicationItemsBecomeActionsOfUnlinkedRoleOutcomes) {
   week_.AddCommItem(plan_.actions)->text = "write";
   const int n = week_.GetOrderCount();
 
-  week_.ApplyCommCommand(plan_, {0, 1}, kFirstNewActionCommand + n + 1);
+  week_.ApplyCommCommand(plan_, {0, 1}, command::kFirstNewActions + n + 1);
   ASSERT_EQ(target.GetActionCount(), 2);
   EXPECT_EQ(target.GetActionAt(0)->text, "call back");
   EXPECT_EQ(target.GetActionAt(1)->text, "write");
@@ -210,7 +210,7 @@ TEST_F(WeekCommands, CommunicationItemsBecomeActionsOfUnlinkedRoleOutcomes) {
 
   // An outcome that does not exist leaves the item where it is.
   week_.AddCommItem(plan_.actions);
-  week_.ApplyCommCommand(plan_, {0}, kFirstNewActionCommand + n + 5);
+  week_.ApplyCommCommand(plan_, {0}, command::kFirstNewActions + n + 5);
   EXPECT_EQ(week_.GetCommItemCount(), 1);
 }
 
@@ -269,9 +269,9 @@ TEST_F(WeekCommands, NewActionInAScheduledBlockIsCommittedForTheWholeWeekFromEit
     CAction& item = each.captures ? *week_.AddCaptureItem(plan_.actions) : *week_.AddCommItem(plan_.actions);
     const int entry = week_.GetOrderCount() - 1;
     if (each.captures) {
-      week_.ApplyCaptureCommand(plan_, {0}, kFirstNewActionCommand + entry);
+      week_.ApplyCaptureCommand(plan_, {0}, command::kFirstNewActions + entry);
     } else {
-      week_.ApplyCommCommand(plan_, {0}, kFirstNewActionCommand + entry);
+      week_.ApplyCommCommand(plan_, {0}, command::kFirstNewActions + entry);
     }
     ASSERT_EQ(block.GetActionCount(), 1);
     EXPECT_EQ(block.GetAction(plan_.actions, 0), &item);

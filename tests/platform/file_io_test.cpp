@@ -124,8 +124,29 @@ TEST(RemoveSaveLeftovers, RemovesOnlyTheFilesOwnAndOldOnesOfTheOlderForm) {
                                                       ".velm-save-New123", "link.kvx", "notes.txt", "plan.kvx"}));
 }
 
+// A link in the file's place, to a file or to nothing, is replaced by the
+// file: what it names stays as it was, read-only or not.
+TEST(WriteFileAtomically, ReplacesALinkInItsPlace) {
+  namespace fs = std::filesystem;
+  const test::TempFolder folder;
+  fs::create_directory(folder.Path("elsewhere"));
+  folder.Write("elsewhere/victim.txt", Bytes{1});
+  folder.Write("elsewhere/locked.txt", Bytes{2});
+  ::chmod(folder.Path("elsewhere/locked.txt").c_str(), 0444);
+  for (const char* target : {"elsewhere/victim.txt", "elsewhere/locked.txt", "elsewhere/none.txt"}) {
+    fs::create_symlink(target, folder.Path("copy.kvx"));
+    EXPECT_EQ(WriteFileAtomically(folder.Path("copy.kvx"), Bytes{9}), std::nullopt) << target;
+    EXPECT_FALSE(fs::is_symlink(folder.Path("copy.kvx"))) << target;
+    EXPECT_EQ(folder.Read("copy.kvx"), Bytes{9}) << target;
+    fs::remove(folder.Path("copy.kvx"));
+  }
+  EXPECT_EQ(folder.Read("elsewhere/victim.txt"), Bytes{1});
+  EXPECT_EQ(folder.Read("elsewhere/locked.txt"), Bytes{2});
+  EXPECT_FALSE(fs::exists(folder.Path("elsewhere/none.txt")));
+}
+
 // A file reached through symbolic links is replaced where it is; the links stay.
-TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
+TEST(WriteFileAtomically, WritesThroughSymbolicLinksWhenAskedTo) {
   namespace fs = std::filesystem;
   const test::TempFolder folder;
   fs::create_directory(folder.Path("real"));
@@ -135,11 +156,14 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
   fs::create_symlink(folder.Path("plan.kvx"), folder.Path("chain.kvx"));
   fs::create_symlink("real/new.kvx", folder.Path("dangling.kvx"));
 
-  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{2}), std::nullopt);
+  const auto write = [&](const char* name, std::uint8_t byte) {
+    return WriteFileAtomically(folder.Path(name), Bytes{byte}, std::nullopt, AtLink::WriteThrough);
+  };
+  EXPECT_EQ(write("plan.kvx", 2), std::nullopt);
   EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{2});
-  EXPECT_EQ(WriteFileAtomically(folder.Path("chain.kvx"), Bytes{3}), std::nullopt);
+  EXPECT_EQ(write("chain.kvx", 3), std::nullopt);
   EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{3});
-  EXPECT_EQ(WriteFileAtomically(folder.Path("dangling.kvx"), Bytes{4}), std::nullopt);
+  EXPECT_EQ(write("dangling.kvx", 4), std::nullopt);
   EXPECT_EQ(folder.Read("real/new.kvx"), Bytes{4});
 
   for (const char* link : {"plan.kvx", "chain.kvx", "dangling.kvx"}) {
@@ -151,11 +175,11 @@ TEST(WriteFileAtomically, WritesThroughSymbolicLinks) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
 
   ::chmod(folder.Path("real/plan.kvx").c_str(), 0444);
-  EXPECT_EQ(WriteFileAtomically(folder.Path("plan.kvx"), Bytes{5})->code, EACCES);
+  EXPECT_EQ(write("plan.kvx", 5)->code, EACCES);
   EXPECT_EQ(folder.Read("real/plan.kvx"), Bytes{3});
 
   fs::create_symlink("loop.kvx", folder.Path("loop.kvx"));
-  EXPECT_EQ(WriteFileAtomically(folder.Path("loop.kvx"), Bytes{6})->code, ELOOP);
+  EXPECT_EQ(write("loop.kvx", 6)->code, ELOOP);
 }
 
 TEST(IsWritableFile, OnlyAnExistingFileWithAWriteBitThatMayBeWritten) {
@@ -183,7 +207,11 @@ TEST(ReadWholeFile, ReadsEverythingOrTellsWhy) {
   // end, its buffer growing as it goes.
   EXPECT_GT(ReadWholeFile("/proc/self/smaps").bytes.size(), 8192u);
   EXPECT_EQ(ReadWholeFile(folder.Path("none")).error->code, ENOENT);
-  EXPECT_TRUE(ReadWholeFile(folder.Path("")).error);
+  // What is no file is refused before anything could wait on it.
+  EXPECT_EQ(ReadWholeFile(folder.Path("")).error->code, EISDIR);
+  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+  EXPECT_EQ(ReadWholeFile(folder.Path("fifo")).error->code, EINVAL);
+  EXPECT_EQ(ReadWholeFile("/dev/zero").error->code, EINVAL);
 }
 
 }  // namespace

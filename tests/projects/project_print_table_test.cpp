@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/screen_ids.h"
 #include "projects/project.h"
 #include "tests/support/scoped_time_zone.h"
 
@@ -34,9 +35,10 @@ TEST(ProjectPrintTable, TheCommitPagesPrintAsFarAsTheProjectReaches) {
   for (const auto& c : cases) {
     EXPECT_EQ(IsPrinted(c.code, c.project), c.printed) << c.code << " weeks " << (c.project ? c.project->weeks : 0);
   }
-  EXPECT_EQ(SectionsOf(kCommitDaysKind).size(), 157u) << "the timeline, then a page for each week of the longest project";
-  EXPECT_EQ(SectionsOf(kCommitDaysKind).front(), kTimeline) << "the Commit > Weeks timeline first";
-  EXPECT_EQ(SectionsOf(kMustOutcomeKind), (std::vector<int>{64, 11}));
+  EXPECT_EQ(SectionsOf(print_kind::kProjectCommitDays).size(), 157u)
+      << "the timeline, then a page for each week of the longest project";
+  EXPECT_EQ(SectionsOf(print_kind::kProjectCommitDays).front(), kTimeline) << "the Commit > Weeks timeline first";
+  EXPECT_EQ(SectionsOf(print_kind::kProjectMustOutcome), (std::vector<int>{64, 11}));
   EXPECT_TRUE(SectionsOf(99).empty());
 }
 

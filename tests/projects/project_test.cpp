@@ -188,7 +188,7 @@ TEST_F(Project, CaptureCommandsTurnCapturesAndCommunicationsIntoBlocks) {
   project_->AddCapture(plan_.actions)->text = "Keep me";
   project_->AddCommunication(plan_.actions)->text = "Call Ann";
 
-  const int left = project_->DoCaptureCommand(plan_, {{0, 0, 0}, {0, 0, 1}}, kNewOutcomesCommand);
+  const int left = project_->DoCaptureCommand(plan_, {{0, 0, 0}, {0, 0, 1}}, command::kNewOutcomes);
   EXPECT_EQ(left, 0);
   EXPECT_THAT(Outcomes(), ElementsAre("Existing", "Write plan", "Call Ann"));
   EXPECT_THAT(Numbers(), ElementsAre(1, 2, 3));
@@ -196,7 +196,7 @@ TEST_F(Project, CaptureCommandsTurnCapturesAndCommunicationsIntoBlocks) {
   ASSERT_EQ(project_->GetCaptureCount(), 1);
   EXPECT_EQ(project_->GetCapture(plan_.actions, 0)->text, "Keep me");
 
-  project_->DoCaptureCommand(plan_, {{0, 0, 0}}, kFirstNewActionCommand + 0);
+  project_->DoCaptureCommand(plan_, {{0, 0, 0}}, command::kFirstNewActions + 0);
   EXPECT_EQ(project_->GetCaptureCount(), 0);
   const CVELMBlock& existing = *plan_.blocks.FindBlock(project_->blockIds[0]);
   ASSERT_EQ(existing.GetActionCount(), 1);
@@ -206,8 +206,8 @@ TEST_F(Project, CaptureCommandsTurnCapturesAndCommunicationsIntoBlocks) {
 TEST_F(Project, ACaptureNoCommandCanUseStaysListed) {
   AddBlock("Only");
   project_->AddCapture(plan_.actions)->text = "Stay";
-  project_->DoCaptureCommand(plan_, {{0, 0, 0}}, kFirstNewActionCommand + 5);
-  project_->DoCaptureCommand(plan_, {{0, 3, 0}, {0, 0, 2}}, kNewOutcomesCommand);
+  project_->DoCaptureCommand(plan_, {{0, 0, 0}}, command::kFirstNewActions + 5);
+  project_->DoCaptureCommand(plan_, {{0, 3, 0}, {0, 0, 2}}, command::kNewOutcomes);
   EXPECT_EQ(project_->GetCaptureCount(), 1);
   EXPECT_EQ(project_->GetBlockCount(plan_.blocks, false), 1);
 }
@@ -215,7 +215,7 @@ TEST_F(Project, ACaptureNoCommandCanUseStaysListed) {
 TEST_F(Project, TheCaptureMenuLeavesOutTheMove) {
   AddBlock("Only");
   const PopupMenu menu = project_->CaptureMenu(plan_.blocks, false, nullptr);
-  for (const MenuItem& item : menu.items) EXPECT_NE(item.command, kMoveCapturesCommand);
+  for (const MenuItem& item : menu.items) EXPECT_NE(item.command, command::kMoveCaptures);
   ASSERT_EQ(menu.items[2].submenu.size(), 1u);
   EXPECT_EQ(menu.items[2].submenu[0].text, "Only");
 }

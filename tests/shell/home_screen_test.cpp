@@ -261,7 +261,7 @@ TEST_F(HomeScreenTest, ASendWithoutItsProjectLeavesTheSelectionInThePad) {
   AddProject("Alpha");
   pad().setPlainText("keep me");
   pad().selectAll();
-  RightClick(kFirstSendToProjectCapture + 1);
+  RightClick(command::kFirstSendToProjectCapture + 1);
   EXPECT_EQ(pad().toPlainText(), "keep me");
   EXPECT_EQ(doc_.GetActionStore().GetCount(), 0);
 }

@@ -408,12 +408,12 @@ TEST_F(MainFrame, PrintCommandsFollowTheShownScreen) {
   EXPECT_FALSE(Enabled(command::kPrintSection));
   view_.GoTo(group::kWeekly, screen::kWeeklyCreate, velm::GetToday());
   frame_.RunCommand(command::kPrintScreen);
-  EXPECT_EQ(view_.printKind(), 7);
+  EXPECT_EQ(view_.printKind(), print_kind::kWeeklyCreate);
   frame_.RunCommand(command::kPrintSection);
-  EXPECT_EQ(view_.printKind(), 4);
+  EXPECT_EQ(view_.printKind(), print_kind::kWeeklySection);
   view_.GoTo(group::kMonthly, screen::kMonthly, velm::GetToday());
   frame_.RunCommand(command::kPrintSection);
-  EXPECT_EQ(view_.printKind(), 9) << "the monthly section is its two pages";
+  EXPECT_EQ(view_.printKind(), print_kind::kMonthly) << "the monthly section is its two pages";
 }
 
 TEST_F(MainFrame, LargeJournalFontsOnlyOnTheJournalEntry) {

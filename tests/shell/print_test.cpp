@@ -42,29 +42,31 @@ TEST(PrintKinds, FollowTheShownScreen) {
     int group, screen, screenKind, sectionKind;
     bool screenEnabled, sectionEnabled;
   };
-  const Case cases[] = {{group::kHome, screen::kDefault, 0, 0, false, false},
-                        {group::kDaily, screen::kDailyCalendar, 23, 1, true, true},
-                        {group::kWeekly, screen::kWeeklyCelebrate, 0, 4, false, false},
-                        {group::kWeekly, screen::kWeeklySchedule, 43, 4, true, true},
-                        {group::kMonthly, screen::kMonthly, 9, 9, true, true},
-                        {group::kProject, screen::kProjectSchedule, 0, 10, false, false},
-                        {group::kProject, screen::kProjectGamePlan, 63, 10, true, false},
-                        {group::kJournal, screen::kJournalEntry, 17, 0, true, false},
-                        {group::kZuvi, screen::kZuviCompany, 28, 0, true, false},
-                        {group::kEnterprise, screen::kKeyResultsTracking, 25, 0, false, false},
-                        {group::kDecisionMaker, screen::kDecisionOutcomes, 28, 42, true, true},
-                        {group::kOpportunity, screen::kMoreTime, 41, 0, true, false},
-                        {group::kDrivingForce, screen::kTopTwelveGoals, 59, 0, true, false},
-                        {group::kFulfillment, screen::kVisionForSuccess, 47, 47, true, false}};
+  using namespace print_kind;
+  const Case cases[] = {
+      {group::kHome, screen::kDefault, kNone, kNone, false, false},
+      {group::kDaily, screen::kDailyCalendar, kDailyCalendar, kDailySection, true, true},
+      {group::kWeekly, screen::kWeeklyCelebrate, kNone, kWeeklySection, false, false},
+      {group::kWeekly, screen::kWeeklySchedule, kWeeklySchedule, kWeeklySection, true, true},
+      {group::kMonthly, screen::kMonthly, kMonthly, kMonthly, true, true},
+      {group::kProject, screen::kProjectSchedule, kNone, kProjectSection, false, false},
+      {group::kProject, screen::kProjectGamePlan, kProjectGamePlan, kProjectSection, true, false},
+      {group::kJournal, screen::kJournalEntry, kJournalEntry, kNone, true, false},
+      {group::kZuvi, screen::kZuviCompany, kZuviCompany, kNone, true, false},
+      {group::kEnterprise, screen::kKeyResultsTracking, kKeyResultsTracking, kNone, false, false},
+      {group::kDecisionMaker, screen::kDecisionOutcomes, kDecisionOutcomes, kDecisionSection, true, true},
+      {group::kOpportunity, screen::kMoreTime, kMoreTime, kNone, true, false},
+      {group::kDrivingForce, screen::kTopTwelveGoals, kTopTwelveGoals, kNone, true, false},
+      {group::kFulfillment, screen::kVisionForSuccess, kVisionForSuccess, kVisionForSuccess, true, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(PrintScreenKind(c.group, c.screen), c.screenKind) << c.screen;
     EXPECT_EQ(PrintSectionKind(c.group), c.sectionKind) << c.screen;
     EXPECT_EQ(CanPrintScreen(c.group, c.screen), c.screenEnabled) << c.screen;
     EXPECT_EQ(CanPrintSection(c.group, c.screen), c.sectionEnabled) << c.screen;
   }
-  EXPECT_EQ(ZuviPrintOptionsMode(7, 703), 22);
-  EXPECT_EQ(ZuviPrintOptionsMode(7, 704), 21);
-  EXPECT_EQ(ZuviPrintOptionsMode(7, 701), 0);
+  EXPECT_EQ(ZuviPrintOptionsMode(group::kZuvi, screen::kZuviPersonal), kZuviPersonal);
+  EXPECT_EQ(ZuviPrintOptionsMode(group::kZuvi, screen::kZuviCompany), kZuviProfessional);
+  EXPECT_EQ(ZuviPrintOptionsMode(group::kZuvi, screen::kZuviChooser), 0);
 }
 
 class Printing : public testing::Test {
@@ -104,7 +106,7 @@ TEST_F(Printing, ACancelledDialogPrintsNothing) {
 // The monthly screen prints two pages; a range chosen once does not stay.
 TEST_F(Printing, APageRangeIsForTheJobItWasChosenFor) {
   view_.GoTo(group::kMonthly, screen::kMonthly, velm::GetToday());
-  view_.SetPrintKind(9);
+  view_.SetPrintKind(print_kind::kMonthly);
   dialogs_.range = std::pair(2, 2);
   EXPECT_EQ(view_.Print(printer_, &dialogs_, false), 1);
   dialogs_.range.reset();
@@ -126,13 +128,13 @@ TEST_F(Printing, AJobIsNamedAfterThePlanAndTheScreen) {
                {group::kWeekly, screen::kWeeklyRolesWithActions, "Family plan.kvx - Roles Capture with Actions"},
                {group::kMonthly, screen::kMonthly, "Family plan.kvx - Monthly Calendar"},
                {group::kDecisionMaker, screen::kDecisionConsequences, "Family plan.kvx - Decision Consequences"},
-               {1200, -1, "Family plan.kvx"}};
+               {group::kDrivingForce, screen::kDefault, "Family plan.kvx"}};
   for (const auto& c : cases) {
     view_.GoTo(c.group, c.screen, velm::GetToday());
     EXPECT_EQ(view_.PrintJobName().toStdString(), c.name);
   }
   view_.GoTo(group::kDaily, screen::kDailyCalendar, velm::GetToday());
-  view_.SetPrintKind(23);
+  view_.SetPrintKind(print_kind::kDailyCalendar);
   ASSERT_GT(view_.Print(printer_, &dialogs_, false), 0);
   EXPECT_EQ(dialogs_.namesShown.back().toStdString(), "Family plan.kvx - Daily Calendar");
   EXPECT_EQ(velm::test::PdfTitle(folder_.Path("out.pdf")), "Family plan.kvx - Daily Calendar");
@@ -143,7 +145,7 @@ TEST_F(Printing, PrintScreenAsksForThePrinterThroughTheFrame) {
   dialogs_.accept = false;
   view_.GoTo(group::kWeekly, screen::kWeeklyCommit, velm::GetToday());
   frame_.RunCommand(command::kPrintScreen);
-  EXPECT_EQ(view_.printKind(), 8);
+  EXPECT_EQ(view_.printKind(), print_kind::kWeeklyCommit);
   EXPECT_EQ(dialogs_.asked, 1);
 }
 

@@ -224,7 +224,7 @@ TEST_F(StartWithPlan, TheBackupWrittenAfterTheWindowShowsIsThePlanAsRead) {
   // What the program wrote beside the plan before the window could show.
   LoadedPlan asRead = ReadPlanFile(fixture.bytes);
   const std::vector<std::uint8_t> expected =
-      WritePlanFile(asRead.plan, {asRead.plan.areas.HighestMustOutcomeId() + 1, 0, CVELMDoc::kDefaultActionView});
+      WritePlanFile(asRead.plan, {asRead.plan.areas.HighestMustOutcomeId() + 1, 0, command::kDefaultActionView});
   Start(fixture);
   EXPECT_TRUE(RunUntil([&] { return folder_.Read("life.bak") == expected; }));
   EXPECT_TRUE(ui_.messages().empty());

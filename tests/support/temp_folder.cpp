@@ -1,6 +1,10 @@
 #include "tests/support/temp_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +14,10 @@
 
 namespace velm::test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velm-test-XXXXXX").string();
+TempFolder::TempFolder() : TempFolder(std::filesystem::temp_directory_path().string()) {}
+
+TempFolder::TempFolder(const std::string& base) {
+  std::string pattern = base + "/velm-test-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   path_ = pattern;
 }
@@ -44,6 +50,16 @@ std::vector<std::string> TempFolder::Names() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool TempFolder::GrantsReadLeases() const {
+  const std::string probe = Path(".lease-probe");
+  Write(".lease-probe", {1});
+  const int fd = ::open(probe.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool granted = fd >= 0 && ::fcntl(fd, F_SETSIG, SIGURG) == 0 && ::fcntl(fd, F_SETLEASE, F_RDLCK) == 0;
+  if (fd >= 0) ::close(fd);
+  std::filesystem::remove(probe);
+  return granted;
 }
 
 }  // namespace velm::test

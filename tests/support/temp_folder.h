@@ -10,6 +10,8 @@ namespace velm::test {
 class TempFolder {
  public:
   TempFolder();
+  // Made in `base` instead of the system's folder for temporary files.
+  explicit TempFolder(const std::string& base);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -22,6 +24,9 @@ class TempFolder {
   void Backdate(const std::string& name) const;
   std::vector<std::uint8_t> Read(const std::string& name) const;
   std::vector<std::string> Names() const;
+  // The file system here grants read leases, which keep other writers out
+  // of a file while it is read.
+  bool GrantsReadLeases() const;
 
  private:
   std::string path_;

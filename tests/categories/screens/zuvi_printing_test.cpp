@@ -51,7 +51,7 @@ class ZuviPrinting : public ZuviScreenTest {
   // Print Screen with the option chosen in the dialog (0: Escape), which
   // must offer `disabled` greyed. The printed pages.
   Texts PrintScreen(int screen, int choice, int disabled) {
-    GoTo(7, screen, today_);
+    GoTo(group::kZuvi, screen, today_);
     WhenOpen<CZuviPrintOptionsDlg>([choice, disabled](CZuviPrintOptionsDlg& dialog) {
       EXPECT_EQ(dialog.windowTitle(), "ZUVI Print Options");
       EXPECT_TRUE(dialog.choice(1150)->isChecked());
@@ -84,22 +84,23 @@ TEST_F(ZuviPrinting, EachKindPrintsItsAreasInTheLayoutChosen) {
     Texts left;
   };
   const Case cases[] = {
-      {"professional key results", 702, 1150, 1152, 0,
+      {"professional key results", screen::kZuviProfessional, 1150, 1152, 0,
        {"ZUVI! (PROFESSIONAL)", "AOM", "MASTER COI", "KRA", "MUST OUTCOME", "PROJECT", "Consulting", "Sales",
         "(Unassigned)", "Make the quota", "Cold calls", "Trade fair", "Clients", "Three retainers"},
        {"Choir", "Acme", "Family", "OWNER"}},
-      {"professional texts", 702, 1151, 1152, 1,
+      {"professional texts", screen::kZuviProfessional, 1151, 1152, 1,
        {"ZUVI! (PROFESSIONAL)", "OWNER", "ULT. VISION", "ULT. PURPOSE", "Consulting", "Sales lead",
         "Clients for life", "Trust earned", "Choir"},
        {"KRA", "Make the quota"}},
-      {"company key results", 704, 1150, 1152, 0,
+      {"company key results", screen::kZuviCompany, 1150, 1152, 0,
        {"ZUVI! (COMPANY)", "MASTER COI", "Acme Co.", "Quality", "(Unassigned)"},
        {"Consulting"}},
-      {"company texts", 704, 1151, 1152, 1, {"ZUVI! (COMPANY)", "OWNER", "Acme Co.", "Plant manager"}, {"Sales"}},
-      {"personal key results", 703, 1150, 1151, 0,
+      {"company texts", screen::kZuviCompany, 1151, 1152, 1,
+       {"ZUVI! (COMPANY)", "OWNER", "Acme Co.", "Plant manager"}, {"Sales"}},
+      {"personal key results", screen::kZuviPersonal, 1150, 1151, 0,
        {"ZUVI! (PERSONAL)", "MASTER COF", "KRA", "MUST OUTCOME", "Family", "Health", "(Unassigned)"},
        {"Runner"}},
-      {"personal texts", 703, 1152, 1151, 1,
+      {"personal texts", screen::kZuviPersonal, 1152, 1151, 1,
        {"ZUVI! (PERSONAL)", "MASTER COF", "CATEGORY DESC", "ROLES", "Family", "Health", "Strong for the",
         "Runner", "Club on Thursdays"},
        {"KRA", "OWNER"}},
@@ -115,8 +116,8 @@ TEST_F(ZuviPrinting, EachKindPrintsItsAreasInTheLayoutChosen) {
 
 TEST_F(ZuviPrinting, EscapeKeepsTheOptionChosenLast) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
-  PrintScreen(702, 1151, 1152);
-  const Texts pages = PrintScreen(704, 0, 1152);
+  PrintScreen(screen::kZuviProfessional, 1151, 1152);
+  const Texts pages = PrintScreen(screen::kZuviCompany, 0, 1152);
   EXPECT_EQ(doc_.printOption, 1);
   ASSERT_EQ(pages.size(), 1u);
   ExpectPrinted(pages[0], {"ZUVI! (COMPANY)", "ULT. VISION", "Plant manager"}, "after Escape");
@@ -129,7 +130,7 @@ TEST_F(ZuviPrinting, EveryPageOfALongOverviewHasItsTitleAndColumns) {
         AddProfessional("Area " + std::to_string(i)).NewCategory(areas().NextFreeCategoryId());
     category.name = "Category " + std::to_string(i);
   }
-  const Texts pages = PrintScreen(702, 1150, 1152);
+  const Texts pages = PrintScreen(screen::kZuviProfessional, 1150, 1152);
   ASSERT_GT(pages.size(), 1u);
   for (std::size_t page = 0; page < pages.size(); ++page) {
     ExpectPrinted(pages[page], {"ZUVI! (PROFESSIONAL)", "MASTER COI", "MUST OUTCOME"}, "page " + std::to_string(page));

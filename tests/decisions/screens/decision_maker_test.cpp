@@ -167,7 +167,7 @@ TEST_F(DecisionMaker, TheChooserListsTenDecisionsAndForgetsTheChoiceOnLeaving) {
 
   Choose("Decision 3");
   EXPECT_EQ(chooser().text(), "Decision 3");
-  GoTo(1000, 1002, view_.date());
+  GoTo(group::kDecisionMaker, screen::kDecisionOptions, view_.date());
   EXPECT_EQ(chooser().text(), "Decision 3") << "the choice holds within the group";
   RunCommand(command::kGoDrivingForce);
   RunCommand(command::kGoDecisionMaker);
@@ -250,7 +250,7 @@ TEST_F(DecisionMaker, OutcomesAreTypedRankedAndDeletedOnStepOne) {
 
 TEST_F(DecisionMaker, OptionsTakeTheirNickNameFromTheOptionDialog) {
   CDecision& decision = SampleDecision();
-  GoTo(1000, 1002, view_.date());
+  GoTo(group::kDecisionMaker, screen::kDecisionOptions, view_.date());
   CDecisionStepPane& options = Pane("decisionOptionsPane");
   TypeInto(options, 0, 1, 2, "Start my own firm");
   EXPECT_EQ(decision.GetOptionCount(true), 3);
@@ -276,7 +276,7 @@ TEST_F(DecisionMaker, OptionsTakeTheirNickNameFromTheOptionDialog) {
 
 TEST_F(DecisionMaker, UpsidesAndDownsidesAreAddedRankedAndCleared) {
   CDecision& decision = SampleDecision();
-  GoTo(1000, 1003, view_.date());
+  GoTo(group::kDecisionMaker, screen::kDecisionConsequences, view_.date());
   CDecisionStepPane& pane = Pane("consequencesPane");
   TypeInto(pane, 0, 3, 1, "Known people");
   TypeInto(pane, 0, 5, 1, "No growth");
@@ -362,19 +362,21 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {1001, {"DECISION MAKER - 1. OUTCOMES", "WHICH JOB SHOUL...", "Purpose of Higher pay"}},
-      {1001, {"DECISION MAKER - 1. OUTCOMES", "Calm and ready", "5. What are your resources?"}},
-      {1002, {"DECISION MAKER - 2. OPTIONS", "Join the startup"}},
-      {1003, {"DECISION MAKER - 3. CONSEQUENCES", "UPSIDES: WHAT COULD I GAIN?", "Downside of Join the"}},
+      {screen::kDecisionOutcomes, {"DECISION MAKER - 1. OUTCOMES", "WHICH JOB SHOUL...", "Purpose of Higher pay"}},
+      {screen::kDecisionOutcomes, {"DECISION MAKER - 1. OUTCOMES", "Calm and ready", "5. What are your resources?"}},
+      {screen::kDecisionOptions, {"DECISION MAKER - 2. OPTIONS", "Join the startup"}},
+      {screen::kDecisionConsequences,
+       {"DECISION MAKER - 3. CONSEQUENCES", "UPSIDES: WHAT COULD I GAIN?", "Downside of Join the"}},
   };
   std::map<int, std::vector<std::string>> printed;
-  for (const int screen : {1001, 1002, 1003}) {
-    GoTo(1000, screen, view_.date());
-    printed[screen] = PrintToPdf(command::kPrintScreen);
+  for (const int step : {screen::kDecisionOutcomes, screen::kDecisionOptions, screen::kDecisionConsequences}) {
+    GoTo(group::kDecisionMaker, step, view_.date());
+    printed[step] = PrintToPdf(command::kPrintScreen);
   }
-  EXPECT_EQ(printed[1001].size(), 2u) << "the outcomes and the problem solver on pages of their own";
-  EXPECT_EQ(printed[1002].size(), 2u);
-  EXPECT_EQ(printed[1003].size(), 1u);
+  EXPECT_EQ(printed[screen::kDecisionOutcomes].size(), 2u)
+      << "the outcomes and the problem solver on pages of their own";
+  EXPECT_EQ(printed[screen::kDecisionOptions].size(), 2u);
+  EXPECT_EQ(printed[screen::kDecisionConsequences].size(), 1u);
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     const std::vector<std::string>& pages = printed[cases[k].screen];
     const std::string& page = pages[k == 1 ? 1 : 0];
@@ -382,7 +384,7 @@ TEST_F(DecisionMaker, PrintsEachStepUnderTheShortenedDecisionName) {
       EXPECT_NE(page.find(text), std::string::npos) << k << ": " << text << " in\n" << page;
     }
   }
-  EXPECT_EQ(printed[1001][0].find("SHOULD"), std::string::npos) << "the name is cut to 15";
+  EXPECT_EQ(printed[screen::kDecisionOutcomes][0].find("SHOULD"), std::string::npos) << "the name is cut to 15";
   QString title;
   Pane("consequencesPane").GetHeaderBar()->GetColumnTitle(3, &title);
   EXPECT_EQ(title, "Upsides: What could I gain?") << "the screen keeps its titles after a print";
@@ -452,7 +454,7 @@ TEST_F(LaterSteps, ScoresAreTypedAndOutcomesMarkedOnStepFour) {
   EXPECT_EQ(grid.Text(0, Evaluate::kAffected, 1), "1, 3");
 
   // A new outcome and a re-ranked one leave the marks with their outcomes.
-  GoTo(1000, 1001, view_.date());
+  GoTo(group::kDecisionMaker, screen::kDecisionOutcomes, view_.date());
   Grid("decisionOutcomesPane").Type(0, DecisionOutcomes::kOutcome, 3, "Short commute");
   menus_.Choose("1");
   Grid("decisionOutcomesPane").Click(0, DecisionOutcomes::kRank, 2);
@@ -552,11 +554,11 @@ TEST_F(LaterSteps, DownsideRowsStayLevelWithTheirAosRows) {
     int firstRow;
   };
   const Case cases[] = {
-      {1005, "mitigatePane", Mitigate::kDownside, Mitigate::kAos, 0},
-      {1006, "resolvePane", Resolve::kItem, Resolve::kAos, 3},
+      {screen::kDecisionMitigate, "mitigatePane", Mitigate::kDownside, Mitigate::kAos, 0},
+      {screen::kDecisionResolve, "resolvePane", Resolve::kItem, Resolve::kAos, 3},
   };
   for (const Case& c : cases) {
-    GoTo(1000, c.screen, view_.date());
+    GoTo(group::kDecisionMaker, c.screen, view_.date());
     CModelPane& pane = Find<CModelPane>(c.pane);
     const int downsides = pane.ColumnOf(c.downsideColumn);
     const int aos = pane.ColumnOf(c.aosColumn);
@@ -613,18 +615,18 @@ TEST_F(LaterSteps, StepsFourToSixPrintAndTheSectionLeavesOutMitigate) {
     std::vector<std::string> first;
   };
   const Case cases[] = {
-      {1004, 1, {"DECISION MAKER - 4. EVALUATE", "UPSIDES", "Downside of Join the"}},
-      {1005, 1, {"DECISION MAKER - 5. MITIGATE", "New team"}},
-      {1006, 2, {"DECISION MAKER - 6. RESOLVE", "New team"}},
+      {screen::kDecisionEvaluate, 1, {"DECISION MAKER - 4. EVALUATE", "UPSIDES", "Downside of Join the"}},
+      {screen::kDecisionMitigate, 1, {"DECISION MAKER - 5. MITIGATE", "New team"}},
+      {screen::kDecisionResolve, 2, {"DECISION MAKER - 6. RESOLVE", "New team"}},
   };
   for (const Case& c : cases) {
-    GoTo(1000, c.screen, view_.date());
+    GoTo(group::kDecisionMaker, c.screen, view_.date());
     const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
     ASSERT_EQ(pages.size(), c.pages) << c.screen;
     for (const std::string& text : c.first) {
       EXPECT_NE(pages[0].find(text), std::string::npos) << c.screen << ": " << text << " in\n" << pages[0];
     }
-    if (c.screen == 1006) EXPECT_NE(pages[1].find("Stay, for now"), std::string::npos) << pages[1];
+    if (c.screen == screen::kDecisionResolve) EXPECT_NE(pages[1].find("Stay, for now"), std::string::npos) << pages[1];
   }
   const std::vector<std::string> section = PrintToPdf(command::kPrintSection);
   ASSERT_EQ(section.size(), 8u) << "steps 1 to 4 and 6";

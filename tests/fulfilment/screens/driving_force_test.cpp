@@ -259,14 +259,14 @@ TEST_F(Statements, EachPaneKeepsItsOwnText) {
     int screen;
     const char* pane;
     std::string Plan::*text;
-  } panes[] = {{1202, "myIdentityPane", &Plan::identity},
-               {1202, "myConductPane", &Plan::codeOfConduct},
-               {1203, "myVisionPane", &Plan::vision},
-               {1203, "myPurposePane", &Plan::purpose},
-               {1204, "goalsWhyPane", &Plan::goalsWhy}};
+  } panes[] = {{screen::kIdentity, "myIdentityPane", &Plan::identity},
+               {screen::kIdentity, "myConductPane", &Plan::codeOfConduct},
+               {screen::kVisionAndPurpose, "myVisionPane", &Plan::vision},
+               {screen::kVisionAndPurpose, "myPurposePane", &Plan::purpose},
+               {screen::kTopTwelveGoals, "goalsWhyPane", &Plan::goalsWhy}};
   for (const auto& pane : panes) {
     SCOPED_TRACE(pane.pane);
-    GoTo(1200, pane.screen, june15_);
+    GoTo(group::kDrivingForce, pane.screen, june15_);
     Editor(pane.pane).setFocus();
     Type(QString::fromLatin1(pane.pane));
     RunCommand(command::kGoDrivingForce);

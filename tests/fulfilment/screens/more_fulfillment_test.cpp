@@ -183,7 +183,7 @@ TEST_F(MoreFulfillment, WithoutACategoryTheBoxesAreEmptyAndTakeNothing) {
   const std::string path = folder_.Path("other.kvx");
   ASSERT_TRUE(doc_.OnSaveDocument(path));
   doc_.SetModifiedFlag(false);
-  GoTo(0, 0, june15_);
+  GoTo(group::kHome, 0, june15_);
   ASSERT_TRUE(doc_.OpenFile(path));
   RunCommand(command::kGoMoreFulfillment);
   EXPECT_EQ(chooser().text(), "<Select ZUVI Master Category>");

@@ -169,7 +169,7 @@ TEST_F(Journal, NotesAndKeywordsAreKeptHoweverThePageIsLeft) {
       {"the TOC button", [this] { Page(command::kJournalContentsPage); }},
       {"the Go menu to the same day", [this] { RunCommand(command::kGoJournalEntry); }},
       {"Large Fonts", [this] { RunCommand(command::kLargeJournalFonts); }},
-      {"the date navigator", [this] { page().navigator()->OnCommand(CDateNavigator::kBack); }},
+      {"the date navigator", [this] { page().navigator()->OnCommand(command::kNavigateBack); }},
       {"another group", [this] { RunCommand(command::kGoMonthly); }},
   };
   int n = 0;

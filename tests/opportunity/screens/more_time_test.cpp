@@ -92,7 +92,7 @@ TEST_F(MoreTime, PrintScreenPrintsTheFourListsUnderTheirTitles) {
   const char* names[] = {"Television", "Worry", "Commute", "Reading"};
   for (int zone = 0; zone < kZoneCount; ++zone) AddActivity(assessment, zone, names[zone], 2 + zone);
   RunCommand(command::kGoOpportunity);
-  GoTo(1100, 1109, view_.date());
+  GoTo(group::kOpportunity, screen::kMoreTime, view_.date());
   const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 4u);
   const char* titles[] = {"WINDOWS OF OPPORTUNITY. - 5. ESCAPE", "WINDOWS OF OPPORTUNITY. - 5. MAD",

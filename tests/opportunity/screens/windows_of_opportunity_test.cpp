@@ -85,7 +85,7 @@ TEST_F(WindowsOfOpportunity, TheChooserListsTenAndForgetsTheChoiceOnLeaving) {
   RunCommand(command::kGoOpportunity);
   EXPECT_EQ(ChooserLines().size(), 14u) << "ten, no More, then New, Modify and Delete";
   AddAssessments(11, 12);
-  GoTo(1100, 1102, view_.date());
+  GoTo(group::kOpportunity, screen::kTimeAssessment, view_.date());
   std::vector<std::string> lines = ChooserLines();
   ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[0], "Assessment 1 [x]");
@@ -103,7 +103,7 @@ TEST_F(WindowsOfOpportunity, TheChooserListsTenAndForgetsTheChoiceOnLeaving) {
   EXPECT_EQ(lines[11], "&More Assesments... [x]");
 
   Choose("Assessment 3");
-  GoTo(1100, 1105, view_.date());
+  GoTo(group::kOpportunity, screen::kFrustratedZone, view_.date());
   EXPECT_EQ(chooser().text(), "Assessment 3") << "the choice holds within the group";
   RunCommand(command::kGoDrivingForce);
   RunCommand(command::kGoOpportunity);
@@ -123,35 +123,41 @@ TEST_F(WindowsOfOpportunity, TabsNextAndBackStepThroughTheScreens) {
     int afterNext;
     int afterBack;
   };
+  using namespace screen;
   const Case cases[] = {
-      {1101, 1032, true, true, 1101, 1101},  {1102, 1033, false, true, 1103, 1102},
-      {1103, 1033, false, false, 1104, 1102}, {1104, 1033, false, false, 1105, 1103},
-      {1105, 1033, false, false, 1106, 1104}, {1106, 1033, true, false, 1106, 1105},
-      {1107, 1034, true, true, 1107, 1107},  {1109, 1035, true, true, 1109, 1109},
-      {1110, 1036, true, true, 1110, 1110},
+      {kDesire, command::kDesireTab, true, true, kDesire, kDesire},
+      {kTimeAssessment, command::kAssessmentTab, false, true, kEscapeZone, kTimeAssessment},
+      {kEscapeZone, command::kAssessmentTab, false, false, kMadZone, kTimeAssessment},
+      {kMadZone, command::kAssessmentTab, false, false, kFrustratedZone, kEscapeZone},
+      {kFrustratedZone, command::kAssessmentTab, false, false, kFulfillmentZone, kMadZone},
+      {kFulfillmentZone, command::kAssessmentTab, true, false, kFulfillmentZone, kFrustratedZone},
+      {kBigPicture, command::kBigPictureTab, true, true, kBigPicture, kBigPicture},
+      {kMoreTime, command::kMoreTimeTab, true, true, kMoreTime, kMoreTime},
+      {kZoneSummary, command::kOptimizationTab, true, true, kZoneSummary, kZoneSummary},
   };
   for (const Case& c : cases) {
-    GoTo(1100, c.screen, view_.date());
-    for (const int tab : {1032, 1033, 1034, 1035, 1036}) {
+    GoTo(group::kOpportunity, c.screen, view_.date());
+    for (const int tab : {command::kDesireTab, command::kAssessmentTab, command::kBigPictureTab, command::kMoreTimeTab,
+                          command::kOptimizationTab}) {
       EXPECT_EQ(bar().StepButton(tab)->highlight(), tab == c.pressedTab) << c.screen << " tab " << tab;
     }
     EXPECT_EQ(banner().nextButton()->highlight(), c.nextAbsent) << c.screen;
     EXPECT_EQ(banner().backButton()->highlight(), c.backAbsent) << c.screen;
     EXPECT_TRUE(banner().PictureFor(c.screen)->isVisible()) << c.screen;
     Click(banner().nextButton());
-    EXPECT_EQ(view_.Shown(), (ScreenAddress{1100, c.afterNext, c.afterNext == c.screen ? view_.date() : GetToday()}))
-        << c.screen;
-    GoTo(1100, c.screen, view_.date());
+    const Time dateAfterNext = c.afterNext == c.screen ? view_.date() : GetToday();
+    EXPECT_EQ(view_.Shown(), (ScreenAddress{group::kOpportunity, c.afterNext, dateAfterNext})) << c.screen;
+    GoTo(group::kOpportunity, c.screen, view_.date());
     Click(banner().backButton());
     EXPECT_EQ(view_.screen(), c.afterBack) << c.screen;
   }
-  GoTo(1100, 1102, view_.date());
-  Click(bar().StepButton(1033));
-  EXPECT_EQ(view_.screen(), 1102) << "the Assessment tab on its own screen does nothing";
-  GoTo(1100, 1104, view_.date());
-  Click(bar().StepButton(1033));
-  EXPECT_EQ(view_.screen(), 1102) << "from a zone it leads back to the explanation";
-  Click(bar().StepButton(1034));
+  GoTo(group::kOpportunity, screen::kTimeAssessment, view_.date());
+  Click(bar().StepButton(command::kAssessmentTab));
+  EXPECT_EQ(view_.screen(), screen::kTimeAssessment) << "the Assessment tab on its own screen does nothing";
+  GoTo(group::kOpportunity, screen::kMadZone, view_.date());
+  Click(bar().StepButton(command::kAssessmentTab));
+  EXPECT_EQ(view_.screen(), screen::kTimeAssessment) << "from a zone it leads back to the explanation";
+  Click(bar().StepButton(command::kBigPictureTab));
   EXPECT_TRUE(Find<QWidget>("bigPictureScreen").isVisible());
   EXPECT_FALSE(Find<QWidget>("timeAssessmentScreen").isVisible());
 }
@@ -198,14 +204,14 @@ TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPict
     const char* value;
   };
   const Case cases[] = {
-      {1103, "escapeZoneScreen", "The Escape Zone", "7", "-3", "-3"},
-      {1104, "madZoneScreen", "The Mad Zone", "-10", "3", "-5"},
-      {1105, "frustratedZoneScreen", "The Frustrated Zone", "-4", "4", "6"},
-      {1106, "fulfillmentZoneScreen", "The Fulfillment Zone", "9", "-1", "8"},
+      {screen::kEscapeZone, "escapeZoneScreen", "The Escape Zone", "7", "-3", "-3"},
+      {screen::kMadZone, "madZoneScreen", "The Mad Zone", "-10", "3", "-5"},
+      {screen::kFrustratedZone, "frustratedZoneScreen", "The Frustrated Zone", "-4", "4", "6"},
+      {screen::kFulfillmentZone, "fulfillmentZoneScreen", "The Fulfillment Zone", "9", "-1", "8"},
   };
   using Z = op::ZoneActivities;
   for (const Case& c : cases) {
-    GoTo(1100, c.screen, view_.date());
+    GoTo(group::kOpportunity, c.screen, view_.date());
     GridDriver text = Grid(c.name, "zoneTextPane");
     EXPECT_EQ(text.Text(0, 0, 0).rfind(c.title, 0), 0u) << c.name;
     GridDriver grid = Grid(c.name, "zoneActivityPane");
@@ -224,7 +230,7 @@ TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPict
     EXPECT_EQ(grid.Items(0, Z::kActivity), 2) << c.name;
   }
   SaveScreenshot(frame_, "opportunity-zone");
-  bar().StepButton(1034)->click();
+  bar().StepButton(command::kBigPictureTab)->click();
   QApplication::processEvents();
   EXPECT_EQ(Grid("bigPictureScreen", "madPictureList").Text(0, op::ZonePictureList::kActivity, 0),
             "Activity of The Mad Zone");
@@ -244,7 +250,7 @@ TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
   const char* titles[] = {"WINDOWS OF OPPORTUNITY. - 2B. ESCAPE", "WINDOWS OF OPPORTUNITY. - 2C. MAD",
                           "WINDOWS OF OPPORTUNITY. - 2D. FRUSTRATED", "WINDOWS OF OPPORTUNITY. - 2E. FULFILLMENT"};
   for (int zone = 0; zone < kZoneCount; ++zone) {
-    GoTo(1100, 1103 + zone, view_.date());
+    GoTo(group::kOpportunity, screen::kEscapeZone + zone, view_.date());
     const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
     ASSERT_EQ(pages.size(), 1u) << zone;
     EXPECT_NE(pages[0].find(titles[zone]), std::string::npos) << pages[0];
@@ -257,7 +263,7 @@ TEST_F(WindowsOfOpportunity, ANewPlanLeavesNoScreenWithTheOldAssessment) {
   ASSERT_TRUE(doc_.FileNew());
   assessments().NewAssessment(nullptr)->name = "Old";
   RunCommand(command::kGoOpportunity);
-  GoTo(1100, 1104, view_.date());
+  GoTo(group::kOpportunity, screen::kMadZone, view_.date());
   Grid("madZoneScreen", "zoneActivityPane").Type(0, op::ZoneActivities::kActivity, 0, "Worry");
   Grid("madZoneScreen", "zoneActivityPane").Click(0, op::ZoneActivities::kBeliefs, 0);
   ui_.AnswerNextFileDialog(folder_.Path("other.kvx"));
@@ -265,13 +271,13 @@ TEST_F(WindowsOfOpportunity, ANewPlanLeavesNoScreenWithTheOldAssessment) {
   EXPECT_EQ(content().assessment(), nullptr);
   EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
   RunCommand(command::kGoOpportunity);
-  GoTo(1100, 1104, view_.date());
+  GoTo(group::kOpportunity, screen::kMadZone, view_.date());
   // Opening a plan shows the home screen once the plan is read.
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("plan.kvx")));
   EXPECT_EQ(Pane("madZoneScreen", "zoneActivityPane").assessment(), nullptr);
   GoTo(group::kHome, 0, view_.date());
   RunCommand(command::kGoOpportunity);
-  GoTo(1100, 1104, view_.date());
+  GoTo(group::kOpportunity, screen::kMadZone, view_.date());
   EXPECT_EQ(chooser().text(), "Old");
   EXPECT_EQ(Grid("madZoneScreen", "zoneActivityPane").Text(0, op::ZoneActivities::kActivity, 0), "Worry");
 }

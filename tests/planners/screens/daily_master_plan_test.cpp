@@ -12,6 +12,7 @@
 #include "framework/velm_data_edit.h"
 #include "palm/memo_pad.h"
 #include "planners/screens/daily_create_screen.h"
+#include "tests/support/master_plan_typing.h"
 #include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
@@ -30,12 +31,6 @@ class DailyMasterPlanScreen : public ScreenTest {
   GridDriver grid() { return Grid(*screen().grid()); }
   CCellGrid& cells() { return grid().cells(); }
   CDayPlan& day() { return doc_.GetDayPlanList().FindOrCreateDay(june15_); }
-  void TypeBlock(const std::string& outcome, std::initializer_list<const char*> actions) {
-    const int s = grid().Sections() - 1;
-    grid().Type(s, Col::Outcome, 0, outcome);
-    int row = 1;
-    for (const char* action : actions) grid().Type(s, Col::Action, row++, action);
-  }
 
   const Time june15_ = MakeLocalTime(1999, 6, 15);
   ScopedScriptedDialogs scripted_;
@@ -45,7 +40,7 @@ class DailyMasterPlanScreen : public ScreenTest {
 };
 
 TEST_F(DailyMasterPlanScreen, TypingMakesBlocksAndActionsAndEnterMovesDown) {
-  TypeBlock("Ship v2", {});
+  TypeBlock(grid(), "Ship v2", {});
   ASSERT_EQ(day().GetBlockCount(), 1);
   EXPECT_EQ(grid().Text(0, Col::Outcome, 0), "Ship v2");
   EXPECT_EQ(grid().Sections(), 2) << "a new empty section";
@@ -63,8 +58,8 @@ TEST_F(DailyMasterPlanScreen, TypingMakesBlocksAndActionsAndEnterMovesDown) {
 }
 
 TEST_F(DailyMasterPlanScreen, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
-  TypeBlock("Ship v2", {"Write the notes", "Test"});
-  TypeBlock("Hire", {"Post the ad"});
+  TypeBlock(grid(), "Ship v2", {"Write the notes", "Test"});
+  TypeBlock(grid(), "Hire", {"Post the ad"});
   const std::string several = "Write the release notes for every customer who asked about the new reports";
   const int action = grid().Column(Col::Action);
   const int belowTop = cells().GetCellRect(1, action, 1).top;
@@ -87,7 +82,7 @@ TEST_F(DailyMasterPlanScreen, AnEndedEditLeavesEveryRowAsAFullLayoutWould) {
 TEST_F(DailyMasterPlanScreen, RowsWithoutTheirRecordRefuseClicks) {
   grid().Click(0, Col::Done, 0);
   EXPECT_EQ(ui_.messageTexts(), std::vector<std::string>{"You must enter an outcome first."});
-  TypeBlock("Ship v2", {});
+  TypeBlock(grid(), "Ship v2", {});
   grid().Click(0, Col::Duration, 1);
   EXPECT_EQ(ui_.messageTexts().back(), "You must enter an action first.");
   EXPECT_TRUE(dialogs_.durationPresets.empty());
@@ -96,7 +91,7 @@ TEST_F(DailyMasterPlanScreen, RowsWithoutTheirRecordRefuseClicks) {
 }
 
 TEST_F(DailyMasterPlanScreen, TickingDonePlaysTheCheckSoundAndGreysTheRow) {
-  TypeBlock("Ship v2", {"Write"});
+  TypeBlock(grid(), "Ship v2", {"Write"});
   grid().Click(0, Col::Done, 1);
   EXPECT_EQ(sounds_.played, std::vector<int>{SoundPlayer::kCheck});
   EXPECT_EQ(grid().Color(0, Col::Action, 1), kPaletteGrey);
@@ -108,7 +103,7 @@ TEST_F(DailyMasterPlanScreen, TickingDonePlaysTheCheckSoundAndGreysTheRow) {
 }
 
 TEST_F(DailyMasterPlanScreen, DurationsAndMustNumbersMakeTheTotals) {
-  TypeBlock("Ship v2", {"Write", "Test"});
+  TypeBlock(grid(), "Ship v2", {"Write", "Test"});
   dialogs_.durations = {45 * kMinute, 45 * kMinute};
   grid().Click(0, Col::Duration, 1);
   grid().Click(0, Col::Duration, 2);
@@ -135,7 +130,7 @@ class PaintedRegion : public QObject {
 // A duration changes the block's footer totals, drawn under its last row:
 // the footer is painted afresh with the cell, with no other refresh.
 TEST_F(DailyMasterPlanScreen, ADurationRedrawsItsBlocksFooter) {
-  TypeBlock("Ship v2", {"Write"});
+  TypeBlock(grid(), "Ship v2", {"Write"});
   QApplication::processEvents();
   CModelPane& pane = grid().pane();
   int lowest = 0;
@@ -172,7 +167,7 @@ TEST_F(DailyMasterPlanScreen, ADismissedMenuOnTheEmptySectionMakesNothing) {
 }
 
 TEST_F(DailyMasterPlanScreen, AScheduledActionGoesOnTheCalendarAndIsMarked) {
-  TypeBlock("Ship v2", {"Write the notes"});
+  TypeBlock(grid(), "Ship v2", {"Write the notes"});
   events_.answers.push_back(CDayEvent{EventTime(9, 0), EventTime(9, 0), "Write the notes"});
   menus_.Choose("&Schedule Action...");
   grid().RightClick(0, Col::Action, 1);
@@ -193,7 +188,7 @@ TEST_F(DailyMasterPlanScreen, TheDaysBlocksGoToThePalmMemoPad) {
   WritePalmUser({{7, "Ideas", "Id"}}, {{"Older memo", 0, 0}});
   const std::vector<std::uint8_t> before = folder_.Read("Palm/Ann/memopad/memopad.dat");
   GoTo(group::kDaily, screen::kDailyCreate, june15_);
-  TypeBlock("Ship v2", {"Write notes", "Print"});
+  TypeBlock(grid(), "Ship v2", {"Write notes", "Print"});
   menus_.Choose("Ideas");
   grid().RightClick(0, Col::Action, 1);
   const std::vector<std::string> lines = MenuLines(menus_.last().items);
@@ -210,7 +205,7 @@ TEST_F(DailyMasterPlanScreen, TheDaysBlocksGoToThePalmMemoPad) {
 
 TEST_F(DailyMasterPlanScreen, PrintScreenGivesTheMasterPlanWithItsTotals) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-  TypeBlock("Ship v2", {"Write the notes"});
+  TypeBlock(grid(), "Ship v2", {"Write the notes"});
   dialogs_.durations = {90 * kMinute};
   grid().Click(0, Col::Duration, 1);
   const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);

@@ -15,6 +15,7 @@
 #include "planners/screens/weekly_create_screen.h"
 #include "planners/weekly_master_plan.h"
 #include "tests/palm/palm_fixtures.h"
+#include "tests/support/master_plan_typing.h"
 #include "tests/support/scoped_planner_dialogs.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
@@ -33,13 +34,6 @@ class WeeklyCreate : public ScreenTest {
   CWeekPage& Week(Time date) { return doc_.GetWeekList().IndexedWeek(date, doc_.plan()); }
   CWeekPage& ThisWeek() { return Week(june13_); }
 
-  // A block typed into the empty section, with its actions.
-  void TypeBlock(const char* outcome, std::initializer_list<const char*> actions) {
-    const int s = grid().Sections() - 1;
-    grid().Type(s, Col::Outcome, 0, outcome);
-    int i = 1;
-    for (const char* action : actions) grid().Type(s, Col::Action, i++, action);
-  }
   using Totals = std::pair<std::string, std::string>;
   // The estimated and must time under the grid.
   Totals Labels() {
@@ -100,7 +94,7 @@ TEST_F(WeeklyCreate, AnOutcomeTypedIntoTheEmptySectionMakesABlockWithARoleOfItsO
 
 TEST_F(WeeklyCreate, DurationsMustNumbersAndDatesGiveTheCellsAndTotals) {
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes", "Test", "Release"});
+  TypeBlock(grid(), "Ship v2", {"Write notes", "Test", "Release"});
   for (int i = 1; i <= 3; ++i) {
     dialogs_.durations.push_back(30 * kMinute);
     grid().Click(0, Col::Duration, i);
@@ -131,7 +125,7 @@ TEST_F(WeeklyCreate, DurationsMustNumbersAndDatesGiveTheCellsAndTotals) {
 
 TEST_F(WeeklyCreate, ClearingAnActionRemovesTheRoleActionInItsPlace) {
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes", "Test", "Release"});
+  TypeBlock(grid(), "Ship v2", {"Write notes", "Test", "Release"});
   grid().Type(0, Col::Action, 2, "");
   EXPECT_EQ(grid().Text(0, Col::Action, 2), "Release");
   const CRoleOutcome& outcome = RoleOutcome(0);
@@ -173,7 +167,7 @@ TEST_F(WeeklyCreate, CellsOfARowWithoutItsRecordRefuseWithTheirText) {
 
 TEST_F(WeeklyCreate, TickingDoneGreysTheRowAndReachesTheRoleOutcome) {
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes"});
+  TypeBlock(grid(), "Ship v2", {"Write notes"});
   grid().Click(0, Col::Done, 1);
   EXPECT_TRUE(grid().Checked(0, Col::Done, 1));
   EXPECT_EQ(grid().Color(0, Col::Action, 1), kPaletteGrey);
@@ -192,8 +186,8 @@ TEST_F(WeeklyCreate, TickingDoneGreysTheRowAndReachesTheRoleOutcome) {
 
 TEST_F(WeeklyCreate, UncompletedBlocksMoveToTheNextWeek) {
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("A", {"a1", "a2"});
-  TypeBlock("B", {"b1"});
+  TypeBlock(grid(), "A", {"a1", "a2"});
+  TypeBlock(grid(), "B", {"b1"});
   grid().Click(0, Col::P, 0);
   grid().Click(0, Col::Done, 1);
   grid().Click(1, Col::Done, 0);
@@ -222,7 +216,7 @@ TEST_F(WeeklyCreate, UncompletedBlocksMoveToTheNextWeek) {
 TEST_F(WeeklyCreate, OutcomesFromTheListRenewTextAndNickNameOnBothSides) {
   for (int k = 1; k <= 11; ++k) doc_.plan().outcomeLists.AddEntry("Outcome " + std::to_string(k), -1, -1);
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {});
+  TypeBlock(grid(), "Ship v2", {});
   doc_.showNickNames = 1;
   menus_.Choose("Outcome 3");
   grid().RightClick(0, Col::Outcome, 0);
@@ -248,7 +242,7 @@ TEST_F(WeeklyCreate, OutcomesFromTheListRenewTextAndNickNameOnBothSides) {
 
 TEST_F(WeeklyCreate, DeletingALinkedBlockLeavesNoEmptyRole) {
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes"});
+  TypeBlock(grid(), "Ship v2", {"Write notes"});
   const std::int32_t id = ThisWeek().GetBlock(0)->id;
   menus_.Choose("&Delete VELM Block");
   grid().RightClick(0, Col::Action, 1);
@@ -333,7 +327,7 @@ TEST_F(WeeklyCreate, TheWeeksBlocksGoToThePalmMemoPad) {
   folder_.Write("Palm/Ann/address/address.dat", {});
   profile_.WriteString(kSettingsSection, "Palm", user);
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes"});
+  TypeBlock(grid(), "Ship v2", {"Write notes"});
   menus_.Choose("Ideas");
   grid().RightClick(0, Col::Action, 1);
   const std::vector<std::string> lines = MenuLines(menus_.last().items);
@@ -349,7 +343,7 @@ TEST_F(WeeklyCreate, TheWeeksBlocksGoToThePalmMemoPad) {
 TEST_F(WeeklyCreate, PrintScreenGivesTheMasterPlanPage) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   GoTo(group::kWeekly, screen::kWeeklyCreate, june13_);
-  TypeBlock("Ship v2", {"Write notes", "Test"});
+  TypeBlock(grid(), "Ship v2", {"Write notes", "Test"});
   for (int i = 1; i <= 2; ++i) {
     dialogs_.durations.push_back(45 * kMinute);
     grid().Click(0, Col::Duration, i);

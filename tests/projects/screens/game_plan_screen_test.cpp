@@ -228,7 +228,7 @@ TEST_F(GamePlanScreen, BackAndForwardStepThroughTheWeeksAndTheProjectRemembers) 
   EXPECT_EQ(Text(header(), GamePlanHeader::kWeekEnding, 0), "Mar 21 99");
   EXPECT_EQ(view_.Shown(), shown) << "the same address shown again";
 
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   AddProject("Weekend", 1);
   Show();
   EXPECT_EQ(Text(header(), GamePlanHeader::kBack, 0), "");

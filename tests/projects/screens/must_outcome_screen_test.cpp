@@ -47,7 +47,7 @@ class MustOutcomeScreen : public ProjectScreenTest {
 
   void ShowProject(const std::string& name) {
     AddProject(name);
-    GoTo(4, 401, today_);
+    GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   }
 
   ScopedScriptedDialogs scripted_;
@@ -55,7 +55,7 @@ class MustOutcomeScreen : public ProjectScreenTest {
 };
 
 TEST_F(MustOutcomeScreen, GoProjectMustOutcomeShowsTheProjectsHeaderAndOutcomes) {
-  GoTo(4, 402, today_);
+  GoTo(group::kProject, screen::kProjectCapture, today_);
   EXPECT_EQ(grid().GetItemCount(0, kOutcome), 0) << "no project";
   EXPECT_EQ(Total(), "Total Must Time: 0 min");
   CVELMProject& project = AddProject("Shop");
@@ -93,7 +93,7 @@ TEST_F(MustOutcomeScreen, OutcomesTypedIntoTheEmptyRowBecomeNumberedMustOutcomes
 
   frame_.RunCommand(command::kGoProjectMustOutcome);
   doc_.showNickNames = 1;
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   EXPECT_EQ(Text(kOutcome, 0), typed.substr(0, 50));
   Type(cells(), kOutcome, 1, "Stock");
   EXPECT_EQ(BlockAt(1).outcome, "Stock") << "a nick name typed fills an empty outcome";
@@ -184,7 +184,7 @@ TEST_F(MustOutcomeScreen, KindElevenPrintsTheHeaderThenTheOutcomesWithoutTheEmpt
     block.outcome = outcome;
     block.defaultDuration = 3 * kSecondsPerHour;
   }
-  GoTo(4, 401, today_);
+  GoTo(group::kProject, screen::kProjectMustOutcome, today_);
   const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NE(pages[0].find("VELM PROJECT PLAN"), std::string::npos) << pages[0];

@@ -11,6 +11,7 @@
 #include "platform/sound_player.h"
 #include "projects/screens/project_create_screen.h"
 #include "tests/projects/screens/project_screen_test.h"
+#include "tests/support/master_plan_typing.h"
 #include "tests/support/scoped_planner_dialogs.h"
 
 namespace velm::test {
@@ -29,12 +30,6 @@ class ProjectCreate : public ProjectScreenTest {
   Totals Labels() {
     return {screen().estimatedLabel()->text().toStdString(), screen().mustLabel()->text().toStdString()};
   }
-  void TypeBlock(const char* outcome, std::initializer_list<const char*> actions) {
-    const int s = grid().Sections() - 1;
-    grid().Type(s, Col::Outcome, 0, outcome);
-    int i = 1;
-    for (const char* action : actions) grid().Type(s, Col::Action, i++, action);
-  }
   void Show() {
     RunCommand(command::kGoProjectCreate);
     ASSERT_EQ(view_.Shown().screen, screen::kProjectCreate);
@@ -49,7 +44,7 @@ TEST_F(ProjectCreate, BlocksAndActionsTypedTimedAndTickedGiveTheTotals) {
   Show();
   ASSERT_TRUE(screen().isVisible());
   EXPECT_EQ(grid().Sections(), 1);
-  TypeBlock("Shop open", {"Sign the lease", "Paint the walls"});
+  TypeBlock(grid(), "Shop open", {"Sign the lease", "Paint the walls"});
   EXPECT_FALSE(BlockAt(0).must);
   EXPECT_EQ(grid().Sections(), 2);
   EXPECT_EQ(grid().Items(0, Col::Action), 4);
@@ -79,7 +74,7 @@ TEST_F(ProjectCreate, CellsWithoutTheirRecordAskForItFirst) {
   Show();
   grid().Click(0, Col::Done, 0);
   grid().Click(0, Col::Duration, 1);
-  TypeBlock("Shop open", {});
+  TypeBlock(grid(), "Shop open", {});
   grid().Click(0, Col::ByWhen, 1);
   EXPECT_EQ(ui_.messageTexts(), (Lines{"You must enter an outcome first.", "You must enter an outcome first.",
                                        "You must enter an action first."}));
@@ -90,9 +85,9 @@ TEST_F(ProjectCreate, ABlockIsMovedExportedAndDeletedFromItsMenu) {
   CVELMProject& other = AddProject("Garden");
   projects().SetCurrentProject(projects().GetAt(0)->id, nullptr);
   Show();
-  TypeBlock("Shop open", {"Sign the lease"});
-  TypeBlock("Website live", {});
-  TypeBlock("Sign painted", {});
+  TypeBlock(grid(), "Shop open", {"Sign the lease"});
+  TypeBlock(grid(), "Website live", {});
+  TypeBlock(grid(), "Sign painted", {});
 
   ui_.AnswerNextFileDialog(folder_.Path("shop.velm"));
   grid().Choose(0, Col::Outcome, 0, "&Export VELM Block");
@@ -145,7 +140,7 @@ TEST_F(ProjectCreate, AllBlocksGoToThePalmMemoPad) {
   CVELMProject& project = AddProject("Shop");
   project.ultimateOutcome = "A thriving corner shop";
   Show();
-  TypeBlock("Shop open", {"Sign the lease"});
+  TypeBlock(grid(), "Shop open", {"Sign the lease"});
   grid().Choose(0, Col::Action, 1, "Projects");
   const Lines lines = MenuLines(menus_.last().items);
   EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
@@ -162,7 +157,7 @@ TEST_F(ProjectCreate, KindThirteenPrintsTheBlocksWithTheirTotalsAndNoEmptySectio
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   AddProject("Shop");
   Show();
-  TypeBlock("Shop open", {"Sign the lease", "Paint"});
+  TypeBlock(grid(), "Shop open", {"Sign the lease", "Paint"});
   for (int i = 1; i <= 2; ++i) {
     dialogs_.durations.push_back(45 * kMinute);
     grid().Click(0, Col::Duration, i);
@@ -186,7 +181,7 @@ TEST_F(ProjectCreate, PrintSectionCarriesTheMasterPlanPage) {
   project.ultimateOutcome = "A thriving corner shop";
   project.AddCapture(doc_.GetActionStore())->text = "Ask the bank";
   Show();
-  TypeBlock("Shop open", {"Sign the lease"});
+  TypeBlock(grid(), "Shop open", {"Sign the lease"});
   const std::vector<std::string> pages = PrintToPdf(command::kPrintSection);
   std::string all;
   for (const std::string& page : pages) all += page;

@@ -164,35 +164,35 @@ TEST_F(ProjectPrinting, EachKindCountsAndMarksItsSectionsPages) {
     int kind;
     std::vector<int> markers;
   } cases[] = {
-      {10, Join(Join(mustOutcome, {12, 13}), weeks)},
-      {11, mustOutcome},
-      {12, {12}},
-      {13, {13}},
-      {14, weeks},
-      {30, {65, 1110, 2220, 3330, 4440, 5550}},
-      {63, {62, 63, 63}},
-      {0, {}},
-      {21, {}},
+      {print_kind::kProjectSection, Join(Join(mustOutcome, {12, 13}), weeks)},
+      {print_kind::kProjectMustOutcome, mustOutcome},
+      {print_kind::kProjectCapture, {12}},
+      {print_kind::kProjectCreate, {13}},
+      {print_kind::kProjectCommitWeeks, weeks},
+      {print_kind::kProjectCommitDays, {65, 1110, 2220, 3330, 4440, 5550}},
+      {print_kind::kProjectGamePlan, {62, 63, 63}},
+      {print_kind::kNone, {}},
+      {print_kind::kZuviProfessional, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Markers(c.kind), c.markers) << "kind " << c.kind;
 
   projects().SetCurrentProject(-1, nullptr);
-  EXPECT_EQ(Markers(14), std::vector<int>{65}) << "no project: the timeline alone";
-  EXPECT_EQ(Markers(30), std::vector<int>{65});
+  EXPECT_EQ(Markers(print_kind::kProjectCommitWeeks), std::vector<int>{65}) << "no project: the timeline alone";
+  EXPECT_EQ(Markers(print_kind::kProjectCommitDays), std::vector<int>{65});
 
   AddProject("Forty weeks", 40);
-  EXPECT_EQ(Markers(14), (std::vector<int>{65, 111, 111, 222, 333, 444, 555, 666, 777})) << "weeks 1 to 28";
-  EXPECT_EQ(Markers(30).size(), 21u) << "weeks 1 to 20";
+  EXPECT_EQ(Markers(print_kind::kProjectCommitWeeks), (std::vector<int>{65, 111, 111, 222, 333, 444, 555, 666, 777})) << "weeks 1 to 28";
+  EXPECT_EQ(Markers(print_kind::kProjectCommitDays).size(), 21u) << "weeks 1 to 20";
 }
 
 // A whole section past page 98: every page keeps its section, its title,
 // the project's shortened name and the footer.
 TEST_F(ProjectPrinting, ALongSectionHeadsAndFootsEveryPage) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
-  for (const int code : project_print::SectionsOf(project_print::kCommitWeeksKind)) PagesOf()[code] = 10;
+  for (const int code : project_print::SectionsOf(print_kind::kProjectCommitWeeks)) PagesOf()[code] = 10;
   for (const int code : {64, 11, 12, 13}) PagesOf()[code] = 10;
   AddProject("Remodel the whole house", 30);
-  const std::vector<std::string> pages = PrintPdf(10);
+  const std::vector<std::string> pages = PrintPdf(print_kind::kProjectSection);
   ASSERT_EQ(pages.size(), 120u);
   const std::string footer = PageFooterCredit().toStdString();
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -208,12 +208,12 @@ TEST_F(ProjectPrinting, ALongSectionHeadsAndFootsEveryPage) {
 TEST_F(ProjectPrinting, TimelinePagesTakeTheirWeekColumnsBeforeTheyPrint) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
   AddProject("Deck", 5);
-  PrintPdf(14);
+  PrintPdf(print_kind::kProjectCommitWeeks);
   EXPECT_EQ(PaneOf(111).ColumnTitles(), (QStringList{"Pri", "Outcomes / Actions", "Jun 13 - Jun 19",
                                                      "Jun 20 - Jun 26", "Jun 27 - Jul 03", "Jul 04 - Jul 10"}));
   EXPECT_EQ(PaneOf(222).ColumnTitles(), (QStringList{"Pri", "Outcomes / Actions", "Jul 11 - Jul 17", "", "", ""}));
 
-  const std::vector<std::string> pages = PrintPdf(30, CPrintContext::kDrawPageFooter);
+  const std::vector<std::string> pages = PrintPdf(print_kind::kProjectCommitDays, CPrintContext::kDrawPageFooter);
   EXPECT_EQ(PaneOf(2220).ColumnTitles(), (QStringList{"Pri", "Outcomes / Actions", "Jun 20", "Jun 21", "Jun 22",
                                                       "Jun 23", "Jun 24", "Jun 25", "Jun 26"}))
       << "set also without page headers";
