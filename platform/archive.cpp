@@ -223,10 +223,11 @@ std::size_t ArchiveReader::ReadLengthPrefix() {
 }
 
 std::string ArchiveReader::ReadString() {
-  // Nearly every string has a one-byte length and Windows-1252 text.
+  // Nearly every string has a one-byte length and Windows-1252 text, read
+  // already with the bytes before it.
   if (position_ < nextProgress_ && position_ < bytes_.size()) {
     const std::size_t length = bytes_[position_];
-    if (length < kLongLength && length < remaining()) {
+    if (length < kLongLength && length < bytes_.size() - position_) {
       const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_ + 1), length);
       position_ += 1 + length;
       return IsAscii(text) ? std::string(text) : DecodeCp1252(text);
