@@ -136,11 +136,17 @@ std::vector<std::uint8_t> ArchiveWriter::TakeBytes() {
   return std::exchange(bytes_, {});
 }
 
-// The room runs ahead in steps: filling a step costs a little, writing into
-// it nothing more.
 void ArchiveWriter::Grow(std::size_t size) {
-  constexpr std::size_t kStep = std::size_t{1} << 16;
-  bytes_.resize(written_ + std::max(size, kStep));
+  if (sink_ && written_ > 0) {
+    Flush();
+    if (bytes_.size() >= size) return;
+  }
+  bytes_.resize(written_ + std::max(size, step_));
+}
+
+void ArchiveWriter::Flush() {
+  bytes_.resize(std::exchange(written_, 0));
+  bytes_ = sink_(std::move(bytes_));
 }
 
 void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {

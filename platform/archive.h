@@ -33,12 +33,19 @@ using IdList = std::vector<std::int32_t>;
 // those, or all there are when there are fewer.
 using ReadTo = std::function<std::span<const std::uint8_t>(std::size_t end)>;
 
+// Where a writer hands its bytes a piece at a time: it takes the piece
+// written and gives back room for the next, of any size.
+using PieceSink = std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t> piece)>;
+
 // Writes the stored forms of the program's files into memory, little-endian.
 class ArchiveWriter {
  public:
   ArchiveWriter() = default;
   // Writes into `room`: its bytes go, its memory serves again.
   explicit ArchiveWriter(std::vector<std::uint8_t> room);
+  // Hands the bytes to `sink` in pieces of about `pieceSize` bytes, and the
+  // last when Flush is called; bytes() holds only those not yet handed over.
+  ArchiveWriter(PieceSink sink, std::size_t pieceSize) : sink_(std::move(sink)), step_(pieceSize) {}
 
   // The fixed-size writers are inline: a plan holds millions of values.
   void WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
@@ -58,6 +65,8 @@ class ArchiveWriter {
   const std::vector<std::uint8_t>& bytes() const;
   // Hands the written bytes over without copying them; the writer is empty afterwards.
   std::vector<std::uint8_t> TakeBytes();
+  // Hands the bytes written so far to the sink.
+  void Flush();
 
  private:
   // Room for `size` more bytes at the end: where they go.
@@ -76,6 +85,10 @@ class ArchiveWriter {
   // value only copies it; bytes() cuts it to them.
   mutable std::vector<std::uint8_t> bytes_;
   std::size_t written_ = 0;
+  PieceSink sink_;
+  // The room runs ahead in steps: filling a step costs a little, writing
+  // into it nothing more.
+  std::size_t step_ = std::size_t{1} << 16;
 };
 
 // Reads the stored forms from a byte buffer it does not own. Every count and
