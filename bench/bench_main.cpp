@@ -1,17 +1,21 @@
-// Opening, saving and starting with a large plan, each beside the plain
-// work that cannot be avoided, measured in the same run: the machine's
-// speed and load cancel out of the ratios.
-#include <malloc.h>
-
+// What a user meets when a plan opens, is saved and the program starts,
+// each figure beside the plain work that cannot be avoided, measured in the
+// same run: the machine's speed and load cancel out of the ratios. Every
+// figure is the least, the middle and the most of its runs; the targets are
+// judged on the middle.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <limits>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "bench/foreign_plans.h"
+#include "bench/large_plan.h"
 #include "bench/plain_io.h"
 #include "bench/plan_file_bench.h"
 #include "bench/start_bench.h"
+#include "bench/virtual_display.h"
+#include "bench/whole_process_bench.h"
 #include "core/plan_file.h"
 #include "platform/dates.h"
 #include "platform/file_io.h"
@@ -22,83 +26,141 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr int kLargeRuns = 5;
-// Starts swing with how fast the machine backs fresh memory: more of them
-// steady the medians.
+// A process's processor time swings with how fast the machine backs fresh
+// memory: more rounds steady the middle.
+constexpr int kProcessRounds = 15;
 constexpr int kStarts = 15;
 
-void Row(const char* what, const Cost& cost) { std::printf("  %-50s %9.1f %9.1f\n", what, cost.cpuMs, cost.wallMs); }
+std::string Figures(const Spread& spread, double scale = 1) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%7.1f %7.1f %7.1f", spread.min * scale, spread.median * scale, spread.max * scale);
+  return text;
+}
 
-// One target of the issue: what was measured, the limit, whether it held.
-void Target(const char* what, double value, double limit, const char* unit, const std::string& note) {
-  std::printf("  %-54s %8.2f%-2s  limit %6.2f%-2s  %-6s  %s\n", what, value, unit, limit, unit,
-              value <= limit ? "met" : "MISSED", note.c_str());
+void Heading(const char* what, const char* first, const char* second) {
+  std::printf("\n  %-52s %23s  %23s\n", what, first, second);
+  std::printf("  %-52s %23s  %23s\n", "", "min  median     max", "min  median     max");
+}
+
+void Row(const std::string& what, const Cost& cost) {
+  std::printf("  %-52s %s  %s\n", what.c_str(), Figures(cost.cpuMs).c_str(), Figures(cost.wallMs).c_str());
 }
 
 std::string Format(const char* format, double a, double b = 0) {
-  char text[128];
+  char text[160];
   std::snprintf(text, sizeof text, format, a, b);
   return text;
+}
+
+// One target: what was measured, the limit, whether it held.
+void Target(const std::string& what, double value, double limit, const std::string& note) {
+  std::printf("  %-58s %6.2fx  limit %5.2fx  %-6s  %s\n", what.c_str(), value, limit,
+              value <= limit ? "met" : "MISSED", note.c_str());
+}
+
+PlanOnDisk WriteOwnPlan(const velm::test::TempFolder& folder, const char* file, int scale) {
+  const std::vector<std::uint8_t> bytes = WritePlanFile(MakeLargePlan(scale), {});
+  const std::string path = folder.Path(file);
+  if (velm::WriteFileAtomically(path, bytes)) throw std::runtime_error("cannot write " + path);
+  return {Format("this program's %.1f MB plan", static_cast<double>(bytes.size()) / 1e6), path, bytes.size()};
 }
 
 int Run() {
   // The program pins its time zone at start; measure it the same way.
   velm::PinLocalTimeZone();
-  // The heap keeps what it frees, so that after the first run every run of
-  // the program and of the plain work finds its memory already mapped: the
-  // runs compare work. What mapping fresh memory costs shows apart, and in
-  // the starts, where every process pays it.
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
   const velm::test::TempFolder folder;
+  const PlanOnDisk plan = WriteOwnPlan(folder, "plan.kvx", 1);
+  const PlanOnDisk large = WriteOwnPlan(folder, "large.kvx", 3);
+  const PlanOnDisk empty{"an empty plan", folder.Path("empty.kvx"), 0};
+  velm::WriteFileAtomically(empty.path, WritePlanFile(Plan{}, {}));
+  const std::vector<PlanOnDisk> foreign = WriteForeignPlans(folder.Path(""), plan.bytes);
 
-  const PlanFileCosts plan = MeasurePlanFile(folder.Path("plan.kvx"), 1, kRuns);
-  const PlanFileCosts large = MeasurePlanFile(folder.Path("large.kvx"), 3, kLargeRuns);
-  const PlainIo plain = MeasurePlainIo(folder.Path("plain.bin"), velm::ReadWholeFile(folder.Path("plan.kvx")).bytes, kRuns);
-  velm::WriteFileAtomically(folder.Path("empty.kvx"), WritePlanFile(Plan{}, {}));
-  const StartCosts starts = MeasureStarts(folder.Path("homes"), folder.Path("empty.kvx"), folder.Path("plan.kvx"), kStarts);
+  const PlanFileCosts inPlan = MeasurePlanFile(plan.path, kRuns);
+  const PlanFileCosts inLarge = MeasurePlanFile(large.path, kLargeRuns);
+  const PlainIo plain = MeasurePlainIo(folder.Path("plain.bin"), velm::ReadWholeFile(plan.path).bytes, kRuns);
 
-  const double mb = static_cast<double>(plan.fileBytes) / 1e6;
-  std::printf("A plan of %.1f MB (1x) and of %.1f MB (3x); medians of %d runs (%d at 3x) and %d starts of each kind\n\n",
-              mb, static_cast<double>(large.fileBytes) / 1e6, kRuns, kLargeRuns, kStarts);
-  std::printf("  %-50s %9s %9s\n", "", "CPU ms", "wall ms");
-  Row("plain read(2) of the 1x file", plain.read);
-  Row("plain write(2) of its bytes", plain.write);
-  Row("plain fsync(2) of them", plain.flush);
-  Row("plain first write to fresh memory of that size", plain.freshMemory);
-  Row("open 1x: read, load, checks, backup written", plan.open);
-  Row("open 1x: until the plan is ready to show", plan.openToReady);
-  Row("save 1x: the whole save, fsync included", plan.save);
-  Row("open 3x: read, load, checks, backup written", large.open);
-  Row("open 3x: until the plan is ready to show", large.openToReady);
-  Row("open 1x in a fresh process, the plan let go of", plan.freshOpen);
-  Row("open 3x in a fresh process, the plan let go of", large.freshOpen);
-  std::printf("\n  %-50s %9s %9s %9s\n", "start until the main window shows", "wall ms", "CPU ms", "peak MB");
-  for (const auto& [what, start] : {std::pair{"bare Qt window", starts.bareWindow},
-                                    std::pair{"the program with an empty plan", starts.emptyPlan},
-                                    std::pair{"the program with the 1x plan", starts.largePlan}}) {
-    std::printf("  %-50s %9.1f %9.1f %9.1f\n", what, start.toWindowMs, start.cpuMs, start.peakBytes / 1e6);
+  std::vector<PlanOnDisk> opened = {empty, plan, large};
+  opened.insert(opened.end(), foreign.begin(), foreign.end());
+  std::vector<std::string> paths;
+  for (const PlanOnDisk& each : opened) paths.push_back(each.path);
+  const std::vector<Cost> processes = MeasureWholeProcesses(paths, kProcessRounds);
+
+  const VirtualDisplay display;
+  const StartCosts starts = MeasureStarts(folder.Path("homes"), display.name(), empty.path, plan.path, kStarts);
+
+  std::printf("This program's plans of %.1f MB (1x) and %.1f MB (3x), and plans of about %.1f MB written elsewhere.\n",
+              static_cast<double>(plan.bytes) / 1e6, static_cast<double>(large.bytes) / 1e6,
+              static_cast<double>(plan.bytes) / 1e6);
+  std::printf("Runs: %d in this process (%d at 3x), %d of each process, %d starts of each kind.\n", kRuns, kLargeRuns,
+              kProcessRounds, kStarts);
+
+  Heading("Plain work on the 1x file's bytes", "CPU ms", "wall ms");
+  Row("read(2) into fresh memory", plain.read);
+  Row("write(2) into a new file", plain.write);
+  Row("fsync(2)", plain.flush);
+  Row("first write to fresh memory of that size", plain.freshMemory);
+  const double plainCpu = plain.read.cpuMs.median + plain.write.cpuMs.median + plain.flush.cpuMs.median;
+  const auto plainFor = [&](const PlanOnDisk& each) {
+    return plainCpu * static_cast<double>(each.bytes) / static_cast<double>(plan.bytes);
+  };
+
+  Heading("In this process", "CPU ms", "wall ms");
+  Row("open 1x: read, load, checks, backup written", inPlan.open);
+  Row("open 1x: until the plan is ready to show", inPlan.openToReady);
+  Row("save 1x: the whole save, fsync included", inPlan.save);
+  Row("open 3x: read, load, checks, backup written", inLarge.open);
+  Row("open 3x: until the plan is ready to show", inLarge.openToReady);
+
+  std::printf("\n  %-52s %23s  %9s %9s\n", "A process of its own: start, open, backup, end", "CPU ms",
+              "over the", "÷ plain");
+  std::printf("  %-52s %23s  %9s %9s\n", "", "min  median     max", "empty ms", "I/O");
+  const double emptyCpu = processes[0].cpuMs.median;
+  std::vector<double> over;
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    over.push_back(processes[i].cpuMs.median - emptyCpu);
+    std::printf("  %-52s %s  %9.1f", opened[i].name.c_str(), Figures(processes[i].cpuMs).c_str(), over[i]);
+    if (i > 0) std::printf(" %8.2fx", over[i] / plainFor(opened[i]));
+    std::printf("\n");
   }
 
+  std::printf("\n  %-52s %23s  %23s  %7s\n", "A start until the main window is drawn and settled", "wall ms", "CPU ms",
+              "peak MB");
+  std::printf("  %-52s %23s  %23s  %7s\n", "", "min  median     max", "min  median     max", "median");
+  const std::pair<const char*, const StartCost*> kinds[] = {{"a bare Qt window", &starts.bareWindow},
+                                                           {"the program with an empty plan", &starts.emptyPlan},
+                                                           {"the program with the 1x plan", &starts.largePlan}};
+  for (const auto& [what, start] : kinds) {
+    std::printf("  %-52s %s  %s  %7.1f\n", what, Figures(start->drawnMs).c_str(), Figures(start->cpuMs).c_str(),
+                start->peakBytes.median / 1e6);
+  }
+  std::printf("  %-52s %23s\n", "(first shown)", "");
+  for (const auto& [what, start] : kinds) std::printf("  %-52s %s\n", what, Figures(start->shownMs).c_str());
+
   std::printf("\nTargets\n");
-  // Both pay for the memory they first touch, as every start does.
-  const double plainCpu = plain.read.cpuMs + plain.write.cpuMs + plain.flush.cpuMs;
-  Target("open 1x, fresh process: CPU / plain read+write+fsync", plan.freshOpen.cpuMs / plainCpu, 2, "x",
-         Format("%.1f ms against %.1f ms", plan.freshOpen.cpuMs, plainCpu));
-  const double byteGrowth = static_cast<double>(large.fileBytes) / static_cast<double>(plan.fileBytes);
-  // What the user waits for; the backup is written meanwhile.
-  Target("open until ready: CPU at 3x / at 1x", large.openToReady.cpuMs / plan.openToReady.cpuMs,
-         3.2 * byteGrowth / 3, "x", Format("for %.2fx the bytes (3.2x for 3x)", byteGrowth));
-  Target("open, fresh process: CPU at 3x / at 1x", large.freshOpen.cpuMs / plan.freshOpen.cpuMs,
-         3.2 * byteGrowth / 3, "x", Format("for %.2fx the bytes (3.2x for 3x)", byteGrowth));
-  const double bare = starts.bareWindow.toWindowMs;
-  const double empty = starts.emptyPlan.toWindowMs;
-  Target("main window: with the 1x plan / with an empty one", starts.largePlan.toWindowMs / empty, 1.5, "x",
-         Format("%.0f ms against %.0f ms", starts.largePlan.toWindowMs, empty));
-  Target("main window: empty plan / a bare Qt window", empty / bare, 1.5, "x",
-         Format("%.0f ms against %.0f ms", empty, bare));
-  const double addedPeak = starts.largePlan.peakBytes - starts.emptyPlan.peakBytes;
-  Target("peak memory over an empty start / file size", addedPeak / static_cast<double>(plan.fileBytes), 4, "x",
-         Format("%.0f MB more than the empty start's %.0f MB", addedPeak / 1e6, starts.emptyPlan.peakBytes / 1e6));
+  Target("open 1x, a process of its own: over empty / plain I/O", over[1] / plainFor(plan), 2,
+         Format("%.1f ms against %.1f ms", over[1], plainFor(plan)));
+  std::size_t dearest = 3;
+  for (std::size_t i = 3; i < opened.size(); ++i) {
+    if (over[i] / plainFor(opened[i]) > over[dearest] / plainFor(opened[dearest])) dearest = i;
+  }
+  Target("open written elsewhere, dearest: over empty / plain I/O", over[dearest] / plainFor(opened[dearest]), 2,
+         Format("%.1f ms against %.1f ms, ", over[dearest], plainFor(opened[dearest])) + opened[dearest].name);
+  const double byteGrowth = static_cast<double>(large.bytes) / static_cast<double>(plan.bytes);
+  const double growthLimit = 3.2 * byteGrowth / 3;
+  const std::string growthNote = Format("for %.2fx the bytes (3.2x for 3x)", byteGrowth);
+  Target("open until ready, this process: CPU at 3x / at 1x",
+         inLarge.openToReady.cpuMs.median / inPlan.openToReady.cpuMs.median, growthLimit, growthNote);
+  Target("open, a process of its own: over empty at 3x / at 1x", over[2] / over[1], growthLimit, growthNote);
+  const double bare = starts.bareWindow.drawnMs.median;
+  const double emptyStart = starts.emptyPlan.drawnMs.median;
+  const double planStart = starts.largePlan.drawnMs.median;
+  Target("main window drawn: with the 1x plan / with an empty one", planStart / emptyStart, 1.5,
+         Format("%.0f ms against %.0f ms", planStart, emptyStart));
+  Target("main window drawn: empty plan / a bare Qt window", emptyStart / bare, 1.5,
+         Format("%.0f ms against %.0f ms", emptyStart, bare));
+  const double addedPeak = starts.largePlan.peakBytes.median - starts.emptyPlan.peakBytes.median;
+  Target("peak memory over an empty start / file size", addedPeak / static_cast<double>(plan.bytes), 4,
+         Format("%.0f MB more than the empty start's %.0f MB", addedPeak / 1e6, starts.emptyPlan.peakBytes.median / 1e6));
   return 0;
 }
 

@@ -14,16 +14,12 @@
 
 extern char** environ;
 
-namespace {
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
+std::vector<char*> PointersInto(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
   for (std::string& text : texts) pointers.push_back(text.data());
   pointers.push_back(nullptr);
   return pointers;
 }
-
-}  // namespace
 
 std::vector<std::string> OwnEnvironment() {
   std::vector<std::string> variables;
@@ -44,8 +40,8 @@ ChildRun RunChild(std::vector<std::string> arguments, std::vector<std::string> e
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   // The offscreen platform's warnings would bury the figures.
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const std::vector<char*> argv = Pointers(arguments);
-  const std::vector<char*> envp = Pointers(environment);
+  const std::vector<char*> argv = PointersInto(arguments);
+  const std::vector<char*> envp = PointersInto(environment);
 
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());

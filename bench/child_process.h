@@ -15,6 +15,9 @@ struct ChildRun {
 // ended. Throws when it cannot be started or does not end well.
 ChildRun RunChild(std::vector<std::string> arguments, std::vector<std::string> environment, int patienceMs = 30000);
 
+// Arguments or an environment as a new program takes them, ended by a null
+// pointer; they point into `texts`.
+std::vector<char*> PointersInto(std::vector<std::string>& texts);
 // The environment of this process.
 std::vector<std::string> OwnEnvironment();
 // A program beside this one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -17,14 +18,16 @@ double ClockMs(clockid_t clock) {
 double MonotonicMs() { return ClockMs(CLOCK_MONOTONIC); }
 double ProcessCpuMs() { return ClockMs(CLOCK_PROCESS_CPUTIME_ID); }
 
-double Median(std::vector<double> values) {
+Spread SpreadOf(std::vector<double> values) {
+  if (values.empty()) throw std::invalid_argument("no runs to take the spread of");
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {values.front(), median, values.back()};
 }
 
-Cost MedianCost(int runs, const std::function<void()>& work, const std::function<void()>& prepare,
-                const std::function<void()>& tidy) {
+Cost MeasureCost(int runs, const std::function<void()>& work, const std::function<void()>& prepare,
+                 const std::function<void()>& tidy) {
   std::vector<double> walls;
   std::vector<double> cpus;
   // The first run warms the caches and the heap and counts for nothing.
@@ -39,5 +42,5 @@ Cost MedianCost(int runs, const std::function<void()>& work, const std::function
     }
     if (tidy) tidy();
   }
-  return {Median(walls), Median(cpus)};
+  return {SpreadOf(walls), SpreadOf(cpus)};
 }

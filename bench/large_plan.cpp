@@ -1,11 +1,11 @@
 #include "bench/large_plan.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dates.h"
+#include "tests/support/typed_texts.h"
 
 namespace {
 
@@ -21,26 +21,9 @@ constexpr int kContactsPerScale = 2000;
 constexpr int kDecisionsPerScale = 200;
 constexpr int kAssessmentsPerScale = 100;
 
-// What people type: accented names, currency, typographic quotes and dashes,
-// line breaks from the edit box, and every so often a character outside
-// Windows-1252 (Polish, Greek, an emoji) that the file keeps in UTF-16.
-constexpr std::array<std::string_view, 12> kTexts = {
-    "Call Zoë about the café",
-    "Send “Q3 figures” to Jürgen",
-    "Pay the €1,200 deposit",
-    "Résumé for Ana María\r\nTwo copies",
-    "Table at Chez Noël, Mum’s 70th",
-    "Car insurance… compare offers",
-    "Draft the naïve version",
-    "Ask Søren for the report",
-    "Trip to Łódź with Paweł",
-    "Read ch. 3\r\nNotes for the team",
-    "Birthday cake 🎂 for Saturday",
-    "Ωmega kick-off, Athens",
-};
-
 std::string Text(int n) {
-  return std::string(kTexts[static_cast<std::size_t>(n) % kTexts.size()]) + " " + std::to_string(n);
+  const auto& texts = velm::test::kTypedTexts;
+  return std::string(texts[static_cast<std::size_t>(n) % texts.size()]) + " " + std::to_string(n);
 }
 
 class FixedProject : public velm::ProjectDialog {

@@ -33,10 +33,12 @@ using velm::test::DemoPane;
 
 constexpr double kInteractionTargetMs = 8.0;
 constexpr int kRuns = 15;
+// Printing the long pane takes seconds a run.
+constexpr int kPrintRuns = 5;
 
-// The median wall time of several runs of step, each after its own set-up.
-double MedianMs(const std::function<void()>& setUp, const std::function<void()>& step) {
-  return MedianCost(kRuns, step, setUp).wallMs;
+// The wall times of several runs of step, each after its own set-up.
+Spread TimesMs(const std::function<void()>& setUp, const std::function<void()>& step, int runs = kRuns) {
+  return MeasureCost(runs, step, setUp).wallMs;
 }
 
 void Fill(DemoPane& pane, int rows) {
@@ -54,12 +56,13 @@ double BareWindowRepaintMs() {
   bare.resize(800, 600);
   bare.show();
   QApplication::processEvents();
-  return MedianMs([] {}, [&] { bare.repaint(); });
+  return TimesMs([] {}, [&] { bare.repaint(); }).median;
 }
 
-void Row(const char* what, int rows, double ms, double bare) {
-  std::printf("  %-40s %6d rows  %8.2f ms  %7.1fx bare repaint  target < %.0f ms  %s\n", what, rows, ms, ms / bare,
-              kInteractionTargetMs, ms < kInteractionTargetMs ? "met" : "MISSED");
+void Row(const char* what, int rows, const Spread& ms, double bare) {
+  std::printf("  %-36s %6d rows  %6.2f %6.2f %6.2f ms  %6.1fx bare repaint  target < %.0f ms  %s\n", what, rows,
+              ms.min, ms.median, ms.max, ms.median / bare, kInteractionTargetMs,
+              ms.median < kInteractionTargetMs ? "met" : "MISSED");
 }
 
 void Interactions(int rows, double bare) {
@@ -81,18 +84,18 @@ void Interactions(int rows, double bare) {
     grid.openEditor()->setPlainText("Call Ann about the quarterly figures");
   };
 
-  Row("end an edit", rows, MedianMs([&] { openEditor(middle); }, [&] {
+  Row("end an edit", rows, TimesMs([&] { openEditor(middle); }, [&] {
         grid.EndEdit();
         Paint(grid);
       }),
       bare);
-  Row("click another cell while editing", rows, MedianMs([&] { openEditor(middle); }, [&] {
+  Row("click another cell while editing", rows, TimesMs([&] { openEditor(middle); }, [&] {
         velm::test::Click(grid, 0, DemoPane::kTask, middle + 1);
         Paint(grid);
       }),
       bare);
   Row("add a record through the empty row", rows,
-      MedianMs(
+      TimesMs(
           [&] {
             grid.EndEdit();
             pane.entries().resize(rows);
@@ -104,49 +107,57 @@ void Interactions(int rows, double bare) {
             Paint(grid);
           }),
       bare);
-  Row("refresh one item", rows, MedianMs([&] { grid.EndEdit(); }, [&] {
+  Row("refresh one item", rows, TimesMs([&] { grid.EndEdit(); }, [&] {
         pane.entries()[middle].done = !pane.entries()[middle].done;
         grid.Refresh(0, DemoPane::kDone, middle);
         Paint(grid);
       }),
       bare);
-  Row("full refresh", rows, MedianMs([&] { scrollTo(middle); }, [&] {
+  Row("full refresh", rows, TimesMs([&] { scrollTo(middle); }, [&] {
         pane.RefreshAll();
         Paint(grid);
       }),
       bare);
-  Row("scroll a page", rows, MedianMs([&] { scrollTo(middle); }, [&] {
+  Row("scroll a page", rows, TimesMs([&] { scrollTo(middle); }, [&] {
         grid.VScroll(CCellGrid::ScrollCode::PageDown);
         Paint(grid);
       }),
       bare);
-  Row("click a cell", rows, MedianMs([&] { scrollTo(middle); }, [&] {
+  Row("click a cell", rows, TimesMs([&] { scrollTo(middle); }, [&] {
         velm::test::Click(grid, 0, DemoPane::kDone, middle);
         Paint(grid);
       }),
       bare);
 }
 
-// Counts, lays out and prints every page to a PDF file; the milliseconds and pages.
-std::pair<double, int> PrintAll(int rows, const QString& path) {
+// Counts, lays out and prints every page to a PDF file, `runs` times: the
+// milliseconds of each and the pages.
+std::pair<Spread, int> PrintAll(int rows, int runs, const QString& path) {
   DemoPane pane;
   Fill(pane, rows);
   CPrintContext ctx;
   ctx.SetPageLimit(std::numeric_limits<int>::max());
-  const double start = MonotonicMs();
-  const int pages = velm::test::PrintPaneToPdf(pane, ctx, path);
-  return {MonotonicMs() - start, pages};
+  int pages = 0;
+  const Spread ms = TimesMs([] {}, [&] { pages = velm::test::PrintPaneToPdf(pane, ctx, path); }, runs);
+  return {ms, pages};
+}
+
+void PrintRow(int rows, const std::pair<Spread, int>& printed) {
+  const auto& [ms, pages] = printed;
+  std::printf("  print %6d rows: %5d pages  %8.1f %8.1f %8.1f ms  %6.2f ms a page\n", rows, pages, ms.min, ms.median,
+              ms.max, ms.median / pages);
 }
 
 void Printing() {
   QTemporaryDir folder;
   const QString path = folder.filePath("pane.pdf");
-  const auto [small, smallPages] = PrintAll(1000, path);
-  const auto [large, largePages] = PrintAll(20000, path);
-  std::printf("  print %6d rows: %5d pages  %8.1f ms  %6.2f ms a page\n", 1000, smallPages, small, small / smallPages);
-  std::printf("  print %6d rows: %5d pages  %8.1f ms  %6.2f ms a page\n", 20000, largePages, large, large / largePages);
-  std::printf("  growth: 20x the rows take %.1fx the time  target: linear, about 20x  %s\n", large / small,
-              large / small < 25 ? "met" : "MISSED");
+  const auto small = PrintAll(1000, kRuns, path);
+  const auto large = PrintAll(20000, kPrintRuns, path);
+  PrintRow(1000, small);
+  PrintRow(20000, large);
+  const double growth = large.first.median / small.first.median;
+  std::printf("  growth: 20x the rows take %.1fx the time  target: linear, about 20x  %s\n", growth,
+              growth < 25 ? "met" : "MISSED");
 }
 
 // Find's list holds every hit of a common word; showing them and the first
@@ -161,8 +172,8 @@ void FindInTenYears() {
   dialog.show();
   dialog.searchEdit()->setText("the");
   QTreeWidget& list = *dialog.resultList();
-  const double find = MedianMs([] {}, [&] { dialog.OnFind(); });
-  const double findAndClick = MedianMs([] {}, [&] {
+  const Spread find = TimesMs([] {}, [&] { dialog.OnFind(); });
+  const Spread findAndClick = TimesMs([] {}, [&] {
     dialog.OnFind();
     QTreeWidgetItem* middle = list.topLevelItem(list.topLevelItemCount() / 2);
     list.scrollToItem(middle);
@@ -172,8 +183,10 @@ void FindInTenYears() {
     QApplication::sendEvent(list.viewport(), &press);
     list.viewport()->repaint();
   });
-  std::printf("  find \"the\": %d hits listed in %.1f ms; with a click in the middle %.1f ms target < 250 ms  %s\n",
-              list.topLevelItemCount(), find, findAndClick, findAndClick < 250 ? "met" : "MISSED");
+  std::printf("  find \"the\": %d hits listed in %.1f %.1f %.1f ms\n", list.topLevelItemCount(), find.min, find.median,
+              find.max);
+  std::printf("  with a click in the middle: %.1f %.1f %.1f ms  target < 250 ms  %s\n", findAndClick.min,
+              findAndClick.median, findAndClick.max, findAndClick.median < 250 ? "met" : "MISSED");
   CVELMDoc::SetMainWindowDocument(nullptr);
 }
 
@@ -186,7 +199,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
   const double bare = BareWindowRepaintMs();
-  std::printf("Pane interactions (bare window repaint: %.3f ms)\n", bare);
+  std::printf("\nPane interactions, ms as min median max (bare window repaint: %.3f ms)\n", bare);
   for (const int rows : {1000, 10000}) Interactions(rows, bare);
   std::printf("Pane printing\n");
   Printing();

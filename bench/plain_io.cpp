@@ -40,21 +40,21 @@ PlainIo MeasurePlainIo(const std::string& path, std::span<const std::uint8_t> by
   };
   const auto close = [&] { ::close(fd); };
   PlainIo io;
-  io.write = MedianCost(
+  io.write = MeasureCost(
       runs, [&] { Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write"); },
       create, close);
-  io.flush = MedianCost(
+  io.flush = MeasureCost(
       runs, [&] { Check(::fsync(fd) == 0, "fsync"); },
       [&] {
         create();
         Check(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "write");
       },
       close);
-  io.read = MedianCost(runs, [&] { ReadAll(path); });
+  io.read = MeasureCost(runs, [&] { ReadAll(path); });
   std::remove(path.c_str());
 
   void* fresh = nullptr;
-  io.freshMemory = MedianCost(
+  io.freshMemory = MeasureCost(
       runs, [&] { std::memset(fresh, 1, bytes.size()); },
       [&] {
         fresh = ::mmap(nullptr, bytes.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -2,11 +2,16 @@
 
 #include <string>
 
-// A start of a new process until its main window is first shown.
+#include "bench/cost.h"
+
+// A start of a new process, under an X server, until its main window is
+// first shown and until it is drawn and settled; the processor time and the
+// peak memory of the whole process, which ends once the window settled.
 struct StartCost {
-  double toWindowMs = 0;
-  double cpuMs = 0;
-  double peakBytes = 0;
+  Spread shownMs;
+  Spread drawnMs;
+  Spread cpuMs;
+  Spread peakBytes;
 };
 
 struct StartCosts {
@@ -15,7 +20,7 @@ struct StartCosts {
   StartCost largePlan;
 };
 
-// Medians over `runs` starts of each, one after another, each in a home
-// folder of its own under `folder`.
-StartCosts MeasureStarts(const std::string& folder, const std::string& emptyPlan, const std::string& largePlan,
-                         int runs);
+// `runs` starts of each, the kinds taking turns, each in a home folder of
+// its own under `folder`, on the X server `display`.
+StartCosts MeasureStarts(const std::string& folder, const std::string& display, const std::string& emptyPlan,
+                         const std::string& largePlan, int runs);

@@ -41,15 +41,26 @@ void WriteStores(ArchiveWriter& archive, const Plan& plan, const DocumentSetting
   plan.outcomeLists.Save(archive);
 }
 
+void WriteWholePlan(ArchiveWriter& archive, const Plan& plan, const DocumentSettings& settings, PlanCopy copy) {
+  velm::WriteFileHeader(archive);
+  velm::WriteTimeZoneOffset(archive);
+  WriteStores(archive, plan, settings, copy);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings, PlanCopy copy,
                                         std::vector<std::uint8_t> room) {
   ArchiveWriter archive(std::move(room));
-  velm::WriteFileHeader(archive);
-  velm::WriteTimeZoneOffset(archive);
-  WriteStores(archive, plan, settings, copy);
+  WriteWholePlan(archive, plan, settings, copy);
   return archive.TakeBytes();
+}
+
+void WritePlanFile(const Plan& plan, const DocumentSettings& settings, PlanCopy copy, const velm::PieceSink& sink,
+                   std::size_t pieceSize) {
+  ArchiveWriter archive(sink, pieceSize);
+  WriteWholePlan(archive, plan, settings, copy);
+  archive.Flush();
 }
 
 LoadedPlan ReadPlanFile(ArchiveReader& archive) {

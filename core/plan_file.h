@@ -21,6 +21,9 @@ struct DocumentSettings {
 // `room`: memory the file's bytes may take over, best as large as the file.
 std::vector<std::uint8_t> WritePlanFile(const Plan& plan, const DocumentSettings& settings,
                                         PlanCopy copy = PlanCopy::Full, std::vector<std::uint8_t> room = {});
+// The same bytes handed to `sink` in pieces of about `pieceSize`.
+void WritePlanFile(const Plan& plan, const DocumentSettings& settings, PlanCopy copy, const velm::PieceSink& sink,
+                   std::size_t pieceSize);
 
 struct LoadedPlan {
   Plan plan;

@@ -68,8 +68,14 @@ void CVELMDoc::ReadAhead(const std::string& path) {
 }
 
 PlanFileRead CVELMDoc::ReadPlan(const std::string& path) {
+  readAheadEnding_.reset();
   std::optional<PlanReadAhead> ahead = std::exchange(readAhead_, std::nullopt);
-  if (ahead && ahead->path() == path) return ahead->Take();
+  if (ahead && ahead->path() == path) {
+    PlanFileRead read = ahead->Take();
+    // The plan shows without waiting for the thread to end.
+    readAheadEnding_ = std::move(ahead);
+    return read;
+  }
   ahead.reset();
   return ReadAndLoadPlan(path);
 }

@@ -183,5 +183,7 @@ class CVELMDoc {
   std::size_t lastFileSize_ = 0;
   velm::BackgroundWrite backup_;
   std::optional<PlanReadAhead> readAhead_;
+  // A read ahead whose plan was taken, while its thread puts its heap away.
+  std::optional<PlanReadAhead> readAheadEnding_;
   bool modified_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -90,7 +91,11 @@ Utf16Text FromUtf16(std::span<const std::uint8_t> raw) {
   ForEachUtf16CodePoint(
       raw,
       [&](std::uint64_t four) {
-        for (int shift = 0; shift < 64; shift += 16) *to++ = static_cast<char>(four >> shift);
+        // The low byte of each unit, side by side.
+        const auto bytes = static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) |
+                                                      ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+        std::memcpy(to, &bytes, sizeof bytes);
+        to += sizeof bytes;
       },
       [&](char32_t c, bool) { to = PutUtf8(c, to); });
   return text;
@@ -121,51 +126,64 @@ void PutLengthPrefix(std::size_t length, std::uint8_t* to) {
 
 ArchiveWriter::ArchiveWriter(std::vector<std::uint8_t> room) : bytes_(std::move(room)) { bytes_.clear(); }
 
-void ArchiveWriter::WriteRaw(const void* data, std::size_t size) {
-  const auto* first = static_cast<const std::uint8_t*>(data);
-  bytes_.insert(bytes_.end(), first, first + size);
+const std::vector<std::uint8_t>& ArchiveWriter::bytes() const {
+  bytes_.resize(written_);
+  return bytes_;
 }
 
-void ArchiveWriter::WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
-void ArchiveWriter::WriteFloat(float value) { WriteRaw(&value, sizeof value); }
-void ArchiveWriter::WriteDouble(double value) { WriteRaw(&value, sizeof value); }
-void ArchiveWriter::WriteTime(Time value) { WriteInt(static_cast<std::int32_t>(value)); }
-void ArchiveWriter::WriteSpan(TimeSpan value) { WriteInt(static_cast<std::int32_t>(value)); }
-void ArchiveWriter::WriteCount(std::size_t count) { WriteInt(static_cast<std::int32_t>(count)); }
+std::vector<std::uint8_t> ArchiveWriter::TakeBytes() {
+  bytes_.resize(std::exchange(written_, 0));
+  return std::exchange(bytes_, {});
+}
+
+void ArchiveWriter::Grow(std::size_t size) {
+  if (sink_ && written_ > 0) {
+    Flush();
+    if (bytes_.size() >= size) return;
+  }
+  bytes_.resize(written_ + std::max(size, step_));
+}
+
+void ArchiveWriter::Flush() {
+  bytes_.resize(std::exchange(written_, 0));
+  bytes_ = sink_(std::move(bytes_));
+}
 
 void ArchiveWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
-  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  if (!bytes.empty()) std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
 }
 
-void ArchiveWriter::WriteLengthPrefix(std::size_t length) {
-  const std::size_t at = bytes_.size();
-  bytes_.resize(at + LengthPrefixSize(length));
-  PutLengthPrefix(length, bytes_.data() + at);
-}
+void ArchiveWriter::WriteLengthPrefix(std::size_t length) { PutLengthPrefix(length, Extend(LengthPrefixSize(length))); }
 
 // The text goes in once, behind room for the prefix its UTF-8 length would
 // take; Windows-1252 is never longer, and a shorter prefix moves it back.
 void ArchiveWriter::WriteString(std::string_view utf8) {
-  const std::size_t start = bytes_.size();
+  // Most texts are ASCII, the same in both.
+  if (IsAscii(utf8)) {
+    WriteLengthPrefix(utf8.size());
+    if (!utf8.empty()) std::memcpy(Extend(utf8.size()), utf8.data(), utf8.size());
+    return;
+  }
   const std::size_t room = LengthPrefixSize(utf8.size());
-  bytes_.resize(start + room + utf8.size());
-  auto* const text = bytes_.data() + start + room;
+  const std::size_t taken = room + utf8.size();
+  std::uint8_t* const start = Extend(taken);
+  std::uint8_t* const text = start + room;
   const std::optional<std::size_t> length = EncodeCp1252To(utf8, reinterpret_cast<char*>(text));
   if (!length) {
-    bytes_.resize(start);
+    written_ -= taken;
     WriteUtf16(utf8);
     return;
   }
   const std::size_t prefix = LengthPrefixSize(*length);
-  if (prefix != room) std::memmove(bytes_.data() + start + prefix, text, *length);
-  bytes_.resize(start + prefix + *length);
-  PutLengthPrefix(*length, bytes_.data() + start);
+  if (prefix != room) std::memmove(start + prefix, text, *length);
+  written_ -= taken - prefix - *length;
+  PutLengthPrefix(*length, start);
 }
 
 // Text that Windows-1252 cannot hold.
 void ArchiveWriter::WriteUtf16(std::string_view utf8) {
   const std::u16string units = ToUtf16(utf8);
-  bytes_.push_back(kLongLength);
+  *Extend(1) = kLongLength;
   WriteRaw(&kUtf16Marker, sizeof kUtf16Marker);
   WriteLengthPrefix(units.size());
   WriteRaw(units.data(), units.size() * sizeof(char16_t));
@@ -173,7 +191,7 @@ void ArchiveWriter::WriteUtf16(std::string_view utf8) {
 
 void ArchiveWriter::WriteIdList(const IdList& ids) {
   WriteCount(ids.size());
-  for (const std::int32_t id : ids) WriteInt(id);
+  if (!ids.empty()) WriteRaw(ids.data(), ids.size() * sizeof(std::int32_t));
 }
 
 void ArchiveReader::TellProgress(std::function<void(std::size_t)> passed, std::size_t step) {
@@ -211,6 +229,16 @@ std::size_t ArchiveReader::ReadLengthPrefix() {
 }
 
 std::string ArchiveReader::ReadString() {
+  // Nearly every string has a one-byte length and Windows-1252 text, read
+  // already with the bytes before it.
+  if (position_ < nextProgress_ && position_ < bytes_.size()) {
+    const std::size_t length = bytes_[position_];
+    if (length < kLongLength && length < bytes_.size() - position_) {
+      const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_ + 1), length);
+      position_ += 1 + length;
+      return IsAscii(text) ? std::string(text) : DecodeCp1252(text);
+    }
+  }
   const std::size_t mark = position_;
   if (Read<std::uint8_t>() == kLongLength && Read<std::uint16_t>() == kUtf16Marker) {
     const std::size_t units = ReadLengthPrefix();
@@ -237,9 +265,8 @@ std::size_t ArchiveReader::ReadCount(std::size_t minItemBytes) {
 
 IdList ArchiveReader::ReadIdList() {
   const std::size_t count = ReadCount(sizeof(std::int32_t));
-  IdList ids;
-  ids.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) ids.push_back(ReadInt());
+  IdList ids(count);
+  if (count > 0) std::memcpy(ids.data(), Take(count * sizeof(std::int32_t)).data(), count * sizeof(std::int32_t));
   return ids;
 }
 

@@ -33,36 +33,62 @@ using IdList = std::vector<std::int32_t>;
 // those, or all there are when there are fewer.
 using ReadTo = std::function<std::span<const std::uint8_t>(std::size_t end)>;
 
+// Where a writer hands its bytes a piece at a time: it takes the piece
+// written and gives back room for the next, of any size.
+using PieceSink = std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t> piece)>;
+
 // Writes the stored forms of the program's files into memory, little-endian.
 class ArchiveWriter {
  public:
   ArchiveWriter() = default;
   // Writes into `room`: its bytes go, its memory serves again.
   explicit ArchiveWriter(std::vector<std::uint8_t> room);
+  // Hands the bytes to `sink` in pieces of about `pieceSize` bytes, and the
+  // last when Flush is called; bytes() holds only those not yet handed over.
+  ArchiveWriter(PieceSink sink, std::size_t pieceSize) : sink_(std::move(sink)), step_(pieceSize) {}
 
-  void WriteInt(std::int32_t value);
+  // The fixed-size writers are inline: a plan holds millions of values.
+  void WriteInt(std::int32_t value) { WriteRaw(&value, sizeof value); }
   void WriteBool(bool value) { WriteInt(value ? 1 : 0); }
-  void WriteFloat(float value);
-  void WriteDouble(double value);
-  void WriteTime(Time value);
-  void WriteSpan(TimeSpan value);
+  void WriteFloat(float value) { WriteRaw(&value, sizeof value); }
+  void WriteDouble(double value) { WriteRaw(&value, sizeof value); }
+  void WriteTime(Time value) { WriteInt(static_cast<std::int32_t>(value)); }
+  void WriteSpan(TimeSpan value) { WriteInt(static_cast<std::int32_t>(value)); }
   // UTF-8 in, Windows-1252 on disk; text that Windows-1252 cannot hold goes
   // in the UTF-16 form so no typed character is lost.
   void WriteString(std::string_view utf8);
   void WriteIdList(const IdList& ids);
-  void WriteCount(std::size_t count);
+  void WriteCount(std::size_t count) { WriteInt(static_cast<std::int32_t>(count)); }
   void WriteBytes(std::span<const std::uint8_t> bytes);
 
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  // The bytes written so far.
+  const std::vector<std::uint8_t>& bytes() const;
   // Hands the written bytes over without copying them; the writer is empty afterwards.
-  std::vector<std::uint8_t> TakeBytes() { return std::exchange(bytes_, {}); }
+  std::vector<std::uint8_t> TakeBytes();
+  // Hands the bytes written so far to the sink.
+  void Flush();
 
  private:
-  void WriteRaw(const void* data, std::size_t size);
+  // Room for `size` more bytes at the end: where they go.
+  std::uint8_t* Extend(std::size_t size) {
+    if (bytes_.size() - written_ < size) Grow(size);
+    std::uint8_t* const at = bytes_.data() + written_;
+    written_ += size;
+    return at;
+  }
+  void WriteRaw(const void* data, std::size_t size) { std::memcpy(Extend(size), data, size); }
+  void Grow(std::size_t size);
   void WriteLengthPrefix(std::size_t length);
   void WriteUtf16(std::string_view utf8);
 
-  std::vector<std::uint8_t> bytes_;
+  // Its size runs ahead of the `written_` bytes written, so that writing a
+  // value only copies it; bytes() cuts it to them.
+  mutable std::vector<std::uint8_t> bytes_;
+  std::size_t written_ = 0;
+  PieceSink sink_;
+  // The room runs ahead in steps: filling a step costs a little, writing
+  // into it nothing more.
+  std::size_t step_ = std::size_t{1} << 16;
 };
 
 // Reads the stored forms from a byte buffer it does not own. Every count and

@@ -1,6 +1,8 @@
 #include "platform/background_write.h"
 
+#include <cerrno>
 #include <chrono>
+#include <memory>
 
 namespace velm {
 
@@ -22,6 +24,37 @@ void BackgroundWrite::Start(std::string path, FileSnapshot file, std::optional<u
     const FileSnapshot copied = std::move(file);
     return copied.CopyTo(path, permissions);
   });
+}
+
+PieceStream BackgroundWrite::StartStream(std::string path, std::optional<unsigned> permissions) {
+  Finish();
+  constexpr std::size_t kPiecesWaitingAtMost = 2;
+  auto pipe = std::make_shared<PiecePipe>(kPiecesWaitingAtMost);
+  outcome_ = std::async(std::launch::async, [path = std::move(path), pipe, permissions] {
+    // The stream can be read once: a second filling would write a file
+    // without the bytes already taken.
+    bool filled = false;
+    bool cutShort = false;
+    const auto fill = [&pipe, &filled, &cutShort](int fd) {
+      if (std::exchange(filled, true)) {
+        errno = EIO;
+        return false;
+      }
+      while (std::optional<std::vector<std::uint8_t>> piece = pipe->Take()) {
+        if (!WriteAll(fd, *piece)) return false;
+        pipe->GiveBack(std::move(*piece));
+      }
+      cutShort = !pipe->complete();
+      if (cutShort) errno = ECANCELED;
+      return !cutShort;
+    };
+    const std::optional<FileError> outcome = WriteFileAtomicallyBy(path, fill, permissions);
+    // A write that failed or never began must not keep the writer waiting.
+    pipe->GiveUp();
+    // A writer cut short knows why already: nothing was written.
+    return cutShort ? std::nullopt : outcome;
+  });
+  return PieceStream(std::move(pipe));
 }
 
 bool BackgroundWrite::done() const {

@@ -8,6 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/file_snapshot.h"
+#include "platform/piece_pipe.h"
 
 namespace velm {
 
@@ -25,6 +26,10 @@ class BackgroundWrite {
   void Start(std::string path, std::vector<std::uint8_t> bytes, std::optional<unsigned> permissions = std::nullopt);
   // Writes a copy of the file read, made by the kernel (FileSnapshot::CopyTo).
   void Start(std::string path, FileSnapshot file, std::optional<unsigned> permissions = std::nullopt);
+  // Writes the bytes handed to the stream as they come, so that a long file
+  // takes a few pieces' worth of memory. Nothing is written unless the
+  // stream is finished.
+  PieceStream StartStream(std::string path, std::optional<unsigned> permissions = std::nullopt);
   // Started and its outcome not yet taken.
   bool pending() const { return outcome_.valid(); }
   bool done() const;

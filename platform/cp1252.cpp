@@ -1,6 +1,5 @@
 #include "platform/cp1252.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -21,22 +20,6 @@ constexpr char32_t ByteToCodePoint(unsigned char byte) {
   return byte;
 }
 
-// The UTF-8 bytes of one code point.
-struct Utf8Form {
-  std::uint8_t length = 0;
-  std::array<char, 4> bytes{};
-};
-
-constexpr Utf8Form Utf8Of(char32_t c) {
-  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-  if (c < 0x80) return {1, {byte(c)}};
-  if (c < 0x800) return {2, {byte(0xC0 | (c >> 6)), byte(0x80 | (c & 0x3F))}};
-  if (c < 0x10000) return {3, {byte(0xE0 | (c >> 12)), byte(0x80 | ((c >> 6) & 0x3F)), byte(0x80 | (c & 0x3F))}};
-  return {4,
-          {byte(0xF0 | (c >> 18)), byte(0x80 | ((c >> 12) & 0x3F)), byte(0x80 | ((c >> 6) & 0x3F)),
-           byte(0x80 | (c & 0x3F))}};
-}
-
 // The UTF-8 form of every byte, worked out once.
 constexpr std::array<Utf8Form, 256> kUtf8OfByte = [] {
   std::array<Utf8Form, 256> forms{};
@@ -44,53 +27,107 @@ constexpr std::array<Utf8Form, 256> kUtf8OfByte = [] {
   return forms;
 }();
 
-std::optional<unsigned char> CodePointToByte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  const auto* found = std::find(kHighControls.begin(), kHighControls.end(), c);
-  if (found == kHighControls.end()) return std::nullopt;
-  return static_cast<unsigned char>(0x80 + (found - kHighControls.begin()));
-}
-
 }  // namespace
 
-bool HasCp1252Byte(char32_t c) { return CodePointToByte(c).has_value(); }
+// U+0000 has byte 0 but is never looked up.
+constinit const std::array<std::uint8_t, kBeyondCp1252> kCp1252ByteOfCodePoint = [] {
+  std::array<std::uint8_t, kBeyondCp1252> bytes{};
+  for (int b = 1; b <= 0xFF; ++b) bytes[ByteToCodePoint(static_cast<unsigned char>(b))] = static_cast<std::uint8_t>(b);
+  return bytes;
+}();
 
 namespace {
 
-// The high bit of each byte of a word.
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-// Where the run of ASCII that begins at `from` ends, eight bytes at a time.
-std::size_t AsciiRunEnd(std::string_view text, std::size_t from) {
-  for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + from, sizeof word);
-    if (const std::uint64_t high = word & kHighBits) return from + std::countr_zero(high) / 8;
-  }
-  while (from < text.size() && static_cast<unsigned char>(text[from]) < 0x80) ++from;
-  return from;
+std::optional<unsigned char> CodePointToByte(char32_t c) {
+  if (c < 0x80) return static_cast<unsigned char>(c);
+  if (!HasCp1252Byte(c)) return std::nullopt;
+  return kCp1252ByteOfCodePoint[c];
 }
 
-// The UTF-8 length of Windows-1252 bytes, eight at a time.
-std::size_t Utf8LengthOf(std::string_view bytes) {
-  const auto extra = [&](std::size_t at) { return kUtf8OfByte[static_cast<unsigned char>(bytes[at])].length - 1u; };
-  std::size_t size = bytes.size();
-  std::size_t from = 0;
-  for (; from + sizeof(std::uint64_t) <= bytes.size(); from += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + from, sizeof word);
-    for (std::uint64_t high = word & kHighBits; high != 0; high &= high - 1) size += extra(from + std::countr_zero(high) / 8);
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The code point of the UTF-8 sequence at `i`, moving `i` past it. ASCII and
+// two- and three-byte sequences, which hold every character Windows-1252
+// has, are taken here; the rest as NextCodePoint takes them.
+char32_t NextCp1252Candidate(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  if (lead < 0x80) {
+    ++i;
+    return lead;
   }
-  for (; from < bytes.size(); ++from) size += extra(from);
-  return size;
+  const std::size_t left = utf8.size() - i;
+  if ((lead & 0xE0) == 0xC0 && left >= 2 && IsContinuation(utf8[i + 1])) {
+    const char32_t c = (char32_t{lead & 0x1Fu} << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+    i += 2;
+    return c;
+  }
+  if ((lead & 0xF0) == 0xE0 && left >= 3 && IsContinuation(utf8[i + 1]) && IsContinuation(utf8[i + 2])) {
+    const char32_t c = (char32_t{lead & 0x0Fu} << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
+                       (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+    i += 3;
+    return c;
+  }
+  return NextCodePoint(utf8, i);
 }
 
-// Copies the run of ASCII that begins at `from` and returns where it ends.
-std::size_t CopyAsciiRun(std::string_view text, std::size_t from, char*& to) {
-  const std::size_t end = AsciiRunEnd(text, from);
-  std::memcpy(to, text.data() + from, end - from);
-  to += end - from;
-  return end;
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+// How many bytes of a word have their high bit set in `highBits`.
+std::size_t CountHighBits(std::uint64_t highBits) {
+  constexpr std::uint64_t kOneInEachByte = 0x0101010101010101;
+  return ((highBits >> 7) * kOneInEachByte) >> 56;
+}
+
+// How many bytes more than the word's eight its UTF-8 takes at most: one for
+// each byte from 0x80, one more for each from 0x80 to 0x9F (bits 6 and 5
+// clear), whose characters take three (but for the five unassigned ones).
+std::size_t MostExtraUtf8Bytes(std::uint64_t word) {
+  const std::uint64_t high = word & kHighBitOfEachByte;
+  const std::uint64_t highControls = high & ~(word << 1) & ~(word << 2);
+  return CountHighBits(high) + CountHighBits(highControls);
+}
+
+// The last word of a text of a word or more, shifted so that only its last
+// `tail` bytes are left.
+std::uint64_t TailOfLastWord(std::string_view text, std::size_t tail) {
+  return WordAt(text, text.size() - kWord) >> (8 * (kWord - tail));
+}
+
+// The text ends in a word of ASCII, of which the bytes before the last
+// `tail` are already out one for one before `to`: the tail goes as one word.
+bool PutAsciiTail(std::string_view text, std::size_t tail, char*& to) {
+  if (text.size() < kWord) return false;
+  const std::uint64_t last = WordAt(text, text.size() - kWord);
+  if ((last & kHighBitOfEachByte) != 0) return false;
+  std::memcpy(to - (kWord - tail), &last, sizeof last);
+  to += tail;
+  return true;
+}
+
+// Copies the word of the text at `i` to `to`, whose room goes on as far as
+// the text does, and moves both past its run of ASCII: whether that is the
+// whole word. The bytes after the run are written again.
+bool CopyAsciiOfWord(std::string_view text, std::size_t& i, char*& to) {
+  const std::uint64_t word = WordAt(text, i);
+  std::memcpy(to, &word, sizeof word);
+  const std::uint64_t high = word & kHighBitOfEachByte;
+  const std::size_t ascii = high == 0 ? kWord : static_cast<std::size_t>(std::countr_zero(high)) / 8;
+  to += ascii;
+  i += ascii;
+  return ascii == kWord;
+}
+
+// Writes the UTF-8 of one byte at `to`; where it ends.
+char* PutUtf8OfByte(unsigned char byte, char* to) {
+  if (byte < 0x80) {
+    *to = static_cast<char>(byte);
+    return to + 1;
+  }
+  const Utf8Form& form = kUtf8OfByte[byte];
+  to[0] = form.bytes[0];
+  to[1] = form.bytes[1];
+  if (form.length == 3) to[2] = form.bytes[2];
+  return to + form.length;
 }
 
 }  // namespace
@@ -98,12 +135,6 @@ std::size_t CopyAsciiRun(std::string_view text, std::size_t from, char*& to) {
 void AppendUtf8(std::string& out, char32_t c) {
   const Utf8Form form = Utf8Of(c);
   out.append(form.bytes.data(), form.length);
-}
-
-char* PutUtf8(char32_t c, char* to) {
-  const Utf8Form form = Utf8Of(c);
-  std::memcpy(to, form.bytes.data(), form.length);
-  return to + form.length;
 }
 
 char32_t NextCodePoint(std::string_view utf8, std::size_t& i) {
@@ -141,23 +172,47 @@ std::u32string DecodeUtf8(std::string_view utf8) {
   return out;
 }
 
+// A plan holds hundreds of thousands of short texts: they go a word at a
+// time, into a string with room for the most their UTF-8 can take.
 std::string DecodeCp1252(std::string_view bytes) {
-  const std::size_t size = Utf8LengthOf(bytes);
-  if (size == bytes.size()) return std::string(bytes);
-  std::string out(size, '\0');
-  char* to = out.data();
-  for (std::size_t i = CopyAsciiRun(bytes, 0, to); i < bytes.size(); i = CopyAsciiRun(bytes, i + 1, to)) {
-    const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(bytes[i])];
-    std::memcpy(to, form.bytes.data(), form.length);
-    to += form.length;
+  const std::size_t size = bytes.size();
+  std::size_t extra = 0;
+  std::size_t i = 0;
+  for (; i + kWord <= size; i += kWord) extra += MostExtraUtf8Bytes(WordAt(bytes, i));
+  if (i < size && size >= kWord) {
+    extra += MostExtraUtf8Bytes(TailOfLastWord(bytes, size - i));
+  } else {
+    for (; i < size; ++i) extra += kUtf8OfByte[static_cast<unsigned char>(bytes[i])].length - 1u;
   }
+  if (extra == 0) return std::string(bytes);
+  // Room for the most the text can take: as many bytes are left of it at
+  // every step as of what is still to be read.
+  std::string out(size + extra, '\0');
+  char* to = out.data();
+  for (i = 0; i + kWord <= size;) {
+    if (!CopyAsciiOfWord(bytes, i, to)) to = PutUtf8OfByte(static_cast<unsigned char>(bytes[i++]), to);
+  }
+  if (i < size && !PutAsciiTail(bytes, size - i, to)) {
+    for (; i < size; ++i) to = PutUtf8OfByte(static_cast<unsigned char>(bytes[i]), to);
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 
+// `out` is never written beyond what is read of `utf8`, so a word of ASCII
+// goes whole, also ahead of where the next character beyond ASCII lands.
 std::optional<std::size_t> EncodeCp1252To(std::string_view utf8, char* out) {
   char* to = out;
-  for (std::size_t i = CopyAsciiRun(utf8, 0, to); i < utf8.size(); i = CopyAsciiRun(utf8, i, to)) {
-    const auto byte = CodePointToByte(NextCodePoint(utf8, i));
+  std::size_t i = 0;
+  while (i + kWord <= utf8.size()) {
+    if (CopyAsciiOfWord(utf8, i, to)) continue;
+    const auto byte = CodePointToByte(NextCp1252Candidate(utf8, i));
+    if (!byte) return std::nullopt;
+    *to++ = static_cast<char>(*byte);
+  }
+  if (i < utf8.size() && PutAsciiTail(utf8, utf8.size() - i, to)) return static_cast<std::size_t>(to - out);
+  while (i < utf8.size()) {
+    const auto byte = CodePointToByte(NextCp1252Candidate(utf8, i));
     if (!byte) return std::nullopt;
     *to++ = static_cast<char>(*byte);
   }

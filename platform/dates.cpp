@@ -22,11 +22,13 @@ bool SameClock(const std::tm& a, const std::tm& b) {
          a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
+// The longest the clocks go back.
+constexpr TimeSpan kLongestFold = 2 * kSecondsPerHour;
+
 // Where the clocks go back, a clock time comes twice and the C library picks
 // either, by what it was asked before; the first keeps a day's key the same
 // whatever was asked before, and before every other time of the day.
 Time EarliestOccurrence(Time found, const std::tm& clock) {
-  constexpr TimeSpan kLongestFold = 2 * kSecondsPerHour;
   const auto before = static_cast<std::time_t>(found - kLongestFold);
   std::tm earlier{};
   localtime_r(&before, &earlier);
@@ -99,7 +101,29 @@ Time SnapToKey(Time storedKey, Time (*keyOf)(Time)) {
 }  // namespace
 
 Time NormalizeWeekKey(Time storedKey) { return SnapToKey(storedKey, WeekKey); }
-Time NormalizeDayKey(Time storedKey) { return SnapToKey(storedKey, StripTime); }
+namespace {
+
+// A midnight that no clock going back before it makes come twice: its own
+// day's key. Told apart with two conversions to local time, where working
+// the key out again takes a conversion back as well, which costs most.
+bool IsSureMidnight(Time time) {
+  const auto at = static_cast<std::time_t>(time);
+  std::tm clock{};
+  localtime_r(&at, &clock);
+  if (clock.tm_hour != 0 || clock.tm_min != 0 || clock.tm_sec != 0) return false;
+  const auto before = static_cast<std::time_t>(time - kLongestFold);
+  std::tm earlier{};
+  localtime_r(&before, &earlier);
+  return earlier.tm_gmtoff <= clock.tm_gmtoff;
+}
+
+}  // namespace
+
+// A plan keys thousands of days and journal entries, nearly all as they
+// should be.
+Time NormalizeDayKey(Time storedKey) {
+  return IsSureMidnight(storedKey) ? storedKey : SnapToKey(storedKey, StripTime);
+}
 Time NormalizeMonthKey(Time storedKey) { return SnapToKey(storedKey, MonthKey); }
 
 bool IsSameWeekKey(Time storedKey, Time sunday) { return NormalizeWeekKey(storedKey) == sunday; }

@@ -12,7 +12,6 @@
 namespace velm {
 namespace {
 
-constexpr std::string_view kRtfStart = "{\\rtf";
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -336,8 +335,6 @@ class Converter {
 };
 
 }  // namespace
-
-bool IsRichText(std::string_view text) { return text.starts_with(kRtfStart); }
 
 std::string RtfToPlainText(std::string_view text) {
   if (!IsRichText(text)) return std::string(text);

@@ -9,6 +9,7 @@ namespace velm {
 // becomes its plain text (paragraphs joined by CR LF); any other text is
 // returned unchanged.
 std::string RtfToPlainText(std::string_view text);
-bool IsRichText(std::string_view text);
+// Inline: every text of a plan is asked as it loads.
+inline bool IsRichText(std::string_view text) { return text.starts_with("{\\rtf"); }
 
 }  // namespace velm

@@ -65,6 +65,29 @@ TEST_F(PlanCopies, OpeningAPlanLeavesItsBackupBesideIt) {
   EXPECT_EQ(reader.plan().quickCapturePad, "pad");
 }
 
+// A plan written elsewhere reaches its backup in many pieces: all of them,
+// in order; and a backup that cannot be written keeps the open waiting for
+// nothing and is told.
+TEST_F(PlanCopies, APlanWrittenElsewhereIsBackedUpWholeAcrossManyPieces) {
+  const test::PlanFixture grown = test::BuildGrownPlanFixture(test::kPlanVersions[8], 5500, test::StringForm::Ansi);
+  folder_.Write("grown.kvx", grown.bytes);
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("grown.kvx")));
+  doc_.FinishBackup();
+  const Bytes backup = folder_.Read("grown.bak");
+  ASSERT_GT(backup.size(), std::size_t{4} << 20) << "spans many pieces";
+  EXPECT_EQ(backup, doc_.SavePlan());
+  EXPECT_TRUE(ui_.messages().empty());
+
+  folder_.Write("locked.kvx", grown.bytes);
+  folder_.Write("locked.bak", Bytes{1});
+  ::chmod(folder_.Path("locked.bak").c_str(), 0444);
+  ASSERT_TRUE(doc_.OpenFile(folder_.Path("locked.kvx")));
+  doc_.FinishBackup();
+  EXPECT_EQ(folder_.Read("locked.bak"), Bytes{1});
+  EXPECT_THAT(ui_.messageTexts(), ElementsAre("Unable to write to " + folder_.Path("locked.bak") +
+                                              ", it is read-only or opened by someone else."));
+}
+
 TEST_F(PlanCopies, TheBackupIsThePlanAsReadWhateverIsEditedAtOnce) {
   ASSERT_TRUE(doc_.OpenFile(folder_.Path("mine.kvx")));
   const Bytes asRead = doc_.SavePlan();

@@ -119,9 +119,13 @@ TEST_F(PlanFile, APlanReadPieceByPieceLoadsAsFromAllItsBytes) {
   plan.vision = std::string(100000, 'v');
   const std::vector<std::uint8_t> file = WritePlanFile(plan, {});
   std::size_t furthestAsked = 0;
+  // Only what was read so far holds the file's bytes.
+  std::vector<std::uint8_t> read(file.size(), 0xA5);
+  std::size_t copied = 0;
   ArchiveReader archive(file.size(), [&](std::size_t end) {
     furthestAsked = std::max(furthestAsked, end);
-    return std::span(file).first(std::min(end + 1, file.size()));
+    for (; copied < std::min(end + 1, file.size()); ++copied) read[copied] = file[copied];
+    return std::span(read).first(copied);
   });
   const LoadedPlan loaded = ReadPlanFile(archive);
   EXPECT_TRUE(loaded.readAsWritten);

@@ -36,6 +36,39 @@ TEST(ArchiveWriter, WritesIntoTheRoomItIsGivenWithoutItsOldBytes) {
   EXPECT_EQ(out.TakeBytes(), (Bytes{1, 0, 0, 0}));
 }
 
+// A writer that hands its bytes on in pieces writes the very bytes it would
+// keep, whatever the pieces' size and however a value falls across them.
+TEST(ArchiveWriter, HandsOnInPiecesTheBytesItWouldKeep) {
+  const auto write = [](ArchiveWriter& out) {
+    for (int i = 0; i < 40; ++i) {
+      out.WriteInt(i);
+      out.WriteString(i % 3 == 0 ? "Call Zo\u00EB about the caf\u00E9" : "plain text");
+      out.WriteString("Trip to \u0141\u00F3d\u017A");
+      out.WriteIdList({i, i + 1, i + 2});
+    }
+    out.WriteString(std::string(1000, 'v'));
+    out.WriteDouble(-2.5);
+  };
+  ArchiveWriter whole;
+  write(whole);
+  for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{1024}}) {
+    Bytes streamed;
+    std::size_t pieces = 0;
+    ArchiveWriter out(
+        [&](Bytes piece) {
+          ++pieces;
+          streamed.insert(streamed.end(), piece.begin(), piece.end());
+          // Room that is only sometimes the piece just handed on.
+          return pieces % 2 == 0 ? std::move(piece) : Bytes{};
+        },
+        pieceSize);
+    write(out);
+    out.Flush();
+    EXPECT_EQ(streamed, whole.bytes()) << "pieces of " << pieceSize;
+    EXPECT_GT(pieces, 2u) << "pieces of " << pieceSize;
+  }
+}
+
 struct PrefixCase {
   std::size_t length;
   Bytes prefix;

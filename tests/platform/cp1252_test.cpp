@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace velm {
 namespace {
@@ -18,6 +22,28 @@ TEST(Cp1252, MapsTheHighControlsToTheirCharacters) {
   EXPECT_EQ(DecodeCp1252("\x80\x93\x94\x9f"), "\u20ac\u201c\u201d\u0178");
   // Unassigned bytes keep their value rather than being lost.
   EXPECT_EQ(DecodeCp1252("\x81\x8d\x8f\x90\x9d"), "\u0081\u008d\u008f\u0090\u009d");
+}
+
+// Each character encodes to the byte that decodes to it, and every other
+// character up to and beyond the highest of them is refused.
+TEST(Cp1252, EncodesExactlyTheCharactersItsBytesDecodeTo) {
+  std::map<std::string, char> byteOf;
+  for (int b = 1; b < 256; ++b) byteOf[DecodeCp1252(std::string(1, static_cast<char>(b)))] = static_cast<char>(b);
+  for (char32_t c = 1; c < 0x2300; ++c) {
+    std::string utf8;
+    AppendUtf8(utf8, c);
+    const auto found = byteOf.find(utf8);
+    const std::optional<std::string> expected =
+        found == byteOf.end() ? std::nullopt : std::optional<std::string>(std::string(1, found->second));
+    EXPECT_EQ(EncodeCp1252("a" + utf8 + "b"), expected ? "a" + *expected + "b" : std::optional<std::string>())
+        << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+}
+
+TEST(Cp1252, RefusesMalformedUtf8) {
+  for (const std::string bad : {"\xE2\x82", "\xE2\x82x", "\x82", "\xC3", "\xC3x", "\xF0\x9F\x8E"}) {
+    EXPECT_EQ(EncodeCp1252("caf" + bad), std::nullopt) << testing::PrintToString(bad);
+  }
 }
 
 TEST(Cp1252, RefusesCharactersItCannotHold) {
@@ -65,20 +91,29 @@ INSTANTIATE_TEST_SUITE_P(
                              Repeated("Caf\u00E9 \u20AC and a longer run of plain text. ", 3000)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Cp1252, DecodesAHighByteWhereverItFallsInTheWordsOfARun) {
-  const std::string ascii = "seventeen letters";
-  for (std::size_t at = 0; at <= ascii.size(); ++at) {
-    SCOPED_TRACE(at);
-    const auto around = [&](const std::string& inner) { return ascii.substr(0, at) + inner + ascii.substr(at); };
-    EXPECT_EQ(DecodeCp1252(around("\x80")), around("\u20AC"));
-    EXPECT_EQ(DecodeCp1252(around("\xE9\x85")), around("\u00E9\u2026"));
+// Texts go a word at a time: a high byte at every place of the words and
+// the tail of texts shorter and longer than a word.
+TEST(Cp1252, DecodesAndEncodesAHighByteWhereverItFallsInTheWordsOfARun) {
+  for (const std::string ascii : {"seventeen letters", "seven l", "eight le", "nine lett"}) {
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+      SCOPED_TRACE(testing::Message() << '"' << ascii << "\" at " << at);
+      const auto around = [&](const std::string& inner) { return ascii.substr(0, at) + inner + ascii.substr(at); };
+      for (const auto& [windows1252, utf8] : {std::pair<std::string, std::string>{"\x80", "\u20AC"},
+                                              {"\xE9\x85", "\u00E9\u2026"},
+                                              {"\x9D", "\u009D"}}) {
+        EXPECT_EQ(DecodeCp1252(around(windows1252)), around(utf8));
+        EXPECT_EQ(EncodeCp1252(around(utf8)), around(windows1252));
+      }
+    }
   }
 }
 
-TEST(Cp1252, EncodingInPlaceWritesOnlyItsOwnBytesAndTellsTheirLength) {
+TEST(Cp1252, EncodingInPlaceStaysInTheRoomOfItsTextAndTellsTheLength) {
   std::string room(40, '#');
-  EXPECT_EQ(EncodeCp1252To("A run of plain text, then \u00E9\u20AC", room.data()), 28u);
-  EXPECT_EQ(room, std::string("A run of plain text, then \xE9\x80") + std::string(12, '#'));
+  const std::string_view text = "A run of plain text, then \u00E9\u20AC";
+  EXPECT_EQ(EncodeCp1252To(text, room.data()), 28u);
+  EXPECT_EQ(room.substr(0, 28), "A run of plain text, then \xE9\x80");
+  EXPECT_EQ(room.substr(text.size()), std::string(room.size() - text.size(), '#'));
   EXPECT_EQ(EncodeCp1252To("", room.data()), 0u);
   EXPECT_EQ(EncodeCp1252To("ends with \u0100", room.data()), std::nullopt);
 }

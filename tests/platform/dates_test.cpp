@@ -144,6 +144,15 @@ TEST_F(HavanaDates, AMidnightThatComesTwiceIsTheFirstWhateverWasAskedBefore) {
   EXPECT_EQ(MakeLocalTime(2020, 11, 1, 0, 30), kFirstNovemberMidnight + 30 * 60);
 }
 
+TEST_F(HavanaDates, StoredDayKeysNormalizeToTheDaysKey) {
+  const Time secondMidnight = kFirstNovemberMidnight + kSecondsPerHour;
+  EXPECT_EQ(NormalizeDayKey(kFirstNovemberMidnight), kFirstNovemberMidnight) << "the first midnight";
+  EXPECT_EQ(NormalizeDayKey(secondMidnight), kFirstNovemberMidnight) << "the second midnight";
+  EXPECT_EQ(NormalizeDayKey(kEighthMarchStart), kEighthMarchStart) << "no midnight: where the clock begins";
+  EXPECT_EQ(NormalizeDayKey(kEighthMarchStart - kSecondsPerHour), kEighthMarchStart) << "an hour before it";
+  EXPECT_EQ(NormalizeDayKey(MakeLocalTime(2020, 11, 2)), MakeLocalTime(2020, 11, 2)) << "the day after";
+}
+
 TEST_F(HavanaDates, ADayWithoutMidnightIsKeyedWhereItsClockBegins) {
   EXPECT_EQ(MakeLocalTime(2020, 3, 8), kEighthMarchStart);
   EXPECT_EQ(StripTime(MakeLocalTime(2020, 3, 8, 15)), kEighthMarchStart);

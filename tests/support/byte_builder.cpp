@@ -1,6 +1,9 @@
 #include "tests/support/byte_builder.h"
 
 #include <stdexcept>
+#include <string>
+
+#include "platform/cp1252.h"
 
 namespace velm::test {
 
@@ -31,7 +34,21 @@ ByteBuilder& ByteBuilder::Ints(std::initializer_list<std::int32_t> values) {
 
 ByteBuilder& ByteBuilder::Str(std::string_view cp1252) {
   if (cp1252.size() >= 255) throw std::invalid_argument("short strings only");
-  Byte(static_cast<std::uint8_t>(cp1252.size()));
+  switch (form_) {
+    case StringForm::Ansi:
+      Byte(static_cast<std::uint8_t>(cp1252.size()));
+      break;
+    case StringForm::LongLengths:
+      Byte(0xFF).U16(static_cast<std::uint16_t>(cp1252.size()));
+      break;
+    case StringForm::Utf16: {
+      // Windows-1252 holds no character beyond the first plane.
+      const std::string utf8 = DecodeCp1252(cp1252);
+      Byte(0xFF).U16(0xFFFE).Byte(static_cast<std::uint8_t>(cp1252.size()));
+      for (std::size_t i = 0; i < utf8.size();) U16(static_cast<std::uint16_t>(NextCodePoint(utf8, i)));
+      return *this;
+    }
+  }
   for (const char c : cp1252) Byte(static_cast<std::uint8_t>(c));
   return *this;
 }

@@ -3,9 +3,12 @@
 #include <bit>
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <string_view>
 
+#include "platform/cp1252.h"
 #include "tests/support/byte_builder.h"
+#include "tests/support/typed_texts.h"
 
 namespace velm::test {
 
@@ -18,11 +21,20 @@ Time FixtureStamp() { return MakeLocalTime(2026, 12, 14, 10, 30); }
 
 namespace {
 
+// Every third day holds a journal entry and a contact, every seventh a week
+// page, every thirtieth a project.
+constexpr int kDaysPerNote = 3;
+constexpr int kDaysPerWeek = 7;
+constexpr int kDaysPerProject = 30;
+
+int Every(int days, int per) { return (days + per - 1) / per; }
+
 // Writes one plan file of version v, each store in the layout that version
-// gave it. Kept apart from the program's writers on purpose.
+// gave it, with the records of `days` days. Kept apart from the program's
+// writers on purpose.
 class FixtureWriter {
  public:
-  explicit FixtureWriter(int v) : v_(v) {}
+  FixtureWriter(int v, int days, StringForm form) : v_(v), days_(days), out_(form) {}
 
   ByteBuilder& out() { return out_; }
   std::vector<std::size_t>& starts() { return starts_; }
@@ -40,63 +52,58 @@ class FixtureWriter {
     for (const auto text : texts) out_.Str(text);
   }
 
+  // Day d has actions 2d+1 (of block d+1) and 2d+2 (captured).
   void Actions() {
     Item();
-    out_.Int(2);
-    Action(1, 1, true);
-    Action(2, -1, false);
-    out_.Int(3);  // next id
+    out_.Int(2 * days_);
+    for (int d = 0; d < days_; ++d) {
+      Action(d, 2 * d + 1, d + 1, true);
+      Action(d, 2 * d + 2, -1, false);
+    }
+    out_.Int(2 * days_ + 1);  // next id
   }
 
   void Blocks() {
     Item();
-    out_.Int(1);
-    out_.Int(1).Int(v_ >= 120 ? 1 : 77);  // id; project id, or a value old files discard
-    Time32(FixtureStamp());
-    out_.Int(1).Str("Father").Str("focus");
-    Time32(FixtureDay());
-    out_.Int(1).Int(7200).Int(1).Int(1).Int(5);  // has date, duration, number, must, reserved
-    if (v_ >= 110) out_.Int(1);                  // cleared
-    if (v_ < 120) OldSpansAndList();
-    out_.Str("car");
-    if (v_ >= 120) Schedule(true);
-    out_.Str("Fit and well").Str("Energy");
-    if (v_ >= 142) out_.Str("Fit").Str("(1*) Fit and well").Str("(1*) Fit").Int(1);
-    Ids({1});
-    if (v_ >= 146) out_.Int(1).Int(1);  // sent to next week, P flag
-    out_.Int(2);                        // next id
+    out_.Int(days_);
+    for (int d = 0; d < days_; ++d) Block(d);
+    out_.Int(days_ + 1);  // next id
   }
 
   void DayPlans() {
     Item();
-    out_.Int(1);
-    Time32(FixtureDay());
-    Ids({2});                                // captured
-    if (v_ == 110) Ids({5});                 // a list 1.1 kept and later dropped
-    if (v_ >= 120 && v_ <= 140) Ids({0, 1}); // scheduled blocks before the block order knew them
-    Ids({});                                 // typed communication items
-    if (v_ >= 110) Ids({2});                 // follow-ups
-    out_.Int(1);
-    Time32(MakeLocalTime(1990, 1, 1, 9));
-    Time32(MakeLocalTime(1990, 1, 1, 10));
-    if (v_ < 140) out_.Int(0);
-    out_.Str("Dentist");
-    if (v_ >= 140) out_.Int(1).Ints({1, -1});
-    BlockOrder();
+    out_.Int(days_);
+    for (int d = 0; d < days_; ++d) {
+      Time32(Day(d));
+      Ids({2 * d + 2});                                // captured
+      if (v_ == 110) Ids({5});                         // a list 1.1 kept and later dropped
+      if (v_ >= 120 && v_ <= 140) Ids({0, d + 1});     // scheduled blocks before the block order knew them
+      Ids({});                                         // typed communication items
+      if (v_ >= 110) Ids({2 * d + 2});                 // follow-ups
+      out_.Int(1);
+      Time32(MakeLocalTime(1990, 1, 1, 9));
+      Time32(MakeLocalTime(1990, 1, 1, 10));
+      if (v_ < 140) out_.Int(0);
+      out_.Str(Typed(d, "Dentist"));
+      if (v_ >= 140) out_.Int(1).Ints({d + 1, -1});
+      BlockOrder(d);
+    }
   }
 
   void Weeks() {
     Item();
-    out_.Int(1);
-    Time32(FixtureWeek());
-    Ids({});                  // typed communication items
-    if (v_ >= 110) Ids({2});  // follow-ups
-    Ids({2});                 // captured
-    if (v_ == 110) Ids({5});
-    if (v_ >= 120 && v_ <= 140) Ids({0, 1});
-    out_.Int(1);
-    Role();
-    BlockOrder();
+    out_.Int(Every(days_, kDaysPerWeek));
+    for (int d = 0; d < days_; d += kDaysPerWeek) {
+      Time32(WeekOf(d));
+      Ids({});                          // typed communication items
+      if (v_ >= 110) Ids({2 * d + 2});  // follow-ups
+      Ids({2 * d + 2});                 // captured
+      if (v_ == 110) Ids({5});
+      if (v_ >= 120 && v_ <= 140) Ids({0, d + 1});
+      out_.Int(1);
+      Role(d);
+      BlockOrder(d);
+    }
   }
 
   void Months() {
@@ -109,8 +116,29 @@ class FixtureWriter {
 
   void Projects() {
     Item();
-    out_.Int(1);
-    out_.Int(1).Str("House").Int(2);
+    const int projects = Every(days_, kDaysPerProject);
+    out_.Int(projects);
+    for (int d = 0; d < days_; d += kDaysPerProject) Project(d);
+    out_.Int(projects + 1).Int(1);  // next number, current id
+  }
+
+  void Journal() {
+    Item();
+    out_.Int(Every(days_, kDaysPerNote));
+    for (int d = 0; d < days_; d += kDaysPerNote) {
+      Time32(Day(d));
+      out_.Str(Typed(d, "Good day")).Str("sun");
+    }
+  }
+
+  void Contacts() {
+    Item();
+    out_.Int(Every(days_, kDaysPerNote));
+    for (int d = 0; d < days_; d += kDaysPerNote) Contact(d);
+  }
+
+  void Project(int d) {
+    out_.Int(d / kDaysPerProject + 1).Str(Typed(d, "House")).Int(2);  // id, name, weeks
     Time32(FixtureWeek());
     if (v_ > 130) {
       out_.Str("On track");
@@ -118,7 +146,7 @@ class FixtureWriter {
     }
     if (v_ >= 110 && v_ < 130) out_.Int(0);
     if (v_ >= 130) out_.Ints({0, 0, 10});  // area, category, must outcome
-    out_.Str("New roof").Str("Dry");
+    out_.Str(Typed(d, "New roof", 1)).Str("Dry");
     Ids({2});
     Ids({});
     Ids({1});
@@ -135,22 +163,12 @@ class FixtureWriter {
       Time32(FixtureWeek());
       GamePlan();
     }
-    out_.Int(2).Int(1);  // next number, current id
   }
 
-  void Journal() {
-    Item();
-    out_.Int(1);
-    Time32(FixtureDay());
-    out_.Str("Good day").Str("sun");
-  }
-
-  void Contacts() {
-    Item();
-    out_.Int(1);
-    out_.Str("Doe").Str("Jane");
+  void Contact(int d) {
+    out_.Str(Typed(d, "Doe")).Str("Jane");
     for (int text = 2; text < 14; ++text) out_.Str("");
-    Strings({"Met at the fair"});
+    Strings({Typed(d, "Met at the fair", 1)});
     out_.Int(1);
     Time32(FixtureStamp());
     out_.Str("Offer").Str("Deal").Str("Grow").Str("Call back");
@@ -220,29 +238,67 @@ class FixtureWriter {
     Ids({9});
   }
 
-  void Action(std::int32_t id, std::int32_t owner, bool full) {
+  // The day's date: the fixture's day, and each day after the first one earlier.
+  static Time Day(int d) { return AddDays(FixtureDay(), -d); }
+  static Time WeekOf(int d) { return AddDays(FixtureWeek(), -d / kDaysPerWeek * kDaysPerWeek); }
+
+  // The fixture's own text on the first day, typed texts after it.
+  // `other` picks another of them for a second text of the same day.
+  std::string Typed(int d, std::string_view first, int other = 0) const {
+    if (d == 0) return std::string(first);
+    return typed_[static_cast<std::size_t>(d + other) % typed_.size()] + " " + std::to_string(d);
+  }
+
+  // Those that Windows-1252 holds: the older programs wrote nothing else.
+  static std::vector<std::string> TypedTexts() {
+    std::vector<std::string> texts;
+    for (const std::string_view text : kTypedTexts) {
+      if (const auto bytes = EncodeCp1252(text)) texts.push_back(*bytes);
+    }
+    return texts;
+  }
+
+  void Action(int d, std::int32_t id, std::int32_t owner, bool full) {
     out_.Int(id);
     if (v_ >= 120) out_.Int(owner);
     if (v_ == 100) out_.Int(0);
     out_.Int(full ? 1 : 0).Str(full ? "lever" : "");
-    Time32(full ? FixtureDay() : 0);
+    Time32(full ? Day(d) : 0);
     out_.Int(full ? 1 : 0).Int(full ? 1800 : 0).Int(full ? 1 : -1).Int(full ? 1 : 0);
     Float(full ? 2.5f : 0.0f);
-    out_.Str(full ? "Call the bank" : "Buy stamps");
+    out_.Str(full ? Typed(d, "Call the bank") : Typed(d, "Buy stamps", 1));
     if (v_ < 120) OldSpansAndList();
     out_.Str(full ? "phone" : "");
-    if (v_ >= 120) Schedule(full);
+    if (v_ >= 120) Schedule(d, full);
     if (v_ >= 146) out_.Int(full ? 1 : 0);
   }
 
+  void Block(int d) {
+    out_.Int(d + 1).Int(v_ >= 120 ? 1 : 77);  // id; project id, or a value old files discard
+    Time32(FixtureStamp());
+    out_.Int(1).Str("Father").Str("focus");
+    Time32(Day(d));
+    out_.Int(1).Int(7200).Int(1).Int(1).Int(5);  // has date, duration, number, must, reserved
+    if (v_ >= 110) out_.Int(1);                  // cleared
+    if (v_ < 120) OldSpansAndList();
+    out_.Str("car");
+    if (v_ >= 120) Schedule(d, true);
+    const std::string outcome = Typed(d, "Fit and well");
+    const std::string nickName = Typed(d, "Fit");
+    out_.Str(outcome).Str(Typed(d, "Energy", 2));
+    if (v_ >= 142) out_.Str(nickName).Str("(1*) " + outcome).Str("(1*) " + nickName).Int(1);
+    Ids({2 * d + 1});
+    if (v_ >= 146) out_.Int(1).Int(1);  // sent to next week, P flag
+  }
+
   // One week entry committed on the Monday, or none.
-  void Schedule(bool oneWeek) {
+  void Schedule(int d, bool oneWeek) {
     if (!oneWeek) {
       out_.Int(0);
       return;
     }
     out_.Int(1);
-    Time32(FixtureWeek());
+    Time32(WeekOf(d));
     for (int day = 0; day < 7; ++day) {
       if (day == 1) {
         out_.Int(1800).Int(1).Int(1);
@@ -254,17 +310,17 @@ class FixtureWriter {
     if (v_ >= 146) out_.Int(3600).Int(1);
   }
 
-  // 1.2 to 1.4 files keep block 1 in the migrated list and no block order.
-  void BlockOrder() {
+  // 1.2 to 1.4 files keep the day's block in the migrated list and no block order.
+  void BlockOrder(int d) {
     if (v_ >= 120 && v_ <= 140) {
       out_.Int(0);
     } else {
-      out_.Int(1).Int(1);
+      out_.Int(1).Int(d + 1);
     }
   }
 
-  void RoleAction() {
-    out_.Str("Set up the board");
+  void RoleAction(int d) {
+    out_.Str(Typed(d, "Set up the board"));
     Time32(FixtureStamp());
     out_.Int(0);
     if (v_ >= 142) out_.Int(0);
@@ -272,11 +328,11 @@ class FixtureWriter {
     if (v_ >= 162) out_.Ints({0, 1, 1, 3});  // reserved, done, must, number
   }
 
-  void Role() {
+  void Role(int d) {
     if (v_ < 146) {
       out_.Str("Father").Int(1);
-      RoleAction();
-      out_.Str("Play chess");
+      RoleAction(d);
+      out_.Str(Typed(d, "Play chess", 1));
       if (v_ >= 142) out_.Str("Play");
       Time32(FixtureStamp());
       out_.Int(0);
@@ -288,10 +344,10 @@ class FixtureWriter {
     Time32(FixtureStamp());
     out_.Int(0).Int(0).Str("Joy").Int(0).Int(7);  // reserved, continuation, purpose, reserved, key
     out_.Int(1);
-    out_.Str("Play").Ints({0, 0, 1, 1, 1, 4}).Str("Play chess").Str("Joy");
-    out_.Ints({1, 1, 0});  // linked block, linked, sent on
+    out_.Str("Play").Ints({0, 0, 1, 1, 1, 4}).Str(Typed(d, "Play chess", 1)).Str("Joy");
+    out_.Ints({d + 1, 1, 0});  // linked block, linked, sent on
     out_.Int(1);
-    RoleAction();
+    RoleAction(d);
     out_.Int(0);  // reserved
     if (v_ >= 147) out_.Int(703).Int(2);
   }
@@ -405,6 +461,8 @@ class FixtureWriter {
   }
 
   int v_;
+  int days_;
+  std::vector<std::string> typed_ = TypedTexts();
   ByteBuilder out_;
   std::vector<std::size_t> starts_;
 };
@@ -412,7 +470,11 @@ class FixtureWriter {
 }  // namespace
 
 PlanFixture BuildPlanFixture(const PlanVersion& version, std::int32_t writerOffset) {
-  FixtureWriter writer(version.number);
+  return BuildGrownPlanFixture(version, 1, StringForm::Ansi, writerOffset);
+}
+
+PlanFixture BuildGrownPlanFixture(const PlanVersion& version, int days, StringForm form, std::int32_t writerOffset) {
+  FixtureWriter writer(version.number, days, form);
   writer.out().Header(version.name);
   if (version.number >= 146) {
     writer.Item();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dates.h"
+#include "tests/support/byte_builder.h"
 
 namespace velm::test {
 
@@ -38,6 +39,14 @@ struct PlanFixture {
 };
 
 PlanFixture BuildPlanFixture(const PlanVersion& version, std::int32_t writerOffset = 18000);
+
+// The same plan after `days` days of use, as another program would write
+// it: each day an action in a block and a captured item with the day's plan,
+// every third day a journal entry and a contact, every seventh a week page,
+// every thirtieth a project, the days after the first going back from it and
+// holding texts as people type them, in Windows-1252.
+PlanFixture BuildGrownPlanFixture(const PlanVersion& version, int days, StringForm form,
+                                  std::int32_t writerOffset = 18000);
 
 // The dates the fixture stores.
 Time FixtureDay();    // Monday 14 December 2026, midnight
