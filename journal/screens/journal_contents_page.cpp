@@ -7,9 +7,13 @@
 #include "journal/journal_contents.h"
 
 CJournalContentsPane::CJournalContentsPane(ScreenContext& context, QWidget* parent)
-    : CModelPane(context, JournalContents::Columns(), PaneOptions{.selection = SelectionMode::Row}, parent) {
+    : CModelPane(context, JournalContents::Columns(), PaneOptions{.selection = SelectionMode::Row}, parent),
+      doc_(context.Document()) {
   setObjectName(QStringLiteral("journalContentsPane"));
+  doc_.AddRecordHolder(this);
 }
+
+CJournalContentsPane::~CJournalContentsPane() { doc_.RemoveRecordHolder(this); }
 
 void CJournalContentsPane::SetView(int group, int screen, velm::Time) {
   if (group != group::kJournal || screen != screen::kJournalContents) return;

@@ -2,17 +2,26 @@
 
 #include <QWidget>
 
+#include "core/velm_doc.h"
 #include "framework/model_pane.h"
 #include "framework/screen_view.h"
 
-// The journal's entries, a row for each: the date and the keywords.
-class CJournalContentsPane : public CModelPane {
+// The journal's entries, a row for each: the date and the keywords. The
+// empty entries a save drops leave the rows shown at once.
+class CJournalContentsPane : public CModelPane, public PlanRecordHolder {
   Q_OBJECT
 
  public:
   CJournalContentsPane(ScreenContext& context, QWidget* parent);
+  ~CJournalContentsPane() override;
 
   void SetView(int group, int screen, velm::Time date) override;
+  void PlanReplaced() override {}
+  void JournalEntriesDropped() override { Renew(); }
+
+ private:
+  // Kept apart from the context, which ends before the pane does.
+  CVELMDoc& doc_;
 };
 
 // Page 501: the contents pane over the whole page.

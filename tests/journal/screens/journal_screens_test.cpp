@@ -23,6 +23,7 @@
 #include "planners/screens/month_button.h"
 #include "framework/year_button.h"
 #include "tests/framework/fixed_measurer.h"
+#include "tests/support/drawn_rows.h"
 #include "tests/support/grid_input.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/screenshot.h"
@@ -128,6 +129,16 @@ TEST_F(Journal, TheContentsListEveryEntryEvenOneOnlyLookedAtUntilTheNextSave) {
   ASSERT_TRUE(doc_.OnSaveDocument(folder_.Path("plan.kvx")));
   GoTo(group::kJournal, screen::kJournalContents, march15_);
   EXPECT_THAT(Rows(), ElementsAre("03/02/99 | walking, summer", "03/10/99 | <No Keywords>"));
+}
+
+TEST_F(Journal, ASaveWhileTheContentsShowDrawsThemWithoutTheEntryOnlyLookedAt) {
+  doc_.GetJournal().GetEntry(march2_, true)->text = "Walk";
+  GoTo(group::kJournal, screen::kJournalEntry, march15_);
+  RunCommand(command::kGoJournalContents);
+  EXPECT_THAT(DrawnColumn(contents(), 0), ElementsAre("03/02/99", "03/15/99"));
+  ASSERT_TRUE(doc_.OnSaveDocument(folder_.Path("plan.kvx")));
+  EXPECT_THAT(DrawnColumn(contents(), 0), ElementsAre("03/02/99"));
+  EXPECT_EQ(DrawnDifference(contents()), "");
 }
 
 TEST_F(Journal, ThePageButtonsAndChoosersMoveBetweenPagesAndDays) {
