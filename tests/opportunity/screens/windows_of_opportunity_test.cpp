@@ -241,6 +241,56 @@ TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPict
   SaveScreenshot(frame_, "opportunity-big-picture");
 }
 
+// The bounds of the white pixels in a part of an image (empty when none).
+QRect WhiteBounds(const QImage& image, const QRect& part) {
+  QRect bounds;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() >= 230 && pixel.green() >= 230 && pixel.blue() >= 230) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+TEST_F(WindowsOfOpportunity, TheBigPictureNamesEachAxisEndOnceWhereItMeetsTheEdge) {
+  assessments().NewAssessment(nullptr)->name = "Mine";
+  frame_.resize(1024, 768);
+  RunCommand(command::kGoOpportunity);
+  GoTo(group::kOpportunity, screen::kBigPicture, view_.date());
+  CAssessmentPane& chart = Pane("bigPictureScreen", "quadrantChart");
+  CCellGrid& grid = *chart.GetGrid();
+  const QRect cell = grid.ShownRect(0, 0, 0).intersected(grid.viewport()->rect()).adjusted(1, 1, -1, -1);
+  const QImage image = grid.viewport()->grab().toImage();
+  const int line = chart.GetLinesHeight(0, 0, 1);
+  const QFontMetrics metrics(grid.cellFont());
+  const int centre = cell.left() + cell.width() / 2;
+  const struct {
+    const char* name;
+    QRect band;
+    int expectedLeft;  // -1: centred on the vertical centre line
+    int expectedRight;
+  } ends[] = {
+      {"Priceless!!", QRect(cell.left(), cell.top(), cell.width(), line), -1, -1},
+      {"Destructive!!", QRect(cell.left(), cell.bottom() - 3 * line, cell.width(), 3 * line), -1, -1},
+      {"Hatred!!", QRect(cell.left(), cell.center().y() - 2 * line, cell.width() / 2 - 1, 4 * line), cell.left(), -1},
+      {"Ecstasy!!", QRect(centre + 1, cell.center().y() - 2 * line, cell.width() / 2 - 1, 4 * line), -1,
+       cell.right()},
+  };
+  for (const auto& end : ends) {
+    const QRect drawn = WhiteBounds(image, end.band);
+    ASSERT_FALSE(drawn.isEmpty()) << end.name << " is not drawn";
+    const int advance = metrics.horizontalAdvance(QString::fromLatin1(end.name));
+    EXPECT_LE(drawn.width(), advance) << end.name << " is drawn once";
+    EXPECT_LE(drawn.height(), line) << end.name << " is drawn once";
+    if (end.expectedLeft >= 0) EXPECT_LE(drawn.left() - end.expectedLeft, 3) << end.name;
+    if (end.expectedRight >= 0) EXPECT_LE(end.expectedRight - drawn.right(), 3) << end.name;
+    // The thin "!!" on a light quadrant may not read as white: the first letter places it.
+    if (end.expectedLeft < 0 && end.expectedRight < 0) EXPECT_NEAR(drawn.left(), centre - advance / 2, 3) << end.name;
+  }
+  SaveScreenshot(frame_, "opportunity-big-picture-axis-ends");
+}
+
 TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CAssessment& assessment = *assessments().NewAssessment(nullptr);
