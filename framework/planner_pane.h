@@ -72,6 +72,10 @@ class CPlannerPane : public QWidget {
   virtual bool AdvanceOnEnter() { return true; }
   virtual bool IsTableLayout() { return false; }
   virtual bool HasSectionBars() { return false; }
+  // A pane of long text in a large font: the text stands from its cell's
+  // top, and only the lines that stand whole in the window show, so none
+  // is cut through its letters at an edge.
+  virtual bool ShowsLongText() { return false; }
   virtual int GetSectionBarHeight() { return printing_ ? 40 : 4; }
   virtual int GetColumnCount();
   // Records plus, in an editable list on screen, the empty last row.

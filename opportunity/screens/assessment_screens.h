@@ -48,6 +48,7 @@ class CAssessmentPane : public CModelPane {
   // Called after an answer that changed the assessment, so the other panes follow.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
   int GetItemHeight(int s, int c, int i) override;
+  bool ShowsLongText() override { return large_; }
   void OnPlanReplaced() override;
 
  protected:

@@ -120,5 +120,7 @@ void CBigPictureScreen::resizeEvent(QResizeEvent*) {
   frustrated_->setGeometry(0, 0, a, b);
   mad_->setGeometry(0, cy / 2 - 3, a, b);
   escape_->setGeometry(cx - a, cy / 2 - 3, a, b);
-  chart_->setGeometry(cx - 3 * a, 0, cx / 2, cy - 3);
+  // The chart fills the room between the lists: half the width would reach
+  // a column into the right-hand lists when the width leaves a remainder.
+  chart_->setGeometry(cx - 3 * a, 0, 2 * a, cy - 3);
 }

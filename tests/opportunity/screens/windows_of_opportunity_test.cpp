@@ -291,6 +291,73 @@ TEST_F(WindowsOfOpportunity, TheBigPictureNamesEachAxisEndOnceWhereItMeetsTheEdg
   SaveScreenshot(frame_, "opportunity-big-picture-axis-ends");
 }
 
+// The rows of a picture that hold a dark (text) pixel, top and bottom; an
+// empty range when none does.
+std::pair<int, int> DarkRows(const QImage& image) {
+  int top = image.height();
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        break;
+      }
+    }
+  }
+  return {top, bottom};
+}
+
+TEST_F(WindowsOfOpportunity, LongTextsReadFromTheirTopAndEndOnAWholeLine) {
+  assessments().NewAssessment(nullptr)->name = "Mine";
+  frame_.resize(1024, 768);
+  RunCommand(command::kGoOpportunity);
+  const struct {
+    int screen;
+    const char* screenName;
+    const char* pane;
+  } texts[] = {{screen::kDesire, "desireScreen", "desireFactPane"},
+               {screen::kTimeAssessment, "timeAssessmentScreen", "timeAssessmentPane"},
+               {screen::kEscapeZone, "escapeZoneScreen", "zoneTextPane"},
+               {screen::kMoreTime, "moreTimeScreen", "moreTimeIntroPane"}};
+  for (const auto& text : texts) {
+    GoTo(group::kOpportunity, text.screen, view_.date());
+    CAssessmentPane& pane = Pane(text.screenName, text.pane);
+    const int line = pane.GetLinesHeight(0, 0, 1);
+    const QImage shown = pane.GetGrid()->viewport()->grab().toImage();
+    const auto [top, bottom] = DarkRows(shown);
+    ASSERT_LE(top, bottom) << text.pane << " shows no text";
+    EXPECT_LT(top, line) << text.pane << " opens at its first line";
+    EXPECT_LT(bottom, shown.height() - 3) << text.pane << " ends on a line cut through its letters";
+    SaveScreenshot(frame_, std::string("opportunity-long-text-") + text.pane);
+  }
+}
+
+TEST_F(WindowsOfOpportunity, TheChartsStandBetweenTheirListsAtEveryWidth) {
+  assessments().NewAssessment(nullptr)->name = "Mine";
+  RunCommand(command::kGoOpportunity);
+  const struct {
+    int screen;
+    const char* screenName;
+    const char* chart;
+  } charts[] = {{screen::kBigPicture, "bigPictureScreen", "quadrantChart"},
+                {screen::kZoneSummary, "zoneSummaryScreen", "zoneHoursChart"}};
+  for (const auto& chart : charts) {
+    GoTo(group::kOpportunity, chart.screen, view_.date());
+    for (int width = 1024; width < 1028; ++width) {  // every remainder of a quarter
+      frame_.resize(width, 768);
+      QApplication::processEvents();
+      const QRect drawn = Pane(chart.screenName, chart.chart).geometry();
+      for (const CAssessmentPane* list : Find<QWidget>(chart.screenName).findChildren<CAssessmentPane*>()) {
+        if (list->objectName() == chart.chart) continue;
+        EXPECT_FALSE(list->geometry().intersects(drawn))
+            << chart.chart << " at " << width << " covers " << list->objectName().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CAssessment& assessment = *assessments().NewAssessment(nullptr);
