@@ -1,6 +1,7 @@
 #include "projects/screens/project_toolbar.h"
 
 #include "core/command_ids.h"
+#include "framework/picture_button.h"
 #include "projects/screens/project_chooser_button.h"
 #include "projects/screens/project_pictures.h"
 
@@ -33,6 +34,10 @@ CProjectToolbar::CProjectToolbar(ScreenContext& context, QWidget* parent)
 void CProjectToolbar::SetView(int group, int screen, velm::Time date) {
   CPlannerToolbar::SetView(group, screen, date);
   if (group != group::kProject) chooser_->SetView(group, screen, date);
+  // The Commit step stands for both commit screens, by weeks and by days.
+  if (group == group::kProject && screen == screen::kProjectCommitDays) {
+    StepButton(command::kProjectCommitStep)->SetHighlight(true);
+  }
 }
 
 void CProjectToolbar::SetCurrentProject(int projectId) {
