@@ -143,7 +143,10 @@ void CCellGrid::DrawCell(QPainter& painter, const WinRect& rect, int s, int c, i
       if (const QString* text = layout.GetItemText(s, c, i)) {
         const QFont& font = printing && printContext_ ? printContext_->cellFont() : font_;
         const QRectF box = target.adjusted(TextIndent(), 0, 0, 0);
-        CellTextLayout(ToDisplayText(PlainCellText(*text)), font, box.width()).Draw(painter, box, !printing);
+        const QRectF shown(scrollX_, scrollY_, viewport()->width(), viewport()->height());
+        const bool longText = !printing && pane_.ShowsLongText();
+        CellTextLayout(ToDisplayText(PlainCellText(*text)), font, box.width())
+            .Draw(painter, box, !printing && !longText, longText ? &shown : nullptr);
       }
       painter.restore();
       break;

@@ -31,7 +31,7 @@ CellTextLayout::CellTextLayout(const QString& displayText, const QFont& font, qr
   layout_.endLayout();
 }
 
-void CellTextLayout::Draw(QPainter& painter, const QRectF& box, bool centred) const {
+void CellTextLayout::Draw(QPainter& painter, const QRectF& box, bool centred, const QRectF* wholeWithin) const {
   const bool fits = height_ <= box.height() + kRoundingSlack;
   const qreal top = centred && fits ? box.top() + (box.height() - height_) / 2 : box.top();
   painter.save();
@@ -41,6 +41,10 @@ void CellTextLayout::Draw(QPainter& painter, const QRectF& box, bool centred) co
     const QTextLine line = layout_.lineAt(n);
     const bool last = n + 1 == layout_.lineCount();
     const bool nextFits = last || layout_.lineAt(n + 1).rect().bottom() <= box.height() + kRoundingSlack;
+    if (wholeWithin && (top + line.y() < wholeWithin->top() - kRoundingSlack ||
+                        top + line.y() + line.height() > wholeWithin->bottom() + kRoundingSlack)) {
+      continue;
+    }
     if (fits || nextFits) {
       line.draw(&painter, QPointF(box.left(), top));
       continue;

@@ -18,8 +18,9 @@ class CellTextLayout {
   qreal Height() const { return height_; }
   // Draws the lines from the box's top, or centred in it when asked and
   // they fit; lines the box cannot hold are left out, and the last line
-  // shown ends in an ellipsis.
-  void Draw(QPainter& painter, const QRectF& box, bool centred) const;
+  // shown ends in an ellipsis. With `wholeWithin`, a line not wholly inside
+  // that band of rows is left out too.
+  void Draw(QPainter& painter, const QRectF& box, bool centred, const QRectF* wholeWithin = nullptr) const;
 
  private:
   QTextLayout layout_;

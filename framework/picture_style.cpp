@@ -55,14 +55,38 @@ void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal r
   painter.drawRoundedRect(face, radius, radius);
 }
 
+namespace {
+
+QRectF StepFace(int width, int height) { return QRectF(0, 0, width, height).adjusted(1.5, 1.5, -1.5, -1.5); }
+
+QFont StepCaptionFont(const QString& caption, int width, int height) {
+  const QRectF face = StepFace(width, height);
+  return FittingFont(caption, face.width() - 4, 12, 7, face.height());
+}
+
+}  // namespace
+
 QPixmap StepButton(const QString& caption, bool pressed, int width, int height) {
+  return StepButton(caption, pressed, width, height, StepCaptionFont(caption, width, height));
+}
+
+QFont StepRowFont(const std::vector<RowCaption>& row, int height) {
+  QFont smallest = PictureFont(12);
+  for (const RowCaption& button : row) {
+    const QFont font = StepCaptionFont(button.caption, button.width, height);
+    if (font.pixelSize() < smallest.pixelSize()) smallest = font;
+  }
+  return smallest;
+}
+
+QPixmap StepButton(const QString& caption, bool pressed, int width, int height, const QFont& font) {
   QPixmap pixmap(width, height);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+  const QRectF face = StepFace(width, height);
   DrawButtonFace(painter, face, pressed, 1, 5);
-  painter.setFont(FittingFont(caption, face.width() - 4, 12, 7, face.height()));
+  painter.setFont(font);
   painter.setPen(pressed ? kDeepIndigo : kPaleGold);
   painter.drawText(face, Qt::AlignCenter, caption);
   return pixmap;

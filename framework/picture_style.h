@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QRectF;
@@ -28,6 +29,16 @@ void DrawButtonFace(QPainter& painter, const QRectF& face, bool pressed, qreal r
 // A step button of a top bar: its caption (one or more lines) on indigo, or
 // on gold when pressed.
 QPixmap StepButton(const QString& caption, bool pressed, int width = 58, int height = 32);
+// The same, its caption in the given font.
+QPixmap StepButton(const QString& caption, bool pressed, int width, int height, const QFont& font);
+// A caption and the width of its button in a row of step buttons.
+struct RowCaption {
+  QString caption;
+  int width = 58;
+};
+// The one caption font of a row of step buttons of one height: the largest
+// in which every caption fits its own button, so no button reads smaller.
+QFont StepRowFont(const std::vector<RowCaption>& row, int height = 32);
 // A chooser's face: a raised panel with a drop-down arrow in its right 20 pixels.
 QPixmap ChooserFace(int width, int height = 32);
 // A 600 x 55 banner: the group's title from titleLeft on, and the screen's

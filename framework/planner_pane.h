@@ -72,6 +72,11 @@ class CPlannerPane : public QWidget {
   virtual bool AdvanceOnEnter() { return true; }
   virtual bool IsTableLayout() { return false; }
   virtual bool HasSectionBars() { return false; }
+  // A pane of long text in a large font: the text stands from its cell's
+  // top, and only the lines that stand whole in the window show, so none
+  // is cut through its letters at an edge.
+  bool ShowsLongText() const { return showsLongText_; }
+  void SetShowsLongText(bool on) { showsLongText_ = on; }
   virtual int GetSectionBarHeight() { return printing_ ? 40 : 4; }
   virtual int GetColumnCount();
   // Records plus, in an editable list on screen, the empty last row.
@@ -180,6 +185,7 @@ class CPlannerPane : public QWidget {
   CCellGrid* grid_ = nullptr;              // child of the pane
   PaneOptions options_;
   bool printing_ = false;
+  bool showsLongText_ = false;
   bool emptyLastRow_ = false;
   std::vector<WinRect> printRects_;
   std::unique_ptr<PageFlow> flow_;

@@ -39,7 +39,7 @@ int PrintSections::GetPageCount(CPrintContext& ctx) {
 
 void PrintSections::PrintPage(CPrintContext& ctx) {
   const PrintSection* section = Section(ctx.GetPageMarker());
-  if (section) {
+  if (section && (!section->filled || section->filled())) {
     if (section->beforePage) section->beforePage();
     if (ctx.decoration() & CPrintContext::kDrawPageHeader) {
       const auto [left, right] = section->header();

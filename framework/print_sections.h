@@ -20,6 +20,9 @@ struct PrintSection {
   bool shortenHeader = false;
   // Whether the section prints in this job; always when not given.
   std::function<bool()> printed = nullptr;
+  // Whether its pages carry their header and panes; when not, each page
+  // holds only the footer. Always when not given.
+  std::function<bool()> filled = nullptr;
   // Sets the panes up for the section before its pages are counted and
   // before each of its pages is drawn.
   std::function<void()> beforePage = nullptr;

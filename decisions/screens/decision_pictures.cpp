@@ -9,8 +9,24 @@ namespace {
 
 using namespace picture_style;
 
-PictureMaker Step(const char* caption, bool pressed, int width) {
-  return [caption, pressed, width] { return StepButton(QString::fromLatin1(caption), pressed, width, 32); };
+// The six steps as the bar shows them, left to right.
+std::vector<RowCaption> StepRow() {
+  return {{QStringLiteral("1\nOUTCOMES"), 60},    {QStringLiteral("2\nOPTIONS"), 60},
+          {QStringLiteral("3\nCONSEQUENCES"), 85}, {QStringLiteral("4\nEVALUATE"), 85},
+          {QStringLiteral("5\nMITIGATE"), 85},     {QStringLiteral("6\nRESOLVE"), 60}};
+}
+
+PictureMaker Step(int step, bool pressed) {
+  return [step, pressed] {
+    const std::vector<RowCaption> row = StepRow();
+    const RowCaption& button = row[step - 1];
+    return StepButton(button.caption, pressed, button.width, 32, StepRowFont(row));
+  };
+}
+
+// The help button at the bar's right end reads in the steps' size.
+PictureMaker Help(bool pressed) {
+  return [pressed] { return StepButton(QStringLiteral("HELP"), pressed, 60, 32, StepRowFont(StepRow())); };
 }
 
 // The strip with the step's name in its top band; the chooser and the
@@ -35,20 +51,20 @@ QPixmap Banner(const char* step) {
 
 void RegisterDecisionPictures() {
   RegisterPictures({
-      {295, Step("1\nOUTCOMES", false, 60)},
-      {371, Step("1\nOUTCOMES", true, 60)},
-      {297, Step("2\nOPTIONS", false, 60)},
-      {296, Step("2\nOPTIONS", true, 60)},
-      {299, Step("3\nCONSEQUENCES", false, 85)},
-      {298, Step("3\nCONSEQUENCES", true, 85)},
-      {305, Step("4\nEVALUATE", false, 85)},
-      {329, Step("4\nEVALUATE", true, 85)},
-      {369, Step("5\nMITIGATE", false, 85)},
-      {368, Step("5\nMITIGATE", true, 85)},
-      {294, Step("6\nRESOLVE", false, 60)},
-      {370, Step("6\nRESOLVE", true, 60)},
-      {413, Step("HELP", false, 60)},
-      {412, Step("HELP", true, 60)},
+      {295, Step(1, false)},
+      {371, Step(1, true)},
+      {297, Step(2, false)},
+      {296, Step(2, true)},
+      {299, Step(3, false)},
+      {298, Step(3, true)},
+      {305, Step(4, false)},
+      {329, Step(4, true)},
+      {369, Step(5, false)},
+      {368, Step(5, true)},
+      {294, Step(6, false)},
+      {370, Step(6, true)},
+      {413, Help(false)},
+      {412, Help(true)},
       {292, [] { return Banner("Step 1: Outcomes"); }},
       {288, [] { return Banner("Step 2: Options"); }},
       {289, [] { return Banner("Step 3: Consequences"); }},

@@ -108,8 +108,8 @@ std::vector<PrintSection> CCommunicationLogScreen::PrintedSections() {
                                  : QString();
     return std::pair{QStringLiteral("Communication Log"), name};
   };
-  // Without a current contact there is nothing to print.
-  section.printed = [this] { return context_.Document().GetContactList().GetCurrent(false) != nullptr; };
+  // Without a current contact its page holds only the footer.
+  section.filled = [this] { return context_.Document().GetContactList().GetCurrent(false) != nullptr; };
   return {section};
 }
 

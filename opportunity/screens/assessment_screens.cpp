@@ -61,6 +61,7 @@ void CAssessmentScreen::SetScreenFont(const QFont& font) {
 void CAssessmentScreen::Hold(CModelPane* pane, const char* name, bool large) {
   pane->Create(QRect(), this);
   pane->setObjectName(QString::fromLatin1(name));
+  pane->SetShowsLongText(large);
   panes_.push_back({pane, large});
 }
 

@@ -34,13 +34,6 @@ constexpr Quadrant kQuadrants[] = {
     {kMad, false, true, {"The Mad Zone", "      Class IV:", "Feels Bad And is", "  Bad For You"}},
 };
 
-struct AxisLabel {
-  int zone;
-  const char* text;
-  // Where it stands, in quadrants' halves, units of ten steps and lines.
-  int halfX, tenX, linesX, halfY, tenY;
-};
-
 }  // namespace
 
 CQuadrantChart::CQuadrantChart(ScreenContext& context, QWidget* parent)
@@ -81,19 +74,15 @@ void CQuadrantChart::DrawItem(QPainter& painter, const QRectF& rect, int, int, i
     }
   }
   if (const CAssessment* shown = assessment_) {
-    const int ux = size.UnitX();
-    const int uy = size.UnitY();
-    const AxisLabel labels[] = {
-        {kFrustrated, "Priceless!!", 0, 10, -3, 0, 0},   {kFrustrated, "Hatred!!", 0, 0, 0, 0, 10},
-        {kFulfillment, " Priceless!!", 1, 0, 0, 0, 0},   {kFulfillment, "Ecstasy!!", 1, 10, -2, 0, 10},
-        {kMad, "Hatred!!", 0, 0, 0, 1, 0},               {kMad, "Destructive!!", 0, 10, -4, 1, 10},
-        {kEscape, "Ecstasy!!", 1, 10, -2, 1, 0},         {kEscape, " Destructive!!", 1, 0, 0, 1, 10},
-    };
+    // Each axis end is named once, where its axis meets the chart's edge,
+    // across the centre line the two quadrants beside it share.
+    const int bottomLine = h / 2 + 10 * size.UnitY();
+    const QRect middleLine(0, h / 2 - l / 2, w, l);
     painter.setPen(Qt::white);
-    for (const AxisLabel& label : labels) {
-      DrawTextOn(painter, label.halfX * (w / 2) + label.tenX * ux + label.linesX * l,
-               label.halfY * (h / 2) + label.tenY * uy, QString::fromLatin1(label.text), op::LookOf(label.zone).color);
-    }
+    painter.drawText(QRect(0, 0, w, l), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Priceless!!"));
+    painter.drawText(QRect(0, bottomLine, w, l), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Destructive!!"));
+    painter.drawText(middleLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hatred!!"));
+    painter.drawText(middleLine, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Ecstasy!!"));
     painter.setPen(Qt::black);
     for (const op::QuadrantMark& mark : op::QuadrantMarks(*shown, size)) {
       DrawTextOn(painter, mark.x, mark.y, QString::fromStdString(mark.text), op::LookOf(mark.zone).color);
@@ -119,5 +108,7 @@ void CBigPictureScreen::resizeEvent(QResizeEvent*) {
   frustrated_->setGeometry(0, 0, a, b);
   mad_->setGeometry(0, cy / 2 - 3, a, b);
   escape_->setGeometry(cx - a, cy / 2 - 3, a, b);
-  chart_->setGeometry(cx - 3 * a, 0, cx / 2, cy - 3);
+  // The chart fills the room between the lists: half the width would reach
+  // a column into the right-hand lists when the width leaves a remainder.
+  chart_->setGeometry(cx - 3 * a, 0, 2 * a, cy - 3);
 }

@@ -9,8 +9,21 @@ namespace {
 
 using namespace picture_style;
 
-PictureMaker Tab(const char* caption, bool pressed, int width) {
-  return [caption, pressed, width] { return StepButton(QString::fromLatin1(caption), pressed, width, 32); };
+// The five tabs as the bar shows them, left to right.
+std::vector<RowCaption> TabRow() {
+  return {{QStringLiteral("1.\nDESIRE"), 60},
+          {QStringLiteral("2.\nASSESSMENT"), 85},
+          {QStringLiteral("3. THE BIG\nPICTURE"), 80},
+          {QStringLiteral("4. TIME\nOPPORTUNITIES"), 80},
+          {QStringLiteral("5.\nOPTIMIZATION"), 85}};
+}
+
+PictureMaker Tab(int tab, bool pressed) {
+  return [tab, pressed] {
+    const std::vector<RowCaption> row = TabRow();
+    const RowCaption& button = row[tab - 1];
+    return StepButton(button.caption, pressed, button.width, 32, StepRowFont(row));
+  };
 }
 
 // The strip with the step's title in its top band; the chooser, NEXT and
@@ -35,16 +48,16 @@ QPixmap BannerPatch() { return BannerStrip(QString()).copy(400, 24, 64, 26); }
 
 void RegisterOpportunityPictures() {
   RegisterPictures({
-      {278, Tab("1.\nDESIRE", false, 60)},
-      {286, Tab("1.\nDESIRE", true, 60)},
-      {280, Tab("2.\nASSESSMENT", false, 85)},
-      {279, Tab("2.\nASSESSMENT", true, 85)},
-      {282, Tab("3. THE BIG\nPICTURE", false, 80)},
-      {281, Tab("3. THE BIG\nPICTURE", true, 80)},
-      {284, Tab("4. TIME\nOPPORTUNITIES", false, 80)},
-      {283, Tab("4. TIME\nOPPORTUNITIES", true, 80)},
-      {277, Tab("5.\nOPTIMIZATION", false, 85)},
-      {285, Tab("5.\nOPTIMIZATION", true, 85)},
+      {278, Tab(1, false)},
+      {286, Tab(1, true)},
+      {280, Tab(2, false)},
+      {279, Tab(2, true)},
+      {282, Tab(3, false)},
+      {281, Tab(3, true)},
+      {284, Tab(4, false)},
+      {283, Tab(4, true)},
+      {277, Tab(5, false)},
+      {285, Tab(5, true)},
       {276, [] { return Banner("1. Desire, What would you do if you had more time?"); }},
       {269, [] { return Banner("2a. Time Assessment"); }},
       {270, [] { return Banner("2b. Time Assessment: The Escape Zone"); }},

@@ -95,5 +95,6 @@ void CZoneSummaryScreen::resizeEvent(QResizeEvent*) {
   mad_->setGeometry(0, cy / 2 - kGap, a, cy - cy / 2 - kGap);
   escape_->setGeometry(cx - a, b, a, b);
   reports_->setGeometry(cx - a, cy * 2 / 3 - kGap, a, b);
-  chart_->setGeometry(cx - 3 * a, 0, cx / 2, cy - kGap);
+  // Between the lists, never a column into the right-hand ones.
+  chart_->setGeometry(cx - 3 * a, 0, 2 * a, cy - kGap);
 }

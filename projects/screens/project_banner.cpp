@@ -11,11 +11,12 @@
 
 namespace {
 
-// The pictures are drawn before the banner loads them.
+// The pictures are drawn before the banner loads them. Both commit screens
+// show the Commit banner.
 std::vector<CPlannerBanner::ScreenPicture> ScreenPictures() {
   RegisterProjectPictures();
   return {{screen::kProjectMustOutcome, 354}, {screen::kProjectCapture, 350}, {screen::kProjectCreate, 353},
-          {screen::kProjectCommitWeeks, 352}, {screen::kProjectSchedule, 355}, {screen::kProjectCelebrate, 351},
+          {screen::kProjectCommitWeeks, 352}, {screen::kProjectCommitDays, 352}, {screen::kProjectSchedule, 355}, {screen::kProjectCelebrate, 351},
           {screen::kProjectGamePlan, 482}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/command_ids.h"
 #include "core/velm_doc.h"
+#include "framework/picture_button.h"
 #include "projects/project_chooser.h"
 #include "projects/screens/project_dlg.h"
 #include "projects/screens/project_pictures.h"
@@ -46,4 +47,12 @@ CProjectToolbar::CProjectToolbar(ScreenContext& context, QWidget* parent)
           [](CVELMDoc& doc) { return std::make_unique<ProjectChooserOnScreen>(doc); }, this)) {
   chooser_->setObjectName(QStringLiteral("projectChooser"));
   AddChooser(chooser_, kChooserFace, 200, 195);
+}
+
+// The Commit step stands for both commit screens, by weeks and by days.
+void CProjectToolbar::SetView(int group, int screen, velm::Time date) {
+  CPlannerToolbar::SetView(group, screen, date);
+  if (group == group::kProject && screen == screen::kProjectCommitDays) {
+    StepButton(command::kProjectCommitStep)->SetHighlight(true);
+  }
 }

@@ -20,6 +20,7 @@ class CProjectToolbar : public CPlannerToolbar {
   CProjectToolbar(ScreenContext& context, QWidget* parent);
 
   CProjectChooserButton* chooser() const { return chooser_; }
+  void SetView(int group, int screen, velm::Time date) override;
 
  private:
   CProjectChooserButton* chooser_;

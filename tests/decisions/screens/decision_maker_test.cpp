@@ -217,6 +217,32 @@ TEST_F(DecisionMaker, StepButtonsGoToTheirStepsAndAClearedPlanLeavesNoDecision) 
   EXPECT_EQ(banner().outcomesButton()->BuildMenu().items.front().text, "<No Outcomes>");
 }
 
+// The rows of a button's face that its pale caption reaches.
+int CaptionHeight(QWidget& button) {
+  const QImage face = button.grab().toImage();
+  int top = face.height();
+  int bottom = -1;
+  for (int y = 0; y < face.height(); ++y) {
+    for (int x = 0; x < face.width(); ++x) {
+      const QColor pixel = face.pixelColor(x, y);
+      if (pixel.red() > 200 && pixel.blue() > 140) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  return bottom - top + 1;
+}
+
+TEST_F(DecisionMaker, TheSixStepButtonsShowTheirCaptionsInOneSize) {
+  RunCommand(command::kGoDecisionMaker);
+  bar().StepButton(1033)->click();  // the first step's button then shows released, as the others
+  QApplication::processEvents();
+  const int first = CaptionHeight(*bar().StepButton(1032));
+  EXPECT_GT(first, 10);
+  for (const int id : {1034, 1035, 1036, 1037}) EXPECT_EQ(CaptionHeight(*bar().StepButton(id)), first) << "button " << id;
+}
+
 TEST_F(DecisionMaker, OutcomesAreTypedRankedAndDeletedOnStepOne) {
   CDecision& decision = SampleDecision();
   CDecisionStepPane& outcomes = Pane("decisionOutcomesPane");

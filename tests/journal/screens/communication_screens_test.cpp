@@ -373,6 +373,17 @@ TEST_F(Communication, TheLogPrintsTheContactsLogAndCommitmentsUnderItsName) {
   EXPECT_THAT(pages[0], HasSubstr("Read it"));
 }
 
+TEST_F(Communication, WithoutAContactTheLogPrintsAPageHoldingOnlyTheFooter) {
+  RunCommand(command::kGoCommunicationLog);
+  ASSERT_EQ(contacts().GetCurrent(false), nullptr);
+  const std::vector<std::string> pages = PrintToPdf(command::kPrintScreen);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_THAT(pages[0], HasSubstr("planning forms")) << "the footer";
+  for (const char* absent : {"COMMUNICATION LOG", "TIME", "MY COMMITMENTS"}) {
+    EXPECT_THAT(pages[0], Not(HasSubstr(absent)));
+  }
+}
+
 TEST_F(Communication, AReplacedPlanLeavesNothingOfTheOldOneOnTheScreens) {
   AddContact("Smith", "Ann");
   const std::string path = folder_.Path("other.kvx");

@@ -241,6 +241,123 @@ TEST_F(WindowsOfOpportunity, ActivitiesAreTypedIntoEachZoneAndMarkedOnTheBigPict
   SaveScreenshot(frame_, "opportunity-big-picture");
 }
 
+// The bounds of the white pixels in a part of an image (empty when none).
+QRect WhiteBounds(const QImage& image, const QRect& part) {
+  QRect bounds;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int x = part.left(); x <= part.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() >= 230 && pixel.green() >= 230 && pixel.blue() >= 230) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+TEST_F(WindowsOfOpportunity, TheBigPictureNamesEachAxisEndOnceWhereItMeetsTheEdge) {
+  assessments().New(nullptr)->name = "Mine";
+  frame_.resize(1024, 768);
+  RunCommand(command::kGoOpportunity);
+  GoTo(group::kOpportunity, screen::kBigPicture, view_.date());
+  CModelPane& chart = Pane("bigPictureScreen", "quadrantChart");
+  CCellGrid& grid = *chart.GetGrid();
+  const QRect cell = grid.ShownRect(0, 0, 0).intersected(grid.viewport()->rect()).adjusted(1, 1, -1, -1);
+  const QImage image = grid.viewport()->grab().toImage();
+  const int line = chart.GetLinesHeight(0, 0, 1);
+  const QFontMetrics metrics(grid.cellFont());
+  const int centre = cell.left() + cell.width() / 2;
+  const struct {
+    const char* name;
+    QRect band;
+    int expectedLeft;  // -1: centred on the vertical centre line
+    int expectedRight;
+  } ends[] = {
+      {"Priceless!!", QRect(cell.left(), cell.top(), cell.width(), line), -1, -1},
+      {"Destructive!!", QRect(cell.left(), cell.bottom() - 3 * line, cell.width(), 3 * line), -1, -1},
+      {"Hatred!!", QRect(cell.left(), cell.center().y() - 2 * line, cell.width() / 2 - 1, 4 * line), cell.left(), -1},
+      {"Ecstasy!!", QRect(centre + 1, cell.center().y() - 2 * line, cell.width() / 2 - 1, 4 * line), -1,
+       cell.right()},
+  };
+  for (const auto& end : ends) {
+    const QRect drawn = WhiteBounds(image, end.band);
+    ASSERT_FALSE(drawn.isEmpty()) << end.name << " is not drawn";
+    const int advance = metrics.horizontalAdvance(QString::fromLatin1(end.name));
+    EXPECT_LE(drawn.width(), advance) << end.name << " is drawn once";
+    EXPECT_LE(drawn.height(), line) << end.name << " is drawn once";
+    if (end.expectedLeft >= 0) EXPECT_LE(drawn.left() - end.expectedLeft, 3) << end.name;
+    if (end.expectedRight >= 0) EXPECT_LE(end.expectedRight - drawn.right(), 3) << end.name;
+    // The thin "!!" on a light quadrant may not read as white: the first letter places it.
+    if (end.expectedLeft < 0 && end.expectedRight < 0) EXPECT_NEAR(drawn.left(), centre - advance / 2, 3) << end.name;
+  }
+  SaveScreenshot(frame_, "opportunity-big-picture-axis-ends");
+}
+
+// The rows of a picture that hold a dark (text) pixel, top and bottom; an
+// empty range when none does.
+std::pair<int, int> DarkRows(const QImage& image) {
+  int top = image.height();
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        break;
+      }
+    }
+  }
+  return {top, bottom};
+}
+
+TEST_F(WindowsOfOpportunity, LongTextsReadFromTheirTopAndEndOnAWholeLine) {
+  assessments().New(nullptr)->name = "Mine";
+  frame_.resize(1024, 768);
+  RunCommand(command::kGoOpportunity);
+  const struct {
+    int screen;
+    const char* screenName;
+    const char* pane;
+  } texts[] = {{screen::kDesire, "desireScreen", "desireFactPane"},
+               {screen::kTimeAssessment, "timeAssessmentScreen", "timeAssessmentPane"},
+               {screen::kEscapeZone, "escapeZoneScreen", "zoneTextPane"},
+               {screen::kMoreTime, "moreTimeScreen", "moreTimeIntroPane"}};
+  for (const auto& text : texts) {
+    GoTo(group::kOpportunity, text.screen, view_.date());
+    CModelPane& pane = Pane(text.screenName, text.pane);
+    const int line = pane.GetLinesHeight(0, 0, 1);
+    const QImage shown = pane.GetGrid()->viewport()->grab().toImage();
+    const auto [top, bottom] = DarkRows(shown);
+    ASSERT_LE(top, bottom) << text.pane << " shows no text";
+    EXPECT_LT(top, line) << text.pane << " opens at its first line";
+    EXPECT_LT(bottom, shown.height() - 3) << text.pane << " ends on a line cut through its letters";
+    SaveScreenshot(frame_, std::string("opportunity-long-text-") + text.pane);
+  }
+}
+
+TEST_F(WindowsOfOpportunity, TheChartsStandBetweenTheirListsAtEveryWidth) {
+  assessments().New(nullptr)->name = "Mine";
+  RunCommand(command::kGoOpportunity);
+  const struct {
+    int screen;
+    const char* screenName;
+    const char* chart;
+  } charts[] = {{screen::kBigPicture, "bigPictureScreen", "quadrantChart"},
+                {screen::kZoneSummary, "zoneSummaryScreen", "zoneHoursChart"}};
+  for (const auto& chart : charts) {
+    GoTo(group::kOpportunity, chart.screen, view_.date());
+    for (int width = 1024; width < 1028; ++width) {  // every remainder of a quarter
+      frame_.resize(width, 768);
+      QApplication::processEvents();
+      const QRect drawn = Pane(chart.screenName, chart.chart).geometry();
+      for (const CAssessmentPane* list : Find<QWidget>(chart.screenName).findChildren<CAssessmentPane*>()) {
+        if (list->objectName() == chart.chart) continue;
+        EXPECT_FALSE(list->geometry().intersects(drawn))
+            << chart.chart << " at " << width << " covers " << list->objectName().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(WindowsOfOpportunity, PrintScreenPrintsAZoneUnderItsTitle) {
   if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   CAssessment& assessment = *assessments().New(nullptr);

@@ -26,20 +26,20 @@ class ProjectGroup : public ProjectScreenTest {
 };
 
 TEST_F(ProjectGroup, StepsBannerAndScreenFollowTheShownScreen) {
+  // Commit by Days is the Commit step's too: its button shows pressed and
+  // the banner names the step.
   struct Case {
     int screen;
     int pressedStep;  // 0: none
-    int picture;      // 0: none
   };
-  const Case cases[] = {{screen::kProjectMustOutcome, command::kProjectMustOutcomeStep, 354},
-                        {screen::kProjectCapture, command::kProjectCaptureStep, 350},
-                        {screen::kProjectCreate, command::kProjectCreateStep, 353},
-                        {screen::kProjectCommitWeeks, command::kProjectCommitStep, 352},
-                        {screen::kProjectSchedule, command::kProjectScheduleStep, 355},
-                        {screen::kProjectCelebrate, command::kProjectCelebrateStep, 351},
-                        {screen::kProjectCommitDays, 0, 0},
-                        {screen::kProjectGamePlan, 0, 482}};
-  const int pictures[] = {354, 350, 353, 352, 355, 351, 482};
+  const Case cases[] = {{screen::kProjectMustOutcome, command::kProjectMustOutcomeStep},
+                        {screen::kProjectCapture, command::kProjectCaptureStep},
+                        {screen::kProjectCreate, command::kProjectCreateStep},
+                        {screen::kProjectCommitWeeks, command::kProjectCommitStep},
+                        {screen::kProjectSchedule, command::kProjectScheduleStep},
+                        {screen::kProjectCelebrate, command::kProjectCelebrateStep},
+                        {screen::kProjectCommitDays, command::kProjectCommitStep},
+                        {screen::kProjectGamePlan, 0}};
   const int screens[] = {screen::kProjectMustOutcome, screen::kProjectCapture,  screen::kProjectCreate,
                          screen::kProjectCommitWeeks, screen::kProjectSchedule, screen::kProjectCelebrate,
                          screen::kProjectCommitDays,  screen::kProjectGamePlan};
@@ -49,14 +49,13 @@ TEST_F(ProjectGroup, StepsBannerAndScreenFollowTheShownScreen) {
     for (int step = command::kProjectMustOutcomeStep; step <= command::kProjectCelebrateStep; ++step) {
       EXPECT_EQ(bar().StepButton(step)->highlight(), step == c.pressedStep) << c.screen << " step " << step;
     }
-    for (int i = 0; i < 7; ++i) {
-      const int screen = i < 6 ? screen::kProjectMustOutcome + i : screen::kProjectGamePlan;
-      EXPECT_EQ(banner().PictureFor(screen)->isVisible(), pictures[i] == c.picture) << c.screen << " picture " << i;
-    }
     for (const int screen : screens) {
+      EXPECT_EQ(banner().PictureFor(screen)->isVisible(), screen == c.screen) << c.screen << " picture " << screen;
       EXPECT_EQ(module().screenWindow(screen)->isVisible(), screen == c.screen) << c.screen << " window " << screen;
     }
   }
+  EXPECT_EQ(banner().PictureFor(screen::kProjectCommitDays)->CurrentPicture().pixmap().toImage(),
+            banner().PictureFor(screen::kProjectCommitWeeks)->CurrentPicture().pixmap().toImage());
   GoTo(group::kProject, screen::kProjectSchedule, today_);
   SaveScreenshot(frame_, "project-schedule");
 }
