@@ -48,7 +48,7 @@ void CVELMDoc::WriteBackupCopy(velm::FileSnapshot file, bool readAsWritten) {
     // The plan goes to the disk as it is written, a piece at a time, in
     // memory that serves again and again instead of fresh memory for all.
     constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-    velm::PieceStream stream = backup_.StartStream(backup, permissions);
+    velm::ChunkStream stream = backup_.StartStream(backup, permissions);
     WritePlanFile(
         plan_, Settings(), PlanCopy::Full, [&stream](std::vector<std::uint8_t> piece) { return stream.Put(std::move(piece)); },
         kPieceSize);

@@ -26,10 +26,10 @@ void BackgroundWrite::Start(std::string path, FileSnapshot file, std::optional<u
   });
 }
 
-PieceStream BackgroundWrite::StartStream(std::string path, std::optional<unsigned> permissions) {
+ChunkStream BackgroundWrite::StartStream(std::string path, std::optional<unsigned> permissions) {
   Finish();
-  constexpr std::size_t kPiecesWaitingAtMost = 2;
-  auto pipe = std::make_shared<PiecePipe>(kPiecesWaitingAtMost);
+  constexpr std::size_t kChunksWaitingAtMost = 2;
+  auto pipe = std::make_shared<ChunkPipe>(kChunksWaitingAtMost);
   outcome_ = std::async(std::launch::async, [path = std::move(path), pipe, permissions] {
     // The stream can be read once: a second filling would write a file
     // without the bytes already taken.
@@ -54,7 +54,7 @@ PieceStream BackgroundWrite::StartStream(std::string path, std::optional<unsigne
     // A writer cut short knows why already: nothing was written.
     return cutShort ? std::nullopt : outcome;
   });
-  return PieceStream(std::move(pipe));
+  return ChunkStream(std::move(pipe));
 }
 
 bool BackgroundWrite::done() const {

@@ -8,7 +8,7 @@
 
 #include "platform/file_io.h"
 #include "platform/file_snapshot.h"
-#include "platform/piece_pipe.h"
+#include "platform/chunk_pipe.h"
 
 namespace velm {
 
@@ -29,7 +29,7 @@ class BackgroundWrite {
   // Writes the bytes handed to the stream as they come, so that a long file
   // takes a few pieces' worth of memory. Nothing is written unless the
   // stream is finished.
-  PieceStream StartStream(std::string path, std::optional<unsigned> permissions = std::nullopt);
+  ChunkStream StartStream(std::string path, std::optional<unsigned> permissions = std::nullopt);
   // Started and its outcome not yet taken.
   bool pending() const { return outcome_.valid(); }
   bool done() const;

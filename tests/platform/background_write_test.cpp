@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Many more pieces than wait in the pipe at once, each handed on with room
 // that may be a piece already written.
-void PutPieces(PieceStream& stream, int pieces, Bytes& expected) {
+void PutPieces(ChunkStream& stream, int pieces, Bytes& expected) {
   Bytes room;
   for (int i = 0; i < pieces; ++i) {
     room.assign(1000 + i, static_cast<std::uint8_t>(i));
@@ -32,7 +32,7 @@ TEST(BackgroundWriteStream, WritesEveryPieceInOrderOnceFinished) {
   BackgroundWrite write;
   Bytes expected;
   {
-    PieceStream stream = write.StartStream(folder.Path("plan.bak"), 0600);
+    ChunkStream stream = write.StartStream(folder.Path("plan.bak"), 0600);
     PutPieces(stream, 50, expected);
     stream.Finish();
   }
@@ -50,7 +50,7 @@ TEST(BackgroundWriteStream, AStreamNeverFinishedWritesNothing) {
   folder.Write("plan.bak", Bytes{1, 2, 3});
   BackgroundWrite write;
   try {
-    PieceStream stream = write.StartStream(folder.Path("plan.bak"));
+    ChunkStream stream = write.StartStream(folder.Path("plan.bak"));
     Bytes expected;
     PutPieces(stream, 10, expected);
     throw std::runtime_error("out of memory");
@@ -69,7 +69,7 @@ TEST(BackgroundWriteStream, AFileThatCannotBeWrittenIsToldAndKeepsNoWriterWaitin
   ::chmod(folder.Path("plan.bak").c_str(), 0444);
   BackgroundWrite write;
   {
-    PieceStream stream = write.StartStream(folder.Path("plan.bak"));
+    ChunkStream stream = write.StartStream(folder.Path("plan.bak"));
     Bytes expected;
     PutPieces(stream, 200, expected);
     stream.Finish();

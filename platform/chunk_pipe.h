@@ -15,10 +15,10 @@ namespace velm {
 // Bytes handed from one thread to another a piece at a time. The pieces'
 // memory goes back to the writing side once read, so a long stream takes a
 // few pieces' worth of memory, and memory already touched, however long.
-class PiecePipe {
+class ChunkPipe {
  public:
   // The writing side waits while this many pieces wait to be read.
-  explicit PiecePipe(std::size_t waitingAtMost) : waitingAtMost_(waitingAtMost) {}
+  explicit ChunkPipe(std::size_t waitingAtMost) : waitingAtMost_(waitingAtMost) {}
 
   // The writing side. Put hands over a piece and gives back room for the
   // next: a piece read by now, or an empty one. Once the reading side has
@@ -50,22 +50,22 @@ class PiecePipe {
 // The writing end of a pipe: the bytes that reach the end of it count as
 // complete only once Finish is called, so a writer cut short by an
 // exception leaves the stream incomplete.
-class PieceStream {
+class ChunkStream {
  public:
-  explicit PieceStream(std::shared_ptr<PiecePipe> pipe) : pipe_(std::move(pipe)) {}
-  ~PieceStream() {
+  explicit ChunkStream(std::shared_ptr<ChunkPipe> pipe) : pipe_(std::move(pipe)) {}
+  ~ChunkStream() {
     if (pipe_) pipe_->Close(false);
   }
-  PieceStream(PieceStream&&) = default;
-  PieceStream& operator=(PieceStream&&) = delete;
-  PieceStream(const PieceStream&) = delete;
-  PieceStream& operator=(const PieceStream&) = delete;
+  ChunkStream(ChunkStream&&) = default;
+  ChunkStream& operator=(ChunkStream&&) = delete;
+  ChunkStream(const ChunkStream&) = delete;
+  ChunkStream& operator=(const ChunkStream&) = delete;
 
   std::vector<std::uint8_t> Put(std::vector<std::uint8_t> piece) { return pipe_->Put(std::move(piece)); }
   void Finish() { std::exchange(pipe_, nullptr)->Close(true); }
 
  private:
-  std::shared_ptr<PiecePipe> pipe_;
+  std::shared_ptr<ChunkPipe> pipe_;
 };
 
 }  // namespace velm

@@ -1,10 +1,10 @@
-#include "platform/piece_pipe.h"
+#include "platform/chunk_pipe.h"
 
 #include <utility>
 
 namespace velm {
 
-std::vector<std::uint8_t> PiecePipe::Put(std::vector<std::uint8_t> piece) {
+std::vector<std::uint8_t> ChunkPipe::Put(std::vector<std::uint8_t> piece) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return givenUp_ || waiting_.size() < waitingAtMost_; });
   if (givenUp_) return piece;
@@ -16,14 +16,14 @@ std::vector<std::uint8_t> PiecePipe::Put(std::vector<std::uint8_t> piece) {
   return room;
 }
 
-void PiecePipe::Close(bool complete) {
+void ChunkPipe::Close(bool complete) {
   const std::lock_guard lock(mutex_);
   closed_ = true;
   complete_ = complete;
   changed_.notify_all();
 }
 
-std::optional<std::vector<std::uint8_t>> PiecePipe::Take() {
+std::optional<std::vector<std::uint8_t>> ChunkPipe::Take() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
   if (waiting_.empty()) return std::nullopt;
@@ -33,17 +33,17 @@ std::optional<std::vector<std::uint8_t>> PiecePipe::Take() {
   return piece;
 }
 
-void PiecePipe::GiveBack(std::vector<std::uint8_t> piece) {
+void ChunkPipe::GiveBack(std::vector<std::uint8_t> piece) {
   const std::lock_guard lock(mutex_);
   read_.push_back(std::move(piece));
 }
 
-bool PiecePipe::complete() const {
+bool ChunkPipe::complete() const {
   const std::lock_guard lock(mutex_);
   return complete_;
 }
 
-void PiecePipe::GiveUp() {
+void ChunkPipe::GiveUp() {
   const std::lock_guard lock(mutex_);
   givenUp_ = true;
   waiting_.clear();
